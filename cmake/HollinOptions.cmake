@@ -1,0 +1,20 @@
+# One place for the language level, warnings and Qt strictness of every target.
+add_library(hollin_options INTERFACE)
+target_compile_features(hollin_options INTERFACE cxx_std_20)
+target_compile_options(hollin_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+  -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2)
+target_compile_definitions(hollin_options INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+
+# A component library of this project: name, sources, and the libraries it uses.
+function(hollin_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC hollin_options ${ARG_LIBS})
+endfunction()

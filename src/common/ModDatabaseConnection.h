@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+// Process-wide state of a program run.
+extern std::unique_ptr<db::Connection> gDbConnection;  // the one school database connection
+extern QString gSchoolDbPath;  // full path of the school database
+extern QString gSystemYear;    // calendar year, refreshed by every OpenConnection
+extern QString gCurrentYear;   // the data year
+extern QString gAppFolder;     // the program's home folder
+extern QString gTempFolder;    // the temporary folder, with a trailing separator
+extern QString gTempFile;      // "TempFile" in the temporary folder
+extern QString gUserName;      // identity of the signed-in user (TelvoMain)
+extern QString gUserID;
+extern QString gProfID;
+extern QString gUserLinkID;
+
+// The program's title for plain boxes ("TelvoMain", "OrvanMain").
+extern QString gAppTitle;
+
+// Makes a new connection to gSchoolDbPath with the installation's database
+// password, replacing any connection held. Failures are reported, not thrown:
+// afterwards gDbConnection may hold a connection that is not open.
+void OpenConnection();
+// Closes and releases gDbConnection; does nothing when there is none.
+void CloseConnection();
+// Opens the connection when no open connection exists; true when one is open.
+bool EnsureConnection();
+// The open connection; throws db::DbError (not open) when there is none, so
+// that a data routine's own error report follows.
+db::Connection& Db();
+
+// The stored form of a text value: an empty text becomes one blank.
+QString SqlQuote(const QString& text);
+// Trims blanks and strips leading and trailing line breaks.
+QString CleanString(const QString& text);
+
+// Single-value lookup: the field of the first row of the table under the
+// condition (whose "?" take the params); -98 when no row matches, -99 after
+// an error report. Field and table names come from code and must be plain
+// names. With openAndClose the lookup uses a connection of its own and
+// leaves the caller's connection as it was.
+db::Value QenLookup(const QString& field, const QString& table, const QString& condition,
+                    const db::Params& params, bool openAndClose);
+
+// Places a window at the top of the screen, centred across.
+void PositionFormTopCentre(QWidget* window);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+namespace db {
+
+// How strongly a new database's password verifier is hashed. Files for real
+// use take Interactive; throw-away test files may take Fast.
+enum class VerifierStrength { Interactive, Fast };
+
+struct ColumnInfo {
+    QString name;
+    QString declaredType;  // as declared, e.g. "TEXT", "INTEGER"
+    QString collation;     // e.g. "NOCASE", "BINARY"
+    bool notNull = false;
+    bool primaryKey = false;
+};
+
+// One connection to a database file. A default-made connection is not open;
+// open() opens an existing file and checks the database password, and never
+// creates a missing file. Every method that runs SQL throws DbError.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing database file. A file that carries a password verifier
+    // opens only with its password; a file without one opens with any password.
+    void open(const QString& path, const QString& password);
+
+    // Creates a new, empty database file (refusing one that exists) and opens
+    // it. A non-empty password is stored as a verifier, never as itself.
+    static void create(const QString& path, const QString& password,
+                       VerifierStrength strength = VerifierStrength::Interactive);
+
+    bool isOpen() const { return m_db != nullptr; }
+    void close();
+    const QString& path() const { return m_path; }
+
+    // Runs one statement; returns the number of rows it changed.
+    int execute(const QString& sql, const Params& params = {});
+    // Runs several statements given as one text, none of them with parameters.
+    void executeScript(const QString& sql);
+    // Runs a query and reads every row at once.
+    Recordset query(const QString& sql, const Params& params = {}) const;
+    qint64 lastInsertRowId() const;
+
+    // Whether the schema ("main" or an attached alias) has a table of that
+    // name; letter case is ignored, as the host engine did.
+    bool tableExists(const QString& table, const QString& schema = QStringLiteral("main")) const;
+    QStringList tableNames(const QString& schema = QStringLiteral("main")) const;
+    std::vector<ColumnInfo> columns(const QString& table,
+                                    const QString& schema = QStringLiteral("main")) const;
+
+    // Attaches another database file under an alias chosen by the code. Its
+    // path is bound as a parameter; its password is checked first.
+    void attach(const QString& path, const QString& alias, const QString& password);
+    void detach(const QString& alias);
+
+    sqlite3* handle() const { return m_db; }
+
+private:
+    void requireOpen() const;
+    [[noreturn]] void fail(int rc, const QString& what) const;
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+};
+
+}  // namespace db

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace db {
+
+// The error numbers the programs report for failures of their own checks. They
+// follow the numbering that users of the host product know from its engine, so
+// an error report reads the same as on the original installation.
+namespace ErrorNumber {
+inline constexpr long NoCurrentRecord = 3021;
+inline constexpr long FileNotFound = 3024;
+inline constexpr long NotValidPassword = 3031;
+inline constexpr long TableExists = 3010;
+inline constexpr long DuplicateKey = 3022;
+inline constexpr long FileInUse = 3045;
+inline constexpr long ItemNotFound = 3265;
+inline constexpr long UnrecognizedFormat = 3343;
+inline constexpr long InvalidName = 3125;
+inline constexpr long NotOpen = 3704;
+}  // namespace ErrorNumber
+
+// A failure of the database layer. The description never holds a password or
+// a bound value; it names files and SQL objects only.
+class DbError : public std::runtime_error {
+public:
+    DbError(long number, const QString& description);
+
+    long number() const { return m_number; }
+    const QString& description() const { return m_description; }
+
+private:
+    long m_number;
+    QString m_description;
+};
+
+}  // namespace db

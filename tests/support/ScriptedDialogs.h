@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/dialogs/DialogHost.h"
+
+#include <deque>
+#include <vector>
+
+// A dialog host for tests: every box and file dialog is answered from a queue
+// and recorded, so a test can check exactly what the user was asked. A dialog
+// with no queued answer fails the test and is answered as if dismissed.
+class ScriptedDialogs : public dialogs::DialogHost {
+public:
+    void queueAnswer(int answer) { m_answers.push_back(answer); }
+    void queueFile(const QString& path) { m_files.push_back(path); }  // "" = cancel
+
+    int messageBox(const dialogs::MessageBoxRequest& request) override;
+    QString fileDialog(const dialogs::FileDialogRequest& request) override;
+
+    const std::vector<dialogs::MessageBoxRequest>& boxes() const { return m_boxes; }
+    const std::vector<dialogs::FileDialogRequest>& fileDialogs() const { return m_fileDialogs; }
+    // The prompts of every box shown so far, in order.
+    std::vector<QString> prompts() const;
+    void clear();
+
+    bool answersLeft() const { return !m_answers.empty() || !m_files.empty(); }
+
+private:
+    std::deque<int> m_answers;
+    std::deque<QString> m_files;
+    std::vector<dialogs::MessageBoxRequest> m_boxes;
+    std::vector<dialogs::FileDialogRequest> m_fileDialogs;
+};

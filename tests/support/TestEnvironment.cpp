@@ -1,0 +1,44 @@
+#include "support/TestEnvironment.h"
+
+#include "platform/clock/Clock.h"
+#include "platform/files/ProgramFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTimeZone>
+#include <QWidget>
+
+QDateTime fixedTestNow() { return QDateTime(QDate(2026, 3, 3), QTime(21, 5, 0)); }
+
+void HollinTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    QDir(m_dir.path()).mkpath(QStringLiteral("config/user"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("config/system"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tempPath(QStringLiteral("config/user")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, tempPath(QStringLiteral("config/system")));
+    setNow(fixedTestNow());
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    m_dialogs = scripted.get();
+    dialogs::setHost(std::move(scripted));
+}
+
+void HollinTest::TearDown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(m_dialogs->answersLeft()) << "Queued dialog answers were not used";
+    dialogs::setHost(nullptr);
+    m_dialogs = nullptr;
+    appclock::setNowForTesting({});
+    files::setProgramFolderForTesting({});
+}
+
+QString HollinTest::tempPath(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+
+void HollinTest::setNow(const QDateTime& now)
+{
+    appclock::setNowForTesting([now] { return now; });
+}

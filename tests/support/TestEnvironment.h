@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/ScriptedDialogs.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Base fixture of every test: its own temporary folder, its own settings
+// files (user and system scope), a fixed clock (2026-03-03 21:05 unless the
+// test sets another), scripted dialogs that must all be used, and no window
+// left open afterwards.
+class HollinTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString tempPath(const QString& name) const;  // a path inside the test's folder
+    void setNow(const QDateTime& now);
+
+    ScriptedDialogs& dialogs() { return *m_dialogs; }
+
+private:
+    QTemporaryDir m_dir;
+    ScriptedDialogs* m_dialogs = nullptr;  // owned by the dialog host slot
+};
+
+// The date and time every test starts at.
+QDateTime fixedTestNow();
