@@ -9,7 +9,7 @@
 namespace grid {
 
 // What a cell holds and how it takes input.
-enum class CellType {
+enum class CellKind {
     StaticText,  // shown only, never edited
     EditText,    // typed text, up to maxLength characters, one line or several
     Number,      // a number typed or written by the program
@@ -55,7 +55,7 @@ struct CellBorder {
 // Every setting of a cell apart from its text and tag. Cells share one
 // format object until a setting of one of them changes.
 struct CellFormat {
-    CellType type = CellType::EditText;
+    CellKind type = CellKind::EditText;
     int maxLength = 60;     // EditText
     bool multiLine = false; // EditText and StaticText: wraps and keeps line breaks
     QStringList listItems;  // ComboList

@@ -96,8 +96,8 @@ public:
     void ScrollToCell(int col, int row, int flags = 0);
 
     // --- cell settings (cursor cell or block) -------------------------------
-    CellType cellType() const;
-    void setCellType(CellType type);
+    CellKind CellType() const;
+    void setCellType(CellKind type);
     int CellMaxLength() const;
     void setCellMaxLength(int length);
     bool CellMultiLine() const;
