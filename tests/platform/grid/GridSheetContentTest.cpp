@@ -260,4 +260,13 @@ TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
     EXPECT_LT(sheet.RowTextHeight(3), 2 * oneLine) << "the joined cells show (1, 3), which is empty";
 }
 
+TEST_F(GridSheetContentTest, TheAboutBoxGoesThroughTheDialogSeam)
+{
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    sheet.ShowAbout();
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"About GridSheet"_s);
+    EXPECT_EQ(dialogs::Style::buttons(dialogs().boxes()[0].style), dialogs::Style::OkOnly);
+}
+
 }  // namespace
