@@ -137,6 +137,14 @@ TEST_F(GridPrintTest, AGridTallerThanAPageRunsOverSeveralPages)
         EXPECT_EQ(countPages(), c.pages) << c.rows << " rows, " << c.hidden << " hidden";
         sheet.setRowCount(0);
     }
+
+    // Only the rows up to the last text, when the used area alone is printed.
+    sheet.setRowCount(200);
+    sheet.SetCellText(2, 50, u"last text"_s);
+    sheet.setPrintUsedAreaOnly(true);
+    EXPECT_EQ(countPages(), 1);
+    sheet.setPrintUsedAreaOnly(false);
+    EXPECT_EQ(countPages(), 4);
 }
 
 TEST_F(GridPrintTest, PrintToFitShrinksAWideGridToThePageWidthDownTo60Percent)

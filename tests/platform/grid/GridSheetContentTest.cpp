@@ -223,6 +223,26 @@ TEST_F(GridSheetContentTest, TemplateRowCopyKeepsEverySetting)
     EXPECT_EQ(sheet.RowHidden(10), false) << "the row's own state is not a cell setting";
 }
 
+TEST_F(GridSheetContentTest, ClearingDataKeepsTheLookWhileAFullClearResetsIt)
+{
+    selectBlock(1, 8, 6, 8);
+    sheet.setCellBold(true);
+    sheet.setCellTag(u"tag"_s);
+    sheet.SetCellText(1, 8, u"(?) <Criteria>"_s);
+    sheet.MergeCells(1, 8, 3, 1);
+
+    sheet.ClearRange(1, 8, 6, 8, true);
+    EXPECT_EQ(settingsAt(sheet, 1, 8).text, QString());
+    EXPECT_TRUE(settingsAt(sheet, 1, 8).bold);
+    EXPECT_EQ(settingsAt(sheet, 1, 8).tag, u"tag"_s);
+    EXPECT_TRUE(spanOf(sheet, 2, 8));
+
+    sheet.ClearRange(1, 8, 6, 8, false);
+    EXPECT_FALSE(settingsAt(sheet, 1, 8).bold);
+    EXPECT_EQ(settingsAt(sheet, 1, 8).tag, QString());
+    EXPECT_FALSE(spanOf(sheet, 2, 8));
+}
+
 TEST_F(GridSheetContentTest, InsertingRowsKeepsTheCountSoTheClosingRowStaysLast)
 {
     // The windows grow the count by one, then insert before the last row.
