@@ -21,6 +21,7 @@ protected:
     void setNow(const QDateTime& now);
 
     ScriptedDialogs& dialogs() { return *m_dialogs; }
+    const ScriptedDialogs& dialogs() const { return *m_dialogs; }
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,363 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/PasswordVerifier.h"
+#include "platform/db/SqlNames.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+// What the host engine's provider reported for a failure it had no number of
+// its own for; users and support staff know it from the error report.
+constexpr long kProviderFailure = -2147467259L;
+
+long errorNumberFor(int extendedCode, const QString& message)
+{
+    switch (extendedCode) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE:
+        return ErrorNumber::DuplicateKey;
+    default:
+        break;
+    }
+    switch (extendedCode & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return ErrorNumber::FileInUse;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return ErrorNumber::UnrecognizedFormat;
+    case SQLITE_CANTOPEN:
+        return ErrorNumber::FileNotFound;
+    default:
+        break;
+    }
+    if (message.contains(QStringLiteral("already exists")))
+        return ErrorNumber::TableExists;
+    return kProviderFailure;
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql) : m_db(db)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        const char* tail = nullptr;
+        m_rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, &tail);
+        if (m_rc == SQLITE_OK && tail != nullptr && !QByteArray(tail).trimmed().isEmpty()) {
+            // One statement a call: a second one hidden in the text never runs.
+            m_rc = SQLITE_ERROR;
+            m_tailRefused = true;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int prepareResult() const { return m_rc; }
+    bool tailRefused() const { return m_tailRefused; }
+    sqlite3_stmt* get() const { return m_stmt; }
+
+    int bind(const Params& params)
+    {
+        if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(m_stmt))
+            return SQLITE_RANGE;
+        int index = 1;
+        for (const Value& value : params) {
+            int rc = SQLITE_OK;
+            if (value.isNull()) {
+                rc = sqlite3_bind_null(m_stmt, index);
+            } else {
+                switch (value.typeId()) {
+                case QMetaType::Bool:
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::Long:
+                case QMetaType::Short:
+                    rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
+                    break;
+                case QMetaType::ULongLong:
+                case QMetaType::ULong:
+                    rc = sqlite3_bind_int64(m_stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
+                    break;
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
+                    break;
+                case QMetaType::QByteArray: {
+                    const QByteArray bytes = value.toByteArray();
+                    rc = sqlite3_bind_blob(m_stmt, index, bytes.constData(), static_cast<int>(bytes.size()),
+                                           SQLITE_TRANSIENT);
+                    break;
+                }
+                default: {
+                    const QByteArray text = value.toString().toUtf8();
+                    rc = sqlite3_bind_text(m_stmt, index, text.constData(), static_cast<int>(text.size()),
+                                           SQLITE_TRANSIENT);
+                    break;
+                }
+                }
+            }
+            if (rc != SQLITE_OK)
+                return rc;
+            ++index;
+        }
+        return SQLITE_OK;
+    }
+
+    Value column(int index) const
+    {
+        switch (sqlite3_column_type(m_stmt, index)) {
+        case SQLITE_NULL:
+            return Value();
+        case SQLITE_INTEGER:
+            return Value(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, index)));
+        case SQLITE_FLOAT:
+            return Value(sqlite3_column_double(m_stmt, index));
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));
+            return Value(QByteArray(data, sqlite3_column_bytes(m_stmt, index)));
+        }
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+            return Value(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index)));
+        }
+        }
+    }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    int m_rc = SQLITE_OK;
+    bool m_tailRefused = false;
+};
+
+}  // namespace
+
+Connection::~Connection() { close(); }
+
+void Connection::close()
+{
+    if (m_db != nullptr) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void Connection::open(const QString& path, const QString& password)
+{
+    close();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile())
+        throw DbError(ErrorNumber::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+
+    sqlite3* db = nullptr;
+    const QByteArray utf8Path = QFileInfo(path).absoluteFilePath().toUtf8();
+    const int rc = sqlite3_open_v2(utf8Path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not open file '%1'.").arg(path));
+    }
+    sqlite3_busy_timeout(db, 3000);
+    sqlite3_extended_result_codes(db, 1);
+    m_db = db;
+    m_path = path;
+
+    try {
+        // Reading the schema is what tells a database from any other file.
+        query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const DbError& error) {
+        close();
+        if (error.number() == ErrorNumber::FileInUse)
+            throw DbError(ErrorNumber::FileInUse,
+                          QStringLiteral("Could not use '%1'; file already in use.").arg(path));
+        throw DbError(ErrorNumber::UnrecognizedFormat,
+                      QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    }
+
+    const QString verifierTable = QString::fromLatin1(kVerifierTable);
+    if (tableExists(verifierTable)) {
+        const Recordset rs = query(QStringLiteral("SELECT Verifier FROM ") + quoteName(verifierTable));
+        const bool ok = !rs.eof() && passwordMatchesVerifier(password, rs.text(QStringLiteral("Verifier")));
+        if (!ok) {
+            close();
+            throw DbError(ErrorNumber::NotValidPassword, QStringLiteral("Not a valid password."));
+        }
+    }
+}
+
+void Connection::create(const QString& path, const QString& password, VerifierStrength strength)
+{
+    if (QFileInfo::exists(path))
+        throw DbError(ErrorNumber::TableExists, QStringLiteral("The file '%1' already exists.").arg(path));
+    sqlite3* db = nullptr;
+    const QByteArray utf8Path = path.toUtf8();
+    const int rc = sqlite3_open_v2(utf8Path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK)
+        throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not create file '%1'.").arg(path));
+
+    Connection connection;
+    connection.open(path, password);
+    // An empty SQLite file is written lazily; a schema entry makes it real.
+    const QString table = quoteName(QString::fromLatin1(kVerifierTable));
+    connection.execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (Verifier TEXT)"));
+    if (!password.isEmpty()) {
+        connection.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Verifier) VALUES (?)"),
+                           {makePasswordVerifier(password, strength)});
+    } else {
+        connection.execute(QStringLiteral("DROP TABLE ") + table);
+    }
+}
+
+void Connection::requireOpen() const
+{
+    if (m_db == nullptr)
+        throw DbError(ErrorNumber::NotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+
+void Connection::fail(int rc, const QString& what) const
+{
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+    const int extended = sqlite3_extended_errcode(m_db);
+    Q_UNUSED(rc);
+    throw DbError(errorNumberFor(extended, message), what.isEmpty() ? message : what + QStringLiteral(": ") + message);
+}
+
+int Connection::execute(const QString& sql, const Params& params)
+{
+    requireOpen();
+    Statement statement(m_db, sql);
+    if (statement.tailRefused())
+        throw DbError(kProviderFailure, QStringLiteral("Characters found after end of SQL statement."));
+    if (statement.prepareResult() != SQLITE_OK)
+        fail(statement.prepareResult(), {});
+    if (const int rc = statement.bind(params); rc != SQLITE_OK) {
+        if (rc == SQLITE_RANGE)
+            throw DbError(kProviderFailure, QStringLiteral("No value given for one or more required parameters."));
+        fail(rc, {});
+    }
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_DONE)
+        fail(rc, {});
+    return sqlite3_changes(m_db);
+}
+
+void Connection::executeScript(const QString& sql)
+{
+    requireOpen();
+    char* error = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error);
+        sqlite3_free(error);
+        throw DbError(errorNumberFor(sqlite3_extended_errcode(m_db), message), message);
+    }
+}
+
+Recordset Connection::query(const QString& sql, const Params& params) const
+{
+    requireOpen();
+    Statement statement(m_db, sql);
+    if (statement.tailRefused())
+        throw DbError(kProviderFailure, QStringLiteral("Characters found after end of SQL statement."));
+    if (statement.prepareResult() != SQLITE_OK)
+        fail(statement.prepareResult(), {});
+    if (const int rc = statement.bind(params); rc != SQLITE_OK) {
+        if (rc == SQLITE_RANGE)
+            throw DbError(kProviderFailure, QStringLiteral("No value given for one or more required parameters."));
+        fail(rc, {});
+    }
+    const int columnCount = sqlite3_column_count(statement.get());
+    QStringList names;
+    for (int i = 0; i < columnCount; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(statement.get(), i));
+    std::vector<std::vector<Value>> rows;
+    int rc = sqlite3_step(statement.get());
+    while (rc == SQLITE_ROW) {
+        std::vector<Value> row;
+        row.reserve(static_cast<std::size_t>(columnCount));
+        for (int i = 0; i < columnCount; ++i)
+            row.push_back(statement.column(i));
+        rows.push_back(std::move(row));
+        rc = sqlite3_step(statement.get());
+    }
+    if (rc != SQLITE_DONE)
+        fail(rc, {});
+    return Recordset(std::move(names), std::move(rows));
+}
+
+qint64 Connection::lastInsertRowId() const
+{
+    requireOpen();
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+bool Connection::tableExists(const QString& table, const QString& schema) const
+{
+    const Recordset rs = query(QStringLiteral("SELECT 1 FROM ") + quoteName(schema) +
+                                   QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                               {table});
+    return !rs.eof();
+}
+
+QStringList Connection::tableNames(const QString& schema) const
+{
+    const Recordset rs = query(QStringLiteral("SELECT name FROM ") + quoteName(schema) +
+                               QStringLiteral(".sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                                              "ESCAPE '\\' ORDER BY name"));
+    QStringList names;
+    for (const auto& row : rs.rows())
+        names << row[0].toString();
+    return names;
+}
+
+std::vector<ColumnInfo> Connection::columns(const QString& table, const QString& schema) const
+{
+    const Recordset rs = query(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?, ?)"),
+                               {table, schema});
+    std::vector<ColumnInfo> result;
+    for (const auto& row : rs.rows()) {
+        ColumnInfo info;
+        info.name = row[0].toString();
+        info.declaredType = row[1].toString();
+        info.notNull = row[2].toLongLong() != 0;
+        info.primaryKey = row[3].toLongLong() != 0;
+        const char* collation = nullptr;
+        const QByteArray schemaUtf8 = schema.toUtf8();
+        const QByteArray tableUtf8 = table.toUtf8();
+        const QByteArray columnUtf8 = info.name.toUtf8();
+        if (sqlite3_table_column_metadata(m_db, schemaUtf8.constData(), tableUtf8.constData(), columnUtf8.constData(),
+                                          nullptr, &collation, nullptr, nullptr, nullptr) == SQLITE_OK &&
+            collation != nullptr)
+            info.collation = QString::fromUtf8(collation);
+        result.push_back(info);
+    }
+    return result;
+}
+
+void Connection::attach(const QString& path, const QString& alias, const QString& password)
+{
+    requireOpen();
+    {
+        // Checks that the file exists, is a database and takes the password,
+        // before the engine would quietly make an empty file of that name.
+        Connection other;
+        other.open(path, password);
+    }
+    execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteName(alias), {QFileInfo(path).absoluteFilePath()});
+}
+
+void Connection::detach(const QString& alias)
+{
+    execute(QStringLiteral("DETACH DATABASE ") + quoteName(alias));
+}
+
+}  // namespace db

@@ -1,0 +1,145 @@
+#include "common/modExtendedMsgBox.h"
+#include "support/TestEnvironment.h"
+
+namespace Answer = dialogs::Answer;
+using dialogs::Picture;
+
+namespace {
+
+using MessageBoxTest = HollinTest;
+
+TEST_F(MessageBoxTest, EachRoutineShowsItsTextTitleButtonsAndPicture)
+{
+    struct Case {
+        std::function<void()> show;
+        QString prompt;
+        QString title;
+        int style;
+        Picture picture;
+    };
+    const Case cases[] = {
+        {[] { UserMessage(QStringLiteral("Select an educator first.")); }, QStringLiteral("Select an educator first."),
+         QStringLiteral("User Message"), 64, Picture::Message},
+        {[] { UserQuestion(QStringLiteral("Continue?")); }, QStringLiteral("Continue?"), QStringLiteral("User Question?"),
+         4 + 256 + 64, Picture::Question},
+        {[] { DataSavedMessage(); }, QStringLiteral("Your Information has been Saved."), QStringLiteral("Data Saved"), 64,
+         Picture::Saved},
+        {[] { ReportError(QStringLiteral("frmLogin"), QStringLiteral("Boom"), QStringLiteral("Form Load Routine"), 3021); },
+         QStringLiteral("Error Description: Boom\r\nLocation: frmLogin\r\nProcedure: Form Load Routine"),
+         QStringLiteral("Error : 3021"), 64, Picture::Error},
+        {[] { ConfirmLeaveUnsaved(); },
+         QStringLiteral("You have NOT saved your data. Are you sure you want to continue without saving?"),
+         QStringLiteral("Data has NOT been Saved"), 4 + 256 + 64, Picture::Stop},
+        // A question, exclamation or stop icon gives way to the picture.
+        {[] { ExtMsgBox(QStringLiteral("p"), 4 + 48, QStringLiteral("t"), Picture::Stop); }, QStringLiteral("p"),
+         QStringLiteral("t"), 4 + 64, Picture::Stop},
+        {[] { ExtMsgBox(QStringLiteral("p"), 16, QStringLiteral("t"), Picture::Error); }, QStringLiteral("p"),
+         QStringLiteral("t"), 64, Picture::Error},
+        // Without a picture the style is shown as asked.
+        {[] { ExtMsgBox(QStringLiteral("p"), 4 + 32 + 256, QStringLiteral("t"), Picture::None); }, QStringLiteral("p"),
+         QStringLiteral("t"), 4 + 32 + 256, Picture::None},
+        {[] { PlainMessage(QStringLiteral("No file selected."), QStringLiteral("TelvoMain")); },
+         QStringLiteral("No file selected."), QStringLiteral("TelvoMain"), 0, Picture::None},
+    };
+    for (const Case& c : cases) {
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::Ok);
+        c.show();
+        ASSERT_EQ(dialogs().boxes().size(), 1U) << c.title.toStdString();
+        const auto& box = dialogs().boxes().front();
+        EXPECT_EQ(box.prompt, c.prompt);
+        EXPECT_EQ(box.title, c.title);
+        EXPECT_EQ(box.style, c.style) << c.title.toStdString();
+        EXPECT_EQ(box.picture, c.picture) << c.title.toStdString();
+        EXPECT_EQ(box.pixmap.isNull(), c.picture == Picture::None);
+    }
+}
+
+TEST_F(MessageBoxTest, QuestionAnswersAndTheirDefaults)
+{
+    dialogs().queueAnswer(Answer::Yes);
+    EXPECT_TRUE(UserQuestion(QStringLiteral("q")));
+    dialogs().queueAnswer(Answer::No);
+    EXPECT_FALSE(UserQuestion(QStringLiteral("q")));
+    EXPECT_EQ(dialogs::Style::defaultButton(dialogs().boxes().back().style), 2);  // Enter answers No
+    // Esc or the close box on a Yes/No box answers No.
+    dialogs().queueAnswer(dialogs::dismissAnswer(4 + 256));
+    EXPECT_FALSE(UserQuestion(QStringLiteral("q")));
+    dialogs().queueAnswer(Answer::Yes);
+    EXPECT_TRUE(ConfirmLeaveUnsaved());
+    dialogs().queueAnswer(Answer::No);
+    EXPECT_FALSE(ConfirmLeaveUnsaved());
+}
+
+TEST_F(MessageBoxTest, ErrorReportTitleAndLines)
+{
+    const struct {
+        double number;
+        QString description;
+        QString title;
+        QString firstLine;
+    } cases[] = {
+        {3021, QStringLiteral("No current record."), QStringLiteral("Error : 3021"),
+         QStringLiteral("Error Description: No current record.")},
+        {-2147467259.0, QStringLiteral("x"), QStringLiteral("Error : -2147467259"), QStringLiteral("Error Description: x")},
+        {0, QString(), QStringLiteral("Error : 0"), QStringLiteral("Error Description: ")},
+    };
+    for (const auto& c : cases) {
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::Ok);
+        ReportError(QStringLiteral("Central Module"), c.description, QStringLiteral("QenLookup Routine"), c.number);
+        const auto& box = dialogs().boxes().front();
+        EXPECT_EQ(box.title, c.title);
+        const QStringList lines = box.prompt.split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0], c.firstLine);
+        EXPECT_EQ(lines[1], QStringLiteral("Location: Central Module"));
+        EXPECT_EQ(lines[2], QStringLiteral("Procedure: QenLookup Routine"));
+    }
+}
+
+TEST_F(MessageBoxTest, DismissingABoxGivesItsCancelOrNo)
+{
+    EXPECT_EQ(dialogs::dismissAnswer(0), Answer::Ok);
+    EXPECT_EQ(dialogs::dismissAnswer(1), Answer::Cancel);
+    EXPECT_EQ(dialogs::dismissAnswer(3), Answer::Cancel);
+    EXPECT_EQ(dialogs::dismissAnswer(4 + 256 + 64), Answer::No);
+}
+
+}  // namespace
+
+#include "platform/dialogs/QtDialogHost.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// Presses a key on the message box once it is up.
+void pressOnBox(Qt::Key key, QString* seenTitle)
+{
+    QTimer::singleShot(0, [key, seenTitle] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *seenTitle = box->windowTitle();
+        EXPECT_FALSE(box->iconPixmap().isNull());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    });
+}
+
+TEST_F(MessageBoxTest, RealBoxAnswersNoToEscapeAndToEnter)
+{
+    auto scripted = dialogs::setHost(std::make_unique<dialogs::QtDialogHost>());
+    QString title;
+    pressOnBox(Qt::Key_Escape, &title);
+    EXPECT_FALSE(UserQuestion(QStringLiteral("Leave?")));
+    EXPECT_EQ(title, QStringLiteral("User Question?"));
+    pressOnBox(Qt::Key_Return, &title);
+    EXPECT_FALSE(UserQuestion(QStringLiteral("Leave?")));
+    dialogs::setHost(std::move(scripted));
+}
+
+}  // namespace

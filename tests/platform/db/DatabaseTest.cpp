@@ -1,0 +1,243 @@
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlNames.h"
+#include "platform/db/TableCopy.h"
+#include "platform/db/Transaction.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace db;
+
+namespace {
+
+class DatabaseTest : public HollinTest {
+protected:
+    QString makeDatabase(const QString& name, const QString& password = QStringLiteral("s3cret!"))
+    {
+        const QString path = tempPath(name);
+        Connection::create(path, password, VerifierStrength::Fast);
+        return path;
+    }
+
+    long openError(const QString& path, const QString& password, QString* description = nullptr)
+    {
+        Connection connection;
+        try {
+            connection.open(path, password);
+        } catch (const DbError& error) {
+            if (description != nullptr)
+                *description = error.description();
+            EXPECT_FALSE(connection.isOpen());
+            return error.number();
+        }
+        return 0;
+    }
+};
+
+TEST_F(DatabaseTest, OpenRefusesBadFilesWithClearErrorsAndNeverCreatesOne)
+{
+    const QString good = makeDatabase(QStringLiteral("school.mdb"));
+
+    const QString notDb = tempPath(QStringLiteral("notes.mdb"));
+    QFile text(notDb);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray("This is a letter to the parents, not a database.\n").repeated(200));
+    text.close();
+
+    const QString damaged = tempPath(QStringLiteral("damaged.mdb"));
+    {
+        QFile::copy(good, damaged);
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(0);
+        file.write(QByteArray(100, '\x5a'));  // the header, overwritten
+    }
+
+    const QString missing = tempPath(QStringLiteral("typo.mdb"));
+    struct Case {
+        QString path;
+        QString password;
+        long number;
+    } cases[] = {
+        {missing, QStringLiteral("s3cret!"), ErrorNumber::FileNotFound},
+        {notDb, QStringLiteral("s3cret!"), ErrorNumber::UnrecognizedFormat},
+        {damaged, QStringLiteral("s3cret!"), ErrorNumber::UnrecognizedFormat},
+        {good, QStringLiteral("wrong"), ErrorNumber::NotValidPassword},
+        {good, QStringLiteral("S3CRET!"), ErrorNumber::NotValidPassword},
+        {good, QString(), ErrorNumber::NotValidPassword},
+        {good, QStringLiteral("s3cret!"), 0},
+    };
+    for (const Case& c : cases) {
+        QString description;
+        EXPECT_EQ(openError(c.path, c.password, &description), c.number) << c.path.toStdString();
+        if (!c.password.isEmpty()) {
+            EXPECT_FALSE(description.contains(c.password)) << description.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_F(DatabaseTest, FileWithoutVerifierOpensWithAnyPassword)
+{
+    const QString path = makeDatabase(QStringLiteral("open.mdb"), QString());
+    EXPECT_EQ(openError(path, QStringLiteral("anything")), 0);
+}
+
+TEST_F(DatabaseTest, LockedFileIsReportedAsInUse)
+{
+    const QString path = makeDatabase(QStringLiteral("school.mdb"));
+    Connection holder;
+    holder.open(path, QStringLiteral("s3cret!"));
+    holder.executeScript(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"));
+    EXPECT_EQ(openError(path, QStringLiteral("s3cret!")), ErrorNumber::FileInUse);
+    holder.executeScript(QStringLiteral("COMMIT;"));
+}
+
+TEST_F(DatabaseTest, TextStaysTextAndLetterCaseIsIgnoredInComparisonAndOrder)
+{
+    Connection connection;
+    connection.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    connection.execute(QStringLiteral("CREATE TABLE People (Code ") + sqliteColumnType(QStringLiteral("TEXT(10)")) +
+                       QStringLiteral(", Name ") + sqliteColumnType(QStringLiteral("MEMO")) + QStringLiteral(", Level ") +
+                       sqliteColumnType(QStringLiteral("LONG")) + QLatin1Char(')'));
+    const Params rows[] = {{QStringLiteral("007"), QStringLiteral("zulu"), 1},
+                           {QStringLiteral("03"), QStringLiteral("Alpha"), 2},
+                           {QStringLiteral("12.10"), QStringLiteral("beta"), Null()},
+                           {QStringLiteral(""), QStringLiteral("ALPHA"), 4}};
+    for (const Params& row : rows)
+        connection.execute(QStringLiteral("INSERT INTO People (Code, Name, Level) VALUES (?, ?, ?)"), row);
+
+    Recordset rs = connection.query(QStringLiteral("SELECT Code, Level FROM People WHERE Code = ?"), {QStringLiteral("007")});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field(QStringLiteral("code")).typeId(), QMetaType::QString);
+    EXPECT_EQ(rs.text(QStringLiteral("Code")), QStringLiteral("007"));
+
+    rs = connection.query(QStringLiteral("SELECT Code, Level FROM People WHERE Code = '12.10'"));
+    EXPECT_TRUE(rs.field(QStringLiteral("Level")).isNull());
+    rs = connection.query(QStringLiteral("SELECT Code FROM People WHERE Code = ''"));
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_FALSE(rs.field(0).isNull());
+
+    rs = connection.query(QStringLiteral("SELECT Name FROM People WHERE Name = ?"), {QStringLiteral("alpha")});
+    EXPECT_EQ(rs.recordCount(), 2);
+    rs = connection.query(QStringLiteral("SELECT DISTINCT Name FROM People WHERE Name LIKE 'a%'"));
+    EXPECT_EQ(rs.recordCount(), 1);
+    rs = connection.query(QStringLiteral("SELECT Name FROM People ORDER BY Name, Level"));
+    QStringList order;
+    for (; !rs.eof(); rs.moveNext())
+        order << rs.text(QStringLiteral("Name"));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Alpha"), QStringLiteral("ALPHA"), QStringLiteral("beta"),
+                                  QStringLiteral("zulu")}));
+}
+
+TEST_F(DatabaseTest, OnlyOneStatementRunsAndValuesAreNeverSpliced)
+{
+    Connection connection;
+    connection.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    connection.execute(QStringLiteral("CREATE TABLE T (Name TEXT COLLATE NOCASE)"));
+    const QString hostile = QStringLiteral("x'); DROP TABLE T; --");
+    connection.execute(QStringLiteral("INSERT INTO T (Name) VALUES (?)"), {hostile});
+    EXPECT_EQ(connection.query(QStringLiteral("SELECT Name FROM T")).text(QStringLiteral("Name")), hostile);
+    EXPECT_THROW(connection.execute(QStringLiteral("DELETE FROM T; DROP TABLE T")), DbError);
+    EXPECT_TRUE(connection.tableExists(QStringLiteral("t")));
+    EXPECT_THROW(connection.execute(QStringLiteral("INSERT INTO T (Name) VALUES (?)"), {}), DbError);
+}
+
+TEST_F(DatabaseTest, NamesThatVaryMustBePlain)
+{
+    EXPECT_EQ(quoteName(QStringLiteral("GlobalSec")), QStringLiteral("[GlobalSec]"));
+    EXPECT_EQ(quoteName(QStringLiteral("__Patches")), QStringLiteral("[__Patches]"));
+    for (const char* bad : {"", "Link ID", "a]b", "x;DROP", "1abc", "GlobalSec--"})
+        EXPECT_THROW(quoteName(QString::fromLatin1(bad)), DbError) << bad;
+}
+
+TEST_F(DatabaseTest, HostTypesMapToColumnsOfTheRightKind)
+{
+    const struct {
+        const char* host;
+        const char* sqlite;
+    } cases[] = {{"TEXT(50)", "TEXT COLLATE NOCASE"}, {"MEMO", "TEXT COLLATE NOCASE"}, {"CHAR", "TEXT COLLATE NOCASE"},
+                 {"LONG", "INTEGER"},  {"INTEGER", "INTEGER"}, {"BYTE", "INTEGER"}, {"COUNTER", "INTEGER"},
+                 {"YESNO", "INTEGER"}, {"BIT", "INTEGER"}, {"DOUBLE", "REAL"}, {"SINGLE", "REAL"},
+                 {"CURRENCY", "REAL"}, {"DATE", "TEXT"}, {"DATETIME", "TEXT"}, {"text (255)", "TEXT COLLATE NOCASE"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(sqliteColumnType(QString::fromLatin1(c.host)), QString::fromLatin1(c.sqlite)) << c.host;
+    EXPECT_THROW(sqliteColumnType(QStringLiteral("GUID")), DbError);
+}
+
+TEST_F(DatabaseTest, FailedInsertInsideTransactionLeavesEarlierRowsWhole)
+{
+    Connection connection;
+    connection.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    connection.executeScript(QStringLiteral(
+        "CREATE TABLE Slice (Year INTEGER, Name TEXT COLLATE NOCASE);"
+        "INSERT INTO Slice VALUES (2026, 'old one'), (2026, 'old two'), (2025, 'last year');"
+        "CREATE TRIGGER Boom BEFORE INSERT ON Slice WHEN NEW.Name = 'boom' BEGIN SELECT RAISE(ABORT, 'injected'); END;"));
+
+    const auto replaceSlice = [&](const QStringList& names) {
+        Transaction transaction(connection);
+        connection.execute(QStringLiteral("DELETE FROM Slice WHERE Year = ?"), {2026});
+        for (const QString& name : names)
+            connection.execute(QStringLiteral("INSERT INTO Slice VALUES (?, ?)"), {2026, name});
+        transaction.commit();
+    };
+    EXPECT_THROW(replaceSlice({QStringLiteral("new one"), QStringLiteral("boom")}), DbError);
+    EXPECT_EQ(connection.query(QStringLiteral("SELECT * FROM Slice WHERE Name LIKE 'old%'")).recordCount(), 2);
+    EXPECT_EQ(connection.query(QStringLiteral("SELECT * FROM Slice")).recordCount(), 3);
+
+    replaceSlice({QStringLiteral("new one")});
+    EXPECT_EQ(connection.query(QStringLiteral("SELECT * FROM Slice")).recordCount(), 2);
+}
+
+TEST_F(DatabaseTest, CopyBetweenFilesWhosePathHoldsAQuote)
+{
+    const QString sourcePath = tempPath(QStringLiteral("O'Brien's template.mdb"));
+    Connection::create(sourcePath, QStringLiteral("tpl"), VerifierStrength::Fast);
+    {
+        Connection source;
+        source.open(sourcePath, QStringLiteral("tpl"));
+        source.executeScript(QStringLiteral(
+            "CREATE TABLE Telvo_Sample (Code TEXT COLLATE NOCASE, Score INTEGER, Note TEXT);"
+            "CREATE UNIQUE INDEX Telvo_Sample_Code ON Telvo_Sample (Code);"
+            "INSERT INTO Telvo_Sample VALUES ('007', 3, 'kept'), ('A''b', 4, NULL);"));
+    }
+    Connection target;
+    target.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    EXPECT_THROW(target.attach(sourcePath, QStringLiteral("tpl"), QStringLiteral("wrong")), DbError);
+    EXPECT_THROW(target.attach(tempPath(QStringLiteral("none.mdb")), QStringLiteral("tpl"), QString()), DbError);
+    EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("none.mdb"))));
+
+    target.attach(sourcePath, QStringLiteral("tpl"), QStringLiteral("tpl"));
+    copyTableFromAttached(target, QStringLiteral("tpl"), QStringLiteral("Telvo_Sample"));
+    target.detach(QStringLiteral("tpl"));
+
+    const Recordset rs = target.query(QStringLiteral("SELECT Code, Score, Note FROM Telvo_Sample WHERE Code = 'a''B'"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_TRUE(rs.field(QStringLiteral("Note")).isNull());
+    EXPECT_EQ(target.query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index'")).recordCount(), 0);
+    EXPECT_EQ(target.query(QStringLiteral("SELECT Code FROM Telvo_Sample WHERE Code = '007'")).recordCount(), 1);
+}
+
+TEST_F(DatabaseTest, CopyThatFailsHalfWayLeavesNoTableBehind)
+{
+    const QString sourcePath = makeDatabase(QStringLiteral("template.mdb"), QString());
+    {
+        // The second row fails to read (an integer overflow), after the
+        // table has been made and the first row copied.
+        Connection source;
+        source.open(sourcePath, QString());
+        source.executeScript(QStringLiteral(
+            "CREATE TABLE Base (Name TEXT, Big INTEGER);"
+            "INSERT INTO Base VALUES ('a', 1), ('b', -9223372036854775807 - 1);"
+            "CREATE VIEW Telvo_X AS SELECT Name, abs(Big) AS Big FROM Base;"));
+    }
+    Connection target;
+    target.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    target.attach(sourcePath, QStringLiteral("tpl"), QString());
+    EXPECT_THROW(copyTableFromAttached(target, QStringLiteral("tpl"), QStringLiteral("Telvo_X")), DbError);
+    EXPECT_FALSE(target.tableExists(QStringLiteral("Telvo_X")));
+}
+
+}  // namespace
