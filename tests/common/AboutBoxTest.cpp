@@ -112,10 +112,15 @@ TEST_F(AboutBoxTest, SystemInformationProgramIsStarted)
     EXPECT_TRUE(QFileInfo::exists(mark));
 }
 
-TEST_F(AboutBoxTest, OkClosesTheBox)
+TEST_F(AboutBoxTest, GridVersionShowsTheGridsOwnAboutBoxAndOkCloses)
 {
     frmAbout about;
     about.show();
+    dialogs().queueAnswer(Answer::Ok);
+    about.cmdGridVersion->click();
+    ASSERT_EQ(dialogs().boxes().size(), 1U);
+    EXPECT_EQ(dialogs().boxes().front().title, u"About GridSheet"_s);
+    EXPECT_TRUE(about.isVisible());
     about.cmdOK->click();
     EXPECT_FALSE(about.isVisible());
 }
