@@ -598,6 +598,28 @@ void GridSheet::MergeCells(int col, int row, int cols, int rows)
     d->model->cellsChanged(CellRange{col, row, col + cols - 1, row + rows - 1});
 }
 
+CellBorder GridSheet::GetCellBorder(int col, int row, int side) const
+{
+    const auto& borders = d->data.format(col, row).borders;
+    for (size_t index = 0; index < borders.size(); ++index) {
+        if (side == 1 << index)
+            return borders[index];
+    }
+    return {};
+}
+
+bool GridSheet::GetCellSpan(int col, int row, int& anchorCol, int& anchorRow, int& cols, int& rows) const
+{
+    const Span* span = d->data.spanAt(col, row);
+    if (!span)
+        return false;
+    anchorCol = span->col;
+    anchorRow = span->row;
+    cols = span->cols;
+    rows = span->rows;
+    return true;
+}
+
 // --- columns and rows ----------------------------------------------------------
 
 int GridSheet::ColWidth(int col) const { return d->data.colWidth(col); }

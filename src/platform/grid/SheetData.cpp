@@ -302,7 +302,7 @@ void SheetData::sortRows(int col, bool ascending)
 {
     if (col < 0 || col > m_colCount || rowCount() < 2)
         return;
-    std::vector<int> order(size_t(rowCount()));
+    std::vector<int> order(static_cast<size_t>(rowCount()));
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i) + 1;
     // Empty cells go last either way; numbers compare by value.
