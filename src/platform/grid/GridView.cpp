@@ -1,0 +1,27 @@
+#include "platform/grid/GridView.h"
+
+#include <QKeyEvent>
+
+namespace grid {
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    // While an editor is open, a key that reaches the view is one the editor
+    // passed on, and has been seen already.
+    if (state() != EditingState && onKey && onKey(event)) {
+        event->accept();
+        return;
+    }
+    m_handlingKey = true;
+    QTableView::keyPressEvent(event);
+    m_handlingKey = false;
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (onCurrentChanged)
+        onCurrentChanged(current, previous);
+}
+
+}  // namespace grid
