@@ -1,5 +1,5 @@
 #include "platform/grid/GridSheet.h"
-#include "platform/xls/XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
