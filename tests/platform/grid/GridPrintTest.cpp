@@ -1,5 +1,6 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/PageText.h"
+#include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
 
 #include <QImage>
@@ -31,36 +32,15 @@ std::unique_ptr<QPdfWriter> a4Writer(const QString& path)
     return writer;
 }
 
-QString run(const QString& program, const QStringList& arguments)
+// The horizontal extent, in points, of the first word on the page equal to text.
+std::pair<double, double> wordExtent(const QString& pdf, int page, const QString& text)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return {};
+    for (const PdfWord& word : pdfWords(pdf, page)) {
+        if (word.text == text)
+            return {word.xMin, word.xMax};
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pageText(const QString& pdf, int page)
-{
-    const QString number = QString::number(page);
-    return run(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
-}
-
-// The horizontal extent, in points, of the first word on the page equal to word.
-std::pair<double, double> wordExtent(const QString& pdf, int page, const QString& word)
-{
-    const QString number = QString::number(page);
-    const QString html = run(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
-    const QRegularExpression pattern(uR"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">)re"_s
-                                     + QRegularExpression::escape(word) + u"</word>"_s);
-    const QRegularExpressionMatch match = pattern.match(html);
-    if (!match.hasMatch()) {
-        ADD_FAILURE() << "no word " << word.toStdString() << " on page " << page;
-        return {};
-    }
-    return {match.captured(1).toDouble(), match.captured(2).toDouble()};
+    ADD_FAILURE() << "no word " << text.toStdString() << " on page " << page;
+    return {};
 }
 
 class GridPrintTest : public HollinTest {
@@ -137,6 +117,14 @@ TEST_F(GridPrintTest, AGridTallerThanAPageRunsOverSeveralPages)
         EXPECT_EQ(countPages(), c.pages) << c.rows << " rows, " << c.hidden << " hidden";
         sheet.setRowCount(0);
     }
+
+    // Only the rows up to the last text, when the used area alone is printed.
+    sheet.setRowCount(200);
+    sheet.SetCellText(2, 50, u"last text"_s);
+    sheet.setPrintUsedAreaOnly(true);
+    EXPECT_EQ(countPages(), 1);
+    sheet.setPrintUsedAreaOnly(false);
+    EXPECT_EQ(countPages(), 4);
 }
 
 TEST_F(GridPrintTest, PrintToFitShrinksAWideGridToThePageWidthDownTo60Percent)
@@ -180,8 +168,10 @@ TEST_F(GridPrintTest, DrawnPagesCarryTheCellTextsAndPageNumbers)
 
     const QString pdf = tempPath(u"grid.pdf"_s);
     ASSERT_EQ(printTo(pdf), 2);
-    const QString first = pageText(pdf, 1);
-    const QString second = pageText(pdf, 2);
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    const QString& first = pages[0];
+    const QString& second = pages[1];
     for (const QString& expected : {u"Row 1"_s, u"12.50"_s, u"Last"_s, u"H10"_s, u"Staff list"_s, u"Page 1 of 2"_s})
         EXPECT_TRUE(first.contains(expected)) << expected.toStdString() << " on page 1:\n" << first.toStdString();
     for (const QString& expected : {u"Row 100"_s, u"H1"_s, u"Staff list"_s, u"Page 2 of 2"_s})
@@ -206,7 +196,7 @@ TEST_F(GridPrintTest, LinesAndColoursReachThePaperAsAsked)
     auto inkOf = [this](const QString& name) {
         const QString pdf = tempPath(name + u".pdf"_s);
         printTo(pdf);
-        run(u"pdftoppm"_s, {u"-r"_s, u"40"_s, u"-png"_s, u"-singlefile"_s, pdf, tempPath(name)});
+        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"40"_s, u"-png"_s, u"-singlefile"_s, pdf, tempPath(name)});
         const QImage image(tempPath(name + u".png"_s));
         EXPECT_FALSE(image.isNull());
         int dark = 0;
