@@ -34,7 +34,7 @@ QLineEdit* hiddenField(QWidget* parent, const QString& name, const QString& text
     return field;
 }
 
-// A frame of two option buttons side by side, the first selected.
+// A frame of two option buttons, the first selected.
 QGroupBox* optionFrame(const QString& name, const QString& caption, std::array<QRadioButton*, 2>& options,
                        const QString& first, const QString& second, const QString& optionName)
 {
