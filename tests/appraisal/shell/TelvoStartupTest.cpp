@@ -1,0 +1,113 @@
+#include "appraisal/shell/AppraisalSchema.h"
+#include "appraisal/shell/TelvoMainStartup.h"
+#include "appraisal/shell/frmLogin.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/frmSelectdatabase.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/settings/Settings.h"
+#include "schooldb/SchoolBuilder.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+// TelvoMain's own start-up: the template beside the program, the sign-in
+// after Continue, and the end of the program with its last visible window.
+class TelvoStartupTest : public HollinTest {
+protected:
+    void SetUp() override
+    {
+        HollinTest::SetUp();
+        const QString programFolder = tempPath(QStringLiteral("Program Files/Hollin's"));
+        QDir().mkpath(programFolder);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(HOLLIN_TELVO_TEMPLATE), programFolder + QStringLiteral("/Telvo.mdb")));
+        files::setProgramFolderForTesting(programFolder);
+        qputenv("Temp", tempPath(QString()).toUtf8());
+        schoolPath = tempPath(QStringLiteral("school.mdb"));
+        schooldb::makeTestSchool(schoolPath);
+    }
+    void TearDown() override
+    {
+        qunsetenv("Temp");
+        CloseConnection();
+        gSchoolDbPath.clear();
+        HollinTest::TearDown();
+    }
+
+    static QWidget* visibleWindowNamed(const QString& name)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == name && window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }
+
+    QString schoolPath;
+};
+
+TEST_F(TelvoStartupTest, ContinueAddsTheTablesRemembersThePathAndOpensTheSignIn)
+{
+    auto startup = MakeTelvoStartupWindow();
+    ASSERT_TRUE(startup->Form_Load());
+    EXPECT_EQ(startup->windowTitle(), QStringLiteral("Telvo (Ver 1.1.0)"));
+    startup->show();
+    startup->optNetDB->click();
+    startup->txtNetDBPath->setText(schoolPath);
+    startup->cmdNetDBOpen->click();
+
+    EXPECT_FALSE(startup->isVisible());
+    EXPECT_EQ(frmSelectdatabase::LoadDatabaseSetting(), schoolPath);
+    auto* login = qobject_cast<frmLogin*>(visibleWindowNamed(QStringLiteral("frmLogin")));
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->windowTitle(), QStringLiteral("User Login  (DB Ver 12.04)"));
+
+    db::Connection school;
+    school.open(schoolPath, settings::DatabasePassword());
+    for (const QString& table : appraisal::TelvoTableNames())
+        EXPECT_TRUE(school.tableExists(table)) << table.toStdString();
+
+    // Closing the last visible window ends the program, though the start-up
+    // window is still loaded behind it.
+    QApplication::setQuitOnLastWindowClosed(true);
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, login->cmdExit, &QPushButton::click);
+    QTimer::singleShot(10000, [] { QApplication::exit(99); });  // a program that would not end
+    EXPECT_EQ(QApplication::exec(), 0);
+    QApplication::setQuitOnLastWindowClosed(false);
+    EXPECT_EQ(lastClosed.count(), 1);
+}
+
+TEST_F(TelvoStartupTest, AFileThatIsNoSchoolDatabaseIsExplainedAndNothingIsStored)
+{
+    const QString letter = tempPath(QStringLiteral("letter.mdb"));
+    QFile file(letter);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'L'));
+    file.close();
+
+    auto startup = MakeTelvoStartupWindow();
+    ASSERT_TRUE(startup->Form_Load());
+    startup->show();
+    startup->optNetDB->click();
+    for (const QString& path : {letter, tempPath(QStringLiteral("typo.mdb"))}) {
+        startup->txtNetDBPath->setText(path);
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        startup->cmdNetDBOpen->click();
+        EXPECT_TRUE(startup->isVisible());
+        EXPECT_EQ(visibleWindowNamed(QStringLiteral("frmLogin")), nullptr);
+    }
+    EXPECT_EQ(dialogs().boxes().size(), 2U);
+    EXPECT_TRUE(frmSelectdatabase::LoadDatabaseSetting().isEmpty());
+    EXPECT_FALSE(QFile::exists(tempPath(QStringLiteral("typo.mdb"))));
+}
+
+}  // namespace
