@@ -50,17 +50,18 @@ void registerSummativeScoreSheet(SummativeSheetFactory factory) { summativeFacto
 void showSummativeScoreSheet()
 {
     QPointer<QWidget>& sheet = openSummativeSheet();
-    if (sheet && sheet->isVisible()) {
-        sheet->raise();
-        sheet->activateWindow();
+    if (QWidget* open = sheet.data(); open != nullptr && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
         return;
     }
     if (!summativeFactory())
         return;
     delete sheet.data();
-    sheet = summativeFactory()();
-    if (!sheet)
+    QWidget* made = summativeFactory()();
+    sheet = made;
+    if (made == nullptr)
         return;
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->show();
+    made->setAttribute(Qt::WA_DeleteOnClose);
+    made->show();
 }

@@ -499,6 +499,9 @@ void frmTelvo_Educators::openEducatorWindow(EducatorWindow which, qint64 educato
     window.reset();
     // A chooser that saved has raised the reload signal while it was open.
     lblReloadDSG_Change();
+    // Back in front, the register's activation applies the profile rule again;
+    // ask for it rather than rely on every platform to hand activation back.
+    activateWindow();
 }
 
 void frmTelvo_Educators::cmdEdit_Click() { runCommand(RegisterCommand::AssignAppraiser, u"Assign Appraiser Routine"_s); }
