@@ -364,6 +364,8 @@ void frmTelvo_Educators::lblCount_Change()
 
 void frmTelvo_Educators::gridEducator_Click(int /*col*/, int row)
 {
+    // The click's reads share one connection, which it leaves open.
+    EnsureConnection();
     if (row > 0) {
         m_SelectedName = gridEducator->GetCellText(ColName, row);
         m_SelectedEdID = LeadingNumber(gridEducator->GetCellText(ColEdId, row));
@@ -415,6 +417,25 @@ void frmTelvo_Educators::applyVisibility(const ButtonVisibility& visibility)
 
 namespace {
 
+// The connection of one data routine: opened when none is open, and closed at
+// the end only by the routine that opened it. Inside a click the side grids
+// then share the click's connection, so that a click checks the database
+// password once rather than once per read.
+class RoutineConnection {
+public:
+    RoutineConnection() : m_opensHere(!(gDbConnection && gDbConnection->isOpen())) { EnsureConnection(); }
+    ~RoutineConnection()
+    {
+        if (m_opensHere)
+            CloseConnection();
+    }
+    RoutineConnection(const RoutineConnection&) = delete;
+    RoutineConnection& operator=(const RoutineConnection&) = delete;
+
+private:
+    bool m_opensHere;
+};
+
 // Fills a side grid with its cells; the rows added stay when a read fails.
 void fillSideGrid(grid::GridSheet& sheet, const std::vector<QString>& cells)
 {
@@ -431,14 +452,13 @@ void frmTelvo_Educators::LoadEducatorAppraiser()
     frameDSGMember->setTitle(u" Appraiser Members for: "_s + m_SelectedName + u" "_s);
     lblDSGCount->setText(u"0"_s);
     grdAppraiser->setRowCount(0);
+    const RoutineConnection connection;
     try {
-        EnsureConnection();
         fillSideGrid(*grdAppraiser, RegisterQueries(Db()).appraiserCells(m_SelectedEdID, LeadingNumber(gCurrentYear)));
     } catch (const db::DbError& error) {
         reportError(error.description(), u"Load Educator Appraiser Routine"_s, static_cast<double>(error.number()));
     }
     lblDSGCount->setText(QString::number(grdAppraiser->RowCount()));
-    CloseConnection();
 }
 
 void frmTelvo_Educators::LoadEducatorResourcePerson()
@@ -446,21 +466,21 @@ void frmTelvo_Educators::LoadEducatorResourcePerson()
     frameDSGMember->setTitle(u" Resource Members for: "_s + m_SelectedName + u" "_s);
     lblDSGCount->setText(u"0"_s);
     grdResource->setRowCount(0);
+    const RoutineConnection connection;
     try {
-        EnsureConnection();
         fillSideGrid(*grdResource,
                      RegisterQueries(Db()).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear)));
     } catch (const db::DbError& error) {
         reportError(error.description(), u"Load Educator Appraiser Routine"_s, static_cast<double>(error.number()));
     }
     lblDSGCount->setText(QString::number(grdResource->RowCount()));
-    CloseConnection();
 }
 
 void frmTelvo_Educators::lblReloadDSG_Change()
 {
     if (LeadingNumber(lblReloadDSG->text()) < 1)
         return;
+    const RoutineConnection connection;
     LoadEducatorAppraiser();
     LoadEducatorResourcePerson();
     lblReloadDSG->setText(u"0"_s);

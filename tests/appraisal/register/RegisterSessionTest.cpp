@@ -2,27 +2,14 @@
 #include "appraisal/shell/frmLogin.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/print/PrinterList.h"
+#include "support/PdfReadBack.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 namespace fx = schooldb::fixture;
-
-namespace {
-
-// The text of a PDF file as pdftotext lays it out.
-QString pdfText(const QString& file)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-layout"_s, file, u"-"_s});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-}  // namespace
 
 TEST_F(RegisterWindowTest, PrintsTheListWithItsGridLines)
 {
@@ -47,7 +34,9 @@ TEST_F(RegisterWindowTest, PrintsTheListWithItsGridLines)
     EXPECT_TRUE(presetSeen);
     ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
     EXPECT_EQ(dialogs().fileDialogs()[0].fileName, u"Telvo Instrument - Educator List.pdf"_s);
-    const QString text = pdfText(pdf);
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const QString& text = pages[0];
     EXPECT_TRUE(text.contains(u"Telvo Instrument - Educator List"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"2026/03/03"_s));
     for (const QString& word : {u"Educator"_s, u"Persal"_s, u"Post Level"_s, u"Adams F"_s, u"D'Oliveira M"_s,

@@ -1,7 +1,6 @@
 #include "appraisal/register/RegisterWindowTest.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -139,10 +138,9 @@ TEST_F(RegisterWindowTest, AClickSelectsLoadsTheSideGridsAndAppliesTheRules)
     EXPECT_EQ(window->lblDSGCount->text(), u"0"_s);
 
     // The row change of the keyboard selects too.
-    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     const int before = rowOf(*window, fx::HodA);
     ASSERT_GT(before, 1);
-    QApplication::sendEvent(window->gridEducator->view(), &up);
+    QTest::keyClick(window->gridEducator->view(), Qt::Key_Up);
     EXPECT_EQ(window->selectedName(), window->gridEducator->GetCellText(1, before - 1));
     EXPECT_NE(window->selectedEdID(), fx::HodA);
     EXPECT_TRUE(dialogs().boxes().empty());

@@ -9,10 +9,10 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -120,12 +120,7 @@ protected:
         QTableView* view = sheet.view();
         const QModelIndex index = view->model()->index(row - 1, col - 1);
         view->scrollTo(index);
-        const QPoint at = view->visualRect(index).center();
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(view->viewport(), &event);
-        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     }
     static void clickEducator(frmTelvo_Educators& window, int edId)
     {
@@ -139,11 +134,7 @@ protected:
         QHeaderView* header = sheet.view()->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(col - 1) + header->sectionSize(col - 1) / 2,
                         header->height() / 2);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(header->viewport(), &event);
-        }
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
 
     // Shown in the window's own terms: not hidden by the rules.
