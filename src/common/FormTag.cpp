@@ -2,13 +2,20 @@
 
 using namespace Qt::StringLiterals;
 
-QString FormTag::loading() { return u"Loading"_s; }
-QString FormTag::loaded() { return u"Loaded"_s; }
-QString FormTag::updating() { return u"Updating"_s; }
+namespace {
+const QString Loading = u"Loading"_s;
+const QString Loaded = u"Loaded"_s;
+}  // namespace
+
+void FormTag::beginLoad() { m_text = Loading; }
+
+void FormTag::endLoad() { m_text = Loaded; }
+
+bool FormTag::isLoading() const { return m_text == Loading; }
 
 bool FormTag::takeFirstLoad()
 {
-    if (m_text != loaded())
+    if (m_text != Loaded)
         return false;
     m_text.clear();
     return true;
