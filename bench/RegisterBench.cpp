@@ -1,0 +1,281 @@
+// The educator register on a generated school of 2,000 educators: the window's
+// load and a click on an educator, each beside the raw SQL that feeds it, so
+// that the cost of our own code shows as the difference.
+
+#include "appraisal/register/RegisterQueries.h"
+#include "appraisal/register/frmTelvo_Educators.h"
+#include "appraisal/shell/AddTelvoTables.h"
+#include "common/ModDatabaseConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/grid/GridSheet.h"
+#include "platform/settings/Settings.h"
+#include "schooldb/SchoolBuilder.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Educators = 2000;
+constexpr int Year = 2026;
+constexpr int AppraiseesOfOneUser = 200;
+
+// The school, built once for every benchmark of the run.
+struct BenchSchool {
+    QTemporaryDir folder;
+    std::vector<schooldb::Account> accounts;
+    qint64 appraiserEdId = 0;  // the profile-5 account's educator
+
+    BenchSchool()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath(u"config"_s));
+        gSchoolDbPath = folder.filePath(u"school.mdb"_s);
+        schooldb::GeneratedOptions options;
+        options.dataYear = Year;
+        options.educators = Educators;
+        options.learners = 20'000;
+        options.extraAccounts = {{u"bench.appraiser"_s, u"Bench#2026"_s, 5}};
+        // The installation's own password strength: every open checks it.
+        accounts = schooldb::buildGeneratedSchool(
+            {gSchoolDbPath, settings::DatabasePassword(), db::VerifierStrength::Interactive}, options);
+        db::Connection school;
+        school.open(gSchoolDbPath, settings::DatabasePassword());
+        if (!appraisal::SetUpTelvoTables(school).empty())
+            throw std::runtime_error("the appraisal tables could not be made");
+        appraiserEdId = *accounts.back().linkId;
+        seedAppraisals(school);
+    }
+
+    // Every educator with an appraiser and a resource person this year and
+    // last, a work plan and descriptors; one user appraises 200 educators.
+    void seedAppraisals(db::Connection& school) const
+    {
+        const db::Recordset educators = school.query(u"SELECT EdID FROM Educators ORDER BY EdID"_s);
+        const db::Recordset staff = school.query(u"SELECT StaffID FROM StaffMembers ORDER BY StaffID"_s);
+        db::Transaction transaction(school);
+        int n = 0;
+        for (const auto& row : educators.rows()) {
+            const qint64 edId = row[0].toLongLong();
+            const qint64 appraiser =
+                n < AppraiseesOfOneUser ? appraiserEdId : educators.rows()[(n * 7 + 1) % educators.recordCount()][0].toLongLong();
+            const qint64 resource = staff.rows()[n % staff.recordCount()][0].toLongLong();
+            for (const int year : {Year, Year - 1}) {
+                school.execute(u"INSERT INTO Telvo_Educator_Appraiser (DataYear, EdID, Appraiser_Member) VALUES (?, ?, ?)"_s,
+                               {year, edId, appraiser});
+                school.execute(u"INSERT INTO Telvo_Educator_ResourcePerson (DataYear, EdID, ResourcePerson_Member) "
+                               "VALUES (?, ?, ?)"_s,
+                               {year, edId, resource});
+            }
+            for (int standard = 1; standard <= 7; ++standard) {
+                school.execute(u"INSERT INTO Telvo_Educator_Workplan (DataYear, EdID, StandardID, CriteriaID) "
+                               "VALUES (?, ?, ?, 1)"_s,
+                               {Year, edId, standard});
+                school.execute(u"INSERT INTO Telvo_Educator_Desc (DataYear, EdID, StandardID, CriteriaID, Status) "
+                               "VALUES (?, ?, ?, 1, 'Yes')"_s,
+                               {Year, edId, standard});
+            }
+            ++n;
+        }
+        transaction.commit();
+    }
+
+    const schooldb::Account& account(int userId) const
+    {
+        for (const schooldb::Account& account : accounts)
+            if (account.userId == userId)
+                return account;
+        throw std::out_of_range("no such account");
+    }
+
+    // What a successful sign-in leaves behind.
+    static void signIn(const schooldb::Account& account)
+    {
+        gUserName = account.userName;
+        gUserID = QString::number(account.userId);
+        gProfID = QString::number(account.profile);
+        gUserLinkID = QString::number(account.linkId.value_or(0));
+        OpenConnection();
+        CloseConnection();
+    }
+};
+
+BenchSchool& school()
+{
+    static BenchSchool built;
+    return built;
+}
+
+frmTelvo_Educators* openRegister()
+{
+    if (!ShowEducatorRegister())
+        throw std::runtime_error("the register did not load");
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<frmTelvo_Educators*>(widget); window && window->isVisible())
+            return window;
+    throw std::runtime_error("no register shown");
+}
+
+void closeRegister(frmTelvo_Educators* window)
+{
+    window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CloseConnection();
+}
+
+// The account whose list the benchmark loads: 0 sees every educator (user
+// ID 1), 1 is the appraiser with 200 appraisees (profile 5).
+const schooldb::Account& benchAccount(int which)
+{
+    return which == 0 ? school().account(1) : school().accounts.back();
+}
+
+// Showing the register: its load, the first show that reads the list and
+// fills the grid.
+void BM_RegisterLoad(benchmark::State& state)
+{
+    BenchSchool::signIn(benchAccount(static_cast<int>(state.range(0))));
+    int rows = 0;
+    for (auto _ : state) {
+        frmTelvo_Educators* window = openRegister();
+        rows = window->gridEducator->RowCount();
+        state.PauseTiming();
+        closeRegister(window);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_RegisterLoad)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(benchmark::kMillisecond);
+
+// The raw SQL of the same load: the own-educator lookup and the list
+// statement stepped through the SQLite C API on an open connection.
+void BM_RegisterLoadSql(benchmark::State& state)
+{
+    const schooldb::Account& account = benchAccount(static_cast<int>(state.range(0)));
+    db::Connection connection;
+    connection.open(gSchoolDbPath, settings::DatabasePassword());
+    const bool everyone = state.range(0) == 0;
+    const QByteArray list =
+        u"SELECT DISTINCT EdID, [Key], IDNumber, Initials, SName, PersalNumber, PostLevel FROM Educators "
+        "WHERE PostLevel IN ('01', '02', '03', '04', '05') AND Status = 'C'"_s.toUtf8() +
+        (everyone ? QByteArray()
+                  : QByteArray(" AND (EdID = ?1 OR EdID IN (SELECT EdID FROM Telvo_Educator_Appraiser "
+                               "WHERE DataYear = ?2 AND Appraiser_Member = ?1))")) +
+        " ORDER BY SName, Initials";
+    const char* lookup = "SELECT [LinkID] AS MyField FROM [GlobalSec] WHERE LinkType = 1 AND UserID = ?";
+    int rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(connection.handle(), lookup, -1, &statement, nullptr);
+        sqlite3_bind_int64(statement, 1, account.userId);
+        sqlite3_step(statement);
+        const qint64 own = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+
+        sqlite3_prepare_v2(connection.handle(), list.constData(), -1, &statement, nullptr);
+        if (!everyone) {
+            sqlite3_bind_int64(statement, 1, own);
+            sqlite3_bind_int64(statement, 2, Year);
+        }
+        rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int col = 0; col < 7; ++col)
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
+            ++rows;
+        }
+        sqlite3_finalize(statement);
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_RegisterLoadSql)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(benchmark::kMillisecond);
+
+// A click on an educator of the full list: the selection, both side grids and
+// the button rules, on the connection the previous click left open.
+void BM_RegisterClick(benchmark::State& state)
+{
+    BenchSchool::signIn(benchAccount(0));
+    frmTelvo_Educators* window = openRegister();
+    const int rows = window->gridEducator->RowCount();
+    int row = 0;
+    for (auto _ : state) {
+        row = row % rows + 1;
+        Q_EMIT window->gridEducator->Click(1, row);
+    }
+    closeRegister(window);
+}
+BENCHMARK(BM_RegisterClick)->Unit(benchmark::kMicrosecond);
+
+// The raw SQL of a click: both side grids, the post level and the panel
+// reads for the selected educator.
+void BM_RegisterClickSql(benchmark::State& state)
+{
+    db::Connection connection;
+    connection.open(gSchoolDbPath, settings::DatabasePassword());
+    std::vector<qint64> ids;
+    const db::Recordset educators = connection.query(u"SELECT EdID FROM Educators"_s);
+    for (const auto& row : educators.rows())
+        ids.push_back(row[0].toLongLong());
+    const char* statements[] = {
+        "SELECT e.SName, e.Initials, e.Status FROM Educators e INNER JOIN Telvo_Educator_Appraiser a "
+        "ON a.Appraiser_Member = e.EdID WHERE a.DataYear = ?2 AND a.EdID = ?1 ORDER BY e.Status, e.SName, e.Initials",
+        "SELECT s.SName, s.Initials, s.Status FROM StaffMembers s INNER JOIN Telvo_Educator_ResourcePerson r "
+        "ON r.ResourcePerson_Member = s.StaffID WHERE r.DataYear = ?2 AND r.EdID = ?1 "
+        "ORDER BY s.Status, s.SName, s.Initials",
+        "SELECT PostLevel FROM Educators WHERE EdID = ?1",
+        "SELECT 1 FROM Telvo_Educator_Appraiser WHERE EdID = ?1 AND Appraiser_Member = ?3 LIMIT 1",
+        "SELECT 1 FROM Telvo_Educator_ResourcePerson WHERE EdID = ?1 AND ResourcePerson_Member = ?3 LIMIT 1",
+    };
+    const qint64 link = *benchAccount(0).linkId;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const qint64 edId = ids[n++ % ids.size()];
+        for (const char* sql : statements) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(connection.handle(), sql, -1, &statement, nullptr);
+            sqlite3_bind_int64(statement, 1, edId);
+            if (sqlite3_bind_parameter_count(statement) >= 2)
+                sqlite3_bind_int64(statement, 2, Year);
+            if (sqlite3_bind_parameter_count(statement) >= 3)
+                sqlite3_bind_int64(statement, 3, link);
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
+            sqlite3_finalize(statement);
+        }
+    }
+}
+BENCHMARK(BM_RegisterClickSql)->Unit(benchmark::kMicrosecond);
+
+// Opening the school database, which checks its password: what a click
+// would pay for every read that opened a connection of its own.
+void BM_OpenConnection(benchmark::State& state)
+{
+    for (auto _ : state) {
+        OpenConnection();
+        CloseConnection();
+    }
+}
+BENCHMARK(BM_OpenConnection)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    school();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

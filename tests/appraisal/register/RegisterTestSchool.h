@@ -1,0 +1,85 @@
+#pragma once
+
+#include "appraisal/register/EducatorWindows.h"
+#include "appraisal/shell/AddTelvoTables.h"
+#include "common/ModDatabaseConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/settings/Settings.h"
+#include "schooldb/TestSchool.h"
+#include "support/TestEnvironment.h"
+
+#include <memory>
+
+// The test school with its appraisal tables, a connection of the test's own
+// to seed them, and the sign-in's process-wide identity set for a user of
+// the school.
+class RegisterTestSchool : public HollinTest {
+protected:
+    static constexpr int Year = 2026;  // the year of the test clock
+
+    void SetUp() override
+    {
+        HollinTest::SetUp();
+        gSchoolDbPath = tempPath(QStringLiteral("school.mdb"));
+        schooldb::makeTestSchool(gSchoolDbPath);
+        m_school = std::make_unique<db::Connection>();
+        m_school->open(gSchoolDbPath, settings::DatabasePassword());
+        ASSERT_TRUE(appraisal::SetUpTelvoTables(*m_school).empty());
+        // The sign-in opened and closed the connection, which set the year.
+        OpenConnection();
+        CloseConnection();
+    }
+
+    void TearDown() override
+    {
+        for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
+            registerEducatorWindow(static_cast<EducatorWindow>(i), {});
+        registerSummativeScoreSheet({});
+        HollinTest::TearDown();
+        CloseConnection();
+        m_school.reset();
+        for (QString* identity : {&gSchoolDbPath, &gUserName, &gUserID, &gProfID, &gUserLinkID, &gCurrentYear})
+            identity->clear();
+    }
+
+    // What a successful sign-in of the school's account leaves behind.
+    static void signIn(int userId)
+    {
+        const schooldb::Account& account = schooldb::fixture::account(userId);
+        gUserName = account.userName;
+        gUserID = QString::number(account.userId);
+        gProfID = QString::number(account.profile);
+        gUserLinkID = account.linkId ? QString::number(*account.linkId) : QString();
+    }
+
+    db::Connection& school() { return *m_school; }
+
+    void addAppraiser(int edId, int appraiser, int year = Year)
+    {
+        school().execute(QStringLiteral("INSERT INTO Telvo_Educator_Appraiser (DataYear, EdID, Appraiser_Member) "
+                                        "VALUES (?, ?, ?)"),
+                         {year, edId, appraiser});
+    }
+    void addResourcePerson(int edId, int staffId, int year = Year)
+    {
+        school().execute(QStringLiteral("INSERT INTO Telvo_Educator_ResourcePerson (DataYear, EdID, "
+                                        "ResourcePerson_Member) VALUES (?, ?, ?)"),
+                         {year, edId, staffId});
+    }
+    // A descriptor row (answered "No": any row counts) and a work-plan row.
+    void addDescriptor(int edId, int year = Year)
+    {
+        school().execute(QStringLiteral("INSERT INTO Telvo_Educator_Desc (DataYear, EdID, StandardID, CriteriaID, "
+                                        "Status) VALUES (?, ?, 1, 1, 'No')"),
+                         {year, edId});
+    }
+    void addWorkplan(int edId, int year = Year)
+    {
+        school().execute(QStringLiteral("INSERT INTO Telvo_Educator_Workplan (DataYear, EdID, StandardID, CriteriaID) "
+                                        "VALUES (?, ?, 7, 1)"),
+                         {year, edId});
+    }
+
+private:
+    std::unique_ptr<db::Connection> m_school;
+};

@@ -1,0 +1,439 @@
+#include "appraisal/register/RegisterWindowTest.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+namespace fx = schooldb::fixture;
+
+namespace {
+
+const QString SelectFirst = u"Please select an Educator to continue."_s;
+
+// The buttons that the count enables only while the list has rows.
+std::vector<QPushButton*> countedButtons(const frmTelvo_Educators& window)
+{
+    return {window.cmdEdit,       window.cmdPL,   window.cmdPMCheckList, window.cmdScoreSheet,
+            window.cmdPrintEducatorList, window.cmdSearch};
+}
+
+// The educator commands, as the user reaches them.
+std::vector<QPushButton*> educatorCommands(const frmTelvo_Educators& window)
+{
+    return {window.cmdEdit,          window.cmdresource,      window.cmdDEscChoice, window.cmdWorkplan,
+            window.cmdSelfAppraisal, window.cmdPL,            window.cmdScoreSheet, window.cmdScoreSheetPL2,
+            window.cmdScoreSheetPL3, window.cmdScoreSheetPL4, window.cmdPMCheckList, window.cmdIdentifiedDevNeeds};
+}
+
+}  // namespace
+
+TEST_F(RegisterWindowTest, FirstShowLoadsTheListOnceForTheYear)
+{
+    gCurrentYear = u"1999"_s;
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), u"Telvo Instrument - Educator List"_s);
+    EXPECT_EQ(gCurrentYear, u"2026"_s);
+    EXPECT_EQ(window->lblCurrentYear->text(), u"2026"_s);
+    EXPECT_EQ(window->userEdID(), fx::Principal);
+    EXPECT_TRUE(window->tag().text().isEmpty());
+    EXPECT_EQ(window->selectedEdID(), 0);
+    EXPECT_TRUE(window->selectedName().isEmpty());
+
+    grid::GridSheet& list = *window->gridEducator;
+    ASSERT_EQ(list.RowCount(), 24);
+    EXPECT_EQ(window->lblCount->text(), u"24"_s);
+    EXPECT_EQ(list.GetCellText(1, 0), u"Educator"_s);
+    EXPECT_TRUE(list.ColHidden(5));
+    EXPECT_TRUE(list.ColHidden(6));
+    const int row = rowOf(*window, fx::DOliveira);
+    EXPECT_EQ(list.GetCellText(1, row), u"D'Oliveira M"_s);
+    EXPECT_EQ(list.GetCellText(2, row), u"8207076013088"_s);
+    EXPECT_EQ(list.GetCellText(3, row), u"08021947"_s);
+    EXPECT_EQ(list.GetCellText(4, row), u"01"_s);
+    EXPECT_EQ(list.GetCellText(6, row), u"ED0013"_s);
+    EXPECT_EQ(list.GetCellText(1, 1), u"Adams F"_s);
+    EXPECT_EQ(list.GetCellText(1, 24), u"Venter P"_s);
+    for (QPushButton* button : countedButtons(*window))
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+
+    // The list load shows the assigning buttons to user IDs 1 to 3; the
+    // activation of profile 1 closes the appraisal buttons.
+    EXPECT_TRUE(shown(window->cmdEdit));
+    EXPECT_TRUE(shown(window->cmdresource));
+    EXPECT_FALSE(shown(window->cmdDEscChoice));
+    for (QPushButton* button : {window->cmdPL, window->cmdWorkplan, window->cmdScoreSheet, window->cmdScoreSheetPL4,
+                                window->cmdPMCheckList})
+        EXPECT_FALSE(shown(button)) << button->objectName().toStdString();
+    EXPECT_TRUE(shown(window->cmdSelfAppraisal));
+    EXPECT_TRUE(shown(window->cmdIdentifiedDevNeeds));
+
+    // Later resizes only lay out: the list is not read again.
+    school().execute(u"UPDATE Educators SET PostLevel = '01' WHERE EdID = ?"_s, {fx::PostLevel06});
+    window->resize(window->width() + 40, window->height() + 40);
+    QApplication::processEvents();
+    EXPECT_EQ(list.RowCount(), 24);
+}
+
+TEST_F(RegisterWindowTest, AnEmptyListDisablesTheCountedButtons)
+{
+    for (const int userId : {fx::user::Profile1, fx::user::Profile2, fx::user::Profile4, fx::user::Profile7,
+                             fx::user::Archived, fx::user::ZeroLink}) {
+        frmTelvo_Educators* window = openRegister(userId);
+        ASSERT_NE(window, nullptr) << "user " << userId;
+        EXPECT_EQ(window->gridEducator->RowCount(), 0) << "user " << userId;
+        EXPECT_EQ(window->lblCount->text(), u"0"_s) << "user " << userId;
+        for (QPushButton* button : countedButtons(*window))
+            EXPECT_FALSE(button->isEnabled()) << "user " << userId << " " << button->objectName().toStdString();
+        EXPECT_TRUE(window->cmdWorkplan->isEnabled());
+        EXPECT_TRUE(window->cmdresource->isEnabled());
+    }
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(RegisterWindowTest, AClickSelectsLoadsTheSideGridsAndAppliesTheRules)
+{
+    for (const int appraisee : fx::AppraiseesOfHodA)
+        addAppraiser(appraisee, fx::HodA);
+    addAppraiser(1018, fx::ArchivedPostLevel3);
+    addAppraiser(1018, fx::Principal, Year - 1);  // another year: not in the side grid
+    addResourcePerson(1018, fx::ResourcePersonA);
+    addAppraiser(fx::HodA, fx::Principal);
+    frmTelvo_Educators* window = openRegister(fx::user::Appraiser);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->gridEducator->RowCount(), 4);
+    EXPECT_FALSE(shown(window->cmdEdit));
+    EXPECT_TRUE(shown(window->cmdresource));
+
+    clickEducator(*window, 1018);
+    EXPECT_EQ(window->selectedEdID(), 1018);
+    EXPECT_EQ(window->selectedName(), u"Shabalala M"_s);
+    const QChar nbsp(0x00A0);
+    ASSERT_EQ(window->grdAppraiser->RowCount(), 2);
+    EXPECT_EQ(window->grdAppraiser->GetCellText(1, 1), u" "_s + nbsp + u"Smith  D"_s + nbsp + u"(Archived)"_s);
+    EXPECT_EQ(window->grdAppraiser->GetCellText(1, 2), u" van der Merwe  E"_s);
+    ASSERT_EQ(window->grdResource->RowCount(), 1);
+    EXPECT_EQ(window->grdResource->GetCellText(1, 1), u" Mahlaba  J"_s);
+    // The resource loader runs second: caption and count are its.
+    EXPECT_EQ(window->frameDSGMember->title(), u" Resource Members for: Shabalala M "_s);
+    EXPECT_EQ(window->lblDSGCount->text(), u"1"_s);
+    EXPECT_TRUE(shown(window->cmdScoreSheet));
+    EXPECT_FALSE(shown(window->cmdScoreSheetPL2));
+    EXPECT_FALSE(shown(window->cmdDEscChoice));
+    EXPECT_TRUE(shown(window->cmdPL)) << "the user appraises the educator";
+    EXPECT_FALSE(shown(window->cmdWorkplan));
+    EXPECT_FALSE(shown(window->cmdSelfAppraisal));
+
+    // The own record, post level 2.
+    clickEducator(*window, fx::HodA);
+    EXPECT_EQ(window->selectedEdID(), fx::HodA);
+    EXPECT_TRUE(shown(window->cmdScoreSheetPL2));
+    EXPECT_FALSE(shown(window->cmdScoreSheet));
+    EXPECT_TRUE(shown(window->cmdWorkplan));
+    EXPECT_TRUE(shown(window->cmdSelfAppraisal));
+    EXPECT_FALSE(shown(window->cmdPL));
+    EXPECT_EQ(window->grdAppraiser->RowCount(), 1);
+    EXPECT_EQ(window->grdResource->RowCount(), 0);
+    EXPECT_EQ(window->lblDSGCount->text(), u"0"_s);
+
+    // The row change of the keyboard selects too.
+    const int before = rowOf(*window, fx::HodA);
+    ASSERT_GT(before, 1);
+    QTest::keyClick(window->gridEducator->view(), Qt::Key_Up);
+    EXPECT_EQ(window->selectedName(), window->gridEducator->GetCellText(1, before - 1));
+    EXPECT_NE(window->selectedEdID(), fx::HodA);
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(RegisterWindowTest, HeaderClicksSortAndKeepTheSelection)
+{
+    frmTelvo_Educators* window = openRegister(fx::user::Deputy);
+    ASSERT_NE(window, nullptr);
+    // Before any selection: nothing selected, and rules C, D and A hide their buttons.
+    window->cmdWorkplan->show();
+    window->cmdScoreSheet->show();
+    clickHeader(*window->gridEducator, 2);
+    EXPECT_EQ(window->selectedEdID(), 0);
+    EXPECT_EQ(window->frameDSGMember->title(), QString());
+    for (QPushButton* button : {window->cmdWorkplan, window->cmdSelfAppraisal, window->cmdPL, window->cmdScoreSheet,
+                                window->cmdScoreSheetPL2, window->cmdScoreSheetPL3, window->cmdScoreSheetPL4,
+                                window->cmdPMCheckList})
+        EXPECT_FALSE(shown(button)) << button->objectName().toStdString();
+
+    // After a selection a header click sorts the list, the selected row stays
+    // the active one and the side grids are not read again.
+    clickEducator(*window, fx::NdlovuT);
+    addAppraiser(fx::NdlovuT, fx::HodA);
+    clickHeader(*window->gridEducator, 3);
+    EXPECT_EQ(window->selectedEdID(), fx::NdlovuT);
+    EXPECT_EQ(window->gridEducator->ActiveRow(), rowOf(*window, fx::NdlovuT));
+    EXPECT_EQ(window->grdAppraiser->RowCount(), 0);
+    EXPECT_EQ(window->gridEducator->GetCellText(3, 1), u"07926919"_s) << "sorted by persal number";
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(RegisterWindowTest, AChangedEducatorRowIsReportedOnTheClick)
+{
+    frmTelvo_Educators* window = openRegister(fx::user::Profile3);
+    ASSERT_NE(window, nullptr);
+    clickEducator(*window, 1018);
+    ASSERT_TRUE(shown(window->cmdScoreSheet));
+    school().execute(u"UPDATE Educators SET PostLevel = '06' WHERE EdID = 1019"_s);
+    school().execute(u"DELETE FROM Educators WHERE EdID = 1020"_s);
+
+    // A click on another row changes the row and clicks it: the rules run
+    // twice, and say so each time.
+    const std::vector<QString> twice(2, u"Invalid PostLevel for Educator."_s);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    clickEducator(*window, 1019);
+    EXPECT_EQ(dialogs().prompts(), twice);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"User Message"_s);
+    EXPECT_TRUE(shown(window->cmdScoreSheet)) << "the post-level buttons keep their state";
+    EXPECT_FALSE(shown(window->cmdScoreSheetPL4));
+
+    dialogs().clear();
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    clickEducator(*window, 1020);
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>(2, u"Error Loading Selected Educator"_s));
+    EXPECT_EQ(window->selectedEdID(), 1020);
+}
+
+TEST_F(RegisterWindowTest, CommandsOpenTheirWindowModallyForTheSelectedEducator)
+{
+    addDescriptor(fx::DeputyB);
+    addWorkplan(fx::DeputyB);
+    addAppraiser(fx::DeputyB, fx::Principal);
+    addResourcePerson(fx::DeputyB, fx::ResourcePersonA);
+    addAppraiser(1018, fx::DeputyB, Year - 2);  // the user appraised 1018 two years ago
+    fakeEveryWindow();
+    frmTelvo_Educators* window = openRegister(fx::user::Profile3);
+    ASSERT_NE(window, nullptr);
+
+    const struct {
+        int edId;
+        QPushButton* button;
+        EducatorWindow opens;
+    } cases[] = {
+        {fx::DeputyB, window->cmdEdit, EducatorWindow::Appraiser},
+        {fx::DeputyB, window->cmdresource, EducatorWindow::ResourcePerson},
+        {fx::DeputyB, window->cmdDEscChoice, EducatorWindow::Descriptors},
+        {fx::DeputyB, window->cmdWorkplan, EducatorWindow::Workplan},
+        {fx::DeputyB, window->cmdSelfAppraisal, EducatorWindow::SelfAppraisal},
+        {fx::DeputyB, window->cmdScoreSheetPL3, EducatorWindow::ScoreSheets},
+        {fx::DeputyB, window->cmdScoreSheetPL4, EducatorWindow::ScoreSheets},  // any of the four
+        {fx::DeputyB, window->cmdPMCheckList, EducatorWindow::Checklist},
+        {fx::DeputyB, window->cmdIdentifiedDevNeeds, EducatorWindow::DevelopmentNeeds},
+        {1018, window->cmdPL, EducatorWindow::DevelopmentAppraisal},
+    };
+    for (const auto& c : cases) {
+        clickEducator(*window, c.edId);
+        const std::size_t before = opened().size();
+        c.button->click();
+        ASSERT_EQ(opened().size(), before + 1) << c.button->objectName().toStdString();
+        EXPECT_EQ(opened().back().window, c.opens) << c.button->objectName().toStdString();
+        EXPECT_EQ(opened().back().educatorId, c.edId) << c.button->objectName().toStdString();
+        EXPECT_TRUE(opened().back().modal) << c.button->objectName().toStdString();
+        // Back in front, the profile rule decides until the next click.
+        ASSERT_TRUE(waitFor([window] { return shown(window->cmdScoreSheetPL4) && !shown(window->cmdPL); }))
+            << c.button->objectName().toStdString();
+        EXPECT_TRUE(shown(window->cmdWorkplan));
+        EXPECT_TRUE(shown(window->cmdDEscChoice));
+        EXPECT_FALSE(shown(window->cmdScoreSheetPL3));
+        EXPECT_EQ(window->selectedEdID(), c.edId);
+    }
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_EQ(window->findChildren<QDialog*>().size(), 0) << "every window is deleted after its show";
+}
+
+TEST_F(RegisterWindowTest, EveryCommandRefusesWithoutASelection)
+{
+    fakeEveryWindow();
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    for (QPushButton* button : educatorCommands(*window)) {
+        window->txtSearch->setFocus();
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        button->click();
+        EXPECT_EQ(dialogs().prompts().back(), SelectFirst) << button->objectName().toStdString();
+        EXPECT_EQ(dialogs().boxes().back().title, u"User Message"_s);
+        EXPECT_TRUE(window->gridEducator->view()->hasFocus()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(dialogs().boxes().size(), educatorCommands(*window).size());
+    EXPECT_TRUE(opened().empty());
+    EXPECT_FALSE(shown(window->cmdSelfAppraisal)) << "its panel test found nothing for no educator";
+}
+
+TEST_F(RegisterWindowTest, PrerequisiteRefusalsThroughTheWindow)
+{
+    fakeEveryWindow();
+    addWorkplan(fx::DeputyB, Year - 1);
+    frmTelvo_Educators* window = openRegister(fx::user::Profile3);
+    ASSERT_NE(window, nullptr);
+    clickEducator(*window, fx::DeputyB);
+    const struct {
+        QPushButton* button;
+        QString message;
+    } cases[] = {
+        {window->cmdWorkplan, u"You have to select  Descriptors you will be  apprised on before you do the workplan."_s},
+        {window->cmdSelfAppraisal, u"Workplan Not Completed"_s},
+    };
+    for (const auto& c : cases) {
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        c.button->click();
+        EXPECT_EQ(dialogs().prompts().back(), c.message);
+    }
+    clickEducator(*window, 1018);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window->cmdWorkplan->click();  // the activation's work plan button on a PL 1 educator
+    EXPECT_EQ(dialogs().prompts().back(), SelectFirst);
+    EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(RegisterWindowTest, ACommandWhoseRuleNoLongerHoldsOpensNothing)
+{
+    fakeEveryWindow();
+    frmTelvo_Educators* window = openRegister(fx::user::Profile6);
+    ASSERT_NE(window, nullptr);
+    clickEducator(*window, fx::Profile6Educator);
+    EXPECT_FALSE(shown(window->cmdPL)) << "the user is not on the own educator's panel";
+    window->cmdIdentifiedDevNeeds->click();
+    ASSERT_EQ(opened().size(), 1u);
+    // The activation shows profile 6's supervisor appraisal again.
+    ASSERT_TRUE(waitFor([window] { return shown(window->cmdPL); }));
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window->cmdPL->click();
+    EXPECT_EQ(dialogs().prompts().back(), u"You are not permitted to use this function for the selected Educator."_s);
+    EXPECT_EQ(opened().size(), 1u);
+    EXPECT_TRUE(window->gridEducator->view()->hasFocus());
+
+    // Once the user is recorded as its appraiser, the same button opens.
+    addAppraiser(fx::Profile6Educator, fx::Profile6Educator, Year - 1);
+    window->cmdPL->click();
+    ASSERT_EQ(opened().size(), 2u);
+    EXPECT_EQ(opened().back().window, EducatorWindow::DevelopmentAppraisal);
+}
+
+TEST_F(RegisterWindowTest, AFailingReadReportsAndOpensNothing)
+{
+    fakeEveryWindow();
+    frmTelvo_Educators* window = openRegister(fx::user::Profile3);
+    ASSERT_NE(window, nullptr);
+    clickEducator(*window, fx::DeputyB);
+    school().execute(u"DROP TABLE Telvo_Educator_Desc"_s);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window->cmdWorkplan->click();
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes()[0].title.startsWith(u"Error : "_s));
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: frmTelvo_Educators"_s));
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.endsWith(u"Procedure: Workplan Routine"_s));
+    EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(RegisterWindowTest, WithoutARegisteredWindowACommandEndsAfterItsChecks)
+{
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    clickEducator(*window, 1018);
+    window->cmdIdentifiedDevNeeds->click();
+    window->cmdEdit->click();
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
+}
+
+TEST_F(RegisterWindowTest, AChooserSaveReloadsBothSideGrids)
+{
+    fakeWindow(EducatorWindow::Appraiser, [this](QLabel* reloadTarget) {
+        addAppraiser(1018, fx::HodA);
+        addResourcePerson(1018, fx::CircuitManager);
+        reloadTarget->setText(u"1"_s);
+    });
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    clickEducator(*window, 1018);
+    EXPECT_EQ(window->grdAppraiser->RowCount(), 0);
+    window->cmdEdit->click();
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(window->grdAppraiser->GetCellText(1, 1), u" van der Merwe  E"_s);
+    EXPECT_EQ(window->grdResource->GetCellText(1, 1), u" Ramokgopa  P"_s);
+    EXPECT_EQ(window->frameDSGMember->title(), u" Resource Members for: Shabalala M "_s);
+    EXPECT_EQ(window->lblDSGCount->text(), u"1"_s);
+    EXPECT_EQ(window->lblReloadDSG->text(), u"0"_s);
+    EXPECT_FALSE(window->lblReloadDSG->isVisibleTo(window));
+}
+
+TEST_F(RegisterWindowTest, SearchFindsTheFirstMatchingRow)
+{
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    const struct {
+        QRadioButton* by;
+        QString text;
+        int edId;  // 0: not found
+    } cases[] = {
+        {window->optSearchName, u"ndl"_s, fx::NdlovuA},
+        {window->optSearchName, u"ndl"_s, fx::NdlovuA},  // again: the same row, never a later one
+        {window->optSearchName, u"  ndlovu t "_s, fx::NdlovuT},
+        {window->optSearchName, u"n?lovu T"_s, fx::NdlovuT},
+        {window->optSearchName, u"d'ol"_s, fx::DOliveira},
+        {window->optSearchName, u"VAN DER"_s, fx::HodA},
+        {window->optSearchName, u"%"_s, 0},
+        {window->optSearchName, u"_"_s, 0},
+        {window->optSearchName, u"\""_s, 0},
+        {window->optSearchID, u"010315"_s, fx::YoungEducator},
+        {window->optSearchID, u"6804126001089"_s, fx::Principal},
+        {window->optSearchPersal, u"0797#4"_s, fx::PostLevel5},
+        {window->optSearchPersal, u"0807"_s, 1020},
+        {window->optSearchPersal, u"Shabalala"_s, 0},
+    };
+    for (const auto& c : cases) {
+        c.by->setChecked(true);
+        window->txtSearch->setText(c.text);
+        if (c.edId == 0)
+            dialogs().queueAnswer(dialogs::Answer::Ok);
+        window->cmdSearch->click();
+        EXPECT_EQ(window->txtSearch->text(), c.text.trimmed()) << c.text.toStdString();
+        if (c.edId == 0) {
+            EXPECT_EQ(dialogs().prompts().back(), u"Your search word was not found."_s) << c.text.toStdString();
+            continue;
+        }
+        EXPECT_EQ(window->selectedEdID(), c.edId) << c.text.toStdString();
+        const int row = rowOf(*window, c.edId);
+        EXPECT_EQ(window->gridEducator->ActiveRow(), row) << c.text.toStdString();
+        EXPECT_EQ(window->frameDSGMember->title(),
+                  u" Resource Members for: "_s + window->gridEducator->GetCellText(1, row) + u" "_s);
+    }
+
+    // A text that is no pattern is reported.
+    window->optSearchName->setChecked(true);
+    window->txtSearch->setText(u"nd[l"_s);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window->cmdSearch->click();
+    EXPECT_EQ(dialogs().boxes().back().title, u"Error : 93"_s);
+    EXPECT_EQ(dialogs().prompts().back(),
+              u"Error Description: Invalid pattern string\r\nLocation: frmTelvo_Educators\r\nProcedure: Search Routine"_s);
+
+    // A blank search text.
+    window->txtSearch->setText(u"   "_s);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window->cmdSearch->click();
+    EXPECT_EQ(dialogs().prompts().back(), u"You must enter a search value."_s);
+    EXPECT_EQ(window->txtSearch->text(), QString());
+    EXPECT_TRUE(window->txtSearch->hasFocus());
+}
+
+TEST_F(RegisterWindowTest, SearchOnAnEmptyListLeavesTheBox)
+{
+    frmTelvo_Educators* window = openRegister(fx::user::Profile1);
+    ASSERT_NE(window, nullptr);
+    window->txtSearch->setText(u"  x "_s);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window->cmdSearch->click();  // disabled: the user cannot press it
+    EXPECT_TRUE(dialogs().boxes().empty());
+    window->cmdSearch->setEnabled(true);
+    window->cmdSearch->click();
+    EXPECT_EQ(dialogs().prompts().back(), u"You have no items to search for."_s);
+    EXPECT_EQ(window->txtSearch->text(), u"  x "_s);
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "appraisal/register/RegisterTestSchool.h"
+#include "appraisal/register/frmTelvo_Educators.h"
+#include "platform/grid/GridSheet.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+// What a window the register opened saw of its opening.
+struct OpenedWindow {
+    EducatorWindow window;
+    long educatorId = 0;
+    bool modal = false;
+};
+
+// A per-educator window for the tests: records how it was opened, runs the
+// test's step while it is open (a chooser's save, say) and closes itself.
+class FakeEducatorWindow : public QDialog {
+public:
+    FakeEducatorWindow(OpenedWindow opened, QLabel* reloadTarget, std::vector<OpenedWindow>& log,
+                       std::function<void(QLabel*)> whileOpen)
+        : m_opened(opened), m_reloadTarget(reloadTarget), m_log(log), m_whileOpen(std::move(whileOpen))
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        QTimer::singleShot(0, this, [this] {
+            m_opened.modal = isModal() && QApplication::activeModalWidget() == this;
+            m_log.push_back(m_opened);
+            if (m_whileOpen)
+                m_whileOpen(m_reloadTarget);
+            accept();
+        });
+    }
+
+private:
+    OpenedWindow m_opened;
+    QLabel* m_reloadTarget;
+    std::vector<OpenedWindow>& m_log;
+    std::function<void(QLabel*)> m_whileOpen;
+};
+
+// The register shown for a user of the test school, driven as the user
+// drives it.
+class RegisterWindowTest : public RegisterTestSchool {
+protected:
+    // Waits, letting events run, until the condition holds; false after 5 s.
+    static bool waitFor(const std::function<bool()>& condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition()) {
+            if (timer.elapsed() > 5000)
+                return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+
+    // Signs the user in and shows the register, active, with its list loaded.
+    frmTelvo_Educators* openRegister(int userId)
+    {
+        signIn(userId);
+        if (!ShowEducatorRegister())
+            return nullptr;
+        frmTelvo_Educators* window = currentRegister();
+        window->activateWindow();
+        EXPECT_TRUE(waitFor([window] { return window->isActiveWindow(); }));
+        return window;
+    }
+
+    static frmTelvo_Educators* currentRegister()
+    {
+        frmTelvo_Educators* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<frmTelvo_Educators*>(widget); window && window->isVisible())
+                found = window;
+        return found;
+    }
+
+    // Registers the fake for a window; its log is opened().
+    void fakeWindow(EducatorWindow window, std::function<void(QLabel*)> whileOpen = {})
+    {
+        registerEducatorWindow(window, [this, window, whileOpen](long educatorId, QLabel* reloadTarget) {
+            return std::make_unique<FakeEducatorWindow>(OpenedWindow{window, educatorId, false}, reloadTarget,
+                                                        m_opened, whileOpen);
+        });
+    }
+    void fakeEveryWindow()
+    {
+        for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
+            fakeWindow(static_cast<EducatorWindow>(i));
+    }
+    const std::vector<OpenedWindow>& opened() const { return m_opened; }
+
+    // The list row that holds the educator; 0 when it is not listed.
+    static int rowOf(const frmTelvo_Educators& window, int edId)
+    {
+        return std::max(0, window.gridEducator->FindInColumn(5, 1, -1, QString::number(edId)));
+    }
+
+    // A mouse click on a cell of the list, as the user makes it.
+    static void clickCell(grid::GridSheet& sheet, int col, int row)
+    {
+        QTableView* view = sheet.view();
+        const QModelIndex index = view->model()->index(row - 1, col - 1);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    }
+    static void clickEducator(frmTelvo_Educators& window, int edId)
+    {
+        const int row = rowOf(window, edId);
+        ASSERT_GT(row, 0) << "educator " << edId << " is not listed";
+        clickCell(*window.gridEducator, 1, row);
+    }
+    // A click on a column header of the list.
+    static void clickHeader(grid::GridSheet& sheet, int col)
+    {
+        QHeaderView* header = sheet.view()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(col - 1) + header->sectionSize(col - 1) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // Shown in the window's own terms: not hidden by the rules.
+    static bool shown(const QPushButton* button) { return !button->isHidden(); }
+
+private:
+    std::vector<OpenedWindow> m_opened;
+};
