@@ -1,0 +1,115 @@
+#include "common/QenExportGrid.h"
+
+#include "common/ExportFileName.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/ProgramIdentity.h"
+#include "common/modExtendedMsgBox.h"
+#include "platform/clock/Clock.h"
+#include "platform/dialogs/DialogHost.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/SafeFileName.h"
+#include "platform/grid/GridSheet.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The grid settings an export switches, as they were before it.
+struct GridDisplay {
+    bool visible;
+    bool protect;
+    int colHeaderMode;
+    int rowHeaderMode;
+    bool showColHeaders;
+    bool showRowHeaders;
+
+    explicit GridDisplay(const grid::GridSheet& grid)
+        : visible(!grid.isHidden()),
+          protect(grid.Protect()),
+          colHeaderMode(grid.ColHeaderMode()),
+          rowHeaderMode(grid.RowHeaderMode()),
+          showColHeaders(grid.ShowColHeaders()),
+          showRowHeaders(grid.ShowRowHeaders())
+    {
+    }
+
+    void restore(grid::GridSheet& grid) const
+    {
+        grid.hide();
+        grid.setProtect(protect);
+        grid.setShowRowHeaders(showRowHeaders);
+        grid.setShowColHeaders(showColHeaders);
+        grid.setRowHeaderMode(rowHeaderMode);
+        grid.setColHeaderMode(colHeaderMode);
+        grid.setHidden(!visible);
+    }
+};
+
+// Empty when the user gives no name.
+QString chosenExportFile(const QString& name)
+{
+    dialogs::FileDialogRequest request;
+    request.mode = dialogs::FileDialogRequest::Mode::Save;
+    request.filter = u"Excel Files (*.xls)|*.xls"_s;
+    request.fileName = name;
+    return dialogs::host().fileDialog(request);
+}
+}  // namespace
+
+QString ExportLogFile()
+{
+    const QString folder = gTempFolder.isEmpty() ? files::tempBase() : gTempFolder;
+    return QDir(folder).filePath(u"LOGFILE.TXT"_s);
+}
+
+void QenExportGrid(grid::GridSheet& grid, const QString& title, const QString& sheetName,
+                   bool withVersion, bool addBlank, bool addDate, [[maybe_unused]] int phase,
+                   bool quiet1, bool unprotect, QLineEdit* resultBox, const QString& folder, bool quiet2)
+{
+    const GridDisplay before(grid);
+    bool ok = false;
+    QString file;
+    try {
+        // The title may hold characters no file name can; only the name is made safe.
+        const QString name = files::safeFileName(
+            ExportFileName(title, withVersion, addBlank, addDate, ProgramVersion(), appclock::now()));
+        if (folder.isEmpty()) {
+            file = chosenExportFile(name);
+            if (file.isEmpty()) {
+                UserMessage(u"You must provide a path and name for your export file."_s);
+                return;
+            }
+        } else {
+            file = QDir(folder).filePath(name);
+        }
+
+        grid.hide();
+        if (unprotect)
+            grid.setProtect(false);
+        grid.setColHeaderMode(2);
+        grid.setRowHeaderMode(2);
+        grid.setShowColHeaders(true);
+        grid.setShowRowHeaders(true);
+
+        ok = grid.ExportWorkbook(file, sheetName, ExportLogFile());
+        if (!ok)
+            UserMessage(u"Export did not succeed."_s);
+        else if (!quiet1 && !quiet2)
+            UserMessage(u"Export complete."_s);
+    } catch (const std::exception& error) {
+        ok = false;
+        ReportError(u"Central Module"_s, QString::fromLocal8Bit(error.what()), u"QenExportGrid Routine"_s, 0);
+    }
+    if (ok && resultBox != nullptr)
+        resultBox->setText(file);
+    before.restore(grid);
+}
+
+void ExportGridWithStandardOptions(grid::GridSheet& grid, const QString& title, const QString& sheetName)
+{
+    QenExportGrid(grid, title, sheetName, true, true, true, 255, true, false, nullptr, QString(), false);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace grid {
+class GridSheet;
+}
+namespace print {
+class Printer;
+}
+
+// The print dialog of both programs ("Print Options"). The caller hands over
+// its grid, presets the options and title lines and shows the dialog
+// modally; the user may change printer, copies, page-number position, margins
+// and options, then prints or leaves with Done.
+//
+// Nothing reaches the printer before the user has confirmed the page count:
+// the title lines and the grid are measured first, the job starts after Yes.
+class frm2012PrintGrids : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frm2012PrintGrids(QWidget* parent = nullptr);
+    ~frm2012PrintGrids() override;
+
+    // The grid to print; the caller's, neither owned nor freed here.
+    grid::GridSheet* pGrid = nullptr;
+    // Print the grid's cell lines.
+    bool pPrintGrid = false;
+
+    // Title line pNo (from 1; line 0 is never printed), printed above the grid
+    // on every page. A line never set prints as an empty line. Throws
+    // std::out_of_range for a pNo below 0.
+    void SetPrintTitle(int pNo, const QString& pFontName, double pFontSize, bool pFontBold,
+                       const QString& pText);
+
+    // The controls, as the callers and the printing run address them.
+    QGroupBox* framePrinter = nullptr;
+    QComboBox* cboPrinter = nullptr;
+    QGroupBox* frameSize = nullptr;
+    std::array<QRadioButton*, 2> optSize{};  // A4, A3
+    QLineEdit* txtSize = nullptr;
+    QGroupBox* frameOrientation = nullptr;
+    std::array<QRadioButton*, 2> optOrientation{};  // Portrait, Landscape
+    QLineEdit* txtOrientation = nullptr;
+    QGroupBox* frameCopies = nullptr;
+    QLabel* txtCopies = nullptr;
+    QScrollBar* VScrollCopies = nullptr;  // -99 (top) to -1: the copies are minus its value
+    QGroupBox* framePrintToFit = nullptr;
+    std::array<QRadioButton*, 2> optPrintToFit{};  // Normal, Print-To-Fit
+    QLabel* lblPrintToFit = nullptr;
+    QLineEdit* txtPrintToFit = nullptr;
+    QGroupBox* frameMargins = nullptr;
+    QLabel* lbltxtMmTop = nullptr;
+    QLineEdit* txtMmTop = nullptr;
+    QLabel* lbltxtMmBot = nullptr;
+    QLineEdit* txtMmBot = nullptr;
+    QLabel* lbltxtMmLeft = nullptr;
+    QLineEdit* txtMmLeft = nullptr;
+    QLabel* lbltxtMmRight = nullptr;
+    QLineEdit* txtMmRight = nullptr;
+    QLabel* lblMargins = nullptr;
+    QGroupBox* framePrintPNo = nullptr;
+    QComboBox* cboPrintPNo = nullptr;
+    QLineEdit* txtPrintPNo = nullptr;
+    QGroupBox* framControl = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdDone = nullptr;
+
+private:
+    void buildControls();
+    void Form_Load();
+    void FillPrinterList();
+    void optSize_Click(int index);
+    void optOrientation_Click(int index);
+    void optPrintToFit_Click(int index);
+    void cboPrintPNo_Change();
+    void VScrollCopies_Change();
+    void cmdPrint_Click();
+    void cmdDone_Click();
+
+    // True when the margins pass their checks; they are then in twips.
+    bool readMargins();
+    void PrintGrid();
+    // Prints (or, before the job, measures) the title lines from the top
+    // margin; gives the top of the grid below them in twips.
+    int printTitleLines(print::Printer& printer) const;
+
+    int marginTop = 0;
+    int marginBottom = 0;
+    int marginLeft = 0;
+    int marginRight = 0;
+
+    bool titlesSet = false;
+    std::vector<QString> titleFontName;
+    std::vector<double> titleFontSize;
+    std::vector<bool> titleFontBold;
+    std::vector<QString> titleText;
+};
+
+// What every window's Print button does: A4, portrait, print-to-fit, the
+// print title and today's date as title lines, page numbers at the bottom
+// right, grid lines as asked; the dialog is shown modally over parent.
+void PrintGridWithStandardOptions(grid::GridSheet& grid, const QString& printTitle, bool gridLines,
+                                  QWidget* parent);

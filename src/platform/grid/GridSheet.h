@@ -1,0 +1,254 @@
+#pragma once
+
+#include "platform/grid/CellFormat.h"
+#include "platform/grid/WindowsColour.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QPainter;
+class QTableView;
+
+namespace grid {
+
+class SheetData;
+class SheetModel;
+
+// The spreadsheet grid of every window: a QTableView over our own sheet
+// model, addressed the way the windows were written against it.
+//
+// Addressing: columns and rows count from 1. Row 0 holds the column headers
+// and column 0 the row headers; their texts can be written like any cell and
+// their sizes set with setRowHeight(0, ...) and setColWidth(0, ...) (0 hides
+// them). Sizes are in twips: 15 twips are one pixel at 96 dpi.
+//
+// Naming: a property reads through a method of its system name
+// (CursorCol()) and is written through set + that name (setCursorCol(3));
+// operations keep their system names (SetCellText, MergeCells).
+//
+// Cell settings (CellLocked, CellBold, setCellType, ...) read and write the
+// cell at CursorCol/CursorRow; with BlockMode on they write every cell from
+// the cursor to BlockEndCol/BlockEndRow and read the cursor cell. A cursor
+// column or row of -1 stands for every column or row of the sheet.
+//
+// Events fire for the user's actions only: the program's own writes never
+// raise Change, ButtonClicked or KeyPress.
+class GridSheet : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GridSheet(QWidget* parent = nullptr);
+    ~GridSheet() override;
+
+    // --- size and content ------------------------------------------------
+    int ColCount() const;
+    void setColCount(int count);
+    int RowCount() const;
+    // Grows with blank rows, or cuts: the cut rows go with their texts,
+    // settings and the spans that start in them; spans reaching into them
+    // are shortened.
+    void setRowCount(int count);
+
+    void SetCellText(int col, int row, const QString& text);
+    QString GetCellText(int col, int row) const;  // "" outside the sheet
+    // A number cell's value; false when the cell is empty or not a number.
+    bool GetCellNumber(int col, int row, double& value) const;
+
+    // The first row from firstRow to lastRow (-1: the last row) whose text in
+    // col equals text, ignoring letter case when flags is 0; -1 when none.
+    // flags 1 (exact case) compares letter case too.
+    int FindInColumn(int col, int firstRow, int lastRow, const QString& text, int flags = 0) const;
+
+    // Shifts the rows from row on down by count. The row count stays: rows
+    // pushed past the end drop off, as the windows grow the count first.
+    void InsertRows(int row, int count);
+    // Removes count rows from row on; blank rows fill up at the end.
+    void DeleteRows(int row, int count);
+    // Copies the texts and every cell setting of the block (col, row)-(col2,
+    // row2) onto the block of the same size at (destCol, destRow). Spans
+    // lying wholly inside the source block are copied with it.
+    void CopyCells(int col, int row, int col2, int row2, int destCol, int destRow);
+    // Empties the texts of a block; with dataOnly false the settings, tags and
+    // spans inside it go back to the defaults too.
+    void ClearRange(int col, int row, int col2, int row2, bool dataOnly);
+
+    // --- cursor, block and focus ------------------------------------------
+    int CursorCol() const;
+    void setCursorCol(int col);
+    int CursorRow() const;
+    void setCursorRow(int row);
+    bool BlockMode() const;
+    void setBlockMode(bool on);
+    int BlockEndCol() const;
+    void setBlockEndCol(int col);
+    int BlockEndRow() const;
+    void setBlockEndRow(int row);
+
+    // The cell that has the keyboard focus in the view.
+    int ActiveCol() const;
+    int ActiveRow() const;
+    void SetActiveCell(int col, int row);
+    // flags 0: (col, row) becomes the top-left cell shown.
+    void ScrollToCell(int col, int row, int flags = 0);
+
+    // --- cell settings (cursor cell or block) -------------------------------
+    CellKind CellType() const;
+    void setCellType(CellKind type);
+    int CellMaxLength() const;
+    void setCellMaxLength(int length);
+    bool CellMultiLine() const;
+    void setCellMultiLine(bool on);
+    QStringList CellListItems() const;
+    void setCellListItems(const QStringList& items);
+    int CellDecimals() const;
+    void setCellDecimals(int places);
+    void setCellNumberRange(double minimum, double maximum);
+
+    bool CellLocked() const;
+    void setCellLocked(bool locked);
+    int CellHAlign() const;
+    void setCellHAlign(int align);  // HAlign: 0 left, 1 right, 2 centre
+    bool CellBold() const;
+    void setCellBold(bool bold);
+    QString CellFontName() const;
+    void setCellFontName(const QString& family);
+    double CellFontSize() const;
+    void setCellFontSize(double points);
+    QColor CellBackColour() const;
+    void setCellBackColour(const QColor& colour);
+    QColor CellForeColour() const;
+    void setCellForeColour(const QColor& colour);
+    // A hidden text the program keeps with the cell; never shown or exported.
+    QString CellTag() const;
+    void setCellTag(const QString& tag);
+
+    // Height in twips that the cursor cell's text needs at the cell's width
+    // (the span's width for a merged cell), and the most that any cell of
+    // the row needs.
+    int CellTextHeight() const;
+    int RowTextHeight(int row) const;
+
+    // Borders on the given sides (Side bits) of every cell of the block.
+    void SetCellBorders(int col, int row, int col2, int row2, int sides, const QColor& colour,
+                        BorderStyle style);
+    // Joins cols x rows cells into one showing the text of (col, row); spans
+    // it overlaps are removed first; 1 x 1 only removes them.
+    void MergeCells(int col, int row, int cols, int rows);
+
+    // --- columns and rows ---------------------------------------------------
+    int ColWidth(int col) const;  // twips
+    void setColWidth(int col, int twips);
+    int RowHeight(int row) const;  // twips
+    void setRowHeight(int row, int twips);
+    bool ColHidden(int col) const;
+    void setColHidden(int col, bool hidden);
+    bool RowHidden(int row) const;
+    void setRowHidden(int row, bool hidden);
+
+    // --- sheet options ------------------------------------------------------
+    // On: a cell opens its editor as soon as it becomes the active cell.
+    // Off: typing, F2 or a double click opens it.
+    bool EditModeFlag() const;
+    void setEditModeFlag(bool on);
+    QColor GridLineColour() const;
+    void setGridLineColour(const QColor& colour);
+    // 0: a sheet of cells; 1: read-only cells; 2: a list: whole rows are
+    // selected in ListHighlightColour, nothing is edited, and a click on a
+    // column header sorts the rows by that column.
+    int ListMode() const;
+    void setListMode(int mode);
+    QColor ListHighlightColour() const;
+    void setListHighlightColour(const QColor& colour);
+    // Protected: locked cells refuse input.
+    bool Protect() const;
+    void setProtect(bool on);
+    // The unit of every size is the twip whatever this holds; the windows set
+    // 2 (twips) and read it back.
+    int MeasureInTwips() const;
+    void setMeasureInTwips(int unit);
+    // Enter and Tab move to the next cell inside the sheet rather than the
+    // next control of the window.
+    bool TabMovesCell() const;
+    void setTabMovesCell(bool on);
+    // 0 none, 1 horizontal, 2 vertical, 3 both.
+    int ScrollBars() const;
+    void setScrollBars(int bars);
+
+    int ColHeaderMode() const;  // 0 blank, 1 letters, 2 numbers where a header has no text
+    void setColHeaderMode(int mode);
+    int RowHeaderMode() const;  // the same for the row headers
+    void setRowHeaderMode(int mode);
+    bool ShowColHeaders() const;
+    void setShowColHeaders(bool show);
+    bool ShowRowHeaders() const;
+    void setShowRowHeaders(bool show);
+
+    // --- printing -----------------------------------------------------------
+    bool PrintInColour() const;  // off: no back colours, black text and lines
+    void setPrintInColour(bool on);
+    QString PrintJobName() const;
+    void setPrintJobName(const QString& name);
+    // On: only rows and columns up to the last cell with text are printed.
+    bool PrintUsedAreaOnly() const;
+    void setPrintUsedAreaOnly(bool on);
+    // On: a grid wider than the page shrinks to the page width, down to 60%;
+    // one that would need less than 60% prints at 100%.
+    bool PrintToFit() const;
+    void setPrintToFit(bool on);
+    bool PrintGridLines() const;
+    void setPrintGridLines(bool on);
+    // Codes: /l /c /r start a left, centred or right part; /p is the page
+    // number, /pc the page count. Text before any code is left-aligned.
+    QString PageHeader() const;
+    void setPageHeader(const QString& text);
+    QString PageFooter() const;
+    void setPageFooter(const QString& text);
+
+    // The print area is (left, top, width, height) in twips on the painter's
+    // device, measured from the painter's origin. The header takes its top
+    // line, the footer its bottom line; the grid fills the space between.
+    // Rows run down the pages first, then the columns across.
+    int CountPrintPages(QPainter& painter, int left, int top, int width, int height) const;
+    // Draws page (1 to the page count) with its header and footer.
+    void DrawPrintPage(QPainter& painter, int left, int top, int width, int height, int page) const;
+
+    // --- export -------------------------------------------------------------
+    // Writes the sheet as an .xls workbook: the column headers as the first
+    // row when ShowColHeaders is on, then every row; number cells as numbers,
+    // bold cells bold, hidden columns hidden. Appends a short plain-text log
+    // entry to logFile. False on any failure; an existing file is replaced
+    // only by a complete new one.
+    bool ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile) const;
+
+    // The grid's own About box.
+    void ShowAbout() const;
+
+    // The view, for focus and tests.
+    QTableView* view() const;
+
+Q_SIGNALS:
+    // A mouse click on a cell; row 0 is a column header, col 0 a row header.
+    void Click(int col, int row);
+    // The active row is about to change from row to newRow; setting cancel
+    // keeps the old row active.
+    void LeaveRow(int row, bool rowWasLast, bool rowChanged, bool allCellsHaveData, int newRow,
+                  bool newRowIsLast, bool& cancel);
+    // The user sorted the rows by clicking the header of col.
+    void AfterUserSort(int col);
+    // The user changed the value of a cell (typed, chose, ticked).
+    void Change(int col, int row);
+    // The user ticked or cleared a check box; down is the new state.
+    void ButtonClicked(int col, int row, bool down);
+    // A character typed into the grid; keyAscii is its character code.
+    void KeyPress(int& keyAscii);
+
+private:
+    friend class GridSheetPrivate;
+    std::unique_ptr<class GridSheetPrivate> d;
+};
+
+}  // namespace grid

@@ -1,0 +1,210 @@
+#include "platform/print/Printer.h"
+
+#include "platform/dialogs/DialogHost.h"
+#include "platform/files/SafeFileName.h"
+#include "platform/print/PrintError.h"
+#include "platform/print/PrinterList.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace print {
+namespace {
+constexpr double TwipsPerInch = 1440.0;
+
+QFont printersOwnFont()
+{
+    QFont font(u"Arial"_s);
+    font.setPointSizeF(10);
+    return font;
+}
+
+bool printerOffers(const QString& deviceName, const QPageSize& size)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    if (info.isNull() || sizes.isEmpty())
+        return true;  // nothing known against it; the printer itself decides
+    return std::any_of(sizes.begin(), sizes.end(),
+                       [&](const QPageSize& offered) { return offered.id() == size.id(); });
+}
+}  // namespace
+
+Printer::Printer()
+    : m_deviceName(currentPrinterName()),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      m_font(printersOwnFont())
+{
+    if (m_deviceName == pdfPrinterName()) {
+        // A PDF page has no unprintable border: the margins the user gives are the margins.
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    } else {
+        m_printer->setPrinterName(m_deviceName);
+    }
+    const int dpi = m_printer->resolution();
+    const int dotsPerMetre = qRound(dpi / 0.0254);
+    m_measuringSurface = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+    m_measuringSurface.setDotsPerMeterX(dotsPerMetre);
+    m_measuringSurface.setDotsPerMeterY(dotsPerMetre);
+    m_measuringPainter = std::make_unique<QPainter>(&m_measuringSurface);
+}
+
+Printer::~Printer()
+{
+    if (hasJob())
+        abandonJob();
+}
+
+bool Printer::setPaperSize(int code)
+{
+    QPageSize size;
+    if (code == PaperSize::A4)
+        size = QPageSize(QPageSize::A4);
+    else if (code == PaperSize::A3)
+        size = QPageSize(QPageSize::A3);
+    else
+        return false;
+    if (m_deviceName != pdfPrinterName() && !printerOffers(m_deviceName, size))
+        return false;
+    return m_printer->setPageSize(size);
+}
+
+bool Printer::setOrientation(int code)
+{
+    if (code == Orientation::Portrait)
+        return m_printer->setPageOrientation(QPageLayout::Portrait);
+    if (code == Orientation::Landscape)
+        return m_printer->setPageOrientation(QPageLayout::Landscape);
+    return false;
+}
+
+int Printer::pageWidth() const
+{
+    return qRound(m_printer->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch);
+}
+
+int Printer::pageHeight() const
+{
+    return qRound(m_printer->pageLayout().paintRect(QPageLayout::Inch).height() * TwipsPerInch);
+}
+
+bool Printer::setFontName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    m_font.setFamily(name);
+    return true;
+}
+
+bool Printer::setFontSize(double points)
+{
+    if (!(points > 0))
+        return false;
+    m_font.setPointSizeF(points);
+    return true;
+}
+
+void Printer::setFontBold(bool bold) { m_font.setBold(bold); }
+
+void Printer::resetFont() { m_font = printersOwnFont(); }
+
+double Printer::lineHeight() const
+{
+    // Measured on the printer itself, which needs no job, so that a measured
+    // layout and the printed one agree.
+    return QFontMetricsF(m_font, m_printer.get()).lineSpacing() * TwipsPerInch
+           / m_printer->logicalDpiY();
+}
+
+void Printer::printLine(const QString& text)
+{
+    if (!text.isEmpty()) {
+        QPainter& page = painter();
+        const double dotsPerTwipX = page.device()->logicalDpiX() / TwipsPerInch;
+        const double dotsPerTwipY = page.device()->logicalDpiY() / TwipsPerInch;
+        page.save();
+        page.setFont(m_font);
+        page.setPen(Qt::black);
+        const double ascent = QFontMetricsF(m_font, page.device()).ascent();
+        page.drawText(QPointF(m_currentX * dotsPerTwipX, m_currentY * dotsPerTwipY + ascent), text);
+        page.restore();
+    }
+    m_currentX = 0;
+    m_currentY += lineHeight();
+}
+
+QPainter& Printer::painter() { return hasJob() ? *m_jobPainter : *m_measuringPainter; }
+
+bool Printer::hasJob() const { return m_jobPainter != nullptr; }
+
+bool Printer::beginDocument(const QString& documentName)
+{
+    if (hasJob())
+        return true;
+    m_printer->setDocName(documentName);
+    if (m_deviceName == pdfPrinterName()) {
+        dialogs::FileDialogRequest request;
+        request.mode = dialogs::FileDialogRequest::Mode::Save;
+        request.title = u"Print To File"_s;
+        request.filter = u"PDF Files (*.pdf)|*.pdf"_s;
+        request.fileName = files::safeFileName(documentName) + u".pdf"_s;
+        QString file = dialogs::host().fileDialog(request);
+        if (file.isEmpty())
+            return false;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += u".pdf"_s;
+        m_printer->setOutputFileName(file);
+        m_pdfFile = file;
+    }
+    auto jobPainter = std::make_unique<QPainter>();
+    if (!jobPainter->begin(m_printer.get())) {
+        m_pdfFile.clear();
+        throw PrintError(m_deviceName == pdfPrinterName()
+                             ? u"The file \"%1\" could not be written."_s.arg(m_printer->outputFileName())
+                             : u"The printer \"%1\" could not start the print job."_s.arg(m_deviceName));
+    }
+    m_jobPainter = std::move(jobPainter);
+    return true;
+}
+
+void Printer::newPage()
+{
+    if (!hasJob() || !m_printer->newPage() || m_printer->printerState() == QPrinter::Error)
+        throw PrintError(u"The printer \"%1\" could not start a new page."_s.arg(m_deviceName));
+}
+
+void Printer::endDocument()
+{
+    if (!hasJob())
+        return;
+    const bool ended = m_jobPainter->end() && m_printer->printerState() != QPrinter::Error;
+    m_jobPainter.reset();
+    if (!ended) {
+        if (!m_pdfFile.isEmpty())
+            QFile::remove(m_pdfFile);
+        throw PrintError(u"The printer \"%1\" could not finish the print job."_s.arg(m_deviceName));
+    }
+    m_pdfFile.clear();
+}
+
+void Printer::abandonJob()
+{
+    m_printer->abort();
+    m_jobPainter->end();
+    m_jobPainter.reset();
+    if (!m_pdfFile.isEmpty())
+        QFile::remove(m_pdfFile);
+    m_pdfFile.clear();
+}
+
+}  // namespace print
