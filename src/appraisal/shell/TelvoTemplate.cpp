@@ -1,0 +1,41 @@
+#include "appraisal/shell/TelvoTemplate.h"
+
+#include "appraisal/shell/AddTelvoTables.h"
+#include "appraisal/shell/AppraisalReferenceData.h"
+#include "appraisal/shell/AppraisalSchema.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/ProgramFolder.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+QString gTelvoDbPath;
+
+namespace appraisal {
+
+// The template is made by the same statements and rows as the set-up run,
+// so the two roads into a school database cannot drift apart.
+void BuildTelvoTemplate(const QString& path)
+{
+    db::Connection::create(path, QString());
+    db::Connection connection;
+    connection.open(path, QString());
+    db::Transaction transaction(connection);
+    for (const TableDef& table : TelvoTables()) {
+        for (const QString& statement : CreateTableStatements(table))
+            connection.execute(statement);
+    }
+    for (const ReferenceTable& table : TelvoReferenceTables())
+        RewriteReferenceTable(connection, table);
+    transaction.commit();
+}
+
+TableCopyOutcome CopyMissingTelvoTables()
+{
+    gTelvoDbPath = QDir(files::programFolder()).filePath(u"Telvo.mdb"_s);
+    return CopyMissingTables(gTelvoDbPath, QString(), TelvoTableNames());
+}
+
+}  // namespace appraisal

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/CopyMissingTables.h"
+
+#include <QString>
+
+// Full path of the template Telvo.mdb beside the program; set by
+// CopyMissingTelvoTables.
+extern QString gTelvoDbPath;
+
+namespace appraisal {
+
+// Writes a new template database (no password) at the path, which must not
+// exist: all twenty appraisal tables with their keys and indexes, and the
+// reference rows. Throws db::DbError.
+void BuildTelvoTemplate(const QString& path);
+
+// Adds the appraisal tables that the school database lacks from the template
+// Telvo.mdb in the program's folder.
+TableCopyOutcome CopyMissingTelvoTables();
+
+}  // namespace appraisal

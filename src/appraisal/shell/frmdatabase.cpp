@@ -1,0 +1,49 @@
+#include "appraisal/shell/frmdatabase.h"
+
+#include "appraisal/shell/AddTelvoTables.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+frmdatabase* frmdatabase::Show()
+{
+    static QPointer<frmdatabase> instance;
+    if (instance == nullptr) {
+        instance = new frmdatabase();
+        instance->Form_Load();
+    }
+    instance->show();
+    instance->raise();
+    instance->activateWindow();
+    return instance;
+}
+
+frmdatabase::frmdatabase()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Telvo "_s);
+    Frame1 = new QFrame(this);
+    Frame1->setFrameShape(QFrame::Box);
+    cmdDone = new QPushButton(u"Done"_s, Frame1);
+    auto* frameLayout = new QVBoxLayout(Frame1);
+    frameLayout->addWidget(cmdDone);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    connect(cmdDone, &QPushButton::clicked, this, &frmdatabase::cmdDone_Click);
+}
+
+void frmdatabase::Form_Load()
+{
+    appraisal::AddTelvoTables();
+    // Done shows yellow once the run is over, whatever it came to.
+    QPalette palette = cmdDone->palette();
+    palette.setColor(QPalette::Button, QColor(Qt::yellow));
+    cmdDone->setPalette(palette);
+    cmdDone->setAutoFillBackground(true);
+}
+
+void frmdatabase::cmdDone_Click() { close(); }
