@@ -135,9 +135,13 @@ public:
     // Borders on the given sides (Side bits) of every cell of the block.
     void SetCellBorders(int col, int row, int col2, int row2, int sides, const QColor& colour,
                         BorderStyle style);
+    // The border on one side (a single Side bit) of a cell.
+    CellBorder GetCellBorder(int col, int row, int side) const;
     // Joins cols x rows cells into one showing the text of (col, row); spans
     // it overlaps are removed first; 1 x 1 only removes them.
     void MergeCells(int col, int row, int cols, int rows);
+    // Whether (col, row) lies in joined cells; if so, their first cell and size.
+    bool GetCellSpan(int col, int row, int& anchorCol, int& anchorRow, int& cols, int& rows) const;
 
     // --- columns and rows ---------------------------------------------------
     int ColWidth(int col) const;  // twips

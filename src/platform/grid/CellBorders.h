@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/grid/CellFormat.h"
+
+#include <QPen>
+
+namespace grid {
+
+class SheetData;
+struct Span;
+
+// The borders one cell (or joined cells) draws. Where two cells share an
+// edge and both have a border on it, the right or lower cell leaves it to
+// the other, so that a shared edge is drawn once.
+struct CellEdges {
+    CellBorder left;
+    CellBorder right;
+    CellBorder top;
+    CellBorder bottom;
+};
+
+CellEdges edgesToDraw(const SheetData& sheet, const Span& area);
+
+// The pen of a border on screen (one pixel) or on paper, where the painter
+// works in twips: a solid line of 15 twips and a fine one of 5.
+QPen screenBorderPen(const CellBorder& border);
+QPen paperBorderPen(const CellBorder& border);
+
+}  // namespace grid

@@ -1,0 +1,205 @@
+#include "platform/grid/CellDelegate.h"
+
+#include "platform/grid/CellBorders.h"
+#include "platform/grid/SheetData.h"
+#include "platform/grid/SheetOptions.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace grid {
+
+namespace {
+
+const CellFormat& formatOf(const SheetData& sheet, const QModelIndex& index)
+{
+    return sheet.format(index.column() + 1, index.row() + 1);
+}
+
+// Keeps a multi-line editor within the cell's length.
+void limitLength(QPlainTextEdit* editor, int maxLength)
+{
+    QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, maxLength] {
+        const QString text = editor->toPlainText();
+        if (text.size() <= maxLength)
+            return;
+        const QSignalBlocker blocker(editor);
+        editor->setPlainText(text.left(maxLength));
+        editor->moveCursor(QTextCursor::End);
+    });
+}
+
+}  // namespace
+
+CellDelegate::CellDelegate(const SheetData& sheet, const SheetOptions& options, QObject* parent)
+    : QStyledItemDelegate(parent), m_sheet(sheet), m_options(options)
+{
+}
+
+void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const CellFormat& format = formatOf(m_sheet, index);
+    if (format.multiLine)
+        option->features |= QStyleOptionViewItem::WrapText;
+    else
+        option->features &= ~QStyleOptionViewItem::WrapText;
+    option->textElideMode = Qt::ElideNone;
+    if (format.type == CellKind::CheckBox) {
+        // The box is drawn in the middle of the cell by paint().
+        option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        option->text.clear();
+    }
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    const int col = index.column() + 1;
+    const int row = index.row() + 1;
+    const CellFormat& format = m_sheet.format(col, row);
+    if (format.type == CellKind::CheckBox) {
+        QStyleOptionViewItem check = opt;
+        const int width = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, widget);
+        const int height = style->pixelMetric(QStyle::PM_IndicatorHeight, &opt, widget);
+        check.rect = QRect(opt.rect.center().x() - width / 2, opt.rect.center().y() - height / 2, width, height);
+        check.state &= ~(QStyle::State_On | QStyle::State_Off);
+        check.state |= m_sheet.text(col, row) == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+    }
+
+    painter->save();
+    const QRect& r = option.rect;
+    painter->setPen(QPen(m_options.gridLineColour, 1));
+    painter->drawLine(r.topRight(), r.bottomRight());
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+
+    const Span* span = m_sheet.spanAt(col, row);
+    const CellEdges edges = edgesToDraw(m_sheet, span ? *span : Span{col, row, 1, 1});
+    auto line = [&](const CellBorder& border, QPoint from, QPoint to) {
+        if (border.style == BorderStyle::None)
+            return;
+        painter->setPen(screenBorderPen(border));
+        painter->drawLine(from, to);
+    };
+    line(edges.left, r.topLeft(), r.bottomLeft());
+    line(edges.top, r.topLeft(), r.topRight());
+    line(edges.right, r.topRight(), r.bottomRight());
+    line(edges.bottom, r.bottomLeft(), r.bottomRight());
+    painter->restore();
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const CellFormat& format = formatOf(m_sheet, index);
+    auto* self = const_cast<CellDelegate*>(this);
+    switch (format.type) {
+    case CellKind::EditText:
+        if (format.multiLine) {
+            auto* editor = new QPlainTextEdit(parent);
+            editor->setFrameShape(QFrame::NoFrame);
+            limitLength(editor, format.maxLength);
+            return editor;
+        } else {
+            auto* editor = new QLineEdit(parent);
+            editor->setFrame(false);
+            editor->setMaxLength(format.maxLength);
+            return editor;
+        }
+    case CellKind::Number: {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* validator = new QDoubleValidator(format.minimum, format.maximum, format.decimals, editor);
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        validator->setLocale(QLocale::c());
+        editor->setValidator(validator);
+        return editor;
+    }
+    case CellKind::ComboList: {
+        auto* editor = new QComboBox(parent);
+        editor->addItems(format.listItems);
+        // A choice is an edit of its own: it is taken at once.
+        connect(editor, &QComboBox::activated, self, [self, editor] {
+            Q_EMIT self->commitData(editor);
+            Q_EMIT self->closeEditor(editor);
+        });
+        return editor;
+    }
+    default: return nullptr;
+    }
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setText(text);
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(editor))
+        lines->setPlainText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->setCurrentIndex(combo->findText(text));
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        model->setData(index, line->text(), Qt::EditRole);
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(editor))
+        model->setData(index, lines->toPlainText(), Qt::EditRole);
+    else if (auto* combo = qobject_cast<QComboBox*>(editor))
+        model->setData(index, combo->currentText(), Qt::EditRole);
+}
+
+void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
+}
+
+bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                               const QModelIndex& index)
+{
+    if (formatOf(m_sheet, index).type != CellKind::CheckBox)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (!(model->flags(index) & Qt::ItemIsUserCheckable))
+        return false;
+    auto toggle = [&] {
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return true;
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && option.rect.contains(mouse->position().toPoint()))
+            return toggle();
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Space || key == Qt::Key_Select ? toggle() : false;
+    }
+    default: return false;
+    }
+}
+
+bool CellDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && onKey && onKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+}  // namespace grid

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QKeyEvent;
+
+namespace grid {
+
+class SheetData;
+struct SheetOptions;
+
+// Draws the cells with their grid lines and borders and gives each kind of
+// cell its editor: a line or several for text, a checked number field, a
+// drop-down list; check boxes toggle in place.
+class CellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    CellDelegate(const SheetData& sheet, const SheetOptions& options, QObject* parent = nullptr);
+
+    // Sees every key typed into an editor; true swallows it.
+    std::function<bool(QKeyEvent*)> onKey;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    const SheetData& m_sheet;
+    const SheetOptions& m_options;
+};
+
+}  // namespace grid

@@ -1,0 +1,763 @@
+#include "platform/grid/GridSheet.h"
+
+#include "platform/dialogs/DialogHost.h"
+#include "platform/grid/CellDelegate.h"
+#include "platform/grid/CellText.h"
+#include "platform/grid/GridView.h"
+#include "platform/grid/PrintLayout.h"
+#include "platform/grid/SheetData.h"
+#include "platform/grid/SheetModel.h"
+#include "platform/grid/SheetOptions.h"
+#include "platform/grid/WorkbookExport.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPaintDevice>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace grid {
+
+namespace {
+
+// The character code a key event stands for, 0 for keys that type nothing.
+int characterCode(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (!text.isEmpty())
+        return text.at(0).unicode();
+    switch (event->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+class GridSheetPrivate {
+public:
+    explicit GridSheetPrivate(GridSheet* owner);
+
+    // The block the cell settings address: the cursor cell, or the block up
+    // to the block end; -1 stands for every column or row.
+    CellRange target() const;
+    // The cell the cell settings read.
+    int readCol() const { return cursorCol < 1 ? 1 : cursorCol; }
+    int readRow() const { return cursorRow < 1 ? 1 : cursorRow; }
+    const CellFormat& cursorFormat() const { return data.format(readCol(), readRow()); }
+    void changeFormat(const std::function<void(CellFormat&)>& change);
+
+    void applyColSize(int col);
+    void applyRowSize(int row);
+    void applyRowSizes(int first, int last);
+    void applySpans();
+    void applyListMode();
+    void applyEditTriggers();
+    void applyScrollBars();
+    QModelIndex indexOf(int col, int row) const { return model->index(row - 1, col - 1); }
+
+    bool keyTyped(QKeyEvent* event);
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous);
+    void cellEdited(int col, int row);
+    void headerClicked(int section);
+    bool allCellsHaveData(int row) const;
+
+    GridSheet* q;
+    SheetData data;
+    SheetOptions options;
+    SheetModel* model = nullptr;
+    GridView* view = nullptr;
+    CellDelegate* delegate = nullptr;
+
+    int cursorCol = 1;
+    int cursorRow = 1;
+    bool blockMode = false;
+    int blockEndCol = 1;
+    int blockEndRow = 1;
+
+    bool applyingSizes = false;  // the program sizes sections: not the user's resize
+    bool settingCurrent = false; // the program moves the active cell: no LeaveRow
+    bool rowEdited = false;      // the user edited the active row since entering it
+    int sortedCol = 0;
+    bool sortedAscending = true;
+};
+
+GridSheetPrivate::GridSheetPrivate(GridSheet* owner) : q(owner)
+{
+    model = new SheetModel(data, options, q);
+    view = new GridView(q);
+    delegate = new CellDelegate(data, options, view);
+    view->setModel(model);
+    view->setItemDelegate(delegate);
+    view->setShowGrid(false);
+    view->setWordWrap(true);
+    view->setTextElideMode(Qt::ElideNone);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->setSectionsClickable(true);
+        header->setHighlightSections(false);
+    }
+    view->horizontalHeader()->setDefaultSectionSize(pixelsFromTwips(SheetData::DefaultColWidth));
+    view->verticalHeader()->setDefaultSectionSize(pixelsFromTwips(SheetData::DefaultRowHeight));
+    view->horizontalHeader()->setFixedHeight(pixelsFromTwips(SheetData::DefaultRowHeight));
+    view->verticalHeader()->setFixedWidth(pixelsFromTwips(SheetData::DefaultHeaderColWidth));
+
+    view->onKey = [this](QKeyEvent* event) { return keyTyped(event); };
+    delegate->onKey = [this](QKeyEvent* event) { return !view->handlingKey() && keyTyped(event); };
+    view->onCurrentChanged = [this](const QModelIndex& current, const QModelIndex& previous) {
+        currentChanged(current, previous);
+    };
+    QObject::connect(model, &SheetModel::cellEdited, q, [this](int col, int row) { cellEdited(col, row); });
+    QObject::connect(view, &QAbstractItemView::clicked, q, [this](const QModelIndex& index) {
+        Q_EMIT q->Click(index.column() + 1, index.row() + 1);
+    });
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, q,
+                     [this](int section) { headerClicked(section); });
+    QObject::connect(view->verticalHeader(), &QHeaderView::sectionClicked, q,
+                     [this](int section) { Q_EMIT q->Click(0, section + 1); });
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, q, [this](int section, int, int size) {
+        if (!applyingSizes)
+            data.setColWidth(section + 1, twipsFromPixels(size));
+    });
+    QObject::connect(view->verticalHeader(), &QHeaderView::sectionResized, q, [this](int section, int, int size) {
+        if (!applyingSizes)
+            data.setRowHeight(section + 1, twipsFromPixels(size));
+    });
+
+    auto* layout = new QVBoxLayout(q);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    q->setFocusProxy(view);
+    applyListMode();
+    applyEditTriggers();
+}
+
+CellRange GridSheetPrivate::target() const
+{
+    auto bounds = [this](int from, int to, int count) -> std::pair<int, int> {
+        if (from < 0)
+            return {1, count};
+        if (!blockMode)
+            return {from, from};
+        if (to < 0)
+            return {from, count};
+        return {std::min(from, to), std::max(from, to)};
+    };
+    const auto [col, col2] = bounds(cursorCol, blockEndCol, data.colCount());
+    const auto [row, row2] = bounds(cursorRow, blockEndRow, data.rowCount());
+    return CellRange{col, row, col2, row2};
+}
+
+void GridSheetPrivate::changeFormat(const std::function<void(CellFormat&)>& change)
+{
+    const CellRange range = target();
+    data.updateFormats(range, change);
+    model->cellsChanged(range);
+}
+
+void GridSheetPrivate::applyColSize(int col)
+{
+    applyingSizes = true;
+    const int pixels = pixelsFromTwips(data.colWidth(col));
+    if (col == 0) {
+        view->verticalHeader()->setFixedWidth(pixels);
+        view->verticalHeader()->setVisible(options.showRowHeaders && data.colShown(0));
+    } else if (col <= data.colCount()) {
+        if (view->horizontalHeader()->sectionSize(col - 1) != pixels && pixels > 0)
+            view->horizontalHeader()->resizeSection(col - 1, pixels);
+        view->setColumnHidden(col - 1, !data.colShown(col));
+    }
+    applyingSizes = false;
+}
+
+void GridSheetPrivate::applyRowSize(int row)
+{
+    applyRowSizes(row, row);
+}
+
+void GridSheetPrivate::applyRowSizes(int first, int last)
+{
+    applyingSizes = true;
+    QHeaderView* rows = view->verticalHeader();
+    for (int row = std::max(0, first); row <= std::min(last, data.rowCount()); ++row) {
+        const int pixels = pixelsFromTwips(data.rowHeight(row));
+        if (row == 0) {
+            view->horizontalHeader()->setFixedHeight(pixels);
+            view->horizontalHeader()->setVisible(options.showColHeaders && data.rowShown(0));
+            continue;
+        }
+        if (pixels > 0 && rows->sectionSize(row - 1) != pixels)
+            rows->resizeSection(row - 1, pixels);
+        const bool hidden = !data.rowShown(row);
+        if (rows->isSectionHidden(row - 1) != hidden)
+            view->setRowHidden(row - 1, hidden);
+    }
+    applyingSizes = false;
+}
+
+void GridSheetPrivate::applySpans()
+{
+    view->clearSpans();
+    for (const Span& span : data.spans()) {
+        if (span.col >= 1 && span.row >= 1)
+            view->setSpan(span.row - 1, span.col - 1, span.rows, span.cols);
+    }
+}
+
+void GridSheetPrivate::applyListMode()
+{
+    if (options.isList()) {
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+    } else {
+        view->setSelectionBehavior(QAbstractItemView::SelectItems);
+        view->setSelectionMode(QAbstractItemView::NoSelection);
+    }
+    QPalette palette = view->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, options.listHighlightColour);
+        palette.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    view->setPalette(palette);
+    applyEditTriggers();
+}
+
+void GridSheetPrivate::applyEditTriggers()
+{
+    if (options.readOnly()) {
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return;
+    }
+    QAbstractItemView::EditTriggers triggers =
+        QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed;
+    if (options.editModeFlag)
+        triggers |= QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked;
+    view->setEditTriggers(triggers);
+}
+
+void GridSheetPrivate::applyScrollBars()
+{
+    const int bars = options.scrollBars;
+    view->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool GridSheetPrivate::keyTyped(QKeyEvent* event)
+{
+    int code = characterCode(event);
+    if (code == 0)
+        return false;
+    Q_EMIT q->KeyPress(code);
+    return code == 0;
+}
+
+bool GridSheetPrivate::allCellsHaveData(int row) const
+{
+    for (int col = 1; col <= data.colCount(); ++col) {
+        if (data.colShown(col) && data.text(col, row).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void GridSheetPrivate::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (settingCurrent || !previous.isValid() || !current.isValid() || current.row() == previous.row())
+        return;
+    const int row = previous.row() + 1;
+    const int newRow = current.row() + 1;
+    bool cancel = false;
+    Q_EMIT q->LeaveRow(row, row == data.rowCount(), rowEdited, allCellsHaveData(row), newRow,
+                       newRow == data.rowCount(), cancel);
+    if (cancel) {
+        settingCurrent = true;
+        view->setCurrentIndex(previous);
+        settingCurrent = false;
+        return;
+    }
+    rowEdited = false;
+}
+
+void GridSheetPrivate::cellEdited(int col, int row)
+{
+    rowEdited = true;
+    if (data.format(col, row).type == CellKind::CheckBox)
+        Q_EMIT q->ButtonClicked(col, row, data.text(col, row) == QLatin1String("1"));
+    Q_EMIT q->Change(col, row);
+}
+
+void GridSheetPrivate::headerClicked(int section)
+{
+    const int col = section + 1;
+    Q_EMIT q->Click(col, 0);
+    if (!options.isList())
+        return;
+    sortedAscending = col == sortedCol ? !sortedAscending : true;
+    sortedCol = col;
+    model->beginRowOrderChange();
+    data.sortRows(col, sortedAscending);
+    model->endRowOrderChange();
+    applyRowSizes(1, data.rowCount());
+    applySpans();
+    Q_EMIT q->AfterUserSort(col);
+}
+
+// --- GridSheet -------------------------------------------------------------
+
+GridSheet::GridSheet(QWidget* parent) : QWidget(parent), d(std::make_unique<GridSheetPrivate>(this)) {}
+
+GridSheet::~GridSheet() = default;
+
+QTableView* GridSheet::view() const { return d->view; }
+
+int GridSheet::ColCount() const { return d->data.colCount(); }
+
+void GridSheet::setColCount(int count)
+{
+    count = std::max(0, count);
+    const int before = d->data.colCount();
+    d->model->beginColCountChange(count);
+    d->data.setColCount(count);
+    d->model->endColCountChange();
+    for (int col = before + 1; col <= count; ++col)
+        d->applyColSize(col);
+    d->applySpans();
+}
+
+int GridSheet::RowCount() const { return d->data.rowCount(); }
+
+void GridSheet::setRowCount(int count)
+{
+    count = std::max(0, count);
+    d->model->beginRowCountChange(count);
+    d->data.setRowCount(count);
+    d->model->endRowCountChange();
+    d->applySpans();
+}
+
+void GridSheet::SetCellText(int col, int row, const QString& text)
+{
+    if (!d->data.contains(col, row))
+        return;
+    d->data.setText(col, row, text);
+    d->model->cellsChanged(CellRange{col, row, col, row});
+}
+
+QString GridSheet::GetCellText(int col, int row) const { return d->data.text(col, row); }
+
+bool GridSheet::GetCellNumber(int col, int row, double& value) const
+{
+    if (d->data.format(col, row).type != CellKind::Number)
+        return false;
+    bool ok = false;
+    const double number = d->data.text(col, row).trimmed().toDouble(&ok);
+    if (ok)
+        value = number;
+    return ok;
+}
+
+int GridSheet::FindInColumn(int col, int firstRow, int lastRow, const QString& text, int flags) const
+{
+    const int last = lastRow < 0 ? d->data.rowCount() : lastRow;
+    return d->data.find(col, firstRow, last, text, flags & 1 ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
+
+void GridSheet::InsertRows(int row, int count)
+{
+    const int rows = d->data.rowCount();
+    if (row < 1 || row > rows || count <= 0)
+        return;
+    count = std::min(count, rows - row + 1);
+    d->model->beginRowRemove(rows - count + 1, count);
+    d->data.removeRows(rows - count + 1, count);
+    d->model->endRowRemove();
+    d->model->beginRowInsert(row, count);
+    d->data.insertRows(row, count);
+    d->model->endRowInsert();
+    d->applySpans();
+}
+
+void GridSheet::DeleteRows(int row, int count)
+{
+    const int rows = d->data.rowCount();
+    if (row < 1 || row > rows || count <= 0)
+        return;
+    count = std::min(count, rows - row + 1);
+    d->model->beginRowRemove(row, count);
+    d->data.removeRows(row, count);
+    d->model->endRowRemove();
+    d->model->beginRowInsert(rows - count + 1, count);
+    d->data.insertRows(rows - count + 1, count);
+    d->model->endRowInsert();
+    d->applySpans();
+}
+
+void GridSheet::CopyCells(int col, int row, int col2, int row2, int destCol, int destRow)
+{
+    d->data.copyBlock(CellRange{col, row, col2, row2}, destCol, destRow);
+    d->model->cellsChanged(CellRange{destCol, destRow, destCol + col2 - col, destRow + row2 - row});
+    d->applySpans();
+}
+
+void GridSheet::ClearRange(int col, int row, int col2, int row2, bool dataOnly)
+{
+    const CellRange range{col, row, col2, row2};
+    d->data.clearRange(range, dataOnly);
+    d->model->cellsChanged(range);
+    if (!dataOnly)
+        d->applySpans();
+}
+
+int GridSheet::CursorCol() const { return d->cursorCol; }
+void GridSheet::setCursorCol(int col) { d->cursorCol = col; }
+int GridSheet::CursorRow() const { return d->cursorRow; }
+void GridSheet::setCursorRow(int row) { d->cursorRow = row; }
+bool GridSheet::BlockMode() const { return d->blockMode; }
+void GridSheet::setBlockMode(bool on) { d->blockMode = on; }
+int GridSheet::BlockEndCol() const { return d->blockEndCol; }
+void GridSheet::setBlockEndCol(int col) { d->blockEndCol = col; }
+int GridSheet::BlockEndRow() const { return d->blockEndRow; }
+void GridSheet::setBlockEndRow(int row) { d->blockEndRow = row; }
+
+int GridSheet::ActiveCol() const
+{
+    const QModelIndex current = d->view->currentIndex();
+    return current.isValid() ? current.column() + 1 : 0;
+}
+
+int GridSheet::ActiveRow() const
+{
+    const QModelIndex current = d->view->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void GridSheet::SetActiveCell(int col, int row)
+{
+    const QModelIndex index = d->indexOf(col, row);
+    if (!index.isValid())
+        return;
+    d->settingCurrent = true;
+    const auto command = d->options.isList() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                             : QItemSelectionModel::NoUpdate;
+    d->view->selectionModel()->setCurrentIndex(index, command);
+    d->view->scrollTo(index);
+    d->settingCurrent = false;
+    d->rowEdited = false;
+}
+
+void GridSheet::ScrollToCell(int col, int row, int)
+{
+    if (col >= 1 && col <= d->data.colCount())
+        d->view->horizontalScrollBar()->setValue(d->view->horizontalHeader()->sectionPosition(col - 1));
+    if (row >= 1 && row <= d->data.rowCount())
+        d->view->verticalScrollBar()->setValue(d->view->verticalHeader()->sectionPosition(row - 1));
+}
+
+// --- cell settings -----------------------------------------------------------
+
+CellKind GridSheet::CellType() const { return d->cursorFormat().type; }
+void GridSheet::setCellType(CellKind type)
+{
+    d->changeFormat([type](CellFormat& f) { f.type = type; });
+}
+int GridSheet::CellMaxLength() const { return d->cursorFormat().maxLength; }
+void GridSheet::setCellMaxLength(int length)
+{
+    d->changeFormat([length](CellFormat& f) { f.maxLength = std::max(0, length); });
+}
+bool GridSheet::CellMultiLine() const { return d->cursorFormat().multiLine; }
+void GridSheet::setCellMultiLine(bool on)
+{
+    d->changeFormat([on](CellFormat& f) { f.multiLine = on; });
+}
+QStringList GridSheet::CellListItems() const { return d->cursorFormat().listItems; }
+void GridSheet::setCellListItems(const QStringList& items)
+{
+    d->changeFormat([&items](CellFormat& f) { f.listItems = items; });
+}
+int GridSheet::CellDecimals() const { return d->cursorFormat().decimals; }
+void GridSheet::setCellDecimals(int places)
+{
+    d->changeFormat([places](CellFormat& f) { f.decimals = std::max(0, places); });
+}
+void GridSheet::setCellNumberRange(double minimum, double maximum)
+{
+    d->changeFormat([minimum, maximum](CellFormat& f) {
+        f.minimum = minimum;
+        f.maximum = maximum;
+    });
+}
+bool GridSheet::CellLocked() const { return d->cursorFormat().locked; }
+void GridSheet::setCellLocked(bool locked)
+{
+    d->changeFormat([locked](CellFormat& f) { f.locked = locked; });
+}
+int GridSheet::CellHAlign() const { return d->cursorFormat().hAlign; }
+void GridSheet::setCellHAlign(int align)
+{
+    d->changeFormat([align](CellFormat& f) { f.hAlign = align; });
+}
+bool GridSheet::CellBold() const { return d->cursorFormat().bold; }
+void GridSheet::setCellBold(bool bold)
+{
+    d->changeFormat([bold](CellFormat& f) { f.bold = bold; });
+}
+QString GridSheet::CellFontName() const { return d->cursorFormat().fontName; }
+void GridSheet::setCellFontName(const QString& family)
+{
+    d->changeFormat([&family](CellFormat& f) { f.fontName = family; });
+}
+double GridSheet::CellFontSize() const { return d->cursorFormat().fontSize; }
+void GridSheet::setCellFontSize(double points)
+{
+    d->changeFormat([points](CellFormat& f) { f.fontSize = points; });
+}
+QColor GridSheet::CellBackColour() const
+{
+    const QColor colour = d->cursorFormat().backColour;
+    return colour.isValid() ? colour : QColor(Qt::white);
+}
+void GridSheet::setCellBackColour(const QColor& colour)
+{
+    d->changeFormat([&colour](CellFormat& f) { f.backColour = colour; });
+}
+QColor GridSheet::CellForeColour() const
+{
+    const QColor colour = d->cursorFormat().foreColour;
+    return colour.isValid() ? colour : QColor(Qt::black);
+}
+void GridSheet::setCellForeColour(const QColor& colour)
+{
+    d->changeFormat([&colour](CellFormat& f) { f.foreColour = colour; });
+}
+
+QString GridSheet::CellTag() const { return d->data.tag(d->readCol(), d->readRow()); }
+void GridSheet::setCellTag(const QString& tag)
+{
+    const CellRange range = d->target();
+    for (int row = range.row; row <= range.row2; ++row) {
+        for (int col = range.col; col <= range.col2; ++col)
+            d->data.setTag(col, row, tag);
+    }
+}
+
+int GridSheet::CellTextHeight() const
+{
+    const int col = d->readCol();
+    const int row = d->readRow();
+    const Span* span = d->data.spanAt(col, row);
+    const int first = span ? span->col : col;
+    const int last = span ? span->lastCol() : col;
+    int width = 0;
+    for (int c = first; c <= last; ++c)
+        width += d->data.colWidth(c);
+    return textHeightTwips(d->data.format(col, row), d->data.text(col, row), width);
+}
+
+int GridSheet::RowTextHeight(int row) const
+{
+    int height = 0;
+    for (int col = 1; col <= d->data.colCount(); ++col) {
+        const Span* span = d->data.spanAt(col, row);
+        if (span && (span->col != col || span->row != row))
+            continue;
+        int width = 0;
+        for (int c = col; c <= (span ? span->lastCol() : col); ++c)
+            width += d->data.colWidth(c);
+        height = std::max(height, textHeightTwips(d->data.format(col, row), d->data.text(col, row), width));
+    }
+    return height;
+}
+
+void GridSheet::SetCellBorders(int col, int row, int col2, int row2, int sides, const QColor& colour,
+                               BorderStyle style)
+{
+    const CellRange range{std::min(col, col2), std::min(row, row2), std::max(col, col2), std::max(row, row2)};
+    d->data.updateFormats(range, [=](CellFormat& f) {
+        for (int side = 0; side < 4; ++side) {
+            if (sides & (1 << side))
+                f.borders[size_t(side)] = CellBorder{style, colour};
+        }
+    });
+    d->model->cellsChanged(range);
+}
+
+void GridSheet::MergeCells(int col, int row, int cols, int rows)
+{
+    d->data.merge(col, row, cols, rows);
+    d->applySpans();
+    d->model->cellsChanged(CellRange{col, row, col + cols - 1, row + rows - 1});
+}
+
+CellBorder GridSheet::GetCellBorder(int col, int row, int side) const
+{
+    const auto& borders = d->data.format(col, row).borders;
+    for (size_t index = 0; index < borders.size(); ++index) {
+        if (side == 1 << index)
+            return borders[index];
+    }
+    return {};
+}
+
+bool GridSheet::GetCellSpan(int col, int row, int& anchorCol, int& anchorRow, int& cols, int& rows) const
+{
+    const Span* span = d->data.spanAt(col, row);
+    if (!span)
+        return false;
+    anchorCol = span->col;
+    anchorRow = span->row;
+    cols = span->cols;
+    rows = span->rows;
+    return true;
+}
+
+// --- columns and rows ----------------------------------------------------------
+
+int GridSheet::ColWidth(int col) const { return d->data.colWidth(col); }
+void GridSheet::setColWidth(int col, int twips)
+{
+    d->data.setColWidth(col, twips);
+    d->applyColSize(col);
+}
+int GridSheet::RowHeight(int row) const { return d->data.rowHeight(row); }
+void GridSheet::setRowHeight(int row, int twips)
+{
+    d->data.setRowHeight(row, twips);
+    d->applyRowSize(row);
+}
+bool GridSheet::ColHidden(int col) const { return d->data.colHidden(col); }
+void GridSheet::setColHidden(int col, bool hidden)
+{
+    d->data.setColHidden(col, hidden);
+    d->applyColSize(col);
+}
+bool GridSheet::RowHidden(int row) const { return d->data.rowHidden(row); }
+void GridSheet::setRowHidden(int row, bool hidden)
+{
+    d->data.setRowHidden(row, hidden);
+    d->applyRowSize(row);
+}
+
+// --- sheet options ---------------------------------------------------------------
+
+bool GridSheet::EditModeFlag() const { return d->options.editModeFlag; }
+void GridSheet::setEditModeFlag(bool on)
+{
+    d->options.editModeFlag = on;
+    d->applyEditTriggers();
+}
+QColor GridSheet::GridLineColour() const { return d->options.gridLineColour; }
+void GridSheet::setGridLineColour(const QColor& colour)
+{
+    d->options.gridLineColour = colour;
+    d->view->viewport()->update();
+}
+int GridSheet::ListMode() const { return d->options.listMode; }
+void GridSheet::setListMode(int mode)
+{
+    d->options.listMode = mode;
+    d->applyListMode();
+}
+QColor GridSheet::ListHighlightColour() const { return d->options.listHighlightColour; }
+void GridSheet::setListHighlightColour(const QColor& colour)
+{
+    d->options.listHighlightColour = colour;
+    d->applyListMode();
+}
+bool GridSheet::Protect() const { return d->options.protect; }
+void GridSheet::setProtect(bool on) { d->options.protect = on; }
+int GridSheet::MeasureInTwips() const { return d->options.measureInTwips; }
+void GridSheet::setMeasureInTwips(int unit) { d->options.measureInTwips = unit; }
+bool GridSheet::TabMovesCell() const { return d->options.tabMovesCell; }
+void GridSheet::setTabMovesCell(bool on)
+{
+    d->options.tabMovesCell = on;
+    d->view->setTabKeyNavigation(on);
+}
+int GridSheet::ScrollBars() const { return d->options.scrollBars; }
+void GridSheet::setScrollBars(int bars)
+{
+    d->options.scrollBars = bars;
+    d->applyScrollBars();
+}
+
+int GridSheet::ColHeaderMode() const { return d->options.colHeaderMode; }
+void GridSheet::setColHeaderMode(int mode)
+{
+    d->options.colHeaderMode = mode;
+    d->model->headersChanged();
+}
+int GridSheet::RowHeaderMode() const { return d->options.rowHeaderMode; }
+void GridSheet::setRowHeaderMode(int mode)
+{
+    d->options.rowHeaderMode = mode;
+    d->model->headersChanged();
+}
+bool GridSheet::ShowColHeaders() const { return d->options.showColHeaders; }
+void GridSheet::setShowColHeaders(bool show)
+{
+    d->options.showColHeaders = show;
+    d->applyRowSize(0);
+}
+bool GridSheet::ShowRowHeaders() const { return d->options.showRowHeaders; }
+void GridSheet::setShowRowHeaders(bool show)
+{
+    d->options.showRowHeaders = show;
+    d->applyColSize(0);
+}
+
+// --- printing ----------------------------------------------------------------------
+
+bool GridSheet::PrintInColour() const { return d->options.printInColour; }
+void GridSheet::setPrintInColour(bool on) { d->options.printInColour = on; }
+QString GridSheet::PrintJobName() const { return d->options.printJobName; }
+void GridSheet::setPrintJobName(const QString& name) { d->options.printJobName = name; }
+bool GridSheet::PrintUsedAreaOnly() const { return d->options.printUsedAreaOnly; }
+void GridSheet::setPrintUsedAreaOnly(bool on) { d->options.printUsedAreaOnly = on; }
+bool GridSheet::PrintToFit() const { return d->options.printToFit; }
+void GridSheet::setPrintToFit(bool on) { d->options.printToFit = on; }
+bool GridSheet::PrintGridLines() const { return d->options.printGridLines; }
+void GridSheet::setPrintGridLines(bool on) { d->options.printGridLines = on; }
+QString GridSheet::PageHeader() const { return d->options.pageHeader; }
+void GridSheet::setPageHeader(const QString& text) { d->options.pageHeader = text; }
+QString GridSheet::PageFooter() const { return d->options.pageFooter; }
+void GridSheet::setPageFooter(const QString& text) { d->options.pageFooter = text; }
+
+int GridSheet::CountPrintPages(QPainter&, int left, int top, int width, int height) const
+{
+    return PrintLayout(d->data, d->options, QRect(left, top, width, height)).pageCount();
+}
+
+void GridSheet::DrawPrintPage(QPainter& painter, int left, int top, int width, int height, int page) const
+{
+    PrintLayout(d->data, d->options, QRect(left, top, width, height)).drawPage(painter, page);
+}
+
+// --- export and about ----------------------------------------------------------------
+
+bool GridSheet::ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile) const
+{
+    return exportWorkbook(d->data, d->options, file, sheetName, logFile);
+}
+
+void GridSheet::ShowAbout() const
+{
+    dialogs::MessageBoxRequest request;
+    request.title = QStringLiteral("About GridSheet");
+    request.prompt = QStringLiteral("GridSheet\n\nThe spreadsheet grid of the Hollin programs: cells, lists, "
+                                    "printing and workbook export.\n\nBuilt with Qt %1.")
+                         .arg(QLatin1String(QT_VERSION_STR));
+    request.style = dialogs::Style::OkOnly | dialogs::Style::Information;
+    dialogs::host().messageBox(request);
+}
+
+}  // namespace grid

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTableView>
+
+#include <functional>
+
+namespace grid {
+
+// The table view of a GridSheet: hands typed keys and changes of the
+// current cell to the sheet before the view acts on them.
+class GridView : public QTableView {
+    Q_OBJECT
+
+public:
+    using QTableView::QTableView;
+
+    // Sees every key typed into the view; true swallows it.
+    std::function<bool(QKeyEvent*)> onKey;
+    // Told after the current cell changed.
+    std::function<void(const QModelIndex& current, const QModelIndex& previous)> onCurrentChanged;
+
+    // True while the view itself handles a key, which may pass it on to an
+    // editor it opens.
+    bool handlingKey() const { return m_handlingKey; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    bool m_handlingKey = false;
+};
+
+}  // namespace grid

@@ -1,0 +1,285 @@
+#include "platform/grid/PrintLayout.h"
+
+#include "platform/grid/CellBorders.h"
+#include "platform/grid/CellText.h"
+#include "platform/grid/HeaderText.h"
+#include "platform/grid/PageText.h"
+#include "platform/grid/SheetData.h"
+#include "platform/grid/SheetOptions.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace grid {
+
+namespace {
+
+constexpr int PrintedGridLineWidth = 5;  // twips: a fine line on paper
+
+// A cell or joined cells as placed on a page.
+struct PlacedArea {
+    QRect rect;
+    Span area;
+};
+
+QPen gridLinePen() { return QPen(Qt::black, PrintedGridLineWidth); }
+
+}  // namespace
+
+PrintLayout::PrintLayout(const SheetData& sheet, const SheetOptions& options, const QRect& areaTwips)
+    : m_sheet(sheet), m_options(options), m_area(areaTwips)
+{
+    const int lastRow = options.printUsedAreaOnly ? sheet.lastUsedRow() : sheet.rowCount();
+    const int lastCol = options.printUsedAreaOnly ? sheet.lastUsedCol() : sheet.colCount();
+    for (int r = 1; r <= lastRow; ++r) {
+        if (sheet.rowShown(r))
+            m_rows.push_back(r);
+    }
+    for (int c = 1; c <= lastCol; ++c) {
+        if (sheet.colShown(c))
+            m_cols.push_back(c);
+    }
+    m_colHeaders = options.showColHeaders && sheet.rowShown(0);
+    m_rowHeaders = options.showRowHeaders && sheet.colShown(0);
+
+    const int headerWidth = m_rowHeaders ? sheet.colWidth(0) : 0;
+    int gridWidth = headerWidth;
+    for (int c : m_cols)
+        gridWidth += sheet.colWidth(c);
+    if (options.printToFit && gridWidth > m_area.width() && gridWidth > 0) {
+        const double fit = double(m_area.width()) / gridWidth;
+        m_scale = fit >= SmallestFitScale ? fit : 1.0;
+    }
+
+    m_headerBand = options.pageHeader.isEmpty() ? 0 : pageTextHeight();
+    m_footerBand = options.pageFooter.isEmpty() ? 0 : pageTextHeight();
+    const int gridHeight = m_area.height() - m_headerBand - m_footerBand;
+    const int headerHeight = m_colHeaders ? sheet.rowHeight(0) : 0;
+    m_rowPages = paginate(m_rows, true, int(gridHeight / m_scale) - headerHeight);
+    m_colPages = paginate(m_cols, false, int(m_area.width() / m_scale) - headerWidth);
+}
+
+int PrintLayout::pageCount() const { return int(m_rowPages.size() * m_colPages.size()); }
+
+std::vector<PrintLayout::Band> PrintLayout::paginate(const std::vector<int>& items, bool rows, int room) const
+{
+    std::vector<Band> pages;
+    Band page;
+    int used = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int size = rows ? m_sheet.rowHeight(items[i]) : m_sheet.colWidth(items[i]);
+        if (used + size > room && page.last > page.first) {
+            pages.push_back(page);
+            page = Band{i, i};
+            used = 0;
+        }
+        used += size;
+        page.last = i + 1;
+    }
+    pages.push_back(page);  // an empty sheet still prints one page
+    return pages;
+}
+
+std::vector<int> PrintLayout::place(const std::vector<int>& items, const Band& band, bool rows, int start,
+                                     size_t count) const
+{
+    std::vector<int> offsets(count + 1, -1);
+    int offset = start;
+    for (size_t i = band.first; i < band.last; ++i) {
+        offsets[size_t(items[i])] = offset;
+        offset += rows ? m_sheet.rowHeight(items[i]) : m_sheet.colWidth(items[i]);
+    }
+    return offsets;
+}
+
+int PrintLayout::pageTextHeight() const
+{
+    return QFontMetrics(twipsFont(CellFormat())).height() + 2 * CellPaddingTwips;
+}
+
+void PrintLayout::drawPage(QPainter& painter, int page) const
+{
+    if (page < 1 || page > pageCount())
+        return;
+    const size_t index = size_t(page - 1);
+    const Band& rows = m_rowPages[index % m_rowPages.size()];
+    const Band& cols = m_colPages[index / m_rowPages.size()];
+
+    painter.save();
+    const QPaintDevice* device = painter.device();
+    painter.scale(device->logicalDpiX() / 1440.0, device->logicalDpiY() / 1440.0);
+    if (m_headerBand > 0)
+        drawPageText(painter, m_options.pageHeader, QRect(m_area.left(), m_area.top(), m_area.width(), m_headerBand),
+                     page);
+    if (m_footerBand > 0)
+        drawPageText(painter, m_options.pageFooter,
+                     QRect(m_area.left(), m_area.top() + m_area.height() - m_footerBand, m_area.width(), m_footerBand),
+                     page);
+
+    painter.translate(m_area.left(), m_area.top() + m_headerBand);
+    painter.scale(m_scale, m_scale);
+    const int gridHeight = m_area.height() - m_headerBand - m_footerBand;
+    painter.setClipRect(QRect(0, 0, int(m_area.width() / m_scale) + 1, int(gridHeight / m_scale) + 1));
+    drawCells(painter, rows, cols);
+    painter.restore();
+}
+
+void PrintLayout::drawPageText(QPainter& painter, const QString& codes, const QRect& band, int page) const
+{
+    const PageText text = expandPageText(codes, page, pageCount());
+    painter.setFont(twipsFont(CellFormat()));
+    painter.setPen(Qt::black);
+    const QRect inner = band.adjusted(CellPaddingTwips, 0, -CellPaddingTwips, 0);
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, text.left);
+    painter.drawText(inner, Qt::AlignHCenter | Qt::AlignVCenter, text.centre);
+    painter.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, text.right);
+}
+
+void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& cols) const
+{
+    const int left = m_rowHeaders ? m_sheet.colWidth(0) : 0;
+    const int top = m_colHeaders ? m_sheet.rowHeight(0) : 0;
+    const std::vector<int> xs = place(m_cols, cols, false, left, size_t(m_sheet.colCount()));
+    const std::vector<int> ys = place(m_rows, rows, true, top, size_t(m_sheet.rowCount()));
+
+    // Headers first: the column headers along the top, the row headers down
+    // the left, each framed by a fine line.
+    std::vector<QRect> headerRects;
+    auto drawHeader = [&](const QRect& rect, int col, int row) {
+        drawCell(painter, rect, m_sheet.format(col, row),
+                 headerText(m_sheet, col, row, m_options.colHeaderMode, m_options.rowHeaderMode));
+        headerRects.push_back(rect);
+    };
+    if (m_colHeaders) {
+        for (size_t i = cols.first; i < cols.last; ++i)
+            drawHeader(QRect(xs[size_t(m_cols[i])], 0, m_sheet.colWidth(m_cols[i]), top), m_cols[i], 0);
+    }
+    if (m_rowHeaders) {
+        for (size_t i = rows.first; i < rows.last; ++i)
+            drawHeader(QRect(0, ys[size_t(m_rows[i])], left, m_sheet.rowHeight(m_rows[i])), 0, m_rows[i]);
+    }
+    if (m_colHeaders && m_rowHeaders)
+        drawHeader(QRect(0, 0, left, top), 0, 0);
+
+    // Joined cells are drawn over the part of them that lies on this page.
+    std::vector<PlacedArea> areas;
+    const size_t colsOnPage = cols.last - cols.first;
+    std::vector<char> covered((rows.last - rows.first) * colsOnPage, 0);
+    const int firstRow = rows.last > rows.first ? m_rows[rows.first] : 0;
+    const int lastRow = rows.last > rows.first ? m_rows[rows.last - 1] : -1;
+    const int firstCol = cols.last > cols.first ? m_cols[cols.first] : 0;
+    const int lastCol = cols.last > cols.first ? m_cols[cols.last - 1] : -1;
+    for (const Span& span : m_sheet.spans()) {
+        if (span.row < 1 || span.col < 1 || span.lastRow() < firstRow || span.row > lastRow
+            || span.lastCol() < firstCol || span.col > lastCol)
+            continue;
+        QRect rect;
+        for (size_t i = rows.first; i < rows.last; ++i) {
+            const int r = m_rows[i];
+            if (r < span.row || r > span.lastRow())
+                continue;
+            for (size_t j = cols.first; j < cols.last; ++j) {
+                const int c = m_cols[j];
+                if (c < span.col || c > span.lastCol())
+                    continue;
+                covered[(i - rows.first) * colsOnPage + (j - cols.first)] = 1;
+                rect |= QRect(xs[size_t(c)], ys[size_t(r)], m_sheet.colWidth(c), m_sheet.rowHeight(r));
+            }
+        }
+        if (!rect.isEmpty())
+            areas.push_back({rect, span});
+    }
+    for (size_t i = rows.first; i < rows.last; ++i) {
+        const int r = m_rows[i];
+        for (size_t j = cols.first; j < cols.last; ++j) {
+            if (covered[(i - rows.first) * colsOnPage + (j - cols.first)])
+                continue;
+            const int c = m_cols[j];
+            areas.push_back({QRect(xs[size_t(c)], ys[size_t(r)], m_sheet.colWidth(c), m_sheet.rowHeight(r)),
+                             Span{c, r, 1, 1}});
+        }
+    }
+
+    for (const PlacedArea& placed : areas)
+        drawCell(painter, placed.rect, m_sheet.format(placed.area.col, placed.area.row),
+                 m_sheet.text(placed.area.col, placed.area.row));
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(gridLinePen());
+    for (const QRect& rect : headerRects)
+        painter.drawRect(rect);
+    if (m_options.printGridLines) {
+        for (const PlacedArea& placed : areas)
+            painter.drawRect(placed.rect);
+    }
+    for (const PlacedArea& placed : areas) {
+        CellEdges edges = edgesToDraw(m_sheet, placed.area);
+        if (!m_options.printInColour) {
+            for (CellBorder* border : {&edges.left, &edges.right, &edges.top, &edges.bottom})
+                border->colour = Qt::black;
+        }
+        const QRect& rect = placed.rect;
+        const QPoint topLeft = rect.topLeft();
+        const QPoint topRight(rect.left() + rect.width(), rect.top());
+        const QPoint bottomLeft(rect.left(), rect.top() + rect.height());
+        const QPoint bottomRight(topRight.x(), bottomLeft.y());
+        auto line = [&](const CellBorder& border, QPoint from, QPoint to) {
+            if (border.style == BorderStyle::None)
+                return;
+            painter.setPen(paperBorderPen(border));
+            painter.drawLine(from, to);
+        };
+        line(edges.left, topLeft, bottomLeft);
+        line(edges.top, topLeft, topRight);
+        line(edges.right, topRight, bottomRight);
+        line(edges.bottom, bottomLeft, bottomRight);
+    }
+}
+
+void PrintLayout::drawCell(QPainter& painter, const QRect& rect, const CellFormat& format, const QString& text) const
+{
+    if (m_options.printInColour && format.backColour.isValid() && format.backColour != QColor(Qt::white))
+        painter.fillRect(rect, format.backColour);
+    const QColor ink = m_options.printInColour && format.foreColour.isValid() ? format.foreColour : QColor(Qt::black);
+
+    if (format.type == CellKind::CheckBox) {
+        const int side = std::min({rect.width(), rect.height(), 195}) - 2 * CellPaddingTwips;
+        if (side <= 0)
+            return;
+        const QRect box(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+        painter.setPen(QPen(ink, PrintedGridLineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        if (text == QLatin1String("1")) {
+            painter.setPen(QPen(ink, 20));
+            painter.drawLine(box.left() + side / 5, box.center().y(), box.center().x() - side / 10,
+                             box.bottom() - side / 5);
+            painter.drawLine(box.center().x() - side / 10, box.bottom() - side / 5, box.right() - side / 5,
+                             box.top() + side / 5);
+        }
+        return;
+    }
+
+    const QString shown = displayText(format, text);
+    if (shown.isEmpty())
+        return;
+    const QFont font = twipsFont(format);
+    const int flags = textFlags(format);
+    const QRect inner = rect.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
+    painter.setFont(font);
+    painter.setPen(ink);
+    const QRect needed = QFontMetrics(font).boundingRect(inner, flags, shown);
+    const bool overflows = !rect.contains(needed);
+    if (overflows) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    painter.drawText(inner, flags, shown);
+    if (overflows)
+        painter.restore();
+}
+
+}  // namespace grid

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QRect>
+
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+namespace grid {
+
+class SheetData;
+struct SheetOptions;
+struct CellFormat;
+
+// A sheet laid out on printer pages. All sizes are twips; the painter's
+// device gives the twips-to-device factor, the print area is measured from
+// the painter's origin. Rows run down the pages first, then the columns
+// across; the column headers repeat at the top of every page and the row
+// headers at the left.
+class PrintLayout {
+public:
+    static constexpr double SmallestFitScale = 0.6;
+
+    PrintLayout(const SheetData& sheet, const SheetOptions& options, const QRect& areaTwips);
+
+    int pageCount() const;
+    // The factor the grid is drawn at: below 1 only when printing to fit.
+    double scale() const { return m_scale; }
+    // page counts from 1.
+    void drawPage(QPainter& painter, int page) const;
+
+private:
+    struct Band {
+        size_t first = 0;  // index into m_rows or m_cols
+        size_t last = 0;   // exclusive
+    };
+
+    std::vector<Band> paginate(const std::vector<int>& items, bool rows, int room) const;
+    // The offset of each row or column of the band on the page, indexed by
+    // its number; -1 for those off the page.
+    std::vector<int> place(const std::vector<int>& items, const Band& band, bool rows, int start, size_t count) const;
+    int pageTextHeight() const;
+    void drawPageText(QPainter& painter, const QString& codes, const QRect& band, int page) const;
+    void drawCells(QPainter& painter, const Band& rows, const Band& cols) const;
+    void drawCell(QPainter& painter, const QRect& rect, const CellFormat& format, const QString& text) const;
+
+    const SheetData& m_sheet;
+    const SheetOptions& m_options;
+    QRect m_area;
+    std::vector<int> m_rows;  // the printed rows, 1-based
+    std::vector<int> m_cols;
+    bool m_colHeaders = false;
+    bool m_rowHeaders = false;
+    double m_scale = 1.0;
+    int m_headerBand = 0;
+    int m_footerBand = 0;
+    std::vector<Band> m_rowPages;
+    std::vector<Band> m_colPages;
+};
+
+}  // namespace grid

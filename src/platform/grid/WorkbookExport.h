@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace grid {
+
+class SheetData;
+struct SheetOptions;
+
+// Writes the sheet into an .xls workbook of one worksheet named sheetName:
+// the column headers as the first row when they are shown, then rows 1 to
+// the last; number cells holding a number as numbers, every other text as
+// text; bold cells bold; column widths from the sheet, hidden columns
+// hidden. Appends a line on the outcome to logFile (none when empty); a log
+// that cannot be written does not fail the export. False when the workbook
+// could not be written; an existing file then stays as it was.
+bool exportWorkbook(const SheetData& sheet, const SheetOptions& options, const QString& file,
+                    const QString& sheetName, const QString& logFile);
+
+}  // namespace grid

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+
+namespace xls {
+
+// The size of a BIFF8 sheet.
+inline constexpr int MaxRows = 65536;
+inline constexpr int MaxColumns = 256;
+// The most characters a BIFF8 text cell holds.
+inline constexpr int MaxTextLength = 32767;
+
+struct Cell {
+    enum class Kind : quint8 { Empty, Text, Number };
+    Kind kind = Kind::Empty;
+    bool bold = false;
+    double number = 0;
+    QString text;
+};
+
+// Cells keyed by row * MaxColumns + column, so the map runs in the row-major
+// order the cell records need.
+using CellMap = std::map<quint32, Cell>;
+
+inline quint32 cellKey(int row, int column) { return static_cast<quint32>(row) * MaxColumns + static_cast<quint32>(column); }
+inline int rowOf(quint32 key) { return static_cast<int>(key / MaxColumns); }
+inline int columnOf(quint32 key) { return static_cast<int>(key % MaxColumns); }
+
+// One worksheet as it is written: its name, its cells and its column widths
+// (in characters, keyed by column).
+struct SheetContent {
+    QString name;
+    CellMap cells;
+    std::map<int, int> columnWidths;
+};
+
+}  // namespace xls

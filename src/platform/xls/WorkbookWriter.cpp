@@ -1,0 +1,118 @@
+#include "platform/xls/WorkbookWriter.h"
+
+#include "platform/xls/CompoundFile.h"
+#include "platform/xls/WorkbookStream.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace xls {
+
+namespace {
+
+constexpr int MaxSheetNameLength = 31;
+constexpr int MaxColumnWidth = 255;
+
+QString fitSheetName(const QString& name)
+{
+    QString fitted = name;
+    for (QChar& c : fitted) {
+        if (QStringView(u"[]:*?/\\").contains(c))
+            c = u'_';
+    }
+    if (fitted.size() > MaxSheetNameLength) {
+        // Never keep half of a character that takes two UTF-16 units.
+        fitted.truncate(fitted.at(MaxSheetNameLength - 1).isHighSurrogate() ? MaxSheetNameLength - 1
+                                                                            : MaxSheetNameLength);
+    }
+    return fitted.isEmpty() ? u"Sheet1"_s : fitted;
+}
+
+void report(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+}
+
+}  // namespace
+
+WorkbookWriter::WorkbookWriter(const QString& sheetName) { m_sheet.name = fitSheetName(sheetName); }
+
+bool WorkbookWriter::accept(int row, int col)
+{
+    if (row >= 0 && row < MaxRows && col >= 0 && col < MaxColumns)
+        return true;
+    if (m_refusal.isEmpty()) {
+        m_refusal = u"The sheet does not fit in an .xls file, which holds at most 65,536 rows and 256 columns "
+                    u"(a cell was given for row %1, column %2)."_s
+                        .arg(row + 1)
+                        .arg(col + 1);
+    }
+    return false;
+}
+
+Cell* WorkbookWriter::cellAt(int row, int col)
+{
+    return accept(row, col) ? &m_sheet.cells[cellKey(row, col)] : nullptr;
+}
+
+void WorkbookWriter::setText(int row, int col, const QString& text)
+{
+    if (text.size() > MaxTextLength && m_refusal.isEmpty()) {
+        m_refusal = u"The text for row %1, column %2 has %3 characters; an .xls cell holds at most 32,767."_s
+                        .arg(row + 1)
+                        .arg(col + 1)
+                        .arg(text.size());
+    }
+    if (Cell* cell = cellAt(row, col)) {
+        cell->kind = text.isEmpty() ? Cell::Kind::Empty : Cell::Kind::Text;
+        cell->text = text;
+    }
+}
+
+void WorkbookWriter::setNumber(int row, int col, double value)
+{
+    if (Cell* cell = cellAt(row, col)) {
+        cell->kind = Cell::Kind::Number;
+        cell->number = value;
+        cell->text.clear();
+    }
+}
+
+void WorkbookWriter::setBold(int row, int col, bool bold)
+{
+    // Taking the look off a cell that was never set leaves nothing to write.
+    if (accept(row, col) && (bold || m_sheet.cells.contains(cellKey(row, col))))
+        m_sheet.cells[cellKey(row, col)].bold = bold;
+}
+
+void WorkbookWriter::setColumnWidth(int col, int widthInCharacters)
+{
+    if (accept(0, col))
+        m_sheet.columnWidths[col] = std::clamp(widthInCharacters, 0, MaxColumnWidth);
+}
+
+bool WorkbookWriter::save(const QString& path, QString* error) const
+{
+    if (!m_refusal.isEmpty()) {
+        report(error, m_refusal);
+        return false;
+    }
+    const QString shownPath = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        report(error, u"Could not create \"%1\": %2"_s.arg(shownPath, file.errorString()));
+        return false;
+    }
+    if (!writeCompoundFile(file, u"Workbook"_s, workbookStream(m_sheet)) || !file.commit()) {
+        report(error, u"Could not write \"%1\": %2"_s.arg(shownPath, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace xls

@@ -1,0 +1,263 @@
+#include "platform/grid/GridSheet.h"
+#include "support/TestEnvironment.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+using namespace Qt::StringLiterals;
+using grid::GridSheet;
+
+namespace {
+
+struct SpanInfo {
+    int col = 0;
+    int row = 0;
+    int cols = 0;
+    int rows = 0;
+    bool operator==(const SpanInfo&) const = default;
+};
+
+std::optional<SpanInfo> spanOf(const GridSheet& sheet, int col, int row)
+{
+    SpanInfo span;
+    if (!sheet.GetCellSpan(col, row, span.col, span.row, span.cols, span.rows))
+        return std::nullopt;
+    return span;
+}
+
+// Every cell setting the grid can read back, taken at one cell.
+struct CellSettings {
+    grid::CellKind type;
+    int maxLength;
+    bool multiLine;
+    QStringList listItems;
+    int decimals;
+    bool locked;
+    int hAlign;
+    bool bold;
+    QString fontName;
+    double fontSize;
+    QColor back;
+    QColor fore;
+    QString tag;
+    QString text;
+    std::array<grid::CellBorder, 4> borders;
+    bool operator==(const CellSettings&) const = default;
+};
+
+CellSettings settingsAt(GridSheet& sheet, int col, int row)
+{
+    sheet.setBlockMode(false);
+    sheet.setCursorCol(col);
+    sheet.setCursorRow(row);
+    return CellSettings{sheet.CellType(),  sheet.CellMaxLength(),  sheet.CellMultiLine(), sheet.CellListItems(),
+                        sheet.CellDecimals(), sheet.CellLocked(), sheet.CellHAlign(),     sheet.CellBold(),
+                        sheet.CellFontName(), sheet.CellFontSize(), sheet.CellBackColour(), sheet.CellForeColour(),
+                        sheet.CellTag(),      sheet.GetCellText(col, row),
+                        {sheet.GetCellBorder(col, row, grid::Side::Left), sheet.GetCellBorder(col, row, grid::Side::Right),
+                         sheet.GetCellBorder(col, row, grid::Side::Top), sheet.GetCellBorder(col, row, grid::Side::Bottom)}};
+}
+
+class GridSheetContentTest : public HollinTest {
+protected:
+    GridSheet sheet;
+
+    void SetUp() override
+    {
+        HollinTest::SetUp();
+        sheet.setColCount(6);
+        sheet.setRowCount(10);
+    }
+
+    void selectBlock(int col, int row, int col2, int row2)
+    {
+        sheet.setCursorCol(col);
+        sheet.setCursorRow(row);
+        sheet.setBlockEndCol(col2);
+        sheet.setBlockEndRow(row2);
+        sheet.setBlockMode(true);
+    }
+};
+
+TEST_F(GridSheetContentTest, TextsSpansAndColoursReadBack)
+{
+    sheet.SetCellText(1, 0, u"Educator"_s);
+    sheet.SetCellText(3, 4, u"Line one\nline two"_s);
+    EXPECT_EQ(sheet.GetCellText(1, 0), u"Educator"_s);
+    EXPECT_EQ(sheet.GetCellText(3, 4), u"Line one\nline two"_s);
+    EXPECT_EQ(sheet.GetCellText(7, 1), QString()) << "outside the sheet";
+
+    sheet.MergeCells(2, 2, 3, 2);
+    for (auto [col, row] : {std::pair{2, 2}, {4, 3}, {3, 2}})
+        EXPECT_EQ(spanOf(sheet, col, row), (SpanInfo{2, 2, 3, 2})) << col << "," << row;
+    EXPECT_FALSE(spanOf(sheet, 5, 2));
+    EXPECT_FALSE(spanOf(sheet, 2, 4));
+    // A new merge over part of the old one replaces it; 1 x 1 only unmerges.
+    sheet.MergeCells(4, 3, 2, 1);
+    EXPECT_FALSE(spanOf(sheet, 2, 2));
+    EXPECT_EQ(spanOf(sheet, 5, 3), (SpanInfo{4, 3, 2, 1}));
+    sheet.MergeCells(4, 3, 1, 1);
+    EXPECT_FALSE(spanOf(sheet, 5, 3));
+
+    selectBlock(1, 5, 3, 6);
+    sheet.setCellBackColour(grid::fromWindowsColour(0xDFDFDF));
+    sheet.setCellForeColour(grid::fromWindowsColour(0x0000FF));
+    sheet.setBlockMode(false);
+    for (auto [col, row] : {std::pair{1, 5}, {3, 6}}) {
+        sheet.setCursorCol(col);
+        sheet.setCursorRow(row);
+        EXPECT_EQ(sheet.CellBackColour(), QColor(0xDF, 0xDF, 0xDF));
+        EXPECT_EQ(grid::toWindowsColour(sheet.CellBackColour()), 0xDFDFDFu);
+        EXPECT_EQ(sheet.CellForeColour(), QColor(Qt::red));
+    }
+    sheet.setCursorCol(4);
+    EXPECT_EQ(sheet.CellBackColour(), QColor(Qt::white)) << "outside the block";
+}
+
+TEST_F(GridSheetContentTest, WindowsColourNumbersAreBlueGreenRed)
+{
+    struct Case {
+        quint32 value;
+        QColor colour;
+    };
+    for (const Case& c : {Case{0x0000FF, QColor(255, 0, 0)}, Case{0xFF0000, QColor(0, 0, 255)},
+                          Case{0xC0C0C0, QColor(192, 192, 192)}, Case{0x80FFFF, QColor(255, 255, 128)},
+                          Case{0xA6C2FF, QColor(255, 194, 166)}, Case{0x000000, QColor(0, 0, 0)}}) {
+        EXPECT_EQ(grid::fromWindowsColour(c.value), c.colour) << std::hex << c.value;
+        EXPECT_EQ(grid::toWindowsColour(c.colour), c.value);
+    }
+    EXPECT_EQ(grid::fromWindowsColour(0x8000000F), QGuiApplication::palette().color(QPalette::Button))
+        << "system colour: button face";
+}
+
+TEST_F(GridSheetContentTest, CuttingTheRowCountDropsTheCutRowsSpansAndStyles)
+{
+    sheet.MergeCells(1, 8, 2, 2);  // wholly in the cut rows
+    sheet.MergeCells(1, 5, 2, 3);  // rows 5 to 7: reaches into them
+    sheet.MergeCells(3, 2, 2, 1);  // above the cut
+    selectBlock(1, 7, 6, 10);
+    sheet.setCellBold(true);
+    sheet.setCellBackColour(Qt::cyan);
+    sheet.setCellLocked(true);
+    sheet.setCellTag(u"kept?"_s);
+    sheet.SetCellText(2, 9, u"gone"_s);
+    sheet.setRowHeight(9, 900);
+
+    sheet.setRowCount(6);
+    EXPECT_EQ(sheet.RowCount(), 6);
+    sheet.setRowCount(10);
+
+    for (int row = 7; row <= 10; ++row) {
+        const CellSettings fresh = settingsAt(sheet, 2, row);
+        EXPECT_FALSE(fresh.bold) << row;
+        EXPECT_FALSE(fresh.locked) << row;
+        EXPECT_EQ(fresh.back, QColor(Qt::white)) << row;
+        EXPECT_EQ(fresh.tag, QString()) << row;
+        EXPECT_EQ(fresh.text, QString()) << row;
+        EXPECT_FALSE(spanOf(sheet, 1, row)) << row;
+    }
+    EXPECT_EQ(sheet.RowHeight(9), sheet.RowHeight(3)) << "a regrown row has the default height";
+    EXPECT_EQ(spanOf(sheet, 1, 5), (SpanInfo{1, 5, 2, 2})) << "shortened to the rows that are left";
+    EXPECT_EQ(spanOf(sheet, 4, 2), (SpanInfo{3, 2, 2, 1}));
+}
+
+TEST_F(GridSheetContentTest, FindInColumnGivesTheFirstMatchingRowOrMinusOne)
+{
+    sheet.SetCellText(5, 3, u"117"_s);
+    sheet.SetCellText(5, 6, u"Smith"_s);
+    sheet.SetCellText(5, 8, u"117"_s);
+    struct Case {
+        int first;
+        int last;
+        QString text;
+        int found;
+    };
+    for (const Case& c : {Case{1, -1, u"117"_s, 3}, Case{4, 10, u"117"_s, 8}, Case{1, 10, u"SMITH"_s, 6},
+                          Case{1, 10, u"11"_s, -1}, Case{1, 5, u"Smith"_s, -1}, Case{1, 10, u"Jones"_s, -1}})
+        EXPECT_EQ(sheet.FindInColumn(5, c.first, c.last, c.text, 0), c.found)
+            << c.text.toStdString() << " in rows " << c.first << " to " << c.last;
+    EXPECT_EQ(sheet.FindInColumn(5, 1, 10, u"smith"_s, 1), -1) << "flags 1 compares letter case";
+}
+
+TEST_F(GridSheetContentTest, TemplateRowCopyKeepsEverySetting)
+{
+    // A template row 8 the way the sheets build one: a mix of cell kinds and
+    // looks, borders, tags and joined cells.
+    sheet.setCursorRow(8);
+    sheet.setCursorCol(1);
+    sheet.setCellType(grid::CellKind::StaticText);
+    sheet.setCellMultiLine(true);
+    sheet.setCellBold(true);
+    sheet.setCellBackColour(grid::fromWindowsColour(0xFFFF00));
+    sheet.setCursorCol(2);
+    sheet.setCellType(grid::CellKind::Number);
+    sheet.setCellDecimals(0);
+    sheet.setCellHAlign(grid::HAlign::Right);
+    sheet.setCellTag(u"key"_s);
+    sheet.setCursorCol(3);
+    sheet.setCellType(grid::CellKind::ComboList);
+    sheet.setCellListItems({u"1"_s, u"2"_s, u"3"_s, u"4"_s});
+    sheet.setCellFontName(u"Liberation Serif"_s);
+    sheet.setCellFontSize(9.75);
+    sheet.setCellForeColour(Qt::darkGreen);
+    sheet.setCursorCol(4);
+    sheet.setCellType(grid::CellKind::CheckBox);
+    sheet.setCellLocked(true);
+    sheet.setCellHAlign(grid::HAlign::Centre);
+    sheet.setCursorCol(5);
+    sheet.setCellMaxLength(5000);
+    sheet.setCellMultiLine(true);
+    sheet.SetCellText(5, 8, u"template text"_s);
+    sheet.MergeCells(5, 8, 2, 1);
+    sheet.SetCellBorders(1, 8, 6, 8, grid::Side::All, Qt::black, grid::BorderStyle::FineSolid);
+
+    sheet.setRowCount(11);
+    sheet.InsertRows(10, 1);
+    sheet.CopyCells(1, 8, sheet.ColCount(), 8, 1, 10);
+
+    for (int col = 1; col <= 6; ++col) {
+        EXPECT_EQ(settingsAt(sheet, col, 10), settingsAt(sheet, col, 8)) << "column " << col;
+        EXPECT_EQ(sheet.GetCellBorder(col, 10, grid::Side::Top).style, grid::BorderStyle::FineSolid);
+    }
+    EXPECT_EQ(spanOf(sheet, 6, 10), (SpanInfo{5, 10, 2, 1}));
+    EXPECT_EQ(sheet.RowHidden(10), false) << "the row's own state is not a cell setting";
+}
+
+TEST_F(GridSheetContentTest, InsertingRowsKeepsTheCountSoTheClosingRowStaysLast)
+{
+    // The windows grow the count by one, then insert before the last row.
+    sheet.SetCellText(1, 10, u"TOTAL SCORES"_s);
+    sheet.MergeCells(1, 10, 2, 1);
+    sheet.SetCellText(1, 9, u"row 9"_s);
+    sheet.setRowCount(11);
+    sheet.InsertRows(10, 1);
+    EXPECT_EQ(sheet.RowCount(), 11);
+    EXPECT_EQ(sheet.GetCellText(1, 11), u"TOTAL SCORES"_s);
+    EXPECT_EQ(spanOf(sheet, 2, 11), (SpanInfo{1, 11, 2, 1}));
+    EXPECT_EQ(sheet.GetCellText(1, 10), QString());
+    EXPECT_EQ(sheet.GetCellText(1, 9), u"row 9"_s);
+
+    sheet.DeleteRows(9, 2);
+    EXPECT_EQ(sheet.RowCount(), 11);
+    EXPECT_EQ(sheet.GetCellText(1, 9), u"TOTAL SCORES"_s);
+    EXPECT_EQ(spanOf(sheet, 2, 9), (SpanInfo{1, 9, 2, 1}));
+    EXPECT_EQ(sheet.GetCellText(1, 11), QString());
+}
+
+TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
+{
+    sheet.setColWidth(2, 1500);
+    sheet.setCursorCol(2);
+    sheet.setCursorRow(3);
+    sheet.setCellMultiLine(true);
+    const int oneLine = sheet.CellTextHeight();
+    sheet.SetCellText(2, 3, u"a text long enough to wrap onto several lines in a narrow column"_s);
+    const int wrapped = sheet.CellTextHeight();
+    EXPECT_GT(wrapped, 2 * oneLine);
+    sheet.setColWidth(2, 6000);
+    EXPECT_LT(sheet.CellTextHeight(), wrapped);
+    sheet.MergeCells(1, 3, 2, 1);
+    EXPECT_LT(sheet.RowTextHeight(3), 2 * oneLine) << "the joined cells show (1, 3), which is empty";
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "XlrdReadBack.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ReaderScript = uR"(
+import json, sys, xlrd
+book = xlrd.open_workbook(sys.argv[1], formatting_info=True, ragged_rows=True,
+                          logfile=sys.stderr)
+kinds = {xlrd.XL_CELL_TEXT: 'text', xlrd.XL_CELL_NUMBER: 'number',
+         xlrd.XL_CELL_ERROR: 'error', xlrd.XL_CELL_BLANK: 'blank'}
+sheet = book.sheet_by_index(0)
+cells = []
+for r in range(sheet.nrows):
+    for c in range(sheet.row_len(r)):
+        cell = sheet.cell(r, c)
+        if cell.ctype == xlrd.XL_CELL_EMPTY:
+            continue
+        font = book.font_list[book.xf_list[cell.xf_index].font_index]
+        cells.append([r, c, kinds.get(cell.ctype, str(cell.ctype)), cell.value, font.weight >= 700])
+widths = {str(c): info.width for c, info in sheet.colinfo_map.items()}
+json.dump({'sheets': book.sheet_names(), 'cells': cells, 'widths': widths}, sys.stdout)
+)"_s;
+
+ReadCell::Kind kindNamed(const QString& name)
+{
+    if (name == u"text")
+        return ReadCell::Kind::Text;
+    if (name == u"number")
+        return ReadCell::Kind::Number;
+    if (name == u"error")
+        return ReadCell::Kind::Error;
+    EXPECT_EQ(name, u"blank"_s) << "unexpected cell type";
+    return ReadCell::Kind::Blank;
+}
+
+}  // namespace
+
+void PrintTo(const ReadCell& cell, std::ostream* out)
+{
+    static const char* const kinds[] = {"text", "number", "error", "blank"};
+    *out << "(" << cell.row << "," << cell.col << " " << kinds[static_cast<int>(cell.kind)] << " ";
+    if (cell.kind == ReadCell::Kind::Text)
+        *out << '"' << cell.text.toStdString() << '"';
+    else
+        *out << cell.number;
+    *out << (cell.bold ? " bold)" : ")");
+}
+
+void readWithXlrd(const QString& path, ReadBook* book)
+{
+    QProcess python;
+    python.start(u"/usr/bin/python3"_s, {u"-c"_s, ReaderScript, path});
+    ASSERT_TRUE(python.waitForFinished(100'000)) << "xlrd did not finish";
+    const QString warnings = QString::fromUtf8(python.readAllStandardError());
+    ASSERT_EQ(python.exitCode(), 0) << "xlrd could not read the file: " << warnings.toStdString();
+    ASSERT_TRUE(warnings.isEmpty()) << "xlrd warned: " << warnings.toStdString();
+
+    QJsonParseError parseError;
+    const QJsonObject json = QJsonDocument::fromJson(python.readAllStandardOutput(), &parseError).object();
+    ASSERT_EQ(parseError.error, QJsonParseError::NoError) << parseError.errorString().toStdString();
+
+    ReadBook read;
+    for (const QJsonValue& name : json[u"sheets"].toArray())
+        read.sheetNames.append(name.toString());
+    for (const QJsonValue& entry : json[u"cells"].toArray()) {
+        const QJsonArray fields = entry.toArray();
+        ReadCell cell;
+        cell.row = fields[0].toInt();
+        cell.col = fields[1].toInt();
+        cell.kind = kindNamed(fields[2].toString());
+        if (cell.kind == ReadCell::Kind::Text)
+            cell.text = fields[3].toString();
+        else if (cell.kind != ReadCell::Kind::Blank)
+            cell.number = fields[3].toDouble();
+        cell.bold = fields[4].toBool();
+        read.cells.append(cell);
+    }
+    const QJsonObject widths = json[u"widths"].toObject();
+    for (auto it = widths.begin(); it != widths.end(); ++it)
+        read.widths.insert(it.key().toInt(), it.value().toInt());
+    *book = std::move(read);
+}
+
+ReadCell textCell(int row, int col, const QString& text, bool bold)
+{
+    return {row, col, ReadCell::Kind::Text, text, 0, bold};
+}
+
+ReadCell numberCell(int row, int col, double number, bool bold)
+{
+    return {row, col, ReadCell::Kind::Number, {}, number, bold};
+}
