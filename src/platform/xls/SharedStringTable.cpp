@@ -52,8 +52,8 @@ void SharedStringTable::write(ByteWriter& out) const
         const QString& text = m_texts[i];
         // A string's header never ends a record on its own: it starts in a
         // fresh CONTINUE record unless its first character fits beside it.
-        const qsizetype firstPiece = StringHeaderSize + (text.isEmpty() ? 0 : BytesPerCharacter);
-        if (out.recordBodySize() + firstPiece > ByteWriter::MaxRecordBody) {
+        const qsizetype leadingBytes = StringHeaderSize + (text.isEmpty() ? 0 : BytesPerCharacter);
+        if (out.recordBodySize() + leadingBytes > ByteWriter::MaxRecordBody) {
             out.endRecord();
             out.beginRecord(RecordContinue);
         }

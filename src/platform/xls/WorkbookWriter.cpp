@@ -108,8 +108,12 @@ bool WorkbookWriter::save(const QString& path, QString* error) const
         report(error, u"Could not create \"%1\": %2"_s.arg(shownPath, file.errorString()));
         return false;
     }
-    if (!writeCompoundFile(file, u"Workbook"_s, workbookStream(m_sheet)) || !file.commit()) {
+    if (!writeCompoundFile(file, u"Workbook"_s, workbookStream(m_sheet))) {
         report(error, u"Could not write \"%1\": %2"_s.arg(shownPath, file.errorString()));
+        return false;
+    }
+    if (!file.commit()) {
+        report(error, u"Could not put the new \"%1\" in place: %2"_s.arg(shownPath, file.errorString()));
         return false;
     }
     return true;

@@ -9,7 +9,7 @@ namespace xls {
 // Builds a one-sheet Excel 97-2003 workbook (.xls) cell by cell and saves it.
 // Rows and columns count from 0. Text is always stored as text, never as a
 // formula: "=1+1" and "007" stay exactly what they are. Writing a cell again
-// replaces its value.
+// replaces its value; its look (bold) stays.
 class WorkbookWriter {
 public:
     // The sheet's name, made fit for a sheet tab: the characters []:*?/\ become

@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <variant>
