@@ -335,10 +335,9 @@ void frm2012PrintGrids::PrintGrid()
     }
 }
 
-void PrintGridWithStandardOptions(grid::GridSheet& grid, const QString& printTitle, bool gridLines,
-                                  QWidget* parent)
+void PresetStandardPrintOptions(frm2012PrintGrids& dialog, grid::GridSheet& grid, const QString& printTitle,
+                                bool gridLines)
 {
-    frm2012PrintGrids dialog(parent);
     dialog.pGrid = &grid;
     dialog.optSize[0]->setChecked(true);
     dialog.optOrientation[0]->setChecked(true);
@@ -347,5 +346,12 @@ void PrintGridWithStandardOptions(grid::GridSheet& grid, const QString& printTit
     dialog.SetPrintTitle(3, u"Arial"_s, 8, true, appclock::today().toString(u"yyyy/MM/dd"_s));
     dialog.cboPrintPNo->setCurrentIndex(static_cast<int>(PageNumberPosition::BottomRight));
     dialog.pPrintGrid = gridLines;
+}
+
+void PrintGridWithStandardOptions(grid::GridSheet& grid, const QString& printTitle, bool gridLines,
+                                  QWidget* parent)
+{
+    frm2012PrintGrids dialog(parent);
+    PresetStandardPrintOptions(dialog, grid, printTitle, gridLines);
     dialog.exec();
 }

@@ -110,8 +110,14 @@ private:
     std::vector<QString> titleText;
 };
 
-// What every window's Print button does: A4, portrait, print-to-fit, the
-// print title and today's date as title lines, page numbers at the bottom
-// right, grid lines as asked; the dialog is shown modally over parent.
+// The options every window's Print button presets: A4, portrait,
+// print-to-fit, the print title (Arial 10 bold) and today's date (Arial 8
+// bold) as title lines 2 and 3, page numbers at the bottom right, grid lines
+// as asked.
+void PresetStandardPrintOptions(frm2012PrintGrids& dialog, grid::GridSheet& grid, const QString& printTitle,
+                                bool gridLines);
+
+// What every window's Print button does: the standard options, and the
+// dialog shown modally over parent.
 void PrintGridWithStandardOptions(grid::GridSheet& grid, const QString& printTitle, bool gridLines,
                                   QWidget* parent);

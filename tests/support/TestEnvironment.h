@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 // Base fixture of every test: its own temporary folder, its own settings
 // files (user and system scope), a fixed clock (2026-03-03 21:05 unless the
 // test sets another), scripted dialogs that must all be used, and no window

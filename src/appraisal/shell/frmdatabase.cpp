@@ -12,14 +12,17 @@ using namespace Qt::StringLiterals;
 frmdatabase* frmdatabase::Show()
 {
     static QPointer<frmdatabase> instance;
-    if (instance == nullptr) {
-        instance = new frmdatabase();
-        instance->Form_Load();
+    frmdatabase* window = instance.data();
+    // A closed window may still await its deletion; it counts as unloaded.
+    if (window == nullptr || !window->isVisible()) {
+        window = new frmdatabase();
+        instance = window;
+        window->Form_Load();
     }
-    instance->show();
-    instance->raise();
-    instance->activateWindow();
-    return instance;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 frmdatabase::frmdatabase()

@@ -45,9 +45,10 @@ Printer::Printer()
       m_font(printersOwnFont())
 {
     if (m_deviceName == pdfPrinterName()) {
-        // A PDF page has no unprintable border: the margins the user gives are the margins.
+        // The PDF page keeps a narrow border of its own, as a printer's
+        // unprintable edge, so the user's margins mean the same on both.
         m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+        m_printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
     } else {
         m_printer->setPrinterName(m_deviceName);
     }

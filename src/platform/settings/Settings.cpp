@@ -7,9 +7,11 @@ namespace {
 
 constexpr char kOrganisation[] = "Hollin";
 
+// Application names, like sections and keys, ignore letter case: one file per
+// application, named in small letters.
 QSettings userSettings(const QString& app)
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(kOrganisation), app);
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(kOrganisation), app.toLower());
 }
 
 // The name as stored, when one is stored under another letter case.

@@ -14,7 +14,7 @@ void SaveSetting(const QString& app, const QString& section, const QString& key,
 
 // The database password of this installation, which opens the school
 // database and the password-protected templates. An administrator sets it in
-// the installation file (system configuration folder, "Hollin/Installation.conf",
+// the installation file (system configuration folder, "Hollin/Installation.ini",
 // [Database] Password=...); without one the host product's documented default
 // applies. It is never shown, logged or written by the programs.
 QString DatabasePassword();

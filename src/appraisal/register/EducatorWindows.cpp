@@ -1,0 +1,66 @@
+#include "appraisal/register/EducatorWindows.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+
+namespace {
+
+std::map<EducatorWindow, EducatorWindowFactory>& factories()
+{
+    static std::map<EducatorWindow, EducatorWindowFactory> registered;
+    return registered;
+}
+
+SummativeSheetFactory& summativeFactory()
+{
+    static SummativeSheetFactory registered;
+    return registered;
+}
+
+QPointer<QWidget>& openSummativeSheet()
+{
+    static QPointer<QWidget> sheet;
+    return sheet;
+}
+
+}  // namespace
+
+void registerEducatorWindow(EducatorWindow window, EducatorWindowFactory factory)
+{
+    if (factory)
+        factories()[window] = std::move(factory);
+    else
+        factories().erase(window);
+}
+
+std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId, QLabel* reloadTarget)
+{
+    const auto found = factories().find(window);
+    if (found == factories().end())
+        return nullptr;
+    return found->second(educatorId, reloadTarget);
+}
+
+void registerSummativeScoreSheet(SummativeSheetFactory factory) { summativeFactory() = std::move(factory); }
+
+void showSummativeScoreSheet()
+{
+    QPointer<QWidget>& sheet = openSummativeSheet();
+    if (sheet && sheet->isVisible()) {
+        sheet->raise();
+        sheet->activateWindow();
+        return;
+    }
+    if (!summativeFactory())
+        return;
+    delete sheet.data();
+    sheet = summativeFactory()();
+    if (!sheet)
+        return;
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->show();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "appraisal/register/EducatorWindows.h"
+#include "appraisal/register/RegisterRules.h"
+
+#include <QString>
+
+class RegisterQueries;
+
+// The register's commands that open a window for the selected educator.
+enum class RegisterCommand {
+    AssignAppraiser,
+    AssignResourcePerson,
+    DescriptorChoice,
+    Workplan,
+    SelfAppraisal,
+    DevelopmentAppraisal,
+    ScoreSheet,  // the four score-sheet buttons: the window picks the sheet by post level
+    Checklist,
+    DevelopmentNeeds,
+};
+
+// What a command's checks decided.
+struct CommandDecision {
+    // The self appraisal's panel test found no appraiser and resource person
+    // to pair: its button hides, whatever the rest decides.
+    bool hideSelfAppraisal = false;
+    // Shown to the user when the command may not go on; empty when it opens.
+    QString refusal;
+    EducatorWindow window = EducatorWindow::Appraiser;
+    qint64 educatorId = 0;
+
+    bool opens() const { return refusal.isEmpty(); }
+};
+
+// The checks that every per-educator command makes each time, in order:
+// the selection, the command's prerequisites in the appraisal tables for the
+// calendar year, and last the access rule that decides the command's button
+// for this user and educator.
+class RegisterCommands {
+public:
+    RegisterCommands(const RegisterQueries& queries, const SignedInUser& user, qint64 systemYear)
+        : m_queries(queries), m_user(user), m_year(systemYear)
+    {
+    }
+
+    // Throws db::DbError when a read fails.
+    CommandDecision check(RegisterCommand command, qint64 selectedEdId, const QString& selectedName) const;
+
+    // The messages of the checks.
+    static QString selectFirstMessage();
+    static QString descriptorsMissingMessage();
+    static QString workplanMissingMessage();
+    static QString notPermittedMessage();
+
+private:
+    QString prerequisiteRefusal(RegisterCommand command, const SelectedEducator& educator) const;
+    bool permitted(RegisterCommand command, const SelectedEducator& educator) const;
+
+    const RegisterQueries& m_queries;
+    SignedInUser m_user;
+    qint64 m_year;
+};
+
+// The window a command opens.
+EducatorWindow WindowOf(RegisterCommand command);

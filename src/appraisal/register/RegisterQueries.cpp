@@ -1,0 +1,137 @@
+#include "appraisal/register/RegisterQueries.h"
+
+#include "common/ModDatabaseConnection.h"
+#include "platform/db/Connection.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ListColumns =
+    u"SELECT DISTINCT EdID, [Key], IDNumber, Initials, SName, PersalNumber, PostLevel FROM Educators "
+    "WHERE PostLevel IN ('01', '02', '03', '04', '05') AND Status = 'C'"_s;
+const QString ListOrder = u" ORDER BY SName, Initials"_s;
+
+}  // namespace
+
+std::vector<EducatorListRow> RegisterQueries::educatorList(ListScope scope, qint64 ownEducatorId,
+                                                           qint64 dataYear) const
+{
+    QString sql;
+    db::Params params;
+    switch (scope) {
+    case ListScope::Everyone:
+        sql = ListColumns + ListOrder;
+        break;
+    case ListScope::OwnAndAppraisees:
+        sql = ListColumns +
+              u" AND (EdID = ? OR EdID IN (SELECT EdID FROM Telvo_Educator_Appraiser "
+              "WHERE DataYear = ? AND Appraiser_Member = ?))"_s +
+              ListOrder;
+        params = {ownEducatorId, dataYear, ownEducatorId};
+        break;
+    case ListScope::OwnOnly:
+        sql = ListColumns + u" AND EdID = ?"_s + ListOrder;
+        params = {ownEducatorId};
+        break;
+    case ListScope::Nobody:
+        return {};
+    }
+    const db::Recordset rs = m_db.query(sql, params);
+    std::vector<EducatorListRow> rows;
+    rows.reserve(static_cast<std::size_t>(rs.recordCount()));
+    for (const auto& row : rs.rows()) {
+        const auto text = [&row](int column) { return row[static_cast<std::size_t>(column)].toString(); };
+        rows.push_back({text(4) + u" "_s + text(3), text(2), text(5), text(6), text(0), text(1)});
+    }
+    return rows;
+}
+
+std::vector<QString> RegisterQueries::panelCells(const QString& sql, qint64 edId, qint64 dataYear) const
+{
+    const db::Recordset rs = m_db.query(sql, {dataYear, edId});
+    std::vector<QString> cells;
+    cells.reserve(static_cast<std::size_t>(rs.recordCount()));
+    for (const auto& row : rs.rows())
+        cells.push_back(PanelMemberCell(row[0].toString(), row[1].toString(), row[2].toString()));
+    return cells;
+}
+
+std::vector<QString> RegisterQueries::appraiserCells(qint64 edId, qint64 dataYear) const
+{
+    return panelCells(u"SELECT e.SName, e.Initials, e.Status FROM Educators e "
+                      "INNER JOIN Telvo_Educator_Appraiser a ON a.Appraiser_Member = e.EdID "
+                      "WHERE a.DataYear = ? AND a.EdID = ? ORDER BY e.Status, e.SName, e.Initials"_s,
+                      edId, dataYear);
+}
+
+std::vector<QString> RegisterQueries::resourcePersonCells(qint64 edId, qint64 dataYear) const
+{
+    return panelCells(u"SELECT s.SName, s.Initials, s.Status FROM StaffMembers s "
+                      "INNER JOIN Telvo_Educator_ResourcePerson r ON r.ResourcePerson_Member = s.StaffID "
+                      "WHERE r.DataYear = ? AND r.EdID = ? ORDER BY s.Status, s.SName, s.Initials"_s,
+                      edId, dataYear);
+}
+
+std::optional<db::Value> RegisterQueries::postLevel(qint64 edId) const
+{
+    const db::Recordset rs = m_db.query(u"SELECT PostLevel FROM Educators WHERE EdID = ?"_s, {edId});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.field(0);
+}
+
+bool RegisterQueries::exists(const QString& sql, const db::Params& params) const
+{
+    return !m_db.query(sql, params).eof();
+}
+
+bool RegisterQueries::userOnPanel(qint64 edId, qint64 userLinkId) const
+{
+    return exists(u"SELECT 1 FROM Telvo_Educator_Appraiser WHERE EdID = ? AND Appraiser_Member = ? LIMIT 1"_s,
+                  {edId, userLinkId}) ||
+           exists(u"SELECT 1 FROM Telvo_Educator_ResourcePerson WHERE EdID = ? AND ResourcePerson_Member = ? "
+                  "LIMIT 1"_s,
+                  {edId, userLinkId});
+}
+
+SelectedEducator RegisterQueries::describe(qint64 edId, bool selected, qint64 userLinkId) const
+{
+    SelectedEducator educator;
+    educator.selected = selected;
+    educator.edId = edId;
+    educator.postLevel = postLevel(edId);
+    educator.userOnPanel = userOnPanel(edId, userLinkId);
+    return educator;
+}
+
+bool RegisterQueries::hasDescriptors(qint64 edId, qint64 dataYear) const
+{
+    return exists(u"SELECT 1 FROM Telvo_Educator_Desc WHERE EdID = ? AND DataYear = ? LIMIT 1"_s, {edId, dataYear});
+}
+
+bool RegisterQueries::hasWorkplan(qint64 edId, qint64 dataYear) const
+{
+    return exists(u"SELECT 1 FROM Telvo_Educator_Workplan WHERE EdID = ? AND DataYear = ? LIMIT 1"_s,
+                  {edId, dataYear});
+}
+
+bool RegisterQueries::hasPanelPair(qint64 edId) const
+{
+    // A pair exists when one side belongs to the educator and the other table
+    // is not empty; asked that way it needs no cross product of the tables.
+    return exists(u"SELECT 1 WHERE (EXISTS (SELECT 1 FROM Telvo_Educator_Appraiser WHERE EdID = ?) "
+                  "AND EXISTS (SELECT 1 FROM Telvo_Educator_ResourcePerson)) "
+                  "OR (EXISTS (SELECT 1 FROM Telvo_Educator_ResourcePerson WHERE EdID = ?) "
+                  "AND EXISTS (SELECT 1 FROM Telvo_Educator_Appraiser))"_s,
+                  {edId, edId});
+}
+
+qint64 UserOwnEducator(qint64 userId)
+{
+    const db::Value link = QenLookup(u"LinkID"_s, u"GlobalSec"_s, u"LinkType = 1 AND UserID = ?"_s, {userId}, true);
+    // A row whose LinkID is Null links the user to no educator.
+    if (link.isNull())
+        return -98;
+    return link.toLongLong();
+}

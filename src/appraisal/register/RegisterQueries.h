@@ -1,0 +1,66 @@
+#pragma once
+
+#include "appraisal/register/RegisterRules.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// One row of the educator list, as the list's cells show it.
+struct EducatorListRow {
+    QString name;  // "SName Initials"
+    QString idNumber;
+    QString persalNumber;
+    QString postLevel;  // as stored, "03"
+    QString edId;
+    QString key;
+};
+
+// The register's reads of the school database. Every method throws
+// db::DbError; the caller reports it.
+class RegisterQueries {
+public:
+    explicit RegisterQueries(db::Connection& connection) : m_db(connection) {}
+
+    // The current educators of post levels "01" to "05" that the scope lets
+    // the user see, ordered by surname and initials. Nobody gives no rows and
+    // runs no statement.
+    std::vector<EducatorListRow> educatorList(ListScope scope, qint64 ownEducatorId, qint64 dataYear) const;
+
+    // The side grids' cells: the educator's appraisers and resource persons
+    // of the year, archived people first.
+    std::vector<QString> appraiserCells(qint64 edId, qint64 dataYear) const;
+    std::vector<QString> resourcePersonCells(qint64 edId, qint64 dataYear) const;
+
+    // The educator's PostLevel (Null kept); empty when the educator has no row.
+    std::optional<db::Value> postLevel(qint64 edId) const;
+    // Whether the user's link is recorded as the educator's appraiser or, failing
+    // that, as its resource person, in any year.
+    bool userOnPanel(qint64 edId, qint64 userLinkId) const;
+    // What a click knows of the educator it selected.
+    SelectedEducator describe(qint64 edId, bool selected, qint64 userLinkId) const;
+
+    // Prerequisites of the commands: any row of the educator and year.
+    bool hasDescriptors(qint64 edId, qint64 dataYear) const;
+    bool hasWorkplan(qint64 edId, qint64 dataYear) const;
+    // Whether an appraiser row and a resource-person row, of any years, can be
+    // paired with one of them belonging to the educator.
+    bool hasPanelPair(qint64 edId) const;
+
+private:
+    bool exists(const QString& sql, const db::Params& params) const;
+    std::vector<QString> panelCells(const QString& sql, qint64 edId, qint64 dataYear) const;
+
+    db::Connection& m_db;
+};
+
+// The signed-in user's own educator: the LinkID of the user's GlobalSec row
+// of link type 1, -98 when there is no such row or its LinkID is Null, -99
+// after the lookup's own error report. Uses a connection of its own.
+qint64 UserOwnEducator(qint64 userId);

@@ -1,0 +1,180 @@
+#include "appraisal/register/RegisterRules.h"
+
+#include "common/ModDatabaseConnection.h"
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+qint64 LeadingNumber(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    qint64 value = 0;
+    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 10 - 9;
+    for (; i < text.size() && text[i].isDigit() && text[i].unicode() < 128 && value < limit; ++i)
+        value = value * 10 + (text[i].unicode() - '0');
+    return negative ? -value : value;
+}
+
+int PostLevelNumber(const db::Value& postLevel)
+{
+    if (postLevel.isNull())
+        return 0;
+    const qint64 number = LeadingNumber(postLevel.toString());
+    return number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()
+               ? 0
+               : static_cast<int>(number);
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString PanelMemberCell(const QString& surname, const QString& initials, const QString& status)
+{
+    const QString label = TrimBlanks(surname + u"  "_s + initials);
+    const QChar noBreak(0x00A0);
+    if (status == u"A"_s)
+        return u" "_s + noBreak + label + noBreak + u"(Archived)"_s;
+    return u" "_s + label;
+}
+
+ButtonVisibility ButtonVisibility::over(const ButtonVisibility& earlier) const
+{
+    ButtonVisibility result = earlier;
+    for (std::size_t i = 0; i < m_shown.size(); ++i)
+        if (m_shown[i])
+            result.m_shown[i] = m_shown[i];
+    return result;
+}
+
+SignedInUser SignedInUser::fromSignIn(qint64 ownEducatorId)
+{
+    SignedInUser user;
+    user.userId = LeadingNumber(gUserID);
+    user.profId = LeadingNumber(gProfID);
+    user.linkId = LeadingNumber(gUserLinkID);
+    user.ownEducatorId = ownEducatorId;
+    return user;
+}
+
+namespace {
+
+bool seesEveryone(const SignedInUser& user) { return (user.userId >= 1 && user.userId <= 3) || user.profId == 3; }
+
+bool isAdministrator(const SignedInUser& user) { return user.userId >= 1 && user.userId <= 3; }
+
+}  // namespace
+
+ListRule RoleFilter(const SignedInUser& user)
+{
+    ListRule rule;
+    if (seesEveryone(user)) {
+        rule.scope = ListScope::Everyone;
+        rule.buttons.set(RegisterButton::Edit, true);
+        rule.buttons.set(RegisterButton::Resource, true);
+        rule.buttons.set(RegisterButton::DescChoice, false);
+    } else if ((user.profId == 5 || user.profId == 6) && user.ownEducatorId >= 1) {
+        rule.scope = user.profId == 5 ? ListScope::OwnAndAppraisees : ListScope::OwnOnly;
+        rule.buttons.set(RegisterButton::Edit, false);
+        rule.buttons.set(RegisterButton::Resource, true);
+    }
+    return rule;
+}
+
+ButtonVisibility ProfileRule(qint64 profId)
+{
+    using B = RegisterButton;
+    ButtonVisibility rule;
+    const auto set = [&rule](std::initializer_list<B> buttons, bool shown) {
+        for (const B button : buttons)
+            rule.set(button, shown);
+    };
+    switch (profId) {
+    case 1:
+    case 2:
+    case 4:
+    case 7:
+        set({B::PL, B::Workplan, B::ScoreSheet, B::ScoreSheetPL2, B::ScoreSheetPL3, B::ScoreSheetPL4, B::PMCheckList},
+            false);
+        break;
+    case 3:
+        set({B::Workplan, B::DescChoice, B::ScoreSheetPL4}, true);
+        set({B::PL, B::ScoreSheet, B::ScoreSheetPL2, B::ScoreSheetPL3}, false);
+        break;
+    case 5:
+        set({B::Workplan, B::ScoreSheetPL2}, true);
+        set({B::PL, B::DescChoice, B::ScoreSheet, B::ScoreSheetPL3, B::ScoreSheetPL4}, false);
+        break;
+    case 6:
+        set({B::PL, B::ScoreSheet}, true);
+        set({B::Workplan, B::DescChoice, B::ScoreSheetPL2, B::ScoreSheetPL3, B::ScoreSheetPL4}, false);
+        break;
+    default:
+        break;
+    }
+    return rule;
+}
+
+ClickOutcome ClickRules(const SignedInUser& user, const SelectedEducator& educator)
+{
+    using B = RegisterButton;
+    ClickOutcome outcome;
+    ButtonVisibility& buttons = outcome.buttons;
+
+    // Rule A: the administrators never reach the score sheets or the checklist.
+    if (isAdministrator(user)) {
+        for (const B button : {B::ScoreSheet, B::ScoreSheetPL2, B::ScoreSheetPL3, B::ScoreSheetPL4, B::PMCheckList})
+            buttons.set(button, false);
+    } else if (educator.selected) {
+        // Rule B: the post level picks the descriptor choice and the score sheet.
+        if (!educator.postLevel) {
+            outcome.message = u"Error Loading Selected Educator"_s;
+        } else {
+            const int postLevel = PostLevelNumber(*educator.postLevel);
+            if (postLevel < 1 || postLevel > 5) {
+                outcome.message = u"Invalid PostLevel for Educator."_s;
+            } else {
+                buttons.set(B::DescChoice, postLevel >= 3);
+                buttons.set(B::ScoreSheet, postLevel == 1);
+                buttons.set(B::ScoreSheetPL2, postLevel == 2);
+                buttons.set(B::ScoreSheetPL3, postLevel == 3);
+                buttons.set(B::ScoreSheetPL4, postLevel >= 4);
+            }
+        }
+    }
+
+    // Rule C: the work plan and the self appraisal belong to the own record.
+    // Without the educator's row there is no post level, and no work plan.
+    const bool own = educator.selected && educator.edId == user.linkId;
+    buttons.set(B::Workplan, own && educator.postLevel && PostLevelNumber(*educator.postLevel) != 1);
+    buttons.set(B::SelfAppraisal, own);
+
+    // Rule D: the development appraisal belongs to the educator's panel.
+    buttons.set(B::PL, educator.selected && educator.userOnPanel);
+    return outcome;
+}
+
+bool ShownAfterClick(RegisterButton button, const SignedInUser& user, const SelectedEducator& educator)
+{
+    ButtonVisibility designShowsAll;
+    for (int i = 0; i < RegisterButtonCount; ++i)
+        designShowsAll.set(static_cast<RegisterButton>(i), true);
+    const ButtonVisibility state = ClickRules(user, educator)
+                                       .buttons.over(ProfileRule(user.profId).over(RoleFilter(user).buttons.over(designShowsAll)));
+    return state[button].value_or(true);
+}

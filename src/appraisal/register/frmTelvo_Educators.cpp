@@ -1,0 +1,612 @@
+#include "appraisal/register/frmTelvo_Educators.h"
+
+#include "appraisal/register/EducatorWindows.h"
+#include "appraisal/register/LikePattern.h"
+#include "appraisal/register/RegisterQueries.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/frm2012PrintGrids.h"
+#include "common/modExtendedMsgBox.h"
+#include "platform/db/DbError.h"
+#include "platform/grid/GridSheet.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString WindowName = u"frmTelvo_Educators"_s;
+const QString Caption = u"Telvo Instrument - Educator List"_s;
+constexpr int TwipsPerPixel = 15;
+
+// The list's columns.
+constexpr int ColName = 1;
+constexpr int ColIdNumber = 2;
+constexpr int ColPersal = 3;
+constexpr int ColPostLevel = 4;
+constexpr int ColEdId = 5;
+constexpr int ColKey = 6;
+
+template <typename T>
+T* named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QPushButton* namedButton(const QString& name, const QString& caption)
+{
+    return named(new QPushButton(caption), name);
+}
+
+// Display settings that the list and the appraiser grid share.
+void formatListGrid(grid::GridSheet& sheet, const QColor& gridLines)
+{
+    sheet.setPrintInColour(true);
+    sheet.setPrintUsedAreaOnly(false);
+    sheet.setProtect(true);
+    sheet.setEditModeFlag(false);
+    sheet.setMeasureInTwips(2);
+    sheet.setRowCount(0);
+    sheet.setListMode(2);
+    sheet.setListHighlightColour(grid::fromWindowsColour(0xC0C0C0));
+    sheet.setBlockMode(true);
+    sheet.setCursorCol(1);
+    sheet.setCursorRow(0);
+    sheet.setBlockEndCol(sheet.ColCount());
+    sheet.setBlockEndRow(0);
+    sheet.setCellBold(true);
+    sheet.setBlockMode(false);
+    sheet.setCursorCol(1);
+    sheet.setCursorRow(0);
+    sheet.setCellHAlign(grid::HAlign::Left);
+    sheet.setGridLineColour(gridLines);
+}
+
+grid::GridSheet* oneColumnGrid(const QString& name, const QString& header)
+{
+    auto* sheet = named(new grid::GridSheet, name);
+    sheet->setColCount(1);
+    sheet->setRowCount(0);
+    sheet->SetCellText(1, 0, header);
+    sheet->setColWidth(1, 3300);
+    sheet->setShowRowHeaders(false);
+    return sheet;
+}
+
+}  // namespace
+
+frmTelvo_Educators::frmTelvo_Educators(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(WindowName);
+    buildControls();
+}
+
+frmTelvo_Educators::~frmTelvo_Educators() = default;
+
+void frmTelvo_Educators::buildControls()
+{
+    frameEducators = named(new QGroupBox(u"CLICK on an Educator name to select an Educator"_s), u"frameEducators"_s);
+    gridEducator = named(new grid::GridSheet, u"gridEducator"_s);
+    gridEducator->setColCount(ColKey);
+    gridEducator->setRowCount(0);
+    const QString headers[] = {u"Educator"_s, u"ID Number"_s, u"Persal"_s, u"Post Level"_s};
+    const int widths[] = {3000, 1800, 1300, 1000};
+    for (int col = ColName; col <= ColPostLevel; ++col) {
+        gridEducator->SetCellText(col, 0, headers[col - 1]);
+        gridEducator->setColWidth(col, widths[col - 1]);
+    }
+    gridEducator->setColHidden(ColEdId, true);
+    gridEducator->setColHidden(ColKey, true);
+    gridEducator->setShowRowHeaders(false);
+    lblCountDesc = named(new QLabel(u"Educators: "_s), u"lblCountDesc"_s);
+    lblCount = named(new QLabel, u"lblCount"_s);
+    lblCurrentYear2 = named(new QLabel(u"Year: "_s), u"lblCurrentYear2"_s);
+    lblCurrentYear = named(new QLabel, u"lblCurrentYear"_s);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(lblCurrentYear2);
+    countRow->addWidget(lblCurrentYear);
+    countRow->addStretch();
+    countRow->addWidget(lblCountDesc);
+    countRow->addWidget(lblCount);
+    auto* educatorsLayout = new QVBoxLayout(frameEducators);
+    educatorsLayout->addWidget(gridEducator, 1);
+    educatorsLayout->addLayout(countRow);
+
+    frameDSGMember = named(new QGroupBox, u"frameDSGMember"_s);
+    grdAppraiser = oneColumnGrid(u"grdAppraiser"_s, u"Appraiser Member"_s);
+    grdResource = oneColumnGrid(u"grdResource"_s, u"Resource Member"_s);
+    lblDSGCount = named(new QLabel, u"lblDSGCount"_s);
+    lblReloadDSG = named(new QLabel(u"0"_s), u"lblReloadDSG"_s);
+    lblReloadDSG->hide();
+    auto* sideGrids = new QHBoxLayout;
+    sideGrids->addWidget(grdAppraiser);
+    sideGrids->addWidget(grdResource);
+    auto* dsgLayout = new QVBoxLayout(frameDSGMember);
+    dsgLayout->addLayout(sideGrids, 1);
+    dsgLayout->addWidget(lblDSGCount, 0, Qt::AlignRight);
+    dsgLayout->addWidget(lblReloadDSG);
+
+    frameControls = named(new QGroupBox, u"frameControls"_s);
+    cmdEdit = namedButton(u"cmdEdit"_s, u"Assign Educator Appraiser"_s);
+    cmdresource = namedButton(u"cmdresource"_s, u"Assign Educator  Resource Person"_s);
+    cmdDEscChoice = namedButton(u"cmdDEscChoice"_s, u"Telvo Descriptor Choice"_s);
+    cmdWorkplan = namedButton(u"cmdWorkplan"_s, u"Telvo Workplan"_s);
+    cmdSelfAppraisal = namedButton(u"cmdSelfAppraisal"_s, u"Telvo Self Appraisal"_s);
+    cmdPL = namedButton(u"cmdPL"_s, u"Telvo Supervisor Appraisal"_s);
+    cmdScoreSheet = namedButton(u"cmdScoreSheet"_s, u"Telvo PL1 Composite Score Sheet"_s);
+    cmdScoreSheetPL2 = namedButton(u"cmdScoreSheetPL2"_s, u"Telvo PL2 Composite Score Sheet"_s);
+    cmdScoreSheetPL3 = namedButton(u"cmdScoreSheetPL3"_s, u"Telvo PL3 Composite Score Sheet"_s);
+    cmdScoreSheetPL4 = namedButton(u"cmdScoreSheetPL4"_s, u"Telvo PL4 Composite Score Sheet"_s);
+    cmdPMCheckList = namedButton(u"cmdPMCheckList"_s, u"Telvo Check List"_s);
+    cmdIdentifiedDevNeeds = namedButton(u"cmdIdentifiedDevNeeds"_s, u"Telvo Identified Developments Needs"_s);
+    cmdSUmmativeScore = namedButton(u"cmdSUmmativeScore"_s, u"Telvo Summative Score Sheet"_s);
+    cmdPrintEducatorList = namedButton(u"cmdPrintEducatorList"_s, u"Print Educator List"_s);
+    cmdDone = namedButton(u"cmdDone"_s, u"Done"_s);
+
+    frameSearch = named(new QGroupBox, u"frameSearch"_s);
+    lblSearch = named(new QLabel(u"Search for Educator in the list."_s), u"lblSearch"_s);
+    lblSearchBy = named(new QLabel(u"Search by:"_s), u"lblSearchBy"_s);
+    optSearchName = named(new QRadioButton(u"Name"_s), u"optSearchName"_s);
+    optSearchID = named(new QRadioButton(u"ID Number"_s), u"optSearchID"_s);
+    optSearchPersal = named(new QRadioButton(u"Persal No"_s), u"optSearchPersal"_s);
+    optSearchName->setChecked(true);
+    txtSearch = named(new QLineEdit, u"txtSearch"_s);
+    cmdSearch = namedButton(u"cmdSearch"_s, u"Search"_s);
+    auto* searchLayout = new QGridLayout(frameSearch);
+    searchLayout->addWidget(lblSearch, 0, 0, 1, 2);
+    searchLayout->addWidget(lblSearchBy, 1, 0, 1, 2);
+    searchLayout->addWidget(optSearchName, 2, 0);
+    searchLayout->addWidget(optSearchID, 2, 1);
+    searchLayout->addWidget(optSearchPersal, 3, 0);
+    searchLayout->addWidget(txtSearch, 4, 0, 1, 2);
+    searchLayout->addWidget(cmdSearch, 5, 1);
+
+    // The commands stand in one column; print and Done keep to the bottom of
+    // the control frame whatever its height.
+    auto* controlsLayout = new QVBoxLayout(frameControls);
+    for (QPushButton* command :
+         {cmdEdit, cmdresource, cmdDEscChoice, cmdWorkplan, cmdSelfAppraisal, cmdPL, cmdScoreSheet, cmdScoreSheetPL2,
+          cmdScoreSheetPL3, cmdScoreSheetPL4, cmdPMCheckList, cmdIdentifiedDevNeeds, cmdSUmmativeScore})
+        controlsLayout->addWidget(command);
+    controlsLayout->addWidget(frameSearch);
+    controlsLayout->addStretch(1);
+    controlsLayout->addWidget(cmdPrintEducatorList);
+    controlsLayout->addSpacing(125 / TwipsPerPixel);
+    controlsLayout->addWidget(cmdDone);
+    controlsLayout->addSpacing(120 / TwipsPerPixel);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(frameEducators, 3);
+    left->addWidget(frameDSGMember, 1);
+    auto* window = new QHBoxLayout(this);
+    window->addLayout(left, 1);
+    window->addWidget(frameControls);
+
+    connect(gridEducator, &grid::GridSheet::Click, this, &frmTelvo_Educators::gridEducator_Click);
+    connect(gridEducator, &grid::GridSheet::LeaveRow, this,
+            [this](int row, bool, bool, bool, int newRow, bool, bool&) { gridEducator_LeaveRow(row, newRow); });
+    connect(gridEducator, &grid::GridSheet::AfterUserSort, this, [this](int) { gridEducator_AfterUserSort(); });
+
+    const std::pair<QPushButton*, void (frmTelvo_Educators::*)()> handlers[] = {
+        {cmdEdit, &frmTelvo_Educators::cmdEdit_Click},
+        {cmdresource, &frmTelvo_Educators::cmdresource_Click},
+        {cmdDEscChoice, &frmTelvo_Educators::cmdDEscChoice_Click},
+        {cmdWorkplan, &frmTelvo_Educators::cmdWorkplan_Click},
+        {cmdSelfAppraisal, &frmTelvo_Educators::cmdSelfAppraisal_Click},
+        {cmdPL, &frmTelvo_Educators::cmdPL_Click},
+        {cmdScoreSheet, &frmTelvo_Educators::cmdScoreSheet_Click},
+        {cmdScoreSheetPL2, &frmTelvo_Educators::cmdScoreSheet_Click},
+        {cmdScoreSheetPL3, &frmTelvo_Educators::cmdScoreSheet_Click},
+        {cmdScoreSheetPL4, &frmTelvo_Educators::cmdScoreSheet_Click},
+        {cmdPMCheckList, &frmTelvo_Educators::cmdPMCheckList_Click},
+        {cmdIdentifiedDevNeeds, &frmTelvo_Educators::cmdIdentifiedDevNeeds_Click},
+        {cmdSUmmativeScore, &frmTelvo_Educators::cmdSUmmativeScore_Click},
+        {cmdPrintEducatorList, &frmTelvo_Educators::cmdPrintEducatorList_Click},
+        {cmdDone, &frmTelvo_Educators::cmdDone_Click},
+        {cmdSearch, &frmTelvo_Educators::cmdSearch_Click},
+    };
+    for (const auto& [command, handler] : handlers)
+        connect(command, &QPushButton::clicked, this, handler);
+}
+
+QPushButton* frmTelvo_Educators::button(RegisterButton which) const
+{
+    switch (which) {
+    case RegisterButton::Edit:
+        return cmdEdit;
+    case RegisterButton::Resource:
+        return cmdresource;
+    case RegisterButton::DescChoice:
+        return cmdDEscChoice;
+    case RegisterButton::Workplan:
+        return cmdWorkplan;
+    case RegisterButton::SelfAppraisal:
+        return cmdSelfAppraisal;
+    case RegisterButton::PL:
+        return cmdPL;
+    case RegisterButton::ScoreSheet:
+        return cmdScoreSheet;
+    case RegisterButton::ScoreSheetPL2:
+        return cmdScoreSheetPL2;
+    case RegisterButton::ScoreSheetPL3:
+        return cmdScoreSheetPL3;
+    case RegisterButton::ScoreSheetPL4:
+        return cmdScoreSheetPL4;
+    case RegisterButton::PMCheckList:
+        return cmdPMCheckList;
+    }
+    return nullptr;
+}
+
+void frmTelvo_Educators::reportError(const QString& description, const QString& procedure, double number) const
+{
+    ReportError(WindowName, description, procedure, number);
+}
+
+SignedInUser frmTelvo_Educators::signedInUser() const { return SignedInUser::fromSignIn(m_UserEdID); }
+
+// --- load and list -----------------------------------------------------------
+
+bool frmTelvo_Educators::Form_Load()
+{
+    try {
+        setWindowTitle(Caption);
+        m_tag.beginLoad();
+        resize(11220 / TwipsPerPixel, 10770 / TwipsPerPixel);
+        gCurrentYear = gSystemYear;
+        lblCurrentYear->setText(gCurrentYear);
+        m_UserEdID = UserOwnEducator(LeadingNumber(gUserID));
+        FormatGrids();
+        m_SelectedEdID = 0;
+        m_SelectedName.clear();
+        m_tag.endLoad();
+        return true;
+    } catch (const db::DbError& error) {
+        reportError(error.description(), u"Form Load Routine"_s, static_cast<double>(error.number()));
+    } catch (const std::exception& error) {
+        reportError(QString::fromLocal8Bit(error.what()), u"Form Load Routine"_s, 0);
+    }
+    return false;
+}
+
+void frmTelvo_Educators::FormatGrids()
+{
+    formatListGrid(*gridEducator, grid::fromWindowsColour(0xFFFFFF));
+    gridEducator->setPrintJobName(windowTitle());
+    formatListGrid(*grdAppraiser, grid::fromWindowsColour(0));
+}
+
+void frmTelvo_Educators::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmTelvo_Educators::Form_Resize()
+{
+    // The layouts keep the controls anchored; the first resize after the load
+    // loads the list, once.
+    if (m_tag.isLoading())
+        return;
+    if (m_tag.takeFirstLoad())
+        LoadEducators();
+}
+
+bool frmTelvo_Educators::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void frmTelvo_Educators::Form_Activate() { applyVisibility(ProfileRule(LeadingNumber(gProfID))); }
+
+void frmTelvo_Educators::LoadEducators()
+{
+    gridEducator->setRowCount(0);
+    grdAppraiser->setRowCount(0);
+    setCount(u"0"_s);
+    lblDSGCount->setText(u"0"_s);
+    frameDSGMember->setTitle(QString());
+    try {
+        OpenConnection();
+        const ListRule rule = RoleFilter(signedInUser());
+        applyVisibility(rule.buttons);
+        const std::vector<EducatorListRow> rows =
+            RegisterQueries(Db()).educatorList(rule.scope, m_UserEdID, LeadingNumber(gCurrentYear));
+        gridEducator->setRowCount(static_cast<int>(rows.size()));
+        int row = 0;
+        for (const EducatorListRow& educator : rows) {
+            ++row;
+            gridEducator->SetCellText(ColName, row, educator.name);
+            gridEducator->SetCellText(ColIdNumber, row, educator.idNumber);
+            gridEducator->SetCellText(ColPersal, row, educator.persalNumber);
+            gridEducator->SetCellText(ColPostLevel, row, educator.postLevel);
+            gridEducator->SetCellText(ColEdId, row, educator.edId);
+            gridEducator->SetCellText(ColKey, row, educator.key);
+        }
+    } catch (const db::DbError& error) {
+        reportError(error.description(), u"Load Educators Routine"_s, static_cast<double>(error.number()));
+    }
+    setCount(QString::number(gridEducator->RowCount()));
+    CloseConnection();
+}
+
+void frmTelvo_Educators::setCount(const QString& count)
+{
+    if (lblCount->text() == count)
+        return;
+    lblCount->setText(count);
+    lblCount_Change();
+}
+
+void frmTelvo_Educators::lblCount_Change()
+{
+    const bool listed = LeadingNumber(lblCount->text()) > 0;
+    for (QPushButton* command : {cmdEdit, cmdPL, cmdPMCheckList, cmdScoreSheet, cmdPrintEducatorList, cmdSearch})
+        command->setEnabled(listed);
+}
+
+// --- selection, side grids and button rules ------------------------------------
+
+void frmTelvo_Educators::gridEducator_Click(int /*col*/, int row)
+{
+    if (row > 0) {
+        m_SelectedName = gridEducator->GetCellText(ColName, row);
+        m_SelectedEdID = LeadingNumber(gridEducator->GetCellText(ColEdId, row));
+        LoadEducatorAppraiser();
+        LoadEducatorResourcePerson();
+    }
+    applyClickRules();
+}
+
+void frmTelvo_Educators::gridEducator_LeaveRow(int row, int newRow)
+{
+    if (newRow != row)
+        gridEducator_Click(ColName, newRow);
+}
+
+void frmTelvo_Educators::gridEducator_AfterUserSort()
+{
+    if (gridEducator->RowCount() < 1 || !IsEducatorSelected(m_SelectedName))
+        return;
+    const int row = gridEducator->FindInColumn(ColEdId, 1, gridEducator->RowCount(), QString::number(m_SelectedEdID));
+    if (row > 0)
+        gridEducator->SetActiveCell(ColName, row);
+}
+
+void frmTelvo_Educators::applyClickRules()
+{
+    try {
+        EnsureConnection();
+        const SignedInUser user = signedInUser();
+        const SelectedEducator educator =
+            RegisterQueries(Db()).describe(m_SelectedEdID, IsEducatorSelected(m_SelectedName), user.linkId);
+        const ClickOutcome outcome = ClickRules(user, educator);
+        applyVisibility(outcome.buttons);
+        if (!outcome.message.isEmpty())
+            UserMessage(outcome.message);
+    } catch (const db::DbError& error) {
+        reportError(error.description(), u"Educator Click Routine"_s, static_cast<double>(error.number()));
+    }
+}
+
+void frmTelvo_Educators::applyVisibility(const ButtonVisibility& visibility)
+{
+    for (int i = 0; i < RegisterButtonCount; ++i) {
+        const auto which = static_cast<RegisterButton>(i);
+        if (const std::optional<bool> shown = visibility[which])
+            button(which)->setVisible(*shown);
+    }
+}
+
+namespace {
+
+// Fills a side grid with its cells; the rows added stay when a read fails.
+void fillSideGrid(grid::GridSheet& sheet, const std::vector<QString>& cells)
+{
+    sheet.setRowCount(static_cast<int>(cells.size()));
+    int row = 0;
+    for (const QString& cell : cells)
+        sheet.SetCellText(1, ++row, cell);
+}
+
+}  // namespace
+
+void frmTelvo_Educators::LoadEducatorAppraiser()
+{
+    frameDSGMember->setTitle(u" Appraiser Members for: "_s + m_SelectedName + u" "_s);
+    lblDSGCount->setText(u"0"_s);
+    grdAppraiser->setRowCount(0);
+    try {
+        EnsureConnection();
+        fillSideGrid(*grdAppraiser, RegisterQueries(Db()).appraiserCells(m_SelectedEdID, LeadingNumber(gCurrentYear)));
+    } catch (const db::DbError& error) {
+        reportError(error.description(), u"Load Educator Appraiser Routine"_s, static_cast<double>(error.number()));
+    }
+    lblDSGCount->setText(QString::number(grdAppraiser->RowCount()));
+    CloseConnection();
+}
+
+void frmTelvo_Educators::LoadEducatorResourcePerson()
+{
+    frameDSGMember->setTitle(u" Resource Members for: "_s + m_SelectedName + u" "_s);
+    lblDSGCount->setText(u"0"_s);
+    grdResource->setRowCount(0);
+    try {
+        EnsureConnection();
+        fillSideGrid(*grdResource,
+                     RegisterQueries(Db()).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear)));
+    } catch (const db::DbError& error) {
+        reportError(error.description(), u"Load Educator Appraiser Routine"_s, static_cast<double>(error.number()));
+    }
+    lblDSGCount->setText(QString::number(grdResource->RowCount()));
+    CloseConnection();
+}
+
+void frmTelvo_Educators::lblReloadDSG_Change()
+{
+    if (LeadingNumber(lblReloadDSG->text()) < 1)
+        return;
+    LoadEducatorAppraiser();
+    LoadEducatorResourcePerson();
+    lblReloadDSG->setText(u"0"_s);
+}
+
+// --- commands ------------------------------------------------------------------
+
+void frmTelvo_Educators::runCommand(RegisterCommand command, const QString& procedure)
+{
+    try {
+        EnsureConnection();
+        const RegisterQueries queries(Db());
+        const CommandDecision decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear))
+                                             .check(command, m_SelectedEdID, m_SelectedName);
+        if (decision.hideSelfAppraisal)
+            cmdSelfAppraisal->hide();
+        if (!decision.opens()) {
+            UserMessage(decision.refusal);
+            gridEducator->setFocus();
+            return;
+        }
+        openEducatorWindow(decision.window, decision.educatorId);
+    } catch (const db::DbError& error) {
+        reportError(error.description(), procedure, static_cast<double>(error.number()));
+    }
+}
+
+void frmTelvo_Educators::openEducatorWindow(EducatorWindow which, qint64 educatorId)
+{
+    std::unique_ptr<QDialog> window = makeEducatorWindow(which, static_cast<long>(educatorId), lblReloadDSG);
+    if (!window)
+        return;
+    if (window->parentWidget() == nullptr)
+        window->setParent(this, window->windowFlags());
+    window->exec();
+    window.reset();
+    // A chooser that saved has raised the reload signal while it was open.
+    lblReloadDSG_Change();
+}
+
+void frmTelvo_Educators::cmdEdit_Click() { runCommand(RegisterCommand::AssignAppraiser, u"Assign Appraiser Routine"_s); }
+
+void frmTelvo_Educators::cmdresource_Click()
+{
+    runCommand(RegisterCommand::AssignResourcePerson, u"Assign Resource Person Routine"_s);
+}
+
+void frmTelvo_Educators::cmdDEscChoice_Click()
+{
+    runCommand(RegisterCommand::DescriptorChoice, u"Descriptor Choice Routine"_s);
+}
+
+void frmTelvo_Educators::cmdWorkplan_Click() { runCommand(RegisterCommand::Workplan, u"Workplan Routine"_s); }
+
+void frmTelvo_Educators::cmdSelfAppraisal_Click()
+{
+    runCommand(RegisterCommand::SelfAppraisal, u"Self Appraisal Routine"_s);
+}
+
+void frmTelvo_Educators::cmdPL_Click()
+{
+    runCommand(RegisterCommand::DevelopmentAppraisal, u"Supervisor Appraisal Routine"_s);
+}
+
+void frmTelvo_Educators::cmdScoreSheet_Click() { runCommand(RegisterCommand::ScoreSheet, u"Score Sheet Routine"_s); }
+
+void frmTelvo_Educators::cmdPMCheckList_Click() { runCommand(RegisterCommand::Checklist, u"Check List Routine"_s); }
+
+void frmTelvo_Educators::cmdIdentifiedDevNeeds_Click()
+{
+    runCommand(RegisterCommand::DevelopmentNeeds, u"Identified Development Needs Routine"_s);
+}
+
+void frmTelvo_Educators::cmdSUmmativeScore_Click() { showSummativeScoreSheet(); }
+
+void frmTelvo_Educators::cmdPrintEducatorList_Click()
+{
+    PrintGridWithStandardOptions(*gridEducator, Caption, true, this);
+}
+
+void frmTelvo_Educators::cmdDone_Click() { close(); }
+
+void frmTelvo_Educators::cmdSearch_Click()
+{
+    if (gridEducator->RowCount() == 0) {
+        UserMessage(u"You have no items to search for."_s);
+        return;
+    }
+    txtSearch->setText(TrimBlanks(txtSearch->text()));
+    if (txtSearch->text().isEmpty()) {
+        UserMessage(u"You must enter a search value."_s);
+        txtSearch->setFocus();
+        return;
+    }
+    try {
+        searchList();
+    } catch (const LikePattern::InvalidPattern&) {
+        reportError(LikePattern::InvalidPattern::description(), u"Search Routine"_s, LikePattern::InvalidPattern::Number);
+    }
+}
+
+void frmTelvo_Educators::searchList()
+{
+    const int col = optSearchName->isChecked() ? ColName : optSearchID->isChecked() ? ColIdNumber : ColPersal;
+    // The search text's own wildcards work as the host platform's pattern
+    // operator lets them; letter case does not count.
+    const LikePattern pattern(u"*"_s + txtSearch->text().toUpper() + u"*"_s);
+    const int rows = gridEducator->RowCount();
+    for (int row = 1; row <= rows; ++row) {
+        if (pattern.matches(gridEducator->GetCellText(col, row).toUpper())) {
+            gridEducator->SetActiveCell(col, row);
+            gridEducator->setFocus();
+            gridEducator_Click(col, row);
+            return;
+        }
+    }
+    UserMessage(u"Your search word was not found."_s);
+}
+
+// --- the sign-in's switch to the register ------------------------------------------
+
+namespace {
+
+QPointer<frmTelvo_Educators>& openRegister()
+{
+    static QPointer<frmTelvo_Educators> instance;
+    return instance;
+}
+
+}  // namespace
+
+bool ShowEducatorRegister()
+{
+    // A register from an earlier sign-in goes, so that the list and the
+    // buttons follow the user who signed in last.
+    if (frmTelvo_Educators* earlier = openRegister()) {
+        earlier->close();
+        delete earlier;
+    }
+    auto* window = new frmTelvo_Educators;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window->Form_Load()) {
+        delete window;
+        return false;
+    }
+    openRegister() = window;
+    window->show();
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The account check of the sign-in, on the open school database connection.
+
+enum class SignInOutcome { Success, UnknownUser, WrongPassword, NoLink };
+
+struct SignInResult {
+    SignInOutcome outcome = SignInOutcome::UnknownUser;
+    // The account as stored, filled on Success only.
+    QString userName;
+    QString userID;
+    QString profID;
+    QString linkID;
+};
+
+// Looks the typed name up in GlobalSec (letter case ignored; the first row
+// decides) and compares the typed password, letter case significant, with the
+// unscrambled stored one. An account with an empty stored password, user ID,
+// profile or seed, or a seed that is no 32-bit whole number, cannot sign in.
+// Throws db::DbError when the accounts cannot be read.
+SignInResult CheckSignIn(const QString& userName, const QString& typedPassword);
+
+// The highest patch level of the school database in text order; empty when
+// none is recorded and "11.5" when the levels cannot be read.
+QString ReadPatchLevel();

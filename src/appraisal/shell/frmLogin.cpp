@@ -1,0 +1,175 @@
+#include "appraisal/shell/frmLogin.h"
+
+#include "appraisal/shell/SignIn.h"
+#include "common/ButtonMark.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/modExtendedMsgBox.h"
+#include "platform/db/DbError.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frmLogin::frmLogin(MainFormLaunchers launchers, QWidget* parent) : QWidget(parent), m_launchers(std::move(launchers))
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("User Login"));
+    auto* layout = new QVBoxLayout(this);
+
+    FrameLogin = new QGroupBox(QStringLiteral("User Details"), this);
+    auto* grid = new QGridLayout(FrameLogin);
+    auto* Image1 = new QLabel(FrameLogin);
+    Image1->setPixmap(QApplication::windowIcon().pixmap(48, 48));
+    txtUser = new QLineEdit(FrameLogin);
+    txtUser->setObjectName(QStringLiteral("txtUser"));
+    txtPassword = new QLineEdit(FrameLogin);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    grid->addWidget(Image1, 0, 0, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("User Name:"), FrameLogin), 0, 1);
+    grid->addWidget(txtUser, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Password:"), FrameLogin), 1, 1);
+    grid->addWidget(txtPassword, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral(" Passwords are case sensitive"), FrameLogin), 2, 2);
+    layout->addWidget(FrameLogin);
+
+    FrameCompacting = new QGroupBox(this);
+    auto* compactingLayout = new QVBoxLayout(FrameCompacting);
+    auto* lblJob1 = new QLabel(QStringLiteral("... Please wait, compacting database ...."), FrameCompacting);
+    lblJob1->setAlignment(Qt::AlignCenter);
+    lblJob1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    compactingLayout->addWidget(lblJob1);
+    FrameCompacting->setVisible(false);
+    layout->addWidget(FrameCompacting);
+
+    auto* buttons = new QHBoxLayout;
+    cmdContinue = new QPushButton(QStringLiteral("Log In"), this);
+    cmdContinue->setDefault(true);
+    cmdContinue->setAutoDefault(true);
+    cmdExit = new QPushButton(QStringLiteral("Exit "), this);
+    buttons->addStretch();
+    buttons->addWidget(cmdContinue);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
+
+    FormTimer = new QTimer(this);
+    FormTimer->setSingleShot(true);
+
+    txtPassword->installEventFilter(this);
+    connect(txtUser, &QLineEdit::returnPressed, this, &frmLogin::cmdContinue_Click);
+    connect(txtPassword, &QLineEdit::returnPressed, this, &frmLogin::cmdContinue_Click);
+    connect(cmdContinue, &QPushButton::clicked, this, &frmLogin::cmdContinue_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmLogin::cmdExit_Click);
+    connect(FormTimer, &QTimer::timeout, this, &frmLogin::FormTimer_Timer);
+    Form_Load();
+}
+
+void frmLogin::Form_Load()
+{
+    FrameLogin->setVisible(false);
+    ShowDatabaseVersion();
+    FormTimer->start(10);
+}
+
+void frmLogin::ShowDatabaseVersion()
+{
+    OpenConnection();
+    const QString level = ReadPatchLevel();
+    setWindowTitle(windowTitle() + QStringLiteral("  (DB Ver ") + level + QLatin1Char(')'));
+    CloseConnection();
+}
+
+void frmLogin::FormTimer_Timer()
+{
+    FormTimer->stop();
+    FrameLogin->setVisible(false);
+    FrameCompacting->setVisible(true);
+    cmdExit->setEnabled(false);
+    cmdContinue->setEnabled(false);
+    QApplication::processEvents();
+    FrameLogin->setVisible(true);
+    FrameCompacting->setVisible(false);
+    cmdExit->setEnabled(true);
+    cmdContinue->setEnabled(true);
+    QApplication::processEvents();
+    txtUser->setFocus();
+}
+
+bool frmLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtPassword && event->type() == QEvent::KeyPress)
+        SetButtonMarked(cmdContinue, true);
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmLogin::cmdContinue_Click()
+{
+    if (txtUser->text().isEmpty()) {
+        UserMessage(QStringLiteral("Please enter a username to continue."));
+        txtUser->setFocus();
+        return;
+    }
+    if (txtPassword->text().isEmpty()) {
+        UserMessage(QStringLiteral("Please enter a password to continue."));
+        txtPassword->setFocus();
+        return;
+    }
+
+    SignInResult result;
+    try {
+        OpenConnection();
+        result = CheckSignIn(txtUser->text(), txtPassword->text());
+    } catch (const db::DbError& error) {
+        ReportError(objectName(), error.description(), QStringLiteral("Log In Routine"),
+                    static_cast<double>(error.number()));
+        CloseConnection();
+        return;
+    }
+    CloseConnection();
+
+    switch (result.outcome) {
+    case SignInOutcome::UnknownUser:
+        UserMessage(QStringLiteral("This user name does not exist."));
+        txtUser->clear();
+        txtPassword->clear();
+        SetButtonMarked(cmdContinue, false);
+        txtUser->setFocus();
+        return;
+    case SignInOutcome::WrongPassword:
+        UserMessage(QStringLiteral("You have not entered the correct password."));
+        SetButtonMarked(cmdContinue, false);
+        txtPassword->clear();
+        txtPassword->setFocus();
+        return;
+    case SignInOutcome::NoLink:
+        UserMessage(QStringLiteral(
+            "You are not permitted to use this menu,It may be  because you are not an Educator,Educators only with user "
+            "profile can use this Module,Kindly contact your adminitrator for more info."));
+        return;
+    case SignInOutcome::Success:
+        break;
+    }
+    gUserName = result.userName;
+    gUserID = result.userID;
+    gProfID = result.profID;
+    gUserLinkID = result.linkID;
+    ShowMainForm();
+}
+
+void frmLogin::ShowMainForm()
+{
+    const bool shown = m_launchers.showRegister && m_launchers.showRegister();
+    if (!shown && m_launchers.showTableSetup)
+        m_launchers.showTableSetup();
+}
+
+void frmLogin::cmdExit_Click() { close(); }

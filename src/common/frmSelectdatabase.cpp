@@ -1,0 +1,165 @@
+#include "common/frmSelectdatabase.h"
+
+#include "common/ButtonMark.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/StartupFolders.h"
+#include "common/modExtendedMsgBox.h"
+#include "platform/db/DbError.h"
+#include "platform/dialogs/DialogHost.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/settings/Settings.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kSettingsApp = QStringLiteral("TandroEmis");
+const QString kSettingsSection = QStringLiteral("Startup");
+const QString kSettingsKey = QStringLiteral("Database");
+}  // namespace
+
+frmSelectdatabase::frmSelectdatabase(StartupProgram program, QWidget* parent)
+    : QWidget(parent), m_program(std::move(program))
+{
+    setObjectName(QStringLiteral("frmSelectdatabase"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* frameTitle = new QGroupBox(this);
+    auto* titleLayout = new QVBoxLayout(frameTitle);
+    lblTitle = new QLabel(m_program.moduleName + QStringLiteral(" (") + m_program.productWord +
+                              QStringLiteral(") for School based Educators"),
+                          frameTitle);
+    QFont titleFont(QStringLiteral("Arial"), 12);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblTitle->setStyleSheet(QStringLiteral("color: #000080;"));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblTitle->setWordWrap(true);
+    titleLayout->addWidget(lblTitle);
+    layout->addWidget(frameTitle);
+
+    auto* frameDbLocation = new QGroupBox(QStringLiteral("Select Database Location"), this);
+    auto* locationLayout = new QVBoxLayout(frameDbLocation);
+    optNetDB = new QRadioButton(QStringLiteral("On the Network"), frameDbLocation);
+    locationLayout->addWidget(optNetDB);
+    layout->addWidget(frameDbLocation);
+
+    frameNetDB = new QGroupBox(QStringLiteral("Select a Database"), this);
+    auto* pathLayout = new QHBoxLayout(frameNetDB);
+    txtNetDBPath = new QLineEdit(frameNetDB);
+    cmdNetDBBrowse = new QPushButton(QStringLiteral("Browse......."), frameNetDB);
+    cmdNetDBOpen = new QPushButton(QStringLiteral("Continue"), frameNetDB);
+    pathLayout->addWidget(txtNetDBPath, 1);
+    pathLayout->addWidget(cmdNetDBBrowse);
+    pathLayout->addWidget(cmdNetDBOpen);
+    frameNetDB->setVisible(false);
+    layout->addWidget(frameNetDB);
+
+    auto* frameControl = new QGroupBox(this);
+    auto* controlLayout = new QHBoxLayout(frameControl);
+    cmdDisclaimer = new QPushButton(QStringLiteral("About"), frameControl);
+    cmdExit = new QPushButton(QStringLiteral("Exit "), frameControl);
+    controlLayout->addStretch();
+    controlLayout->addWidget(cmdDisclaimer);
+    controlLayout->addWidget(cmdExit);
+    layout->addWidget(frameControl);
+    setMinimumWidth(560);
+
+    connect(optNetDB, &QRadioButton::clicked, this, &frmSelectdatabase::optNetDB_Click);
+    connect(txtNetDBPath, &QLineEdit::textChanged, this, &frmSelectdatabase::txtNetDBPath_Change);
+    connect(cmdNetDBBrowse, &QPushButton::clicked, this, &frmSelectdatabase::cmdNetDBBrowse_Click);
+    connect(cmdNetDBOpen, &QPushButton::clicked, this, &frmSelectdatabase::cmdNetDBOpen_Click);
+    connect(cmdDisclaimer, &QPushButton::clicked, this, &frmSelectdatabase::cmdDisclaimer_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmSelectdatabase::cmdExit_Click);
+}
+
+bool frmSelectdatabase::Form_Load()
+{
+    setWindowTitle(m_program.productWord + QStringLiteral(" (Ver ") + m_program.version + QLatin1Char(')'));
+    gAppFolder = HomeFolderFor(files::programFolder());
+    const QString message = SetupTempFolder();
+    if (!message.isEmpty()) {
+        UserMessage(message);
+        return false;
+    }
+    return true;
+}
+
+QString frmSelectdatabase::LoadDatabaseSetting()
+{
+    return settings::GetSetting(kSettingsApp, kSettingsSection, kSettingsKey, QString());
+}
+
+void frmSelectdatabase::SaveDatabaseSettings()
+{
+    settings::SaveSetting(kSettingsApp, kSettingsSection, kSettingsKey, gSchoolDbPath);
+}
+
+void frmSelectdatabase::optNetDB_Click()
+{
+    optNetDB->setChecked(true);
+    txtNetDBPath->setText(LoadDatabaseSetting());
+    frameNetDB->setVisible(true);
+}
+
+void frmSelectdatabase::txtNetDBPath_Change()
+{
+    if (!txtNetDBPath->text().isEmpty())
+        SetButtonMarked(cmdNetDBOpen, true);
+}
+
+void frmSelectdatabase::cmdNetDBBrowse_Click()
+{
+    dialogs::FileDialogRequest request;
+    request.mode = dialogs::FileDialogRequest::Mode::Open;
+    request.filter = QStringLiteral("Database Files (*.mdb)|*.mdb");
+    request.fileName = m_lastDialogFile;
+    const QString chosen = dialogs::host().fileDialog(request);
+    if (!chosen.isEmpty())
+        m_lastDialogFile = chosen;
+    gSchoolDbPath = m_lastDialogFile;
+    txtNetDBPath->setText(m_lastDialogFile);
+    if (!txtNetDBPath->text().isEmpty())
+        SetButtonMarked(cmdNetDBOpen, true);
+}
+
+void frmSelectdatabase::cmdNetDBOpen_Click()
+{
+    SetButtonMarked(cmdNetDBOpen, false);
+    if (txtNetDBPath->text().isEmpty()) {
+        UserMessage(QStringLiteral("Please browse for your school database."));
+        return;
+    }
+    gSchoolDbPath = txtNetDBPath->text();
+    try {
+        if (m_program.installTables)
+            m_program.installTables();
+    } catch (const db::DbError& error) {
+        // The window stays as it is and nothing is stored: the user sees why
+        // and may pick another file.
+        ReportError(objectName(), error.description(), m_program.continueProcedure, static_cast<double>(error.number()));
+        return;
+    }
+    SaveDatabaseSettings();
+    hide();
+    if (m_program.handOver)
+        m_program.handOver();
+}
+
+void frmSelectdatabase::cmdDisclaimer_Click()
+{
+    if (m_program.showAbout)
+        m_program.showAbout(this);
+}
+
+void frmSelectdatabase::cmdExit_Click()
+{
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}

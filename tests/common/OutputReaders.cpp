@@ -1,0 +1,84 @@
+#include "OutputReaders.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QXmlStreamReader>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QByteArray run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+}  // namespace
+
+QStringList pdfPageTexts(const QString& pdfFile)
+{
+    QStringList pages = QString::fromUtf8(run(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s}))
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();  // pdftotext ends every page with a form feed
+    return pages;
+}
+
+QList<PdfWord> pdfWords(const QString& pdfFile, int page)
+{
+    const QString number = QString::number(page);
+    QXmlStreamReader xml(run(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, number, u"-l"_s, number, pdfFile, u"-"_s}));
+    QList<PdfWord> words;
+    double width = 0;
+    double height = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto attributes = xml.attributes();
+        if (xml.name() == u"page"_s) {
+            width = attributes.value(u"width"_s).toDouble();
+            height = attributes.value(u"height"_s).toDouble();
+        } else if (xml.name() == u"word"_s) {
+            PdfWord word{QString(), attributes.value(u"xMin"_s).toDouble(), attributes.value(u"yMin"_s).toDouble(),
+                         attributes.value(u"xMax"_s).toDouble(), attributes.value(u"yMax"_s).toDouble(), width,
+                         height};
+            word.text = xml.readElementText();
+            words.append(word);
+        }
+    }
+    return words;
+}
+
+QStringList pdfFontNames(const QString& pdfFile)
+{
+    // Lines after the two heading lines; the name is the first column, behind
+    // a subset tag such as "ABCDEF+".
+    const QStringList lines = QString::fromUtf8(run(u"pdffonts"_s, {pdfFile})).split(QLatin1Char('\n'));
+    QStringList names;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString name = lines[i].section(QLatin1Char(' '), 0, 0);
+        if (!name.isEmpty())
+            names.append(name.section(QLatin1Char('+'), -1));
+    }
+    return names;
+}
+
+QJsonObject readWorkbook(const QString& xlsFile)
+{
+    static const QString script = uR"(
+import json, sys, xlrd
+book = xlrd.open_workbook(sys.argv[1])
+names = {xlrd.XL_CELL_EMPTY: "empty", xlrd.XL_CELL_TEXT: "text", xlrd.XL_CELL_NUMBER: "number",
+         xlrd.XL_CELL_DATE: "date", xlrd.XL_CELL_BOOLEAN: "boolean", xlrd.XL_CELL_ERROR: "error",
+         xlrd.XL_CELL_BLANK: "blank"}
+sheets = []
+for sheet in book.sheets():
+    rows = [[{"type": names[c.ctype], "value": c.value} for c in sheet.row(r)] for r in range(sheet.nrows)]
+    sheets.append({"name": sheet.name, "rows": rows})
+print(json.dumps({"sheets": sheets}))
+)"_s;
+    return QJsonDocument::fromJson(run(u"/usr/bin/python3"_s, {u"-c"_s, script, xlsFile})).object();
+}

@@ -1,0 +1,386 @@
+#include "OutputReaders.h"
+#include "common/frm2012PrintGrids.h"
+#include "platform/grid/GridSheet.h"
+#include "platform/print/PrinterList.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+namespace Answer = dialogs::Answer;
+
+namespace {
+
+const QString MarginMessage = u"Margins must be numeric and between 0 and 50"_s;
+
+class PrintDialogTest : public HollinTest {
+protected:
+    void TearDown() override
+    {
+        m_dialog.reset();
+        m_grid.reset();
+        HollinTest::TearDown();
+    }
+
+    // A grid whose rows are each most of an A4 page tall, so that it prints
+    // one row a page whatever the fonts measure.
+    grid::GridSheet& gridOfPages(int pages)
+    {
+        m_grid = std::make_unique<grid::GridSheet>();
+        m_grid->setColCount(2);
+        m_grid->setRowCount(pages);
+        for (int row = 1; row <= pages; ++row) {
+            m_grid->SetCellText(1, row, u"Row%1"_s.arg(row));
+            m_grid->setRowHeight(row, 10000);
+        }
+        return *m_grid;
+    }
+
+    // The dialog as a window's Print button presets it, printing to PDF.
+    frm2012PrintGrids& standardDialog(grid::GridSheet& grid)
+    {
+        m_dialog = std::make_unique<frm2012PrintGrids>();
+        PresetStandardPrintOptions(*m_dialog, grid, u"Educator Register"_s, false);
+        m_dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
+        m_dialog->show();
+        return *m_dialog;
+    }
+
+    void setCopies(frm2012PrintGrids& dialog, int copies) { dialog.VScrollCopies->setValue(-copies); }
+
+    // Presses Print, confirms, and names the PDF file; gives its path.
+    QString printToPdf(frm2012PrintGrids& dialog, const QString& name = u"out.pdf"_s)
+    {
+        const QString file = tempPath(name);
+        dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueFile(file);
+        dialog.cmdPrint->click();
+        return file;
+    }
+
+    std::unique_ptr<grid::GridSheet> m_grid;
+    std::unique_ptr<frm2012PrintGrids> m_dialog;
+};
+
+TEST_F(PrintDialogTest, LoadsWithItsCaptionsAndDefaults)
+{
+    frm2012PrintGrids dialog;
+    EXPECT_EQ(dialog.windowTitle(), u"Print Options"_s);
+    EXPECT_EQ(dialog.framePrinter->title(), u"Select Printer"_s);
+    EXPECT_EQ(dialog.frameCopies->title(), u"Copies"_s);
+    EXPECT_EQ(dialog.framePrintPNo->title(), u"Select Print 'Page # of #' Option"_s);
+    EXPECT_EQ(dialog.frameMargins->title(), u"Page Margins Options (mm)"_s);
+    EXPECT_EQ(dialog.lblMargins->text(), u"* Right & Bottom Margins exclude printer restrictions."_s);
+    EXPECT_EQ(dialog.framePrintToFit->title(), u"Select Print-To-Fit Option"_s);
+    EXPECT_EQ(dialog.optPrintToFit[1]->text(), u"Print-To-Fit *"_s);
+    EXPECT_EQ(dialog.lblPrintToFit->text(), u"* Reduced up to 60%, if does not fit, returns to 100%"_s);
+    EXPECT_EQ(dialog.frameOrientation->title(), u"Select Orientation Option"_s);
+    EXPECT_EQ(dialog.frameSize->title(), u"Select Paper Size Option"_s);
+    EXPECT_EQ(dialog.lbltxtMmBot->text(), u"Bottom:"_s);
+    EXPECT_EQ(dialog.cmdPrint->text(), u"Print"_s);
+    EXPECT_EQ(dialog.cmdDone->text(), u"Done"_s);
+
+    EXPECT_FALSE(dialog.pPrintGrid);
+    EXPECT_EQ(dialog.txtMmTop->text(), u"8"_s);
+    EXPECT_EQ(dialog.txtMmBot->text(), u"0"_s);
+    EXPECT_EQ(dialog.txtMmLeft->text(), u"8"_s);
+    EXPECT_EQ(dialog.txtMmRight->text(), u"0"_s);
+    EXPECT_EQ(dialog.txtCopies->text(), u"1"_s);
+    EXPECT_EQ(dialog.VScrollCopies->value(), -1);
+    ASSERT_EQ(dialog.cboPrintPNo->count(), 7);
+    EXPECT_EQ(dialog.cboPrintPNo->itemText(6), u"Bottom - Right"_s);
+    EXPECT_EQ(dialog.cboPrintPNo->currentIndex(), 0);
+    for (QLineEdit* hidden : {dialog.txtSize, dialog.txtOrientation, dialog.txtPrintToFit, dialog.txtPrintPNo}) {
+        EXPECT_EQ(hidden->text(), u"0"_s) << hidden->objectName().toStdString();
+        EXPECT_TRUE(hidden->isHidden());
+    }
+    EXPECT_TRUE(dialog.optSize[0]->isChecked());
+    EXPECT_TRUE(dialog.optOrientation[0]->isChecked());
+    EXPECT_TRUE(dialog.optPrintToFit[0]->isChecked());
+
+    // The system's printers and the PDF file printer; the current one selected.
+    EXPECT_EQ(dialog.cboPrinter->findText(print::pdfPrinterName()), dialog.cboPrinter->count() - 1);
+    EXPECT_EQ(dialog.cboPrinter->currentText(), print::currentPrinterName());
+}
+
+TEST_F(PrintDialogTest, SelectionsKeepTheHiddenFieldsAndCopiesInStep)
+{
+    frm2012PrintGrids dialog;
+    dialog.optSize[1]->setChecked(true);
+    dialog.optOrientation[1]->setChecked(true);
+    dialog.optPrintToFit[1]->setChecked(true);
+    dialog.cboPrintPNo->setCurrentIndex(4);
+    EXPECT_EQ(dialog.txtSize->text(), u"1"_s);
+    EXPECT_EQ(dialog.txtOrientation->text(), u"1"_s);
+    EXPECT_EQ(dialog.txtPrintToFit->text(), u"1"_s);
+    EXPECT_EQ(dialog.txtPrintPNo->text(), u"4"_s);
+    dialog.optSize[0]->setChecked(true);
+    EXPECT_EQ(dialog.txtSize->text(), u"0"_s);
+
+    // The upper arrow raises the count, from 1 to 99.
+    dialog.VScrollCopies->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(dialog.txtCopies->text(), u"2"_s);
+    dialog.VScrollCopies->setValue(-150);
+    EXPECT_EQ(dialog.txtCopies->text(), u"99"_s);
+    dialog.VScrollCopies->setValue(0);
+    EXPECT_EQ(dialog.txtCopies->text(), u"1"_s);
+}
+
+TEST_F(PrintDialogTest, MarginChecksStopPrintAndFocusTheBoxAtFault)
+{
+    struct Case {
+        QString top, bottom, left, right;
+        QLineEdit* frm2012PrintGrids::*atFault;
+    };
+    const Case cases[] = {
+        {u"50.5"_s, u"0"_s, u"8"_s, u"0"_s, &frm2012PrintGrids::txtMmTop},
+        {u"8"_s, u"-1"_s, u"8"_s, u"0"_s, &frm2012PrintGrids::txtMmBot},
+        {u"8"_s, u"0"_s, u"eight"_s, u"0"_s, &frm2012PrintGrids::txtMmLeft},
+        {u"8"_s, u"0"_s, u"8"_s, u""_s, &frm2012PrintGrids::txtMmRight},
+        // Every box must be a number before any range counts.
+        {u"70"_s, u"0"_s, u"8"_s, u"x"_s, &frm2012PrintGrids::txtMmRight},
+    };
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+    for (const Case& c : cases) {
+        dialogs().clear();
+        dialog.txtMmTop->setText(c.top);
+        dialog.txtMmBot->setText(c.bottom);
+        dialog.txtMmLeft->setText(c.left);
+        dialog.txtMmRight->setText(c.right);
+        dialogs().queueAnswer(Answer::Ok);
+        dialog.cmdPrint->click();
+        ASSERT_EQ(dialogs().prompts(), std::vector<QString>{MarginMessage}) << c.top.toStdString();
+        EXPECT_EQ(dialogs().boxes().front().title, u"User Message"_s);
+        EXPECT_EQ(dialog.focusWidget(), dialog.*c.atFault) << c.top.toStdString() << "/" << c.right.toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+    }
+
+    // 50 is the largest margin there is.
+    dialogs().clear();
+    for (QLineEdit* box : {dialog.txtMmTop, dialog.txtMmBot, dialog.txtMmLeft, dialog.txtMmRight})
+        box->setText(u"50"_s);
+    dialogs().queueAnswer(Answer::No);
+    dialog.cmdPrint->click();
+    ASSERT_EQ(dialogs().boxes().size(), 1U);
+    EXPECT_EQ(dialogs().boxes().front().title, u"User Question?"_s);
+}
+
+TEST_F(PrintDialogTest, ConfirmationNamesPagesCopiesAndTotal)
+{
+    struct Case {
+        int copies;
+        int pages;
+        QString question;
+    };
+    const Case cases[] = {
+        {1, 3, u"Your printout is 3 pages long.\r\n\r\nDo you want to continue?"_s},
+        {2, 1, u"Number of Copies selected 2.\r\n\r\nYour printout is 1 page long (2 in Total).\r\n\r\n"
+               "Do you want to continue?"_s},
+        {1, 1, u"Your printout is 1 page long.\r\n\r\nDo you want to continue?"_s},
+    };
+    for (const Case& c : cases) {
+        dialogs().clear();
+        frm2012PrintGrids& dialog = standardDialog(gridOfPages(c.pages));
+        setCopies(dialog, c.copies);
+        dialogs().queueAnswer(Answer::No);
+        dialog.cmdPrint->click();
+        ASSERT_EQ(dialogs().prompts(), std::vector<QString>{c.question});
+        EXPECT_EQ(dialogs().boxes().front().title, u"User Question?"_s);
+        // No: nothing printed, not even a file name asked for; the dialog stays.
+        EXPECT_TRUE(dialogs().fileDialogs().empty());
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+TEST_F(PrintDialogTest, CopiesRepeatEveryPageWithItsTitleLinesAndNumbers)
+{
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(2));
+    setCopies(dialog, 2);
+    const QString pdf = printToPdf(dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(dialogs().fileDialogs().size(), 1U);
+    EXPECT_EQ(dialogs().fileDialogs().front().filter, u"PDF Files (*.pdf)|*.pdf"_s);
+    EXPECT_EQ(dialogs().fileDialogs().front().mode, dialogs::FileDialogRequest::Mode::Save);
+
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 4);
+    const QString expectedNumbers[] = {u"Page 1 of 2"_s, u"Page 2 of 2"_s, u"Page 1 of 2"_s, u"Page 2 of 2"_s};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(pages[i].contains(expectedNumbers[i])) << i << ": " << pages[i].toStdString();
+        EXPECT_TRUE(pages[i].contains(u"Educator Register"_s)) << i;
+        EXPECT_TRUE(pages[i].contains(u"2026/03/03"_s)) << i;
+        EXPECT_TRUE(pages[i].contains(i % 2 == 0 ? u"Row1"_s : u"Row2"_s)) << i;
+        EXPECT_LT(pages[i].indexOf(u"Educator Register"_s), pages[i].indexOf(u"2026/03/03"_s));
+    }
+}
+
+TEST_F(PrintDialogTest, NoLeavesNoFileAndPrintAgainPrintsOnce)
+{
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+    dialogs().queueAnswer(Answer::No);
+    dialog.cmdPrint->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(QDir(tempPath(QString())).entryList({u"*.pdf"_s}, QDir::Files).isEmpty());
+
+    const QString pdf = printToPdf(dialog);
+    EXPECT_EQ(dialogs().boxes().size(), 2U);
+    EXPECT_EQ(pdfPageTexts(pdf).size(), 1);
+    EXPECT_EQ(QDir(tempPath(QString())).entryList({u"*.pdf"_s}, QDir::Files), QStringList{u"out.pdf"_s});
+}
+
+TEST_F(PrintDialogTest, CancelledFileNameLeavesTheDialogOpenWithoutAFile)
+{
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+    dialogs().queueAnswer(Answer::Yes);
+    dialogs().queueFile(QString());
+    dialog.cmdPrint->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(QDir(tempPath(QString())).entryList({u"*.pdf"_s}, QDir::Files).isEmpty());
+}
+
+TEST_F(PrintDialogTest, PrinterFailureIsReportedAndClosesTheDialog)
+{
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+    dialogs().queueAnswer(Answer::Yes);
+    dialogs().queueFile(tempPath(u"no such folder/out.pdf"_s));
+    dialogs().queueAnswer(Answer::Ok);
+    dialog.cmdPrint->click();
+    ASSERT_EQ(dialogs().boxes().size(), 2U);
+    const auto& report = dialogs().boxes().back();
+    EXPECT_EQ(report.title, u"Error : 482"_s);
+    EXPECT_TRUE(report.prompt.startsWith(u"Error Description: "_s));
+    EXPECT_TRUE(report.prompt.endsWith(u"\r\nLocation: frm2012PrintGrids\r\nProcedure: Print Grid Routine"_s))
+        << report.prompt.toStdString();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(tempPath(u"no such folder/out.pdf"_s)));
+}
+
+TEST_F(PrintDialogTest, PrintToFitShrinksAWideGridOntoOnePage)
+{
+    // Ten columns of 1500 twips: wider than A4 portrait, narrower than 1/0.6 of it.
+    grid::GridSheet& grid = gridOfPages(1);
+    grid.setColCount(10);
+    for (int col = 1; col <= 10; ++col) {
+        grid.setColWidth(col, 1500);
+        grid.SetCellText(col, 1, u"C%1"_s.arg(col));
+    }
+    frm2012PrintGrids& normal = standardDialog(grid);
+    normal.optPrintToFit[0]->setChecked(true);
+    dialogs().queueAnswer(Answer::No);
+    normal.cmdPrint->click();
+    EXPECT_TRUE(dialogs().prompts().back().contains(u"is 2 pages long"_s)) << dialogs().prompts().back().toStdString();
+
+    frm2012PrintGrids& fitted = standardDialog(grid);
+    const QStringList pages = pdfPageTexts(printToPdf(fitted));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(u"C1 "_s));
+    EXPECT_TRUE(pages[0].contains(u"C10"_s));
+}
+
+TEST_F(PrintDialogTest, StandardPrintoutLooksAsEveryWindowPresetsIt)
+{
+    grid::GridSheet& grid = gridOfPages(1);
+    grid.setPrintJobName(u"Educator Register"_s);
+    QString pdf = tempPath(u"register.pdf"_s);
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        driven = true;
+        EXPECT_EQ(dialog->txtSize->text(), u"0"_s);
+        EXPECT_EQ(dialog->txtOrientation->text(), u"0"_s);
+        EXPECT_EQ(dialog->txtPrintToFit->text(), u"1"_s);
+        EXPECT_EQ(dialog->cboPrintPNo->currentText(), u"Bottom - Right"_s);
+        EXPECT_TRUE(dialog->pPrintGrid);
+        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
+        dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueFile(pdf);
+        dialog->cmdPrint->click();
+        dialog->close();  // never left open, whatever happened
+    });
+    PrintGridWithStandardOptions(grid, u"Educator Register"_s, true, nullptr);
+    ASSERT_TRUE(driven);
+    EXPECT_TRUE(grid.PrintToFit());
+    EXPECT_TRUE(grid.PrintGridLines());
+    EXPECT_EQ(grid.PageFooter(), u"/rPage /p of /pc"_s);
+    EXPECT_EQ(dialogs().fileDialogs().front().fileName, u"Educator Register.pdf"_s);
+
+    const QList<PdfWord> words = pdfWords(pdf, 1);
+    auto find = [&](const QString& text) {
+        for (const PdfWord& word : words) {
+            if (word.text == text)
+                return word;
+        }
+        ADD_FAILURE() << "no word " << text.toStdString();
+        return PdfWord{};
+    };
+    const PdfWord title = find(u"Register"_s);
+    const PdfWord date = find(u"2026/03/03"_s);
+    const PdfWord row = find(u"Row1"_s);
+    const PdfWord pageOf = find(u"of"_s);
+    // A4 portrait; the title lines at the top left from the 8 mm margins (22.7 pt), the
+    // title above the date above the grid, the page number at the bottom right.
+    EXPECT_NEAR(title.pageWidth, 595, 1);
+    EXPECT_NEAR(title.pageHeight, 842, 1);
+    EXPECT_GT(title.yMin, 22.7 + 8);  // below the empty first line
+    EXPECT_LT(title.yMin, date.yMin);
+    EXPECT_LT(date.yMax, row.yMin);
+    EXPECT_LT(find(u"Educator"_s).xMin, 40);
+    EXPECT_GT(find(u"Educator"_s).xMin, 22);
+    EXPECT_GT(pageOf.xMin, title.pageWidth * 0.75);
+    EXPECT_GT(pageOf.yMin, title.pageHeight * 0.9);
+    // The title lines in bold Arial, served by its metric twin.
+    EXPECT_TRUE(pdfFontNames(pdf).contains(u"LiberationSans-Bold"_s)) << pdfFontNames(pdf).join(u' ').toStdString();
+}
+
+TEST_F(PrintDialogTest, PageNumberPositionWritesOnlyTheHeaderOrFooterItNames)
+{
+    grid::GridSheet& grid = gridOfPages(1);
+    frm2012PrintGrids& dialog = standardDialog(grid);
+    dialog.cboPrintPNo->setCurrentIndex(0);
+    dialogs().queueAnswer(Answer::No);
+    dialog.cmdPrint->click();
+    EXPECT_TRUE(grid.PageHeader().isEmpty());
+    EXPECT_TRUE(grid.PageFooter().isEmpty());
+
+    dialog.cboPrintPNo->setCurrentIndex(2);
+    const QStringList pages = pdfPageTexts(printToPdf(dialog));
+    EXPECT_EQ(grid.PageHeader(), u"/cPage /p of /pc"_s);
+    EXPECT_TRUE(grid.PageFooter().isEmpty());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(u"Page 1 of 1"_s));
+}
+
+TEST_F(PrintDialogTest, WithoutTitleLinesTheGridStartsAtTheTopMargin)
+{
+    m_dialog = std::make_unique<frm2012PrintGrids>();
+    m_dialog->pGrid = &gridOfPages(1);
+    m_dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
+    m_dialog->txtMmTop->setText(u"20"_s);
+    const QString pdf = printToPdf(*m_dialog);
+    const QList<PdfWord> words = pdfWords(pdf, 1);
+    ASSERT_FALSE(words.isEmpty());
+    // 20 mm is 56.7 pt; the grid's first text lies just below it.
+    EXPECT_GT(words.front().yMin, 56.7);
+    EXPECT_LT(words.front().yMin, 56.7 + 30);
+}
+
+TEST_F(PrintDialogTest, TitleLineNumbersBelowZeroAreRefused)
+{
+    frm2012PrintGrids dialog;
+    EXPECT_THROW(dialog.SetPrintTitle(-1, u"Arial"_s, 10, true, u"x"_s), std::out_of_range);
+}
+
+}  // namespace
