@@ -81,15 +81,6 @@ const std::vector<HostTable>& hostTables()
     return tables;
 }
 
-const HostTable& hostTable(const QString& name)
-{
-    for (const HostTable& table : hostTables()) {
-        if (table.name == name)
-            return table;
-    }
-    throw std::invalid_argument("not a host table");
-}
-
 QString createTableSql(const HostTable& table)
 {
     QStringList columns;

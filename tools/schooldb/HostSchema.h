@@ -40,7 +40,6 @@ inline const QString ReportLanguages = QStringLiteral("ReportLanguages");
 
 // The host product's tables that the programs read, columns in stored order.
 const std::vector<HostTable>& hostTables();
-const HostTable& hostTable(const QString& name);
 
 // The CREATE TABLE statement of a host table.
 QString createTableSql(const HostTable& table);
