@@ -1,4 +1,4 @@
-#include "OutputReaders.h"
+#include "support/OutputReaders.h"
 #include "common/ExportFileName.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"

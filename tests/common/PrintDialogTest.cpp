@@ -1,4 +1,4 @@
-#include "OutputReaders.h"
+#include "support/OutputReaders.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/print/PrinterList.h"

@@ -10,7 +10,10 @@ chooser::PersonChooserConfig::Names PanelChooserNames(const QString& panelWord)
         .detailFrame = u"frameEducator"_s,
         .detailGrid = u"gridEducator"_s,
         .listsFrame = u"frameDSG"_s,
+        // Both panels keep the appraiser chooser's names for the captions.
+        .availableCaption = u"lblAvailableAppraiser"_s,
         .availableList = u"lstAvailable"_s + panelWord,
+        .selectedCaption = u"lblSelectedAppraiser"_s,
         .selectedList = u"lstSelected"_s + panelWord,
     };
 }

@@ -15,6 +15,7 @@ chooser::PersonChooserConfig AppraiserChooserConfig()
     config.caption = u"Telvo Instrument - Educator Data"_s;
     config.names = PanelChooserNames(u"Appraiser"_s);
     config.texts = {
+        .detailFrameTitle = QString(),
         .availableLabel = u"Available Appraiser Members"_s,
         .selectedLabel = u"Selected Appraiser Members"_s,
         .tooManyChosen = u"You cannot have more than one Appraiser"_s,

@@ -20,6 +20,7 @@ chooser::PersonChooserConfig ResourcePersonChooserConfig()
     config.caption = u"Telvo Instrument - Staff Data"_s;
     config.names = PanelChooserNames(u"ResourcePerson"_s);
     config.texts = {
+        .detailFrameTitle = QString(),
         .availableLabel = u"Available Resource Person"_s,
         .selectedLabel = u"Selected Resource Person"_s,
         .tooManyChosen = u"You cannot have more than one Resource Person"_s,

@@ -12,7 +12,9 @@ int insertInOrder(std::vector<Entry>& list, Entry entry)
     const auto place = std::find_if(list.begin(), list.end(), [&entry](const Entry& other) {
         return QString::compare(other.text, entry.text, Qt::CaseInsensitive) > 0;
     });
-    return static_cast<int>(list.insert(place, std::move(entry)) - list.begin());
+    const auto row = static_cast<int>(place - list.begin());
+    list.insert(place, std::move(entry));
+    return row;
 }
 }  // namespace
 

@@ -22,11 +22,14 @@ struct PersonChooserConfig {
         QString detailFrame;
         QString detailGrid;
         QString listsFrame;
+        QString availableCaption;
         QString availableList;
+        QString selectedCaption;
         QString selectedList;
     } names;
 
     struct Texts {
+        QString detailFrameTitle;
         QString availableLabel;
         QString selectedLabel;
         QString tooManyChosen;     // Select while someone is chosen

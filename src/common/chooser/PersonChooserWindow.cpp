@@ -106,7 +106,7 @@ void PersonChooserWindow::buildControls()
     const PersonChooserConfig::Names& names = m_config.names;
     const PersonChooserConfig::Texts& texts = m_config.texts;
 
-    frameDetails = new QGroupBox(this);
+    frameDetails = new QGroupBox(texts.detailFrameTitle, this);
     frameDetails->setObjectName(names.detailFrame);
     gridDetails = new grid::GridSheet(frameDetails);
     gridDetails->setObjectName(names.detailGrid);
@@ -120,10 +120,10 @@ void PersonChooserWindow::buildControls()
 
     frameLists = new QGroupBox(this);
     frameLists->setObjectName(names.listsFrame);
-    lblAvailable = namedLabel(u"lblAvailable"_s, texts.availableLabel);
+    lblAvailable = namedLabel(names.availableCaption, texts.availableLabel);
     lblCountAvailable = namedLabel(u"lblCountAvailable"_s, u"0"_s);
     lstAvailable = namedList(names.availableList);
-    lblSelected = namedLabel(u"lblSelected"_s, texts.selectedLabel);
+    lblSelected = namedLabel(names.selectedCaption, texts.selectedLabel);
     lblCountSelected = namedLabel(u"lblCountSelected"_s, u"0"_s);
     lstSelected = namedList(names.selectedList);
     lblCurrentYear2 = namedLabel(u"lblCurrentYear2"_s, u" Year: "_s, true);

@@ -1,4 +1,4 @@
-#include "OutputReaders.h"
+#include "support/OutputReaders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
