@@ -67,6 +67,7 @@ QHBoxLayout* listHeading(QLabel* caption, QLabel* counter)
     heading->addWidget(caption);
     heading->addStretch();
     counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    counter->setMinimumWidth(px(645));
     heading->addWidget(counter);
     return heading;
 }
@@ -110,6 +111,14 @@ void PersonChooserWindow::buildControls()
     frameDetails->setObjectName(names.detailFrame);
     gridDetails = new grid::GridSheet(frameDetails);
     gridDetails->setObjectName(names.detailGrid);
+    // The disabled frame keeps the sheet from focus and input; the sheet
+    // itself is still drawn as on an enabled window, not greyed.
+    QPalette palette = gridDetails->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        palette.setColor(QPalette::Disabled, colourRole, palette.color(QPalette::Active, colourRole));
+    }
+    gridDetails->setPalette(palette);
     m_config.detailSheet->setUp(*gridDetails);
     int sheetHeight = 0;
     for (int row = 0; row <= m_config.detailSheet->rowCount(); ++row)
