@@ -34,7 +34,7 @@ QLineEdit* hiddenField(QWidget* parent, const QString& name, const QString& text
     return field;
 }
 
-// A frame of two option buttons side by side, the first selected.
+// A frame of two option buttons, the first selected.
 QGroupBox* optionFrame(const QString& name, const QString& caption, std::array<QRadioButton*, 2>& options,
                        const QString& first, const QString& second, const QString& optionName)
 {
@@ -50,8 +50,6 @@ QGroupBox* optionFrame(const QString& name, const QString& caption, std::array<Q
     options[0]->setChecked(true);
     return frame;
 }
-
-QString reportText(const std::exception& error) { return QString::fromLocal8Bit(error.what()); }
 }  // namespace
 
 frm2012PrintGrids::frm2012PrintGrids(QWidget* parent) : QDialog(parent)
@@ -229,19 +227,14 @@ void frm2012PrintGrids::cmdDone_Click() { reject(); }
 
 void frm2012PrintGrids::cmdPrint_Click()
 {
-    try {
-        if (!readMargins())
-            return;
-        if (cboPrintPNo->currentIndex() < 0) {
-            UserMessage(u"Please Select 'Print Page Nos' Option"_s);
-            cboPrintPNo->setFocus();
-            return;
-        }
-        txtPrintPNo->setText(QString::number(cboPrintPNo->currentIndex()));
-    } catch (const std::exception& error) {
-        ReportError(WindowName, reportText(error), u"Print Click Routine"_s, 0);
+    if (!readMargins())
+        return;
+    if (cboPrintPNo->currentIndex() < 0) {
+        UserMessage(u"Please Select 'Print Page Nos' Option"_s);
+        cboPrintPNo->setFocus();
         return;
     }
+    txtPrintPNo->setText(QString::number(cboPrintPNo->currentIndex()));
     PrintGrid();
 }
 
@@ -313,11 +306,9 @@ void frm2012PrintGrids::PrintGrid()
             pGrid->PrintJobName().isEmpty() ? windowTitle() : pGrid->PrintJobName();
         if (!printer.beginDocument(documentName))
             return;
-        if (titlesSet)
-            printTitleLines(printer);
         for (int copy = 1; copy <= copies; ++copy) {
             for (int page = 1; page <= pages; ++page) {
-                if (titlesSet && !(copy == 1 && page == 1))
+                if (titlesSet)
                     printTitleLines(printer);
                 pGrid->DrawPrintPage(printer.painter(), marginLeft, gridTop, width, height, page);
                 if (page < pages || copy < copies)
@@ -330,7 +321,7 @@ void frm2012PrintGrids::PrintGrid()
         ReportError(WindowName, error.description(), u"Print Grid Routine"_s, print::PrinterErrorNumber);
         reject();
     } catch (const std::exception& error) {
-        ReportError(WindowName, reportText(error), u"Print Grid Routine"_s, 0);
+        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Print Grid Routine"_s, 0);
         reject();
     }
 }

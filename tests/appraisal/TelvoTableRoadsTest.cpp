@@ -1,5 +1,6 @@
 #include "TelvoTablesFixture.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
 using namespace Qt::StringLiterals;
@@ -171,13 +172,24 @@ TEST_F(TelvoTableRoadsTest, TemplateCopyAddsOnlyWhatIsMissingAndStopsWhereTheTem
     EXPECT_EQ(tablesOf(*school).size(), 11);
     EXPECT_EQ(school->columns(u"Telvo_Educator_Desc"_s).size(), 1u) << "an existing table is left as it is";
 
+    // What the start-up window is told: the copy's own error.
+    try {
+        appraisal::InstallTelvoTables();
+        ADD_FAILURE() << "a failed copy must be thrown";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.number(), db::ErrorNumber::ItemNotFound);
+        EXPECT_TRUE(error.description().contains(u"Telvo_PM_CheckList"_s)) << error.description().toStdString();
+    }
+
     // With a sound template again only the missing tables come, and the last one alone when it alone is missing.
     QFile::remove(templatePath);
     copyFromTemplate();
     school->execute(u"DROP TABLE Telvo_Educator_DevNeeds_Subjects"_s);
-    const TableCopyOutcome last = appraisal::CopyMissingTelvoTables();
-    EXPECT_TRUE(last.succeeded());
-    EXPECT_EQ(last.added, QStringList{u"Telvo_Educator_DevNeeds_Subjects"_s});
+    EXPECT_NO_THROW(appraisal::InstallTelvoTables());
+    EXPECT_TRUE(school->tableExists(u"Telvo_Educator_DevNeeds_Subjects"_s));
+    const TableCopyOutcome none = appraisal::CopyMissingTelvoTables();
+    EXPECT_TRUE(none.succeeded());
+    EXPECT_TRUE(none.added.isEmpty());
 }
 
 TEST_F(TelvoTableRoadsTest, BothRoadsGiveTheSameColumnsAndTakeTheSameSliceWrites)

@@ -1,14 +1,13 @@
-#include "support/OutputReaders.h"
 #include "common/ExportFileName.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
 #include "common/QenExportGrid.h"
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
+#include "support/XlrdReadBack.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QLineEdit>
 
 #include <memory>
@@ -152,31 +151,17 @@ TEST_F(GridExportTest, ExportedWorkbookReadsBackWithItsSheetTextsAndNumbers)
     EXPECT_TRUE(dialogs().boxes().empty()) << "a successful export shows nothing";
     expectSettingsAsBefore();
 
-    const QJsonObject book = readWorkbook(file);
-    const QJsonArray sheets = book[u"sheets"_s].toArray();
-    ASSERT_EQ(sheets.size(), 1) << "xlrd could not read the workbook";
-    const QJsonObject sheet = sheets[0].toObject();
-    EXPECT_EQ(sheet[u"name"_s].toString(), u"Educators"_s);
-
-    // Every written cell by its text, wherever the headers put the rows.
-    QMap<QString, QJsonObject> cells;
-    for (const auto& row : sheet[u"rows"_s].toArray()) {
-        for (const auto& cell : row.toArray()) {
-            const QJsonObject c = cell.toObject();
-            const QJsonValue value = c[u"value"_s];
-            cells.insert(value.isString() ? value.toString() : QString::number(value.toDouble()), c);
-        }
+    ReadBook book;
+    readWithXlrd(file, &book);
+    EXPECT_EQ(book.sheetNames, QStringList{u"Educators"_s});
+    // The column headers first, then every row; formula-like texts stay texts.
+    QList<ReadCell> expected{textCell(0, 0, u"Name"_s), textCell(0, 1, u"Score"_s), textCell(0, 2, u"Note"_s)};
+    for (int row = 1; row <= 4; ++row) {
+        expected.append(textCell(row, 0, rows[row - 1][0]));
+        expected.append(numberCell(row, 1, rows[row - 1][1].toDouble()));
+        expected.append(textCell(row, 2, rows[row - 1][2]));
     }
-    for (const QString& header : {u"Name"_s, u"Score"_s, u"Note"_s})
-        EXPECT_TRUE(cells.contains(header)) << header.toStdString();
-    for (const auto& row : rows) {
-        for (const QString& text : {row[0], row[2]}) {
-            ASSERT_TRUE(cells.contains(text)) << text.toStdString();
-            EXPECT_EQ(cells[text][u"type"_s].toString(), u"text"_s) << text.toStdString();
-        }
-        ASSERT_TRUE(cells.contains(row[1])) << row[1].toStdString();
-        EXPECT_EQ(cells[row[1]][u"type"_s].toString(), u"number"_s) << row[1].toStdString();
-    }
+    EXPECT_EQ(book.cells, expected);
 
     // The log lies in the program's temporary folder.
     EXPECT_TRUE(QFileInfo::exists(tempPath(u"tandro/LOGFILE.TXT"_s)));

@@ -1,7 +1,7 @@
-#include "support/OutputReaders.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/print/PrinterList.h"
+#include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -174,6 +174,17 @@ TEST_F(PrintDialogTest, MarginChecksStopPrintAndFocusTheBoxAtFault)
     dialog.cmdPrint->click();
     ASSERT_EQ(dialogs().boxes().size(), 1U);
     EXPECT_EQ(dialogs().boxes().front().title, u"User Question?"_s);
+}
+
+TEST_F(PrintDialogTest, PrintRefusedWithoutAPageNumberPosition)
+{
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+    dialog.cboPrintPNo->setCurrentIndex(-1);
+    dialogs().queueAnswer(Answer::Ok);
+    dialog.cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Please Select 'Print Page Nos' Option"_s});
+    EXPECT_EQ(dialog.focusWidget(), dialog.cboPrintPNo);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(PrintDialogTest, ConfirmationNamesPagesCopiesAndTotal)

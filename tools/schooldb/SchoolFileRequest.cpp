@@ -21,6 +21,7 @@ const QString AccountOption = QStringLiteral("account");
 const QString VariantOption = QStringLiteral("variant");
 const QString FastVerifierOption = QStringLiteral("fast-verifier");
 const QString ForceOption = QStringLiteral("force");
+const QString PreselectOption = QStringLiteral("preselect");
 
 [[noreturn]] void refuse(const QString& message) { throw std::invalid_argument(message.toStdString()); }
 
@@ -64,6 +65,8 @@ void addBuildOptions(QCommandLineParser& parser)
          QStringLiteral("NAME")},
         {FastVerifierOption, QStringLiteral("Hash the database password quickly (throw-away files only).")},
         {ForceOption, QStringLiteral("Replace an existing file.")},
+        {PreselectOption, QStringLiteral("Make the file the programs' preselected school database when none is "
+                                         "chosen yet; an existing file is then kept as it is.")},
     });
 }
 
@@ -91,6 +94,7 @@ BuildRequest buildRequestFrom(const QCommandLineParser& parser)
     request.outputPath = positional.first();
     request.fixture = parser.isSet(FixtureOption);
     request.force = parser.isSet(ForceOption);
+    request.preselect = parser.isSet(PreselectOption);
     if (parser.isSet(FastVerifierOption))
         request.strength = db::VerifierStrength::Fast;
 

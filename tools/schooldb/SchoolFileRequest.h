@@ -14,6 +14,7 @@ struct BuildRequest {
     QString outputPath;
     bool fixture = false;
     bool force = false;
+    bool preselect = false;  // becomes the programs' school database when none is chosen
     db::VerifierStrength strength = db::VerifierStrength::Interactive;
     FixtureOptions fixtureOptions;
     GeneratedOptions generatedOptions;

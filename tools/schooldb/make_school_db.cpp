@@ -1,8 +1,11 @@
+#include "common/frmSelectdatabase.h"
+#include "common/ModDatabaseConnection.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolFileRequest.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <exception>
@@ -25,7 +28,14 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     try {
         const schooldb::BuildRequest request = schooldb::buildRequestFrom(parser);
-        out << schooldb::buildRequestedSchool(request, settings::DatabasePassword()) << Qt::endl;
+        const QString target = QFileInfo(request.outputPath).absoluteFilePath();
+        if (!(request.preselect && QFileInfo::exists(target) && !request.force))
+            out << schooldb::buildRequestedSchool(request, settings::DatabasePassword()) << Qt::endl;
+        if (request.preselect && frmSelectdatabase::LoadDatabaseSetting().isEmpty()) {
+            gSchoolDbPath = target;
+            frmSelectdatabase::SaveDatabaseSettings();
+            out << QStringLiteral("Preselected ") << target << Qt::endl;
+        }
         return 0;
     } catch (const std::exception& failure) {
         err << QStringLiteral("make_school_db: ") << QString::fromStdString(failure.what()) << Qt::endl;

@@ -92,8 +92,11 @@ bool AddTelvoTables()
         UserMessage(u"Telvo Tables Added Successfully."_s);
     } else {
         QString description = failures.front().description;
-        if (failures.size() > 1)
-            description += u" (%1 further steps failed.)"_s.arg(failures.size() - 1);
+        const std::size_t further = failures.size() - 1;
+        if (further == 1)
+            description += u" (1 further step failed.)"_s;
+        else if (further > 1)
+            description += u" (%1 further steps failed.)"_s.arg(further);
         ReportError(u"frmdatabase"_s, description, u"AddTelvoTables Routine"_s,
                     static_cast<double>(failures.front().number));
     }

@@ -4,6 +4,7 @@
 #include "appraisal/shell/AppraisalReferenceData.h"
 #include "appraisal/shell/AppraisalSchema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/ProgramFolder.h"
 
@@ -36,6 +37,13 @@ TableCopyOutcome CopyMissingTelvoTables()
 {
     gTelvoDbPath = QDir(files::programFolder()).filePath(u"Telvo.mdb"_s);
     return CopyMissingTables(gTelvoDbPath, QString(), TelvoTableNames());
+}
+
+void InstallTelvoTables()
+{
+    const TableCopyOutcome outcome = CopyMissingTelvoTables();
+    if (!outcome.succeeded())
+        throw db::DbError(outcome.errorNumber, outcome.errorDescription);
 }
 
 }  // namespace appraisal

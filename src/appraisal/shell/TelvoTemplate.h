@@ -19,4 +19,8 @@ void BuildTelvoTemplate(const QString& path);
 // Telvo.mdb in the program's folder.
 TableCopyOutcome CopyMissingTelvoTables();
 
+// The same, in the form the start-up window's installTables takes: a failure
+// is thrown as db::DbError; the tables added before it stay.
+void InstallTelvoTables();
+
 }  // namespace appraisal

@@ -138,7 +138,6 @@ GridSheetPrivate::GridSheetPrivate(GridSheet* owner) : q(owner)
     layout->addWidget(view);
     q->setFocusProxy(view);
     applyListMode();
-    applyEditTriggers();
 }
 
 CellRange GridSheetPrivate::target() const

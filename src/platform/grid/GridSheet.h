@@ -15,9 +15,6 @@ class QTableView;
 
 namespace grid {
 
-class SheetData;
-class SheetModel;
-
 // The spreadsheet grid of every window: a QTableView over our own sheet
 // model, addressed the way the windows were written against it.
 //
@@ -35,8 +32,8 @@ class SheetModel;
 // the cursor to BlockEndCol/BlockEndRow and read the cursor cell. A cursor
 // column or row of -1 stands for every column or row of the sheet.
 //
-// Events fire for the user's actions only: the program's own writes never
-// raise Change, ButtonClicked or KeyPress.
+// Events fire for the user's actions only: the program's own writes and
+// moves (SetCellText, SetActiveCell, row operations) never raise one.
 class GridSheet : public QWidget {
     Q_OBJECT
 

@@ -6,7 +6,9 @@ namespace grid {
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
-    if (onKey && onKey(event)) {
+    // While an editor is open, a key that reaches the view is one the editor
+    // passed on, and has been seen already.
+    if (state() != EditingState && onKey && onKey(event)) {
         event->accept();
         return;
     }

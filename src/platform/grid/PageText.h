@@ -9,8 +9,6 @@ struct PageText {
     QString left;
     QString centre;
     QString right;
-
-    bool isEmpty() const { return left.isEmpty() && centre.isEmpty() && right.isEmpty(); }
 };
 
 // Works out the codes of a header or footer: /l, /c and /r start a left,

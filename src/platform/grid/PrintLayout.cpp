@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
 
 namespace grid {
 
@@ -28,6 +29,33 @@ struct PlacedArea {
 QPen gridLinePen() { return QPen(Qt::black, PrintedGridLineWidth); }
 
 }  // namespace
+
+// The fonts of one page with their metrics, made once for each look of text
+// and set on the painter only when the look changes.
+class PrintLayout::PageFonts {
+public:
+    explicit PageFonts(QPainter& painter) : m_painter(painter) {}
+
+    const QFontMetrics& use(const CellFormat& format)
+    {
+        const QString key = format.fontName + u'|' + QString::number(format.fontSize) + (format.bold ? u'b' : u'r');
+        auto found = m_fonts.find(key);
+        if (found == m_fonts.end()) {
+            const QFont font = twipsFont(format);
+            found = m_fonts.emplace(key, std::pair{font, QFontMetrics(font)}).first;
+        }
+        if (m_current != key) {
+            m_painter.setFont(found->second.first);
+            m_current = key;
+        }
+        return found->second.second;
+    }
+
+private:
+    QPainter& m_painter;
+    std::map<QString, std::pair<QFont, QFontMetrics>> m_fonts;
+    QString m_current;
+};
 
 PrintLayout::PrintLayout(const SheetData& sheet, const SheetOptions& options, const QRect& areaTwips)
     : m_sheet(sheet), m_options(options), m_area(areaTwips)
@@ -147,9 +175,10 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
 
     // Headers first: the column headers along the top, the row headers down
     // the left, each framed by a fine line.
+    PageFonts fonts(painter);
     std::vector<QRect> headerRects;
     auto drawHeader = [&](const QRect& rect, int col, int row) {
-        drawCell(painter, rect, m_sheet.format(col, row),
+        drawCell(painter, fonts, rect, m_sheet.format(col, row),
                  headerText(m_sheet, col, row, m_options.colHeaderMode, m_options.rowHeaderMode));
         headerRects.push_back(rect);
     };
@@ -204,7 +233,7 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
     }
 
     for (const PlacedArea& placed : areas)
-        drawCell(painter, placed.rect, m_sheet.format(placed.area.col, placed.area.row),
+        drawCell(painter, fonts, placed.rect, m_sheet.format(placed.area.col, placed.area.row),
                  m_sheet.text(placed.area.col, placed.area.row));
 
     painter.setBrush(Qt::NoBrush);
@@ -239,7 +268,8 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
     }
 }
 
-void PrintLayout::drawCell(QPainter& painter, const QRect& rect, const CellFormat& format, const QString& text) const
+void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rect, const CellFormat& format,
+                           const QString& text) const
 {
     if (m_options.printInColour && format.backColour.isValid() && format.backColour != QColor(Qt::white))
         painter.fillRect(rect, format.backColour);
@@ -266,13 +296,13 @@ void PrintLayout::drawCell(QPainter& painter, const QRect& rect, const CellForma
     const QString shown = displayText(format, text);
     if (shown.isEmpty())
         return;
-    const QFont font = twipsFont(format);
+    const QFontMetrics& metrics = fonts.use(format);
     const int flags = textFlags(format);
     const QRect inner = rect.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
-    painter.setFont(font);
     painter.setPen(ink);
-    const QRect needed = QFontMetrics(font).boundingRect(inner, flags, shown);
-    const bool overflows = !rect.contains(needed);
+    const bool overflows = format.multiLine ? !rect.contains(metrics.boundingRect(inner, flags, shown))
+                                            : metrics.horizontalAdvance(shown) > inner.width()
+                                                  || metrics.height() > rect.height();
     if (overflows) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);

@@ -31,6 +31,7 @@ public:
     void drawPage(QPainter& painter, int page) const;
 
 private:
+    class PageFonts;
     struct Band {
         size_t first = 0;  // index into m_rows or m_cols
         size_t last = 0;   // exclusive
@@ -43,7 +44,8 @@ private:
     int pageTextHeight() const;
     void drawPageText(QPainter& painter, const QString& codes, const QRect& band, int page) const;
     void drawCells(QPainter& painter, const Band& rows, const Band& cols) const;
-    void drawCell(QPainter& painter, const QRect& rect, const CellFormat& format, const QString& text) const;
+    void drawCell(QPainter& painter, PageFonts& fonts, const QRect& rect, const CellFormat& format,
+                  const QString& text) const;
 
     const SheetData& m_sheet;
     const SheetOptions& m_options;

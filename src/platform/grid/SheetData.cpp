@@ -154,11 +154,6 @@ void SheetData::setRowHeight(int row, int twips)
         m_rows[size_t(row)].height = std::max(0, twips);
 }
 
-bool SheetData::rowHasOwnHeight(int row) const
-{
-    return row >= 0 && row <= rowCount() && m_rows[size_t(row)].height >= 0;
-}
-
 bool SheetData::colHidden(int col) const
 {
     return col >= 0 && col <= m_colCount && m_cols[size_t(col)].hidden;

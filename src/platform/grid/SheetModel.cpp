@@ -118,8 +118,10 @@ void SheetModel::cellsChanged(const CellRange& range)
     const int lastRow = std::min(range.row2, m_sheet.rowCount()) - 1;
     const int firstCol = std::max(range.col, 1) - 1;
     const int lastCol = std::min(range.col2, m_sheet.colCount()) - 1;
-    if (range.row <= 0 || range.col <= 0)
-        headersChanged();
+    if (range.row <= 0 && firstCol <= lastCol)
+        Q_EMIT headerDataChanged(Qt::Horizontal, firstCol, lastCol);
+    if (range.col <= 0 && firstRow <= lastRow)
+        Q_EMIT headerDataChanged(Qt::Vertical, firstRow, lastRow);
     if (firstRow <= lastRow && firstCol <= lastCol)
         Q_EMIT dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
 }

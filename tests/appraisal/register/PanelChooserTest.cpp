@@ -12,13 +12,13 @@
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolBuilder.h"
 #include "schooldb/TestSchool.h"
-#include "support/OutputReaders.h"
+#include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
+#include "support/XlrdReadBack.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QJsonArray>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -654,19 +654,20 @@ TEST_P(PanelChooserTest, ExportsTheSheetWithItsMembers)
     EXPECT_EQ(bordersOf(sheet, 9), screenBorders);
     EXPECT_TRUE(sheet.isVisible());
 
-    const QJsonObject book = readWorkbook(file);
-    const QJsonArray sheets = book[u"sheets"_s].toArray();
-    ASSERT_EQ(sheets.size(), 1);
-    EXPECT_EQ(sheets[0][u"name"_s].toString(), c.sheetName);
-    QStringList firstColumn;
-    for (const QJsonValue& row : sheets[0][u"rows"_s].toArray())
-        firstColumn << row.toArray().at(0)[u"value"_s].toString();
+    ReadBook book;
+    readWithXlrd(file, &book);
+    EXPECT_EQ(book.sheetNames, QStringList{c.sheetName});
+    QMap<int, QString> firstColumn;  // row -> text
+    for (const ReadCell& cell : book.cells) {
+        if (cell.col == 0)
+            firstColumn[cell.row] = cell.text;
+    }
     const QString title = u" 2025"_s + c.sectionWord + u"1)"_s;
-    const qsizetype titleRow = firstColumn.indexOf(title);
-    ASSERT_GE(titleRow, 9) << firstColumn.join(u'|').toStdString();
-    ASSERT_EQ(firstColumn.size(), titleRow + 2);
-    EXPECT_EQ(firstColumn[titleRow + 1], u" "_s + renamedText());
-    EXPECT_TRUE(firstColumn.contains(u" 3.2 Educator Code"_s));
+    const int titleRow = firstColumn.key(title, -1);
+    ASSERT_GE(titleRow, 9) << firstColumn.values().join(u'|').toStdString();
+    EXPECT_EQ(firstColumn.lastKey(), titleRow + 1);
+    EXPECT_EQ(firstColumn.value(titleRow + 1), u" "_s + renamedText());
+    EXPECT_EQ(firstColumn.value(titleRow - 8), u" 3.2 Educator Code"_s);
 }
 
 TEST_P(PanelChooserTest, ShowsTheEducatorsDetails)

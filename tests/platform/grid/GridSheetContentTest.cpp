@@ -223,6 +223,26 @@ TEST_F(GridSheetContentTest, TemplateRowCopyKeepsEverySetting)
     EXPECT_EQ(sheet.RowHidden(10), false) << "the row's own state is not a cell setting";
 }
 
+TEST_F(GridSheetContentTest, ClearingDataKeepsTheLookWhileAFullClearResetsIt)
+{
+    selectBlock(1, 8, 6, 8);
+    sheet.setCellBold(true);
+    sheet.setCellTag(u"tag"_s);
+    sheet.SetCellText(1, 8, u"(?) <Criteria>"_s);
+    sheet.MergeCells(1, 8, 3, 1);
+
+    sheet.ClearRange(1, 8, 6, 8, true);
+    EXPECT_EQ(settingsAt(sheet, 1, 8).text, QString());
+    EXPECT_TRUE(settingsAt(sheet, 1, 8).bold);
+    EXPECT_EQ(settingsAt(sheet, 1, 8).tag, u"tag"_s);
+    EXPECT_TRUE(spanOf(sheet, 2, 8));
+
+    sheet.ClearRange(1, 8, 6, 8, false);
+    EXPECT_FALSE(settingsAt(sheet, 1, 8).bold);
+    EXPECT_EQ(settingsAt(sheet, 1, 8).tag, QString());
+    EXPECT_FALSE(spanOf(sheet, 2, 8));
+}
+
 TEST_F(GridSheetContentTest, InsertingRowsKeepsTheCountSoTheClosingRowStaysLast)
 {
     // The windows grow the count by one, then insert before the last row.
@@ -258,6 +278,15 @@ TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
     EXPECT_LT(sheet.CellTextHeight(), wrapped);
     sheet.MergeCells(1, 3, 2, 1);
     EXPECT_LT(sheet.RowTextHeight(3), 2 * oneLine) << "the joined cells show (1, 3), which is empty";
+}
+
+TEST_F(GridSheetContentTest, TheAboutBoxGoesThroughTheDialogSeam)
+{
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    sheet.ShowAbout();
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"About GridSheet"_s);
+    EXPECT_EQ(dialogs::Style::buttons(dialogs().boxes()[0].style), dialogs::Style::OkOnly);
 }
 
 }  // namespace

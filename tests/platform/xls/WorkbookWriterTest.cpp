@@ -1,4 +1,4 @@
-#include "XlrdReadBack.h"
+#include "support/XlrdReadBack.h"
 
 #include "platform/xls/WorkbookWriter.h"
 #include "support/TestEnvironment.h"

@@ -1,7 +1,5 @@
-#include "support/OutputReaders.h"
+#include "support/PdfReadBack.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -64,21 +62,4 @@ QStringList pdfFontNames(const QString& pdfFile)
             names.append(name.section(QLatin1Char('+'), -1));
     }
     return names;
-}
-
-QJsonObject readWorkbook(const QString& xlsFile)
-{
-    static const QString script = uR"(
-import json, sys, xlrd
-book = xlrd.open_workbook(sys.argv[1])
-names = {xlrd.XL_CELL_EMPTY: "empty", xlrd.XL_CELL_TEXT: "text", xlrd.XL_CELL_NUMBER: "number",
-         xlrd.XL_CELL_DATE: "date", xlrd.XL_CELL_BOOLEAN: "boolean", xlrd.XL_CELL_ERROR: "error",
-         xlrd.XL_CELL_BLANK: "blank"}
-sheets = []
-for sheet in book.sheets():
-    rows = [[{"type": names[c.ctype], "value": c.value} for c in sheet.row(r)] for r in range(sheet.nrows)]
-    sheets.append({"name": sheet.name, "rows": rows})
-print(json.dumps({"sheets": sheets}))
-)"_s;
-    return QJsonDocument::fromJson(run(u"/usr/bin/python3"_s, {u"-c"_s, script, xlsFile})).object();
 }

@@ -1,0 +1,164 @@
+#include "platform/grid/GridSheet.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Rows = 20'000;
+constexpr int Columns = 12;
+
+// A4 with the print dialog's default margins, in twips.
+constexpr int Margin = 454;
+constexpr int AreaWidth = 11906 - Margin;
+constexpr int AreaHeight = 16838 - Margin;
+
+// A learner list as the windows fill one: headings, texts and number cells.
+void fill(grid::GridSheet& sheet)
+{
+    static const QString firstNames[] = {u"Thandiwe"_s, u"Pieter"_s, u"Zoë"_s, u"Sipho"_s, u"Ayesha"_s, u"Johan"_s};
+    sheet.setColCount(Columns);
+    sheet.setRowCount(Rows);
+    sheet.setCursorRow(-1);
+    sheet.setCursorCol(7);
+    sheet.setBlockMode(true);
+    sheet.setBlockEndCol(Columns);
+    sheet.setCellType(grid::CellKind::Number);
+    sheet.setBlockMode(false);
+    for (int col = 1; col <= Columns; ++col)
+        sheet.SetCellText(col, 0, u"Heading %1"_s.arg(col));
+    for (int row = 1; row <= Rows; ++row) {
+        sheet.SetCellText(1, row, u"D'Oliveira-Ñandú %1"_s.arg(row));
+        sheet.SetCellText(2, row, firstNames[row % 6]);
+        sheet.SetCellText(3, row, u"Grade %1"_s.arg(row % 12 + 1));
+        sheet.SetCellText(4, row, u"%1%2"_s.arg(row % 12 + 1).arg(QChar(u'A' + row % 5)));
+        sheet.SetCellText(5, row, u"0%1"_s.arg(7000000 + row));
+        sheet.SetCellText(6, row, row % 3 == 0 ? u"Meets expectations"_s : u"Needs support in reading"_s);
+        for (int col = 7; col <= Columns; ++col)
+            sheet.SetCellText(col, row, QString::number((row * col) % 1000));
+    }
+}
+
+std::unique_ptr<QPdfWriter> a4Writer(const QString& path)
+{
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    return writer;
+}
+
+// Filling a new grid cell by cell.
+void BM_GridFill(benchmark::State& state)
+{
+    for (auto _ : state) {
+        grid::GridSheet sheet;
+        fill(sheet);
+        benchmark::DoNotOptimize(sheet.RowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * Rows * Columns);
+}
+BENCHMARK(BM_GridFill)->Unit(benchmark::kMillisecond);
+
+// Growing a sheet row by row from a template row before a closing row, as
+// the sheets of the appraisal windows do.
+void BM_GridGrowFromTemplateRow(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    for (auto _ : state) {
+        grid::GridSheet sheet;
+        sheet.setColCount(Columns);
+        sheet.setRowCount(2);  // the template row, then the closing row
+        sheet.SetCellBorders(1, 1, Columns, 1, grid::Side::All, Qt::black, grid::BorderStyle::Solid);
+        sheet.setRowHidden(1, true);
+        for (int i = 0; i < rows; ++i) {
+            sheet.setRowCount(sheet.RowCount() + 1);
+            const int row = sheet.RowCount() - 1;
+            sheet.InsertRows(row, 1);
+            sheet.CopyCells(1, 1, Columns, 1, 1, row);
+            sheet.SetCellText(1, row, u"Item %1"_s.arg(i));
+        }
+        benchmark::DoNotOptimize(sheet.RowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_GridGrowFromTemplateRow)->Arg(2'000)->Arg(Rows)->Unit(benchmark::kMillisecond);
+
+// Laying the full grid out on A4 pages, as the print dialog's page count does.
+void BM_GridCountPrintPages(benchmark::State& state)
+{
+    grid::GridSheet sheet;
+    fill(sheet);
+    sheet.setPrintToFit(true);
+    sheet.setPageFooter(u"/rPage /p of /pc"_s);
+    QTemporaryDir dir;
+    auto writer = a4Writer(dir.filePath(u"count.pdf"_s));
+    QPainter painter(writer.get());
+    int pages = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pages = sheet.CountPrintPages(painter, Margin, Margin, AreaWidth, AreaHeight));
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_GridCountPrintPages)->Unit(benchmark::kMillisecond);
+
+// Drawing every page into a PDF file: the whole print run.
+void BM_GridPrintAllPages(benchmark::State& state)
+{
+    grid::GridSheet sheet;
+    fill(sheet);
+    sheet.setPrintToFit(true);
+    sheet.setPageFooter(u"/rPage /p of /pc"_s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"grid.pdf"_s);
+    for (auto _ : state) {
+        auto writer = a4Writer(path);
+        QPainter painter(writer.get());
+        const int pages = sheet.CountPrintPages(painter, Margin, Margin, AreaWidth, AreaHeight);
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                writer->newPage();
+            sheet.DrawPrintPage(painter, Margin, Margin, AreaWidth, AreaHeight, page);
+        }
+        painter.end();
+        state.counters["pages"] = pages;
+    }
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024 * 1024);
+}
+BENCHMARK(BM_GridPrintAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Exporting the full grid to an .xls workbook with its log.
+void BM_GridExport(benchmark::State& state)
+{
+    grid::GridSheet sheet;
+    fill(sheet);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"grid.xls"_s);
+    for (auto _ : state) {
+        if (!sheet.ExportWorkbook(path, u"Learners"_s, dir.filePath(u"LOGFILE.TXT"_s)))
+            state.SkipWithError("export failed");
+    }
+    state.SetItemsProcessed(state.iterations() * Rows * Columns);
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024 * 1024);
+}
+BENCHMARK(BM_GridExport)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

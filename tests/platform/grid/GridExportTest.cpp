@@ -1,0 +1,112 @@
+#include "platform/grid/GridSheet.h"
+#include "support/XlrdReadBack.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+using grid::GridSheet;
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class GridExportTest : public HollinTest {
+protected:
+    GridSheet sheet;
+
+    // A small list the way the windows fill one: a hidden key column, number
+    // cells, texts that only look like numbers or formulas.
+    void SetUp() override
+    {
+        HollinTest::SetUp();
+        sheet.setColCount(4);
+        sheet.setRowCount(4);
+        sheet.setColWidth(1, 2500);
+        sheet.setColHidden(3, true);
+        sheet.SetCellText(1, 0, u"Educator"_s);
+        sheet.SetCellText(2, 0, u"Score"_s);
+        sheet.SetCellText(3, 0, u"Key"_s);
+        sheet.setCursorRow(0);
+        sheet.setCursorCol(1);
+        sheet.setCellBold(true);
+
+        sheet.setCursorCol(2);
+        sheet.setCursorRow(-1);
+        sheet.setCellType(grid::CellKind::Number);
+        sheet.setCursorCol(1);
+        sheet.setCursorRow(2);
+        sheet.setCellBold(true);
+
+        const QStringList rows[] = {{u"Botha"_s, u"3"_s, u"12"_s, u"007"_s},
+                                    {u"=1+1"_s, u"abc"_s, u"7"_s, QString()},
+                                    {},
+                                    {u"Last"_s, u"12.5"_s, u"31"_s, u"x"_s}};
+        for (int row = 1; row <= 4; ++row) {
+            for (int col = 1; col <= int(rows[row - 1].size()); ++col)
+                sheet.SetCellText(col, row, rows[row - 1][col - 1]);
+        }
+    }
+
+    ReadBook exportAndRead(const QString& name)
+    {
+        const QString path = tempPath(name);
+        EXPECT_TRUE(sheet.ExportWorkbook(path, u"Telvo Educator Data "_s, tempPath(u"LOGFILE.TXT"_s)));
+        ReadBook book;
+        readWithXlrd(path, &book);
+        return book;
+    }
+};
+
+TEST_F(GridExportTest, TheWorkbookHoldsTheHeadersAndEveryCellNumbersAsNumbers)
+{
+    sheet.setColHeaderMode(2);  // as the export routine sets it
+    const ReadBook book = exportAndRead(u"list.xls"_s);
+    EXPECT_EQ(book.sheetNames, QStringList{u"Telvo Educator Data "_s});
+    const QList<ReadCell> expected{
+        textCell(0, 0, u"Educator"_s, true), textCell(0, 1, u"Score"_s), textCell(0, 2, u"Key"_s),
+        textCell(0, 3, u"4"_s),
+        textCell(1, 0, u"Botha"_s), numberCell(1, 1, 3), textCell(1, 2, u"12"_s), textCell(1, 3, u"007"_s),
+        textCell(2, 0, u"=1+1"_s, true), textCell(2, 1, u"abc"_s), textCell(2, 2, u"7"_s),
+        textCell(4, 0, u"Last"_s), numberCell(4, 1, 12.5), textCell(4, 2, u"31"_s), textCell(4, 3, u"x"_s),
+    };
+    EXPECT_EQ(book.cells, expected);
+    EXPECT_EQ(book.widths.value(0), 24 * 256) << "2500 twips";
+    EXPECT_EQ(book.widths.value(2), 0) << "the hidden key column";
+}
+
+TEST_F(GridExportTest, WithoutColumnHeadersTheFirstRowIsTheSheetsFirstRow)
+{
+    sheet.setShowColHeaders(false);
+    const ReadBook book = exportAndRead(u"noheaders.xls"_s);
+    ASSERT_FALSE(book.cells.isEmpty());
+    EXPECT_EQ(book.cells.first(), textCell(0, 0, u"Botha"_s));
+    EXPECT_EQ(book.cells.last(), textCell(3, 3, u"x"_s));
+}
+
+TEST_F(GridExportTest, TheLogTellsEachOutcomeAndAFailedExportLeavesTheOldFileWhole)
+{
+    const QString path = tempPath(u"list.xls"_s);
+    const QString log = tempPath(u"LOGFILE.TXT"_s);
+    ASSERT_TRUE(sheet.ExportWorkbook(path, u"Sheet"_s, log));
+    const QByteArray before = contentOf(path);
+
+    sheet.SetCellText(4, 4, QString(40000, u'x'));  // more than a cell holds
+    EXPECT_FALSE(sheet.ExportWorkbook(path, u"Sheet"_s, log));
+    EXPECT_EQ(contentOf(path), before);
+    EXPECT_FALSE(sheet.ExportWorkbook(tempPath(u"no such folder/list.xls"_s), u"Sheet"_s, log));
+
+    const QStringList lines = QString::fromUtf8(contentOf(log)).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(u"2026-03-03 21:05:00"_s)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(path)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(u"5 rows, 4 columns; succeeded"_s)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(u"failed"_s)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(u"failed"_s)) << lines[2].toStdString();
+}
+
+}  // namespace

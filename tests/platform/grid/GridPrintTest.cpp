@@ -1,0 +1,235 @@
+#include "platform/grid/GridSheet.h"
+#include "platform/grid/PageText.h"
+#include "support/PdfReadBack.h"
+#include "support/TestEnvironment.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+using grid::GridSheet;
+
+namespace {
+
+// A4 in twips, and the print area the print dialog passes with its default
+// margins: 8 mm left and top, none right and bottom.
+constexpr int PaperWidth = 11906;
+constexpr int PaperHeight = 16838;
+constexpr int Margin = 454;
+constexpr int AreaWidth = PaperWidth - Margin;
+constexpr int AreaHeight = PaperHeight - Margin;
+constexpr double PointsPerTwip = 1.0 / 20;
+
+// An A4 PDF whose painter starts at the paper's corner.
+std::unique_ptr<QPdfWriter> a4Writer(const QString& path)
+{
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    return writer;
+}
+
+// The horizontal extent, in points, of the first word on the page equal to text.
+std::pair<double, double> wordExtent(const QString& pdf, int page, const QString& text)
+{
+    for (const PdfWord& word : pdfWords(pdf, page)) {
+        if (word.text == text)
+            return {word.xMin, word.xMax};
+    }
+    ADD_FAILURE() << "no word " << text.toStdString() << " on page " << page;
+    return {};
+}
+
+class GridPrintTest : public HollinTest {
+protected:
+    GridSheet sheet;
+
+    int countPages()
+    {
+        auto writer = a4Writer(tempPath(u"count.pdf"_s));
+        QPainter painter(writer.get());
+        return sheet.CountPrintPages(painter, Margin, Margin, AreaWidth, AreaHeight);
+    }
+
+    // Prints every page the way the print dialog does; returns the page count.
+    int printTo(const QString& pdf)
+    {
+        auto writer = a4Writer(pdf);
+        QPainter painter(writer.get());
+        const int pages = sheet.CountPrintPages(painter, Margin, Margin, AreaWidth, AreaHeight);
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                writer->newPage();
+            sheet.DrawPrintPage(painter, Margin, Margin, AreaWidth, AreaHeight, page);
+        }
+        return pages;
+    }
+
+    void noHeaders()
+    {
+        sheet.setRowHeight(0, 0);
+        sheet.setColWidth(0, 0);
+    }
+};
+
+TEST_F(GridPrintTest, HeaderAndFooterCodesAreWorkedOut)
+{
+    struct Case {
+        QString codes;
+        int page;
+        int count;
+        grid::PageText expected;
+    };
+    const Case cases[] = {
+        {u"/rPage /p of /pc"_s, 2, 3, {{}, {}, u"Page 2 of 3"_s}},
+        {u"/lPage /p of /pc"_s, 1, 1, {u"Page 1 of 1"_s, {}, {}}},
+        {u"/cPage /p of /pc"_s, 10, 12, {{}, u"Page 10 of 12"_s, {}}},
+        {u"Staff list/rPage /p"_s, 3, 4, {u"Staff list"_s, {}, u"Page 3"_s}},
+        {u"/cA/lB/rC/cD"_s, 1, 1, {u"B"_s, u"AD"_s, u"C"_s}},
+        {u"/pc/p"_s, 2, 5, {u"52"_s, {}, {}}},
+        {u"50/50 /x/"_s, 1, 1, {u"50/50 /x/"_s, {}, {}}},
+        {QString(), 1, 1, {}},
+    };
+    for (const Case& c : cases) {
+        const grid::PageText text = grid::expandPageText(c.codes, c.page, c.count);
+        EXPECT_EQ(text.left, c.expected.left) << c.codes.toStdString();
+        EXPECT_EQ(text.centre, c.expected.centre) << c.codes.toStdString();
+        EXPECT_EQ(text.right, c.expected.right) << c.codes.toStdString();
+    }
+}
+
+TEST_F(GridPrintTest, AGridTallerThanAPageRunsOverSeveralPages)
+{
+    sheet.setColCount(4);
+    struct Case {
+        int rows;
+        int hidden;
+        int pages;
+    };
+    // About 63 rows of the default height fit below the header row.
+    for (const Case& c : {Case{0, 0, 1}, Case{60, 0, 1}, Case{70, 0, 2}, Case{200, 0, 4}, Case{120, 60, 1}}) {
+        sheet.setRowCount(c.rows);
+        for (int row = 1; row <= c.hidden; ++row)
+            sheet.setRowHidden(row, true);
+        EXPECT_EQ(countPages(), c.pages) << c.rows << " rows, " << c.hidden << " hidden";
+        sheet.setRowCount(0);
+    }
+
+    // Only the rows up to the last text, when the used area alone is printed.
+    sheet.setRowCount(200);
+    sheet.SetCellText(2, 50, u"last text"_s);
+    sheet.setPrintUsedAreaOnly(true);
+    EXPECT_EQ(countPages(), 1);
+    sheet.setPrintUsedAreaOnly(false);
+    EXPECT_EQ(countPages(), 4);
+}
+
+TEST_F(GridPrintTest, PrintToFitShrinksAWideGridToThePageWidthDownTo60Percent)
+{
+    noHeaders();
+    sheet.setRowCount(10);
+    struct Case {
+        int cols;  // of 1500 twips each; the print area is 11452 wide
+        int pagesAsIs;
+        int pagesToFit;
+    };
+    for (const Case& c : {Case{7, 1, 1}, Case{10, 2, 1}, Case{12, 2, 1}, Case{13, 2, 2}, Case{20, 3, 3}}) {
+        sheet.setColCount(c.cols);
+        for (int col = 1; col <= c.cols; ++col)
+            sheet.setColWidth(col, 1500);
+        sheet.setPrintToFit(false);
+        EXPECT_EQ(countPages(), c.pagesAsIs) << c.cols << " columns at 100%";
+        sheet.setPrintToFit(true);
+        EXPECT_EQ(countPages(), c.pagesToFit) << c.cols << " columns to fit";
+    }
+}
+
+TEST_F(GridPrintTest, DrawnPagesCarryTheCellTextsAndPageNumbers)
+{
+    sheet.setColCount(10);
+    sheet.setRowCount(100);
+    for (int col = 1; col <= 10; ++col) {
+        sheet.setColWidth(col, 1500);
+        sheet.SetCellText(col, 0, u"H%1"_s.arg(col));
+    }
+    for (int row = 1; row <= 100; ++row)
+        sheet.SetCellText(1, row, u"Row %1"_s.arg(row));
+    sheet.setCursorCol(2);
+    sheet.setCursorRow(1);
+    sheet.setCellType(grid::CellKind::Number);
+    sheet.SetCellText(2, 1, u"12.5"_s);
+    sheet.SetCellText(10, 1, u"Last"_s);
+    sheet.setPageHeader(u"/cStaff list"_s);
+    sheet.setPageFooter(u"/rPage /p of /pc"_s);
+    sheet.setPrintToFit(true);
+
+    const QString pdf = tempPath(u"grid.pdf"_s);
+    ASSERT_EQ(printTo(pdf), 2);
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    const QString& first = pages[0];
+    const QString& second = pages[1];
+    for (const QString& expected : {u"Row 1"_s, u"12.50"_s, u"Last"_s, u"H10"_s, u"Staff list"_s, u"Page 1 of 2"_s})
+        EXPECT_TRUE(first.contains(expected)) << expected.toStdString() << " on page 1:\n" << first.toStdString();
+    for (const QString& expected : {u"Row 100"_s, u"H1"_s, u"Staff list"_s, u"Page 2 of 2"_s})
+        EXPECT_TRUE(second.contains(expected)) << expected.toStdString() << " on page 2:\n" << second.toStdString();
+    EXPECT_FALSE(first.contains(u"Row 100"_s));
+    EXPECT_FALSE(second.contains(QRegularExpression(u"\\bRow 1\\b"_s)));
+
+    // Shrunk to fit, the last column ends inside the paper; the page number
+    // sits at the right, the header in the middle of the print area.
+    const double paperRight = PaperWidth * PointsPerTwip;
+    EXPECT_LE(wordExtent(pdf, 1, u"Last"_s).second, paperRight);
+    EXPECT_GT(wordExtent(pdf, 2, u"Page"_s).first, paperRight * 0.75);
+    const double middle = (Margin + AreaWidth / 2.0) * PointsPerTwip;
+    const double headerMiddle = (wordExtent(pdf, 1, u"Staff"_s).first + wordExtent(pdf, 1, u"list"_s).second) / 2;
+    EXPECT_NEAR(headerMiddle, middle, 5.0);
+}
+
+TEST_F(GridPrintTest, LinesAndColoursReachThePaperAsAsked)
+{
+    // Count the dark and the red pixels of the first page, rendered by a
+    // separate reader.
+    auto inkOf = [this](const QString& name) {
+        const QString pdf = tempPath(name + u".pdf"_s);
+        printTo(pdf);
+        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"40"_s, u"-png"_s, u"-singlefile"_s, pdf, tempPath(name)});
+        const QImage image(tempPath(name + u".png"_s));
+        EXPECT_FALSE(image.isNull());
+        int dark = 0;
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                dark += pixel.lightness() < 160;
+                red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80;
+            }
+        }
+        return std::pair{dark, red};
+    };
+    noHeaders();
+    sheet.setColCount(5);
+    sheet.setRowCount(20);
+
+    EXPECT_EQ(inkOf(u"blank"_s), std::pair(0, 0));
+
+    sheet.setPrintGridLines(true);
+    EXPECT_GT(inkOf(u"gridlines"_s).first, 0);
+    sheet.setPrintGridLines(false);
+
+    sheet.SetCellBorders(1, 1, 3, 3, grid::Side::All, Qt::black, grid::BorderStyle::FineSolid);
+    const int borders = inkOf(u"borders"_s).first;
+    EXPECT_GT(borders, 0);
+
+    sheet.setCursorCol(4);
+    sheet.setCursorRow(4);
+    sheet.setCellBackColour(grid::fromWindowsColour(0x0000FF));
+    EXPECT_GT(inkOf(u"colour"_s).second, 0);
+    sheet.setPrintInColour(false);
+    EXPECT_EQ(inkOf(u"nocolour"_s), std::pair(borders, 0));
+}
+
+}  // namespace

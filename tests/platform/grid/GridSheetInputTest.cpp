@@ -1,0 +1,195 @@
+#include "platform/grid/GridSheet.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using grid::GridSheet;
+
+namespace {
+
+// A sheet shown on screen, typed into the way a user types: key by key into
+// whatever has the focus.
+class GridSheetInputTest : public HollinTest {
+protected:
+    GridSheet sheet;
+
+    void SetUp() override
+    {
+        HollinTest::SetUp();
+        sheet.setColCount(3);
+        sheet.setRowCount(4);
+        sheet.resize(500, 300);
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        sheet.view()->setFocus();
+    }
+
+    void type(const QString& text)
+    {
+        for (QChar ch : text)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    }
+    // An editor takes what was typed once the key has been dealt with.
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    }
+
+    void clickHeader(int col)
+    {
+        QHeaderView* header = sheet.view()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(col - 1) + 4, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void lock(int col, int row, bool locked)
+    {
+        sheet.setCursorCol(col);
+        sheet.setCursorRow(row);
+        sheet.setCellLocked(locked);
+    }
+};
+
+TEST_F(GridSheetInputTest, ALockedCellOfAProtectedSheetRefusesTyping)
+{
+    QSignalSpy changes(&sheet, &GridSheet::Change);
+    sheet.setProtect(true);
+    lock(2, 2, true);
+    sheet.SetCellText(2, 2, u"kept"_s);
+
+    sheet.SetActiveCell(2, 2);
+    type(u"xyz"_s);
+    press(Qt::Key_Return);
+    EXPECT_EQ(sheet.GetCellText(2, 2), u"kept"_s);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.view()) << "no editor opened";
+
+    // The unlocked cell beside it takes the same keys.
+    sheet.SetActiveCell(3, 2);
+    type(u"xyz"_s);
+    press(Qt::Key_Return);
+    EXPECT_EQ(sheet.GetCellText(3, 2), u"xyz"_s);
+
+    // Without protection the lock means nothing.
+    sheet.setProtect(false);
+    sheet.SetActiveCell(2, 2);
+    type(u"new"_s);
+    press(Qt::Key_Return);
+    EXPECT_EQ(sheet.GetCellText(2, 2), u"new"_s);
+
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.at(0), (QVariantList{3, 2}));
+    EXPECT_EQ(changes.at(1), (QVariantList{2, 2}));
+}
+
+TEST_F(GridSheetInputTest, TheProgramsOwnWritesRaiseNoEventsWhileTheUsersEditsDo)
+{
+    QSignalSpy changes(&sheet, &GridSheet::Change);
+    QSignalSpy buttons(&sheet, &GridSheet::ButtonClicked);
+    sheet.setCursorCol(1);
+    sheet.setCursorRow(3);
+    sheet.setCellType(grid::CellKind::CheckBox);
+    sheet.SetCellText(1, 1, u"written"_s);
+    sheet.SetCellText(1, 3, u"1"_s);
+    sheet.CopyCells(1, 1, 3, 1, 1, 2);
+    sheet.ClearRange(1, 2, 3, 2, true);
+    sheet.MergeCells(2, 4, 2, 1);
+    sheet.setRowCount(6);
+    sheet.InsertRows(2, 1);
+    sheet.DeleteRows(2, 1);
+    sheet.SetCellBorders(1, 1, 3, 4, grid::Side::All, Qt::black, grid::BorderStyle::Solid);
+    sheet.SetActiveCell(1, 1);
+    EXPECT_EQ(changes.count(), 0);
+
+    // The user ticks the box off with the space bar, then types into a text.
+    sheet.SetActiveCell(1, 3);
+    press(Qt::Key_Space);
+    EXPECT_EQ(sheet.GetCellText(1, 3), u"0"_s);
+    sheet.SetActiveCell(3, 1);
+    type(u"typed"_s);
+    press(Qt::Key_Return);
+
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.at(0), (QVariantList{1, 3}));
+    EXPECT_EQ(changes.at(1), (QVariantList{3, 1}));
+    ASSERT_EQ(buttons.count(), 1);
+    EXPECT_EQ(buttons.at(0), (QVariantList{1, 3, false}));
+}
+
+TEST_F(GridSheetInputTest, KeyPressReportsEveryTypedCharacter)
+{
+    std::vector<int> codes;
+    QObject::connect(&sheet, &GridSheet::KeyPress, &sheet, [&codes](int& keyAscii) { codes.push_back(keyAscii); });
+    sheet.SetActiveCell(2, 1);
+    type(u"aZ{"_s);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Return);
+    EXPECT_EQ(codes, (std::vector<int>{'a', 'Z', '{', 8, 13}));
+    EXPECT_EQ(sheet.GetCellText(2, 1), u"aZ"_s);
+}
+
+TEST_F(GridSheetInputTest, AUserSortKeepsHiddenColumnsWithTheirRowsAndIsReportedOnce)
+{
+    sheet.setListMode(2);
+    sheet.setColHidden(3, true);
+    sheet.SetCellText(1, 0, u"Educator"_s);
+    const QStringList names{u"Mokoena"_s, u"abrahams"_s, u"Botha"_s, QString()};
+    const QStringList keys{u"31"_s, u"7"_s, u"12"_s, u"99"_s};
+    for (int row = 1; row <= 4; ++row) {
+        sheet.SetCellText(1, row, names[row - 1]);
+        sheet.SetCellText(3, row, keys[row - 1]);
+    }
+    sheet.setCursorCol(1);
+    sheet.setCursorRow(3);
+    sheet.setCellBackColour(Qt::yellow);  // the row of "Botha"
+    QSignalSpy sorts(&sheet, &GridSheet::AfterUserSort);
+
+    clickHeader(1);
+    ASSERT_EQ(sorts.count(), 1);
+    EXPECT_EQ(sorts.at(0), (QVariantList{1}));
+    const std::vector<std::pair<QString, QString>> ascending{
+        {u"abrahams"_s, u"7"_s}, {u"Botha"_s, u"12"_s}, {u"Mokoena"_s, u"31"_s}, {QString(), u"99"_s}};
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_EQ(sheet.GetCellText(1, row), ascending[size_t(row - 1)].first) << row;
+        EXPECT_EQ(sheet.GetCellText(3, row), ascending[size_t(row - 1)].second) << row;
+    }
+    sheet.setCursorRow(2);
+    EXPECT_EQ(sheet.CellBackColour(), QColor(Qt::yellow)) << "the look moves with the row";
+    EXPECT_EQ(sheet.GetCellText(1, 0), u"Educator"_s);
+
+    clickHeader(1);
+    ASSERT_EQ(sorts.count(), 2);
+    EXPECT_EQ(sheet.GetCellText(1, 1), u"Mokoena"_s) << "a second click sorts the other way";
+    EXPECT_EQ(sheet.GetCellText(3, 1), u"31"_s);
+    EXPECT_EQ(sheet.GetCellText(3, 4), u"99"_s) << "empty names stay last";
+}
+
+TEST_F(GridSheetInputTest, LeavingARowIsReportedAndCanBeRefused)
+{
+    sheet.setListMode(2);
+    sheet.SetCellText(1, 1, u"first"_s);
+    std::vector<std::pair<int, int>> moves;
+    bool refuse = false;
+    QObject::connect(&sheet, &GridSheet::LeaveRow, &sheet,
+            [&](int row, bool, bool, bool, int newRow, bool, bool& cancel) {
+                moves.emplace_back(row, newRow);
+                cancel = refuse;
+            });
+    sheet.SetActiveCell(1, 1);
+    EXPECT_TRUE(moves.empty()) << "the program's move is not the user's";
+
+    press(Qt::Key_Down);
+    EXPECT_EQ(sheet.ActiveRow(), 2);
+    refuse = true;
+    press(Qt::Key_Down);
+    EXPECT_EQ(sheet.ActiveRow(), 2);
+    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
+}
+
+}  // namespace

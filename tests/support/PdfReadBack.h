@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A PDF file as poppler's tools, readers independent of ours, see it.
+
+// The text of each page of a PDF file, laid out as on the page (pdftotext).
+QStringList pdfPageTexts(const QString& pdfFile);
+
+// Each word of a PDF page with its box, in points from the top left (pdftotext -bbox).
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    double pageWidth = 0, pageHeight = 0;
+};
+QList<PdfWord> pdfWords(const QString& pdfFile, int page);
+
+// The font names a PDF file uses (pdffonts).
+QStringList pdfFontNames(const QString& pdfFile);
