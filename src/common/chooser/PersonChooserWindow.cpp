@@ -219,24 +219,23 @@ void PersonChooserWindow::setVisible(bool visible)
 
 bool PersonChooserWindow::ensureLoaded()
 {
-    if (m_tag == Tag::NotLoaded)
-        m_tag = Form_Load() ? Tag::Loaded : Tag::LoadFailed;
-    return m_tag != Tag::LoadFailed;
+    if (!m_loaded)
+        m_loaded = Form_Load();
+    return *m_loaded;
 }
 
 void PersonChooserWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_tag != Tag::Loaded)
+    if (!m_tag.takeFirstLoad())
         return;
-    m_tag = Tag::Shown;
     LoadSelected();
     LoadAvailable();
 }
 
 bool PersonChooserWindow::Form_Load()
 {
-    m_tag = Tag::Loading;
+    m_tag.beginLoad();
     try {
         setWindowTitle(m_config.caption);
         resize(px(WindowWidth), px(WindowHeight));
@@ -256,7 +255,10 @@ bool PersonChooserWindow::Form_Load()
 
         lblCurrentYear->setText(gCurrentYear);
         ClearDetails();
-        return LoadDetails();
+        if (!LoadDetails())
+            return false;
+        m_tag.endLoad();
+        return true;
     } catch (const std::exception& error) {
         ReportError(m_config.windowName, QString::fromLocal8Bit(error.what()), u"Form Load Routine"_s, 0);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FormTag.h"
 #include "common/UnsavedMarker.h"
 #include "common/chooser/ChooserLists.h"
 #include "common/chooser/PersonChooserConfig.h"
@@ -7,6 +8,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+
+#include <optional>
 
 class QGroupBox;
 class QListWidget;
@@ -33,7 +36,6 @@ public:
 
     // The record whose people are chosen; set before the window is shown.
     void setRecordID(qint64 id) { m_recordId = id; }
-    qint64 recordID() const { return m_recordId; }
     // A label of the caller's that gets "1" after every successful save (the
     // register's reload signal); none for a caller that needs no signal.
     void setReloadTarget(QLabel* label) { m_reloadTarget = label; }
@@ -42,8 +44,6 @@ public:
     // not shown and the result is Rejected.
     int exec() override;
     void setVisible(bool visible) override;
-
-    const PersonChooserConfig& config() const { return m_config; }
 
     QGroupBox* frameDetails = nullptr;
     grid::GridSheet* gridDetails = nullptr;
@@ -69,8 +69,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum class Tag { NotLoaded, Loading, Loaded, Shown, LoadFailed };
-
     void buildControls();
     bool ensureLoaded();
 
@@ -99,7 +97,8 @@ private:
     UnsavedMarker m_unsaved;
     qint64 m_recordId = 0;
     QPointer<QLabel> m_reloadTarget;
-    Tag m_tag = Tag::NotLoaded;
+    FormTag m_tag;
+    std::optional<bool> m_loaded;  // empty until the load has run
 };
 
 }  // namespace chooser
