@@ -1,0 +1,74 @@
+#include "common/chooser/ChoiceStore.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/SqlNames.h"
+#include "platform/db/Transaction.h"
+
+using namespace Qt::StringLiterals;
+
+namespace chooser {
+namespace {
+bool isArchived(const QString& status) { return status.trimmed().compare(u"A"_s, Qt::CaseInsensitive) == 0; }
+}  // namespace
+
+ChoiceStore::ChoiceStore(PersonTable persons, ChoiceTable choices)
+    : m_persons(std::move(persons)), m_choices(std::move(choices))
+{
+}
+
+std::vector<Entry> ChoiceStore::selected(const db::Connection& connection, qint64 owner, qint64 year) const
+{
+    const QString sql = u"SELECT p.%1 AS PersonKey, p.SName, p.Initials, p.Status FROM %2 AS c "
+                        u"INNER JOIN %3 AS p ON c.%4 = p.%1 WHERE c.%5 = ? AND c.DataYear = ? "
+                        u"ORDER BY p.Status, p.SName, p.Initials"_s
+                            .arg(db::quoteName(m_persons.keyColumn), db::quoteName(m_choices.table),
+                                 db::quoteName(m_persons.table), db::quoteName(m_choices.memberColumn),
+                                 db::quoteName(m_choices.ownerColumn));
+    db::Recordset rs = connection.query(sql, {owner, year});
+    std::vector<Entry> entries;
+    for (; !rs.eof(); rs.moveNext()) {
+        entries.push_back({SelectedText(rs.text(u"SName"_s), rs.text(u"Initials"_s), isArchived(rs.text(u"Status"_s))),
+                           rs.field(u"PersonKey"_s).toLongLong()});
+    }
+    return entries;
+}
+
+std::vector<Entry> ChoiceStore::available(const db::Connection& connection, qint64 owner, qint64 year,
+                                          const SqlCondition& condition) const
+{
+    // NOT EXISTS rather than NOT IN: a stored member that is Null must not
+    // empty the list.
+    QString sql = u"SELECT p.%1 AS PersonKey, p.SName, p.Initials FROM %2 AS p WHERE p.Status = 'C'"_s.arg(
+        db::quoteName(m_persons.keyColumn), db::quoteName(m_persons.table));
+    db::Params params;
+    if (!condition.sql.isEmpty()) {
+        sql += u" AND ("_s + condition.sql + u")"_s;
+        params = condition.params;
+    }
+    sql += u" AND NOT EXISTS (SELECT 1 FROM %1 AS c WHERE c.%2 = ? AND c.DataYear = ? AND c.%3 = p.%4)"
+           u" ORDER BY p.SName, p.Initials"_s.arg(db::quoteName(m_choices.table), db::quoteName(m_choices.ownerColumn),
+                                                 db::quoteName(m_choices.memberColumn),
+                                                 db::quoteName(m_persons.keyColumn));
+    params.push_back(owner);
+    params.push_back(year);
+    db::Recordset rs = connection.query(sql, params);
+    std::vector<Entry> entries;
+    for (; !rs.eof(); rs.moveNext())
+        entries.push_back({AvailableText(rs.text(u"SName"_s), rs.text(u"Initials"_s)), rs.field(u"PersonKey"_s).toLongLong()});
+    return entries;
+}
+
+void ChoiceStore::save(db::Connection& connection, qint64 owner, qint64 year, const std::vector<qint64>& members) const
+{
+    const QString table = db::quoteName(m_choices.table);
+    const QString ownerColumn = db::quoteName(m_choices.ownerColumn);
+    db::Transaction transaction(connection);
+    connection.execute(u"DELETE FROM %1 WHERE %2 = ? AND DataYear = ?"_s.arg(table, ownerColumn), {owner, year});
+    const QString insert = u"INSERT INTO %1 (DataYear, %2, %3) VALUES (?, ?, ?)"_s.arg(
+        table, ownerColumn, db::quoteName(m_choices.memberColumn));
+    for (const qint64 member : members)
+        connection.execute(insert, {year, owner, member});
+    transaction.commit();
+}
+
+}  // namespace chooser

@@ -1,0 +1,416 @@
+#include "common/chooser/PersonChooserWindow.h"
+
+#include "common/DataRoutine.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/QenExportGrid.h"
+#include "common/frm2012PrintGrids.h"
+#include "common/modExtendedMsgBox.h"
+#include "common/chooser/MembersSection.h"
+#include "platform/grid/GridSheet.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace chooser {
+namespace {
+// The window's design is measured in twips; 15 twips are one pixel.
+constexpr int px(int twips) { return twips / 15; }
+
+constexpr int WindowWidth = 11370;
+constexpr int WindowHeight = 8160;
+constexpr int ListWidth = 4335;
+constexpr int ListGap = 360;
+
+QPushButton* commandButton(const QString& name, const QString& caption, int widthTwips, int heightTwips)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setFixedSize(px(widthTwips), px(heightTwips));
+    // Enter must not save or close by accident.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* namedLabel(const QString& name, const QString& caption, bool bold = false)
+{
+    auto* label = new QLabel(caption);
+    label->setObjectName(name);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QListWidget* namedList(const QString& name)
+{
+    auto* list = new QListWidget;
+    list->setObjectName(name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+// The caption of a list with its counter right-aligned above the list.
+QHBoxLayout* listHeading(QLabel* caption, QLabel* counter)
+{
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(caption);
+    heading->addStretch();
+    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    counter->setMinimumWidth(px(645));
+    heading->addWidget(counter);
+    return heading;
+}
+
+int highlightedRow(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    return item != nullptr && item->isSelected() ? list->row(item) : -1;
+}
+
+void fillList(QListWidget* list, const std::vector<Entry>& entries, int highlight)
+{
+    list->clear();
+    for (const Entry& entry : entries) {
+        auto* item = new QListWidgetItem(entry.text, list);
+        item->setData(Qt::UserRole, entry.key);
+    }
+    if (highlight >= 0)
+        list->setCurrentRow(highlight);
+    else
+        list->setCurrentRow(-1);
+}
+}  // namespace
+
+PersonChooserWindow::PersonChooserWindow(PersonChooserConfig config, QWidget* parent)
+    : QDialog(parent), m_config(std::move(config)), m_store(m_config.persons, m_config.choices)
+{
+    setObjectName(m_config.windowName);
+    buildControls();
+    m_unsaved = UnsavedMarker(cmdSave);
+}
+
+PersonChooserWindow::~PersonChooserWindow() = default;
+
+void PersonChooserWindow::buildControls()
+{
+    const PersonChooserConfig::Names& names = m_config.names;
+    const PersonChooserConfig::Texts& texts = m_config.texts;
+
+    frameDetails = new QGroupBox(texts.detailFrameTitle, this);
+    frameDetails->setObjectName(names.detailFrame);
+    gridDetails = new grid::GridSheet(frameDetails);
+    gridDetails->setObjectName(names.detailGrid);
+    // The disabled frame keeps the sheet from focus and input; the sheet
+    // itself is still drawn as on an enabled window, not greyed.
+    QPalette palette = gridDetails->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        palette.setColor(QPalette::Disabled, colourRole, palette.color(QPalette::Active, colourRole));
+    }
+    gridDetails->setPalette(palette);
+    m_config.detailSheet->setUp(*gridDetails);
+    int sheetHeight = 0;
+    for (int row = 0; row <= m_config.detailSheet->rowCount(); ++row)
+        sheetHeight += gridDetails->RowHeight(row);
+    gridDetails->setFixedHeight(px(sheetHeight) + 4);
+    auto* detailLayout = new QVBoxLayout(frameDetails);
+    detailLayout->addWidget(gridDetails);
+
+    frameLists = new QGroupBox(this);
+    frameLists->setObjectName(names.listsFrame);
+    lblAvailable = namedLabel(names.availableCaption, texts.availableLabel);
+    lblCountAvailable = namedLabel(u"lblCountAvailable"_s, u"0"_s);
+    lstAvailable = namedList(names.availableList);
+    lblSelected = namedLabel(names.selectedCaption, texts.selectedLabel);
+    lblCountSelected = namedLabel(u"lblCountSelected"_s, u"0"_s);
+    lstSelected = namedList(names.selectedList);
+    lblCurrentYear2 = namedLabel(u"lblCurrentYear2"_s, u" Year: "_s, true);
+    lblCurrentYear = namedLabel(u"lblCurrentYear"_s, QString(), true);
+    cmdSelect = commandButton(u"cmdSelect"_s, u">"_s, 735, 615);
+    cmdDeselect = commandButton(u"cmdDeselect"_s, u"<"_s, 735, 615);
+    cmdSelect->setEnabled(false);
+    cmdDeselect->setEnabled(false);
+
+    auto* year = new QVBoxLayout;
+    year->addWidget(lblCurrentYear2, 0, Qt::AlignHCenter);
+    year->addWidget(lblCurrentYear, 0, Qt::AlignHCenter);
+    auto* moves = new QVBoxLayout;
+    moves->addStretch();
+    moves->addWidget(cmdSelect);
+    moves->addSpacing(px(120));
+    moves->addWidget(cmdDeselect);
+    moves->addStretch();
+
+    auto* lists = new QGridLayout(frameLists);
+    lists->setHorizontalSpacing(px(ListGap));
+    lists->addLayout(listHeading(lblAvailable, lblCountAvailable), 0, 0);
+    lists->addLayout(year, 0, 1);
+    lists->addLayout(listHeading(lblSelected, lblCountSelected), 0, 2);
+    lists->addWidget(lstAvailable, 1, 0);
+    lists->addLayout(moves, 1, 1);
+    lists->addWidget(lstSelected, 1, 2);
+    lists->setRowStretch(1, 1);
+    if (m_config.listsShareWidth) {
+        lists->setColumnStretch(0, 1);
+        lists->setColumnStretch(2, 1);
+    } else {
+        lstAvailable->setFixedWidth(px(ListWidth));
+        lstSelected->setFixedWidth(px(ListWidth));
+        lists->setColumnStretch(3, 1);
+    }
+
+    frameControls = new QGroupBox(this);
+    frameControls->setObjectName(u"frameControls"_s);
+    frameControls->setFixedHeight(px(720));
+    cmdSave = commandButton(u"cmdSave"_s, u"Save"_s, 1095, 350);
+    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s, 1245, 350);
+    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s, 1095, 350);
+    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s, 1095, 350);
+    auto* buttons = new QHBoxLayout(frameControls);
+    buttons->setSpacing(px(120));
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addSpacing(px(240) - px(120));
+    buttons->addWidget(cmdExport);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdDone);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(px(120), px(60), px(180), px(60));
+    window->setSpacing(0);
+    window->addWidget(frameDetails);
+    window->addSpacing(px(30));
+    window->addWidget(frameLists, 1);
+    window->addSpacing(px(45));
+    window->addWidget(frameControls);
+
+    connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+    connect(cmdDeselect, &QPushButton::clicked, this, [this] { cmdDeselect_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
+    connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+}
+
+int PersonChooserWindow::exec()
+{
+    if (!ensureLoaded())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+void PersonChooserWindow::setVisible(bool visible)
+{
+    if (visible && !ensureLoaded())
+        return;
+    QDialog::setVisible(visible);
+}
+
+bool PersonChooserWindow::ensureLoaded()
+{
+    if (!m_loaded)
+        m_loaded = Form_Load();
+    return *m_loaded;
+}
+
+void PersonChooserWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_tag.takeFirstLoad())
+        return;
+    LoadSelected();
+    LoadAvailable();
+}
+
+bool PersonChooserWindow::Form_Load()
+{
+    m_tag.beginLoad();
+    try {
+        setWindowTitle(m_config.caption);
+        resize(px(WindowWidth), px(WindowHeight));
+        frameDetails->setEnabled(false);
+
+        gridDetails->setPrintInColour(true);
+        gridDetails->setPrintUsedAreaOnly(false);
+        gridDetails->setPrintJobName(m_config.caption);
+        gridDetails->setBlockMode(false);
+        gridDetails->setCursorCol(-1);
+        gridDetails->setCursorRow(-1);
+        gridDetails->setCellLocked(true);
+        gridDetails->setProtect(true);
+        gridDetails->setEditModeFlag(true);
+        gridDetails->setMeasureInTwips(2);
+        gridDetails->setGridLineColour(grid::fromWindowsColour(0xFFFFFF));
+
+        lblCurrentYear->setText(gCurrentYear);
+        ClearDetails();
+        if (!LoadDetails())
+            return false;
+        m_tag.endLoad();
+        return true;
+    } catch (const std::exception& error) {
+        ReportError(m_config.windowName, QString::fromLocal8Bit(error.what()), u"Form Load Routine"_s, 0);
+        return false;
+    }
+}
+
+void PersonChooserWindow::ClearDetails()
+{
+    m_unsaved.markSaved();
+    m_config.detailSheet->clear(*gridDetails);
+}
+
+bool PersonChooserWindow::LoadDetails()
+{
+    bool loaded = false;
+    RunDataRoutine(m_config.windowName, m_config.detailSheet->loadRoutineLabel(), [this, &loaded](db::Connection& db) {
+        loaded = m_config.detailSheet->load(db, *gridDetails, m_recordId);
+    });
+    return loaded;
+}
+
+void PersonChooserWindow::LoadSelected()
+{
+    m_lists.setSelected({});
+    RunDataRoutine(m_config.windowName, m_config.labels.loadSelected, [this](db::Connection& db) {
+        m_lists.setSelected(m_store.selected(db, m_recordId, SystemYear()));
+    });
+    showLists(-1, -1);
+    showCounts();
+}
+
+void PersonChooserWindow::LoadAvailable()
+{
+    m_lists.setAvailable({});
+    RunDataRoutine(m_config.windowName, m_config.labels.loadAvailable, [this](db::Connection& db) {
+        const SqlCondition candidates = m_config.candidates ? m_config.candidates(db, m_recordId) : SqlCondition{};
+        m_lists.setAvailable(m_store.available(db, m_recordId, SystemYear(), candidates));
+    });
+    showLists(-1, -1);
+    showCounts();
+}
+
+void PersonChooserWindow::showCounts()
+{
+    const auto available = static_cast<int>(m_lists.available().size());
+    const auto selected = static_cast<int>(m_lists.selected().size());
+    lblCountAvailable->setText(QString::number(available));
+    lblCountSelected->setText(QString::number(selected));
+    cmdSelect->setEnabled(available > 0);
+    cmdDeselect->setEnabled(selected > 0);
+}
+
+void PersonChooserWindow::showLists(int availableHighlight, int selectedHighlight)
+{
+    fillList(lstAvailable, m_lists.available(), availableHighlight);
+    fillList(lstSelected, m_lists.selected(), selectedHighlight);
+}
+
+void PersonChooserWindow::cmdSelect_Click()
+{
+    int newRow = -1;
+    switch (m_lists.select(highlightedRow(lstAvailable), newRow)) {
+    case ChooserLists::SelectResult::TooManyChosen:
+        UserMessage(m_config.texts.tooManyChosen);
+        return;
+    case ChooserLists::SelectResult::NothingHighlighted:
+        return;
+    case ChooserLists::SelectResult::Moved:
+        showLists(-1, newRow);
+        m_unsaved.markUnsaved();
+        showCounts();
+        return;
+    }
+}
+
+void PersonChooserWindow::cmdDeselect_Click()
+{
+    const int row = highlightedRow(lstSelected);
+    switch (m_lists.deselectKind(row)) {
+    case ChooserLists::DeselectKind::NothingHighlighted:
+        return;
+    case ChooserLists::DeselectKind::DropArchived:
+        if (!UserQuestion(m_config.texts.archivedQuestion))
+            return;
+        m_lists.deselect(row);
+        showLists(highlightedRow(lstAvailable), -1);
+        break;
+    case ChooserLists::DeselectKind::MoveBack:
+        showLists(m_lists.deselect(row), -1);
+        break;
+    }
+    m_unsaved.markUnsaved();
+    showCounts();
+}
+
+void PersonChooserWindow::cmdSave_Click()
+{
+    // A failed save leaves the stored rows as they were: the marker stays
+    // and the register has nothing new to show.
+    if (!SaveMembers())
+        return;
+    m_unsaved.markSaved();
+    if (m_reloadTarget)
+        m_reloadTarget->setText(u"1"_s);
+}
+
+bool PersonChooserWindow::SaveMembers()
+{
+    return RunDataRoutine(m_config.windowName, m_config.labels.save, [this](db::Connection& db) {
+        m_store.save(db, m_recordId, SystemYear(), m_lists.selectedKeys());
+    });
+}
+
+void PersonChooserWindow::gridSetBorders(bool remove)
+{
+    try {
+        if (remove) {
+            RemoveMembersSection(*gridDetails, m_config.detailSheet->rowCount());
+        } else {
+            const QString title =
+                MembersSectionTitle(gCurrentYear, m_config.texts.sectionWord, lblCountSelected->text());
+            AppendMembersSection(*gridDetails, title, m_lists.selectedTexts());
+        }
+    } catch (const std::exception& error) {
+        ReportError(m_config.windowName, QString::fromLocal8Bit(error.what()), u"gridSetBorders Routine"_s, 0);
+    }
+}
+
+void PersonChooserWindow::cmdPrint_Click()
+{
+    if (m_unsaved.refuseWhileUnsaved())
+        return;
+    gridSetBorders(false);
+    try {
+        PrintGridWithStandardOptions(*gridDetails, m_config.texts.printTitle, false, this);
+    } catch (const std::exception&) {
+        // The print dialog reports what the user must know; whatever else
+        // fails, the members section must come off the sheet again.
+    }
+    gridSetBorders(true);
+}
+
+void PersonChooserWindow::cmdExport_Click()
+{
+    if (m_unsaved.refuseWhileUnsaved())
+        return;
+    gridSetBorders(false);
+    ExportGridWithStandardOptions(*gridDetails, m_config.texts.exportTitlePrefix + QString::number(m_recordId) + u")"_s,
+                                  m_config.texts.exportSheetName);
+    gridSetBorders(true);
+}
+
+void PersonChooserWindow::cmdDone_Click() { close(); }
+
+}  // namespace chooser

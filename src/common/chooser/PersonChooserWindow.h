@@ -1,0 +1,104 @@
+#pragma once
+
+#include "common/FormTag.h"
+#include "common/UnsavedMarker.h"
+#include "common/chooser/ChooserLists.h"
+#include "common/chooser/PersonChooserConfig.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+
+#include <optional>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+
+namespace grid {
+class GridSheet;
+}
+
+namespace chooser {
+
+// The person chooser: the record's detail sheet on top, the people who may
+// still be chosen and the people chosen for the year side by side with their
+// counters, ">" and "<" between them, and Save, Export, Print and Done. The
+// configuration decides who the people are, where the choice is kept, and
+// every text. It is shown modally; showing it loads it, and a record that
+// cannot be loaded closes it before it appears.
+class PersonChooserWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit PersonChooserWindow(PersonChooserConfig config, QWidget* parent = nullptr);
+    ~PersonChooserWindow() override;
+
+    // The record whose people are chosen; set before the window is shown.
+    void setRecordID(qint64 id) { m_recordId = id; }
+    // A label of the caller's that gets "1" after every successful save (the
+    // register's reload signal); none for a caller that needs no signal.
+    void setReloadTarget(QLabel* label) { m_reloadTarget = label; }
+
+    // Loads the window first; when the record cannot be loaded the window is
+    // not shown and the result is Rejected.
+    int exec() override;
+    void setVisible(bool visible) override;
+
+    QGroupBox* frameDetails = nullptr;
+    grid::GridSheet* gridDetails = nullptr;
+    QGroupBox* frameLists = nullptr;
+    QLabel* lblAvailable = nullptr;
+    QListWidget* lstAvailable = nullptr;
+    QLabel* lblCountAvailable = nullptr;
+    QPushButton* cmdSelect = nullptr;
+    QPushButton* cmdDeselect = nullptr;
+    QLabel* lblSelected = nullptr;
+    QListWidget* lstSelected = nullptr;
+    QLabel* lblCountSelected = nullptr;
+    QLabel* lblCurrentYear2 = nullptr;
+    QLabel* lblCurrentYear = nullptr;
+    QGroupBox* frameControls = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdDone = nullptr;
+
+protected:
+    // The first showing after a successful load fills the lists, once.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    bool ensureLoaded();
+
+    bool Form_Load();
+    void ClearDetails();
+    bool LoadDetails();
+    void LoadSelected();
+    void LoadAvailable();
+    // The counters follow the lists; each move button is enabled while its
+    // list has entries.
+    void showCounts();
+    void showLists(int availableHighlight, int selectedHighlight);
+
+    void cmdSelect_Click();
+    void cmdDeselect_Click();
+    void cmdSave_Click();
+    bool SaveMembers();
+    void gridSetBorders(bool remove);
+    void cmdPrint_Click();
+    void cmdExport_Click();
+    void cmdDone_Click();
+
+    PersonChooserConfig m_config;
+    ChoiceStore m_store;
+    ChooserLists m_lists;
+    UnsavedMarker m_unsaved;
+    qint64 m_recordId = 0;
+    QPointer<QLabel> m_reloadTarget;
+    FormTag m_tag;
+    std::optional<bool> m_loaded;  // empty until the load has run
+};
+
+}  // namespace chooser
