@@ -1,5 +1,7 @@
 #include "appraisal/shell/TelvoMainStartup.h"
 
+#include "appraisal/register/PanelWindows.h"
+#include "appraisal/register/frmTelvo_Educators.h"
 #include "appraisal/shell/TelvoTemplate.h"
 #include "appraisal/shell/frmLogin.h"
 #include "appraisal/shell/frmdatabase.h"
@@ -13,6 +15,7 @@
 MainFormLaunchers TelvoMainFormLaunchers()
 {
     MainFormLaunchers launchers;
+    launchers.showRegister = ShowEducatorRegister;
     launchers.showTableSetup = [] { frmdatabase::Show(); };
     return launchers;
 }
@@ -21,6 +24,7 @@ std::unique_ptr<frmSelectdatabase> MakeTelvoStartupWindow()
 {
     SetRunningProgram(HollinProgram::TelvoMain);
     gAppTitle = QStringLiteral("TelvoMain");
+    registerPanelWindows();
 
     StartupProgram program;
     program.productWord = ProductWord();

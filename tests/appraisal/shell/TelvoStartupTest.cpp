@@ -6,6 +6,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolBuilder.h"
+#include "schooldb/TestSchool.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -84,6 +85,24 @@ TEST_F(TelvoStartupTest, ContinueAddsTheTablesRemembersThePathAndOpensTheSignIn)
     EXPECT_EQ(QApplication::exec(), 0);
     QApplication::setQuitOnLastWindowClosed(false);
     EXPECT_EQ(lastClosed.count(), 1);
+}
+
+TEST_F(TelvoStartupTest, ASignedInUserReachesTheRegister)
+{
+    auto startup = MakeTelvoStartupWindow();
+    ASSERT_TRUE(startup->Form_Load());
+    startup->optNetDB->click();
+    startup->txtNetDBPath->setText(schoolPath);
+    startup->cmdNetDBOpen->click();
+    auto* login = qobject_cast<frmLogin*>(visibleWindowNamed(QStringLiteral("frmLogin")));
+    ASSERT_NE(login, nullptr);
+
+    const schooldb::Account& account = schooldb::fixture::account(schooldb::fixture::user::Profile3);
+    login->txtUser->setText(account.userName);
+    login->txtPassword->setText(account.password);
+    login->cmdContinue->click();
+    EXPECT_NE(visibleWindowNamed(QStringLiteral("frmTelvo_Educators")), nullptr);
+    EXPECT_EQ(gUserID, QString::number(account.userId));
 }
 
 TEST_F(TelvoStartupTest, AFileThatIsNoSchoolDatabaseIsExplainedAndNothingIsStored)
