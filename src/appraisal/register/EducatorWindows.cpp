@@ -37,7 +37,7 @@ void registerEducatorWindow(EducatorWindow window, EducatorWindowFactory factory
         factories().erase(window);
 }
 
-std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId, QLabel* reloadTarget)
+std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId, SignalLabel* reloadTarget)
 {
     const auto found = factories().find(window);
     if (found == factories().end())

@@ -4,7 +4,7 @@
 #include <memory>
 
 class QDialog;
-class QLabel;
+class SignalLabel;
 class QWidget;
 
 // The per-educator windows that the register opens. Each window's own code
@@ -30,13 +30,13 @@ enum class EducatorWindow {
 // label: a window that changes what the register's side grids show sets its
 // text to "1" after saving. A factory may give nullptr when it cannot make
 // the window.
-using EducatorWindowFactory = std::function<std::unique_ptr<QDialog>(long educatorId, QLabel* reloadTarget)>;
+using EducatorWindowFactory = std::function<std::unique_ptr<QDialog>(long educatorId, SignalLabel* reloadTarget)>;
 
 // An empty factory removes the window's registration.
 void registerEducatorWindow(EducatorWindow window, EducatorWindowFactory factory);
 
 // The window from its registered factory; nullptr when none is registered.
-std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId, QLabel* reloadTarget);
+std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId, SignalLabel* reloadTarget);
 
 // The school-wide summative score sheet opens modeless and without an
 // educator. Its factory makes a new top-level window, not yet shown, or

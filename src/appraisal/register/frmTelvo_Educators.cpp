@@ -1,5 +1,7 @@
 #include "appraisal/register/frmTelvo_Educators.h"
 
+#include "common/SignalLabel.h"
+
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/LikePattern.h"
 #include "appraisal/register/RegisterQueries.h"
@@ -129,7 +131,8 @@ void frmTelvo_Educators::buildControls()
     grdAppraiser = oneColumnGrid(u"grdAppraiser"_s, u"Appraiser Member"_s);
     grdResource = oneColumnGrid(u"grdResource"_s, u"Resource Member"_s);
     lblDSGCount = named(new QLabel, u"lblDSGCount"_s);
-    lblReloadDSG = named(new QLabel(u"0"_s), u"lblReloadDSG"_s);
+    lblReloadDSG = named(new SignalLabel(u"0"_s), u"lblReloadDSG"_s);
+    connect(lblReloadDSG, &SignalLabel::captionChanged, this, &frmTelvo_Educators::lblReloadDSG_Change);
     lblReloadDSG->hide();
     auto* sideGrids = new QHBoxLayout;
     sideGrids->addWidget(grdAppraiser);
@@ -517,8 +520,6 @@ void frmTelvo_Educators::openEducatorWindow(EducatorWindow which, qint64 educato
         window->setParent(this, window->windowFlags());
     window->exec();
     window.reset();
-    // A chooser that saved has raised the reload signal while it was open.
-    lblReloadDSG_Change();
     // Back in front, the register's activation applies the profile rule again;
     // ask for it rather than rely on every platform to hand activation back.
     activateWindow();

@@ -9,6 +9,7 @@
 
 class QGroupBox;
 class QLabel;
+class SignalLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -51,7 +52,7 @@ public:
     grid::GridSheet* grdAppraiser = nullptr;
     grid::GridSheet* grdResource = nullptr;
     QLabel* lblDSGCount = nullptr;
-    QLabel* lblReloadDSG = nullptr;
+    SignalLabel* lblReloadDSG = nullptr;
     QGroupBox* frameControls = nullptr;
     QPushButton* cmdEdit = nullptr;
     QPushButton* cmdresource = nullptr;

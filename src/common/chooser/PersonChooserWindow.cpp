@@ -362,7 +362,7 @@ void PersonChooserWindow::cmdSave_Click()
         return;
     m_unsaved.markSaved();
     if (m_reloadTarget)
-        m_reloadTarget->setText(u"1"_s);
+        m_reloadTarget->setCaption(u"1"_s);
 }
 
 bool PersonChooserWindow::SaveMembers()

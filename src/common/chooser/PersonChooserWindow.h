@@ -3,6 +3,7 @@
 #include "common/FormTag.h"
 #include "common/UnsavedMarker.h"
 #include "common/chooser/ChooserLists.h"
+#include "common/SignalLabel.h"
 #include "common/chooser/PersonChooserConfig.h"
 
 #include <QDialog>
@@ -38,7 +39,7 @@ public:
     void setRecordID(qint64 id) { m_recordId = id; }
     // A label of the caller's that gets "1" after every successful save (the
     // register's reload signal); none for a caller that needs no signal.
-    void setReloadTarget(QLabel* label) { m_reloadTarget = label; }
+    void setReloadTarget(SignalLabel* label) { m_reloadTarget = label; }
 
     // Loads the window first; when the record cannot be loaded the window is
     // not shown and the result is Rejected.
@@ -96,7 +97,7 @@ private:
     ChooserLists m_lists;
     UnsavedMarker m_unsaved;
     qint64 m_recordId = 0;
-    QPointer<QLabel> m_reloadTarget;
+    QPointer<SignalLabel> m_reloadTarget;
     FormTag m_tag;
     std::optional<bool> m_loaded;  // empty until the load has run
 };

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include "common/SignalLabel.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -328,7 +330,7 @@ protected:
         dialogs().clear();
     }
 
-    QLabel m_reload{u"0"_s};
+    SignalLabel m_reload{u"0"_s};
     std::unique_ptr<QDialog> m_dialog;
     int m_schools = 0;
 };

@@ -345,12 +345,15 @@ TEST_F(RegisterWindowTest, WithoutARegisteredWindowACommandEndsAfterItsChecks)
 
 TEST_F(RegisterWindowTest, AChooserSaveReloadsBothSideGrids)
 {
-    fakeWindow(EducatorWindow::Appraiser, [this](QLabel* reloadTarget) {
+    frmTelvo_Educators* window = nullptr;
+    fakeWindow(EducatorWindow::Appraiser, [this, &window](SignalLabel* reloadTarget) {
         addAppraiser(1018, fx::HodA);
         addResourcePerson(1018, fx::CircuitManager);
-        reloadTarget->setText(u"1"_s);
+        reloadTarget->setCaption(u"1"_s);
+        // The register answers at once, while the chooser is still open.
+        EXPECT_EQ(window->grdAppraiser->RowCount(), 1);
     });
-    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    window = openRegister(fx::user::Principal);
     ASSERT_NE(window, nullptr);
     clickEducator(*window, 1018);
     EXPECT_EQ(window->grdAppraiser->RowCount(), 0);

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include "common/SignalLabel.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -29,8 +31,8 @@ struct OpenedWindow {
 // test's step while it is open (a chooser's save, say) and closes itself.
 class FakeEducatorWindow : public QDialog {
 public:
-    FakeEducatorWindow(OpenedWindow opened, QLabel* reloadTarget, std::vector<OpenedWindow>& log,
-                       std::function<void(QLabel*)> whileOpen)
+    FakeEducatorWindow(OpenedWindow opened, SignalLabel* reloadTarget, std::vector<OpenedWindow>& log,
+                       std::function<void(SignalLabel*)> whileOpen)
         : m_opened(opened), m_reloadTarget(reloadTarget), m_log(log), m_whileOpen(std::move(whileOpen))
     {
     }
@@ -50,9 +52,9 @@ protected:
 
 private:
     OpenedWindow m_opened;
-    QLabel* m_reloadTarget;
+    SignalLabel* m_reloadTarget;
     std::vector<OpenedWindow>& m_log;
-    std::function<void(QLabel*)> m_whileOpen;
+    std::function<void(SignalLabel*)> m_whileOpen;
 };
 
 // The register shown for a user of the test school, driven as the user
@@ -94,9 +96,9 @@ protected:
     }
 
     // Registers the fake for a window; its log is opened().
-    void fakeWindow(EducatorWindow window, std::function<void(QLabel*)> whileOpen = {})
+    void fakeWindow(EducatorWindow window, std::function<void(SignalLabel*)> whileOpen = {})
     {
-        registerEducatorWindow(window, [this, window, whileOpen](long educatorId, QLabel* reloadTarget) {
+        registerEducatorWindow(window, [this, window, whileOpen](long educatorId, SignalLabel* reloadTarget) {
             return std::make_unique<FakeEducatorWindow>(OpenedWindow{window, educatorId, false}, reloadTarget,
                                                         m_opened, whileOpen);
         });
