@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <optional>
+
 std::unique_ptr<db::Connection> gDbConnection;
 QString gSchoolDbPath;
 QString gSystemYear;
@@ -53,6 +55,18 @@ bool EnsureConnection()
     return gDbConnection && gDbConnection->isOpen();
 }
 
+ConnectionScope::ConnectionScope() : m_opensHere(!(gDbConnection && gDbConnection->isOpen()))
+{
+    if (m_opensHere)
+        OpenConnection();
+}
+
+ConnectionScope::~ConnectionScope()
+{
+    if (m_opensHere)
+        CloseConnection();
+}
+
 db::Connection& Db()
 {
     if (!gDbConnection || !gDbConnection->isOpen())
@@ -66,9 +80,7 @@ QString SqlQuote(const QString& text)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-namespace {
-
-QString trimBlanks(const QString& text)
+QString TrimBlanks(const QString& text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -79,18 +91,20 @@ QString trimBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
+namespace {
+
 bool isLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
 }  // namespace
 
 QString CleanString(const QString& text)
 {
-    QString s = trimBlanks(text);
+    QString s = TrimBlanks(text);
     while (!s.isEmpty() && isLineBreak(s.front()))
-        s = trimBlanks(s.mid(1));
+        s = TrimBlanks(s.mid(1));
     while (!s.isEmpty() && isLineBreak(s.back()))
-        s = trimBlanks(s.left(s.size() - 1));
-    return trimBlanks(s);
+        s = TrimBlanks(s.left(s.size() - 1));
+    return TrimBlanks(s);
 }
 
 db::Value QenLookup(const QString& field, const QString& table, const QString& condition, const db::Params& params,
@@ -98,25 +112,21 @@ db::Value QenLookup(const QString& field, const QString& table, const QString& c
 {
     // The lookup leaves a connection its caller holds open as it found it, and
     // closes only one it opened itself.
-    const bool openedHere = openAndClose && !(gDbConnection && gDbConnection->isOpen());
-    db::Value result;
+    std::optional<ConnectionScope> scope;
+    if (openAndClose)
+        scope.emplace();
     try {
-        if (openedHere)
-            OpenConnection();
         QString sql = QStringLiteral("SELECT ") + db::quoteName(field) + QStringLiteral(" AS MyField FROM ") +
                       db::quoteName(table);
         if (!condition.isEmpty())
             sql += QStringLiteral(" WHERE ") + condition;
         const db::Recordset rs = Db().query(sql, params);
-        result = rs.eof() ? db::Value(-98) : rs.field(0);
+        return rs.eof() ? db::Value(-98) : rs.field(0);
     } catch (const db::DbError& error) {
         ReportError(QStringLiteral("Central Module"), error.description(), QStringLiteral("QenLookup Routine"),
                     static_cast<double>(error.number()));
-        result = db::Value(-99);
+        return db::Value(-99);
     }
-    if (openedHere)
-        CloseConnection();
-    return result;
 }
 
 int TopCentreLeft(int screenWidth, int windowWidth)

@@ -33,12 +33,29 @@ void OpenConnection();
 void CloseConnection();
 // Opens the connection when no open connection exists; true when one is open.
 bool EnsureConnection();
+// Holds the connection open for a stretch of work: opens it when none is open
+// and, at the end, closes it only when it opened it, so a caller's connection
+// is left as it was.
+class ConnectionScope {
+public:
+    ConnectionScope();
+    ~ConnectionScope();
+    ConnectionScope(const ConnectionScope&) = delete;
+    ConnectionScope& operator=(const ConnectionScope&) = delete;
+
+private:
+    bool m_opensHere;
+};
+
 // The open connection; throws db::DbError (not open) when there is none, so
 // that a data routine's own error report follows.
 db::Connection& Db();
 
 // The stored form of a text value: an empty text becomes one blank.
 QString SqlQuote(const QString& text);
+// The text without its leading and trailing blanks (tabs, no-break spaces and
+// other white space stay).
+QString TrimBlanks(const QString& text);
 // Trims blanks and strips leading and trailing line breaks.
 QString CleanString(const QString& text);
 

@@ -33,17 +33,6 @@ int PostLevelNumber(const db::Value& postLevel)
                : static_cast<int>(number);
 }
 
-QString TrimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString PanelMemberCell(const QString& surname, const QString& initials, const QString& status)
 {
     const QString label = TrimBlanks(surname + u"  "_s + initials);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ModDatabaseConnection.h"
 #include "platform/db/Value.h"
 
 #include <QString>
@@ -16,8 +17,6 @@
 // profiles, links and post levels are texts compared as numbers this way.
 qint64 LeadingNumber(const QString& text);
 
-// The text without its leading and trailing blanks (other white space stays).
-QString TrimBlanks(const QString& text);
 
 // An educator counts as selected when the selected name is not blank.
 inline bool IsEducatorSelected(const QString& selectedName) { return !TrimBlanks(selectedName).isEmpty(); }

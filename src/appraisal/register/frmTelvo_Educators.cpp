@@ -420,25 +420,6 @@ void frmTelvo_Educators::applyVisibility(const ButtonVisibility& visibility)
 
 namespace {
 
-// The connection of one data routine: opened when none is open, and closed at
-// the end only by the routine that opened it. Inside a click the side grids
-// then share the click's connection, so that a click checks the database
-// password once rather than once per read.
-class RoutineConnection {
-public:
-    RoutineConnection() : m_opensHere(!(gDbConnection && gDbConnection->isOpen())) { EnsureConnection(); }
-    ~RoutineConnection()
-    {
-        if (m_opensHere)
-            CloseConnection();
-    }
-    RoutineConnection(const RoutineConnection&) = delete;
-    RoutineConnection& operator=(const RoutineConnection&) = delete;
-
-private:
-    bool m_opensHere;
-};
-
 // Fills a side grid with its cells; the rows added stay when a read fails.
 void fillSideGrid(grid::GridSheet& sheet, const std::vector<QString>& cells)
 {
@@ -455,7 +436,7 @@ void frmTelvo_Educators::LoadEducatorAppraiser()
     frameDSGMember->setTitle(u" Appraiser Members for: "_s + m_SelectedName + u" "_s);
     lblDSGCount->setText(u"0"_s);
     grdAppraiser->setRowCount(0);
-    const RoutineConnection connection;
+    const ConnectionScope connection;
     try {
         fillSideGrid(*grdAppraiser, RegisterQueries(Db()).appraiserCells(m_SelectedEdID, LeadingNumber(gCurrentYear)));
     } catch (const db::DbError& error) {
@@ -469,7 +450,7 @@ void frmTelvo_Educators::LoadEducatorResourcePerson()
     frameDSGMember->setTitle(u" Resource Members for: "_s + m_SelectedName + u" "_s);
     lblDSGCount->setText(u"0"_s);
     grdResource->setRowCount(0);
-    const RoutineConnection connection;
+    const ConnectionScope connection;
     try {
         fillSideGrid(*grdResource,
                      RegisterQueries(Db()).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear)));
@@ -483,7 +464,7 @@ void frmTelvo_Educators::lblReloadDSG_Change()
 {
     if (LeadingNumber(lblReloadDSG->text()) < 1)
         return;
-    const RoutineConnection connection;
+    const ConnectionScope connection;
     LoadEducatorAppraiser();
     LoadEducatorResourcePerson();
     lblReloadDSG->setText(u"0"_s);
