@@ -43,7 +43,7 @@ long errorNumberFor(int extendedCode, const QString& message)
 
 class Statement {
 public:
-    Statement(sqlite3* db, const QString& sql) : m_db(db)
+    Statement(sqlite3* db, const QString& sql)
     {
         const QByteArray utf8 = sql.toUtf8();
         const char* tail = nullptr;
@@ -131,11 +131,29 @@ public:
     }
 
 private:
-    sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
     int m_rc = SQLITE_OK;
     bool m_tailRefused = false;
 };
+
+[[noreturn]] void throwLastError(sqlite3* db)
+{
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    throw DbError(errorNumberFor(sqlite3_extended_errcode(db), message), message);
+}
+
+void prepareAndBind(Statement& statement, sqlite3* db, const Params& params)
+{
+    if (statement.tailRefused())
+        throw DbError(kProviderFailure, QStringLiteral("Characters found after end of SQL statement."));
+    if (statement.prepareResult() != SQLITE_OK)
+        throwLastError(db);
+    const int rc = statement.bind(params);
+    if (rc == SQLITE_RANGE)
+        throw DbError(kProviderFailure, QStringLiteral("No value given for one or more required parameters."));
+    if (rc != SQLITE_OK)
+        throwLastError(db);
+}
 
 }  // namespace
 
@@ -221,32 +239,16 @@ void Connection::requireOpen() const
         throw DbError(ErrorNumber::NotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
 }
 
-void Connection::fail(int rc, const QString& what) const
-{
-    const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
-    const int extended = sqlite3_extended_errcode(m_db);
-    Q_UNUSED(rc);
-    throw DbError(errorNumberFor(extended, message), what.isEmpty() ? message : what + QStringLiteral(": ") + message);
-}
-
 int Connection::execute(const QString& sql, const Params& params)
 {
     requireOpen();
     Statement statement(m_db, sql);
-    if (statement.tailRefused())
-        throw DbError(kProviderFailure, QStringLiteral("Characters found after end of SQL statement."));
-    if (statement.prepareResult() != SQLITE_OK)
-        fail(statement.prepareResult(), {});
-    if (const int rc = statement.bind(params); rc != SQLITE_OK) {
-        if (rc == SQLITE_RANGE)
-            throw DbError(kProviderFailure, QStringLiteral("No value given for one or more required parameters."));
-        fail(rc, {});
-    }
+    prepareAndBind(statement, m_db, params);
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(statement.get());
     if (rc != SQLITE_DONE)
-        fail(rc, {});
+        throwLastError(m_db);
     return sqlite3_changes(m_db);
 }
 
@@ -266,15 +268,7 @@ Recordset Connection::query(const QString& sql, const Params& params) const
 {
     requireOpen();
     Statement statement(m_db, sql);
-    if (statement.tailRefused())
-        throw DbError(kProviderFailure, QStringLiteral("Characters found after end of SQL statement."));
-    if (statement.prepareResult() != SQLITE_OK)
-        fail(statement.prepareResult(), {});
-    if (const int rc = statement.bind(params); rc != SQLITE_OK) {
-        if (rc == SQLITE_RANGE)
-            throw DbError(kProviderFailure, QStringLiteral("No value given for one or more required parameters."));
-        fail(rc, {});
-    }
+    prepareAndBind(statement, m_db, params);
     const int columnCount = sqlite3_column_count(statement.get());
     QStringList names;
     for (int i = 0; i < columnCount; ++i)
@@ -290,7 +284,7 @@ Recordset Connection::query(const QString& sql, const Params& params) const
         rc = sqlite3_step(statement.get());
     }
     if (rc != SQLITE_DONE)
-        fail(rc, {});
+        throwLastError(m_db);
     return Recordset(std::move(names), std::move(rows));
 }
 

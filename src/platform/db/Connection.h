@@ -69,7 +69,6 @@ public:
 
 private:
     void requireOpen() const;
-    [[noreturn]] void fail(int rc, const QString& what) const;
 
     sqlite3* m_db = nullptr;
     QString m_path;
