@@ -70,5 +70,3 @@ void BM_XlsSave(benchmark::State& state)
 BENCHMARK(BM_XlsSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
