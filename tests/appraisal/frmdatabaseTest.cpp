@@ -1,6 +1,7 @@
 #include "TelvoTablesFixture.h"
 
 #include "appraisal/shell/frmdatabase.h"
+#include "common/ButtonMark.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -22,7 +23,7 @@ TEST_F(frmdatabaseTest, LoadingRunsTheSetUpOnceAndDoneClosesTheWindow)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), u"Telvo "_s);
     EXPECT_EQ(window->doneButton()->text(), u"Done"_s);
-    EXPECT_EQ(window->doneButton()->palette().color(QPalette::Button), QColor(255, 255, 0));
+    EXPECT_TRUE(IsButtonMarked(window->doneButton()));
     EXPECT_EQ(tablesOf(*openSchool()).size(), 18);
 
     // Shown again while open: brought to the front, not loaded again.

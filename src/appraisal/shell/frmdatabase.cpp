@@ -1,6 +1,7 @@
 #include "appraisal/shell/frmdatabase.h"
 
 #include "appraisal/shell/AddTelvoTables.h"
+#include "common/ButtonMark.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -43,10 +44,7 @@ void frmdatabase::Form_Load()
 {
     appraisal::AddTelvoTables();
     // Done shows yellow once the run is over, whatever it came to.
-    QPalette palette = cmdDone->palette();
-    palette.setColor(QPalette::Button, QColor(Qt::yellow));
-    cmdDone->setPalette(palette);
-    cmdDone->setAutoFillBackground(true);
+    SetButtonMarked(cmdDone, true);
 }
 
 void frmdatabase::cmdDone_Click() { close(); }
