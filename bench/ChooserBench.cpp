@@ -21,14 +21,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+std::unique_ptr<db::Connection> openSchool()
+{
+    auto connection = std::make_unique<db::Connection>();
+    connection->open(gSchoolDbPath, settings::DatabasePassword());
+    return connection;
+}
+
 // A current educator with the designation "Educator": the longest list of
 // appraisers on offer.
 qint64 chosenEducator()
 {
     benchSchool();
-    db::Connection connection;
-    connection.open(gSchoolDbPath, settings::DatabasePassword());
-    const db::Recordset rs = connection.query(
+    const db::Recordset rs = openSchool()->query(
         u"SELECT EdID FROM Educators WHERE Status = 'C' AND Actual = 'Educator' ORDER BY EdID LIMIT 1"_s);
     return rs.field(0).toLongLong();
 }
@@ -84,9 +89,8 @@ void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& number
 void BM_ChooserLoadSql(benchmark::State& state)
 {
     const qint64 edId = chosenEducator();
-    db::Connection connection;
-    connection.open(gSchoolDbPath, settings::DatabasePassword());
-    sqlite3* db = connection.handle();
+    const std::unique_ptr<db::Connection> connection = openSchool();
+    sqlite3* db = connection->handle();
     const qint64 year = BenchSchool::Year;
     for (auto _ : state) {
         stepThrough(db, "SELECT * FROM Educators WHERE EdID = ? AND Status = 'C'", {edId});
@@ -123,11 +127,10 @@ BENCHMARK(BM_ChooserSave)->Unit(benchmark::kMillisecond);
 void BM_ChooserSaveSql(benchmark::State& state)
 {
     const qint64 edId = chosenEducator();
-    db::Connection connection;
-    connection.open(gSchoolDbPath, settings::DatabasePassword());
-    sqlite3* db = connection.handle();
+    const std::unique_ptr<db::Connection> connection = openSchool();
+    sqlite3* db = connection->handle();
     const qint64 year = BenchSchool::Year;
-    const db::Recordset chosen = connection.query(
+    const db::Recordset chosen = connection->query(
         u"SELECT Appraiser_Member FROM Telvo_Educator_Appraiser WHERE EdID = ? AND DataYear = ?"_s, {edId, year});
     std::vector<qint64> members;
     for (const auto& row : chosen.rows())
