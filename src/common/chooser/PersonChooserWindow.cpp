@@ -93,7 +93,7 @@ void fillList(QListWidget* list, const std::vector<Entry>& entries, int highligh
 }  // namespace
 
 PersonChooserWindow::PersonChooserWindow(PersonChooserConfig config, QWidget* parent)
-    : QDialog(parent), m_config(std::move(config)), m_store(m_config.persons, m_config.choices)
+    : RecordWindow(parent), m_config(std::move(config)), m_store(m_config.persons, m_config.choices)
 {
     setObjectName(m_config.windowName);
     buildControls();
@@ -203,39 +203,14 @@ void PersonChooserWindow::buildControls()
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
 }
 
-int PersonChooserWindow::exec()
+void PersonChooserWindow::Form_FirstShow()
 {
-    if (!ensureLoaded())
-        return QDialog::Rejected;
-    return QDialog::exec();
-}
-
-void PersonChooserWindow::setVisible(bool visible)
-{
-    if (visible && !ensureLoaded())
-        return;
-    QDialog::setVisible(visible);
-}
-
-bool PersonChooserWindow::ensureLoaded()
-{
-    if (!m_loaded)
-        m_loaded = Form_Load();
-    return *m_loaded;
-}
-
-void PersonChooserWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_tag.takeFirstLoad())
-        return;
     LoadSelected();
     LoadAvailable();
 }
 
 bool PersonChooserWindow::Form_Load()
 {
-    m_tag.beginLoad();
     try {
         setWindowTitle(m_config.caption);
         resize(px(WindowWidth), px(WindowHeight));
@@ -255,10 +230,7 @@ bool PersonChooserWindow::Form_Load()
 
         lblCurrentYear->setText(gCurrentYear);
         ClearDetails();
-        if (!LoadDetails())
-            return false;
-        m_tag.endLoad();
-        return true;
+        return LoadDetails();
     } catch (const std::exception& error) {
         ReportError(m_config.windowName, QString::fromLocal8Bit(error.what()), u"Form Load Routine"_s, 0);
         return false;
@@ -275,7 +247,7 @@ bool PersonChooserWindow::LoadDetails()
 {
     bool loaded = false;
     RunDataRoutine(m_config.windowName, m_config.detailSheet->loadRoutineLabel(), [this, &loaded](db::Connection& db) {
-        loaded = m_config.detailSheet->load(db, *gridDetails, m_recordId);
+        loaded = m_config.detailSheet->load(db, *gridDetails, recordID());
     });
     return loaded;
 }
@@ -284,7 +256,7 @@ void PersonChooserWindow::LoadSelected()
 {
     m_lists.setSelected({});
     RunDataRoutine(m_config.windowName, m_config.labels.loadSelected, [this](db::Connection& db) {
-        m_lists.setSelected(m_store.selected(db, m_recordId, SystemYear()));
+        m_lists.setSelected(m_store.selected(db, recordID(), SystemYear()));
     });
     showLists(-1, -1);
     showCounts();
@@ -294,8 +266,8 @@ void PersonChooserWindow::LoadAvailable()
 {
     m_lists.setAvailable({});
     RunDataRoutine(m_config.windowName, m_config.labels.loadAvailable, [this](db::Connection& db) {
-        const SqlCondition candidates = m_config.candidates ? m_config.candidates(db, m_recordId) : SqlCondition{};
-        m_lists.setAvailable(m_store.available(db, m_recordId, SystemYear(), candidates));
+        const SqlCondition candidates = m_config.candidates ? m_config.candidates(db, recordID()) : SqlCondition{};
+        m_lists.setAvailable(m_store.available(db, recordID(), SystemYear(), candidates));
     });
     showLists(-1, -1);
     showCounts();
@@ -368,7 +340,7 @@ void PersonChooserWindow::cmdSave_Click()
 bool PersonChooserWindow::SaveMembers()
 {
     return RunDataRoutine(m_config.windowName, m_config.labels.save, [this](db::Connection& db) {
-        m_store.save(db, m_recordId, SystemYear(), m_lists.selectedKeys());
+        m_store.save(db, recordID(), SystemYear(), m_lists.selectedKeys());
     });
 }
 
@@ -406,7 +378,7 @@ void PersonChooserWindow::cmdExport_Click()
     if (m_unsaved.refuseWhileUnsaved())
         return;
     gridSetBorders(false);
-    ExportGridWithStandardOptions(*gridDetails, m_config.texts.exportTitlePrefix + QString::number(m_recordId) + u")"_s,
+    ExportGridWithStandardOptions(*gridDetails, m_config.texts.exportTitlePrefix + QString::number(recordID()) + u")"_s,
                                   m_config.texts.exportSheetName);
     gridSetBorders(true);
 }
