@@ -2,6 +2,7 @@
 
 #include "appraisal/register/RegisterRules.h"
 #include "common/QenExportGrid.h"
+#include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
@@ -24,8 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace appraisal {
 namespace {
-// The window's design is measured in twips; 15 twips are one pixel.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) { return TwipsToPixels(twips); }
 
 constexpr int ControlFrameWidth = 1500;
 constexpr int FrameGap = 105;
@@ -39,20 +39,10 @@ constexpr int FirstItemRow = 9;
 
 QPushButton* commandButton(const QString& name, const QString& caption)
 {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
+    QPushButton* button = CommandButton(name, caption);
     // Captions may need more room than the design gave them, never less.
     button->setMinimumSize(px(ButtonWidth), px(ButtonHeight));
-    // Enter must not save or close by accident.
-    button->setAutoDefault(false);
     return button;
-}
-
-QLabel* namedLabel(const QString& name, const QString& caption)
-{
-    auto* label = new QLabel(caption);
-    label->setObjectName(name);
-    return label;
 }
 
 // Runs one routine of the window, reporting what it throws under its label.
@@ -127,10 +117,10 @@ void PagedStandardWindow::buildControls()
     frameControls = new QGroupBox(this);
     frameControls->setObjectName(u"frameControls"_s);
     frameControls->setMinimumWidth(px(ControlFrameWidth));
-    lblStandard = namedLabel(u"lblStandard"_s, u"Standard"_s);
-    txtStandardID = namedLabel(u"txtStandardID"_s, u"0"_s);
-    lblStandardOf = namedLabel(u"lblStandardOf"_s, u"  of  "_s);
-    txtStandardMax = namedLabel(u"txtStandardMax"_s, u"0"_s);
+    lblStandard = NamedLabel(u"lblStandard"_s, u"Standard"_s);
+    txtStandardID = NamedLabel(u"txtStandardID"_s, u"0"_s);
+    lblStandardOf = NamedLabel(u"lblStandardOf"_s, u"  of  "_s);
+    txtStandardMax = NamedLabel(u"txtStandardMax"_s, u"0"_s);
     cmdNext = commandButton(u"cmdNext"_s, u"Next >>"_s);
     cmdPrevious = commandButton(u"cmdPrevious"_s, u"<< Previous"_s);
     cmdSave = commandButton(u"cmdSave"_s, u"Save"_s);

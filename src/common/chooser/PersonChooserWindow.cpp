@@ -3,6 +3,7 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
+#include "common/WindowControls.h"
 #include "common/SaveRoutine.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
@@ -23,8 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace chooser {
 namespace {
-// The window's design is measured in twips; 15 twips are one pixel.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) { return TwipsToPixels(twips); }
 
 constexpr int WindowWidth = 11370;
 constexpr int WindowHeight = 8160;
@@ -33,24 +33,9 @@ constexpr int ListGap = 360;
 
 QPushButton* commandButton(const QString& name, const QString& caption, int widthTwips, int heightTwips)
 {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
+    QPushButton* button = CommandButton(name, caption);
     button->setFixedSize(px(widthTwips), px(heightTwips));
-    // Enter must not save or close by accident.
-    button->setAutoDefault(false);
     return button;
-}
-
-QLabel* namedLabel(const QString& name, const QString& caption, bool bold = false)
-{
-    auto* label = new QLabel(caption);
-    label->setObjectName(name);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
 }
 
 QListWidget* namedList(const QString& name)
@@ -130,14 +115,14 @@ void PersonChooserWindow::buildControls()
 
     frameLists = new QGroupBox(this);
     frameLists->setObjectName(names.listsFrame);
-    lblAvailable = namedLabel(names.availableCaption, texts.availableLabel);
-    lblCountAvailable = namedLabel(u"lblCountAvailable"_s, u"0"_s);
+    lblAvailable = NamedLabel(names.availableCaption, texts.availableLabel);
+    lblCountAvailable = NamedLabel(u"lblCountAvailable"_s, u"0"_s);
     lstAvailable = namedList(names.availableList);
-    lblSelected = namedLabel(names.selectedCaption, texts.selectedLabel);
-    lblCountSelected = namedLabel(u"lblCountSelected"_s, u"0"_s);
+    lblSelected = NamedLabel(names.selectedCaption, texts.selectedLabel);
+    lblCountSelected = NamedLabel(u"lblCountSelected"_s, u"0"_s);
     lstSelected = namedList(names.selectedList);
-    lblCurrentYear2 = namedLabel(u"lblCurrentYear2"_s, u" Year: "_s, true);
-    lblCurrentYear = namedLabel(u"lblCurrentYear"_s, QString(), true);
+    lblCurrentYear2 = NamedLabel(u"lblCurrentYear2"_s, u" Year: "_s, true);
+    lblCurrentYear = NamedLabel(u"lblCurrentYear"_s, QString(), true);
     cmdSelect = commandButton(u"cmdSelect"_s, u">"_s, 735, 615);
     cmdDeselect = commandButton(u"cmdDeselect"_s, u"<"_s, 735, 615);
     cmdSelect->setEnabled(false);
