@@ -103,6 +103,27 @@ db::Params FinalScoreToStore(const std::vector<ItemEntries>& entries)
     return {TotalOfScores(annual), SqlQuote(last.midYearComment), SqlQuote(last.annualComment)};
 }
 
+std::vector<SliceKey> StandardSlices(const AppraisalVariant& variant, const StandardSlice& slice)
+{
+    const std::vector<std::pair<QString, db::Value>> match{
+        {u"DataYear"_s, slice.dataYear}, {u"EdID"_s, slice.educatorId}, {u"StandardID"_s, slice.standard}};
+    std::vector<SliceKey> slices{{variant.scoreTable, match}};
+    if (variant.writesFinalScore)
+        slices.push_back({u"Telvo_Educator_FinalScore"_s, match});
+    return slices;
+}
+
+std::vector<SliceRows> StandardWrites(const AppraisalVariant& variant, const StandardSlice& slice,
+                                      const std::vector<qint64>& keys, const std::vector<ItemEntries>& entries,
+                                      const QDate& today)
+{
+    const std::vector<SliceKey> slices = StandardSlices(variant, slice);
+    std::vector<SliceRows> writes{{slices[0], ScoreRowColumns(variant), ScoreRowsToStore(variant, keys, entries, today)}};
+    if (variant.writesFinalScore)
+        writes.push_back({slices[1], FinalScoreColumns(), {FinalScoreToStore(entries)}});
+    return writes;
+}
+
 std::vector<StandardFinalScore> ReadFinalScores(const db::Connection& connection, qint64 dataYear,
                                                 qint64 educatorId)
 {

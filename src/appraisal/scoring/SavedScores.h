@@ -2,6 +2,7 @@
 
 #include "appraisal/scoring/AppraisalVariant.h"
 #include "appraisal/scoring/StandardRows.h"
+#include "common/SliceSave.h"
 #include "platform/db/Value.h"
 
 #include <QDate>
@@ -64,6 +65,14 @@ QStringList FinalScoreColumns();
 // The final score row of a save: the sum of the annual scores, and the
 // comments of the last item row.
 db::Params FinalScoreToStore(const std::vector<ItemEntries>& entries);
+
+// The stored slices that one save of the standard replaces: its score rows
+// and, for the development appraisal, its final score.
+std::vector<SliceKey> StandardSlices(const AppraisalVariant& variant, const StandardSlice& slice);
+// What the save of the standard writes into those slices.
+std::vector<SliceRows> StandardWrites(const AppraisalVariant& variant, const StandardSlice& slice,
+                                      const std::vector<qint64>& keys, const std::vector<ItemEntries>& entries,
+                                      const QDate& today);
 
 // A standard's final score as the score sheets read it.
 struct StandardFinalScore {

@@ -93,3 +93,36 @@ TEST_F(SavedScoresTest, FinalScoresAsTheScoreSheetsReadThem)
     EXPECT_EQ(ReadFinalScores(school(), Year, fx::HodA),
               (std::vector<StandardFinalScore>{{1, 12}, {3, 9}}));
 }
+
+TEST_F(SavedScoresTest, SaveReplacesTheStandardsScoresAndFinalScoreAndNothingElse)
+{
+    const QString dev = u"Telvo_Educator_Appraisal"_s;
+    storeScore(dev, fx::PostLevel5, 1, 3, qlonglong(1), qlonglong(1));
+    storeScore(dev, fx::PostLevel5, 2, 3, qlonglong(2), qlonglong(2));            // standard 2 stays
+    storeScore(dev, fx::PostLevel5, 1, 3, qlonglong(3), qlonglong(3), u" "_s, u" "_s, Year - 1);  // last year stays
+    storeScore(u"Telvo_Educator_SelfAppraisal"_s, fx::PostLevel5, 1, 3, qlonglong(4), qlonglong(4));
+
+    const auto& variant = AppraisalVariant::development();
+    SliceSave store;
+    store.remember(school(), StandardSlices(variant, slice));
+    const std::vector<ItemEntries> first{{u"2"_s, u"3"_s, u"m"_s, u"a"_s}, {u"1"_s, u""_s, u"m"_s, u"a"_s}};
+    ASSERT_EQ(store.save(school(), StandardWrites(variant, slice, {3, 12}, first, QDate(2026, 3, 5))), SaveOutcome::Saved);
+    const std::vector<ItemEntries> second{{u"2"_s, u"3"_s, u"m"_s, u"a"_s}, {u"1"_s, u"2"_s, u"m"_s, u"a"_s}};
+    ASSERT_EQ(store.save(school(), StandardWrites(variant, slice, {3, 12}, second, QDate(2026, 3, 5))), SaveOutcome::Saved);
+
+    EXPECT_EQ(ReadFinalScores(school(), Year, fx::PostLevel5), (std::vector<StandardFinalScore>{{1, 5}}));
+    const auto saved = ReadSavedScores(school(), variant, slice);
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[1].criteriaId, 12);
+    EXPECT_EQ(saved[1].annual.toLongLong(), 2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Telvo_Educator_Appraisal"_s), 4);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Telvo_Educator_SelfAppraisal WHERE AnnualSelf = 4"_s), 1);
+
+    // The self appraisal's save writes no final score.
+    const auto& self = AppraisalVariant::self();
+    SliceSave selfStore;
+    selfStore.remember(school(), StandardSlices(self, slice));
+    ASSERT_EQ(selfStore.save(school(), StandardWrites(self, slice, {3}, {{u"1"_s, u"1"_s, u""_s, u""_s}}, QDate(2026, 3, 5))),
+              SaveOutcome::Saved);
+    EXPECT_EQ(ReadFinalScores(school(), Year, fx::PostLevel5), (std::vector<StandardFinalScore>{{1, 5}}));
+}
