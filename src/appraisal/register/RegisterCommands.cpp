@@ -132,6 +132,11 @@ CommandDecision RegisterCommands::check(RegisterCommand command, qint64 selected
         decision.refusal = selectFirstMessage();
         return decision;
     }
+    // The window offers only its list; a command for anyone else opens nothing.
+    if (!m_queries.inScope(RoleFilter(m_user).scope, m_user.ownEducatorId, m_dataYear, selectedEdId)) {
+        decision.refusal = notPermittedMessage();
+        return decision;
+    }
     const SelectedEducator educator = m_queries.describe(selectedEdId, true, m_user.linkId);
     decision.refusal = prerequisiteRefusal(command, educator);
     if (decision.opens() && !permitted(command, educator))

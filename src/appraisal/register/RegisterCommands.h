@@ -34,13 +34,14 @@ struct CommandDecision {
 };
 
 // The checks that every per-educator command makes each time, in order:
-// the selection, the command's prerequisites in the appraisal tables for the
-// calendar year, and last the access rule that decides the command's button
-// for this user and educator.
+// the selection, the user's list (the educator must be one the user's scope
+// lists for the data year), the command's prerequisites in the appraisal
+// tables for the calendar year, and last the access rule that decides the
+// command's button for this user and educator.
 class RegisterCommands {
 public:
-    RegisterCommands(const RegisterQueries& queries, const SignedInUser& user, qint64 systemYear)
-        : m_queries(queries), m_user(user), m_year(systemYear)
+    RegisterCommands(const RegisterQueries& queries, const SignedInUser& user, qint64 systemYear, qint64 dataYear)
+        : m_queries(queries), m_user(user), m_year(systemYear), m_dataYear(dataYear)
     {
     }
 
@@ -60,6 +61,7 @@ private:
     const RegisterQueries& m_queries;
     SignedInUser m_user;
     qint64 m_year;
+    qint64 m_dataYear;
 };
 
 // The window a command opens.

@@ -169,6 +169,9 @@ void frmLogin::cmdContinue_Click()
     gUserID = result.userID;
     gProfID = result.profID;
     gUserLinkID = result.linkID;
+    // The next person at this computer must not sign in as this user by
+    // pressing Log In once the register closes.
+    txtPassword->clear();
     ShowMainForm();
 }
 
