@@ -169,6 +169,7 @@ void frmLogin::cmdContinue_Click()
     gUserID = result.userID;
     gProfID = result.profID;
     gUserLinkID = result.linkID;
+    gUserLinkType = result.linkType;
     // The next person at this computer must not sign in as this user by
     // pressing Log In once the register closes.
     txtPassword->clear();
