@@ -14,8 +14,9 @@ using namespace Qt::StringLiterals;
 namespace appraisal {
 namespace {
 
-// The two failures the run passes over, as the host engine's DDL did: an
-// object that exists already, and a primary key that rows already break.
+// The two failures the run passes over, so that a school whose tables were
+// set up in part before gets the rest: an object that exists already, and a
+// primary key that rows already break.
 bool passedOver(const db::DbError& error)
 {
     return error.number() == db::ErrorNumber::TableExists ||

@@ -11,8 +11,9 @@
 namespace db {
 namespace {
 
-// What the host engine's provider reported for a failure it had no number of
-// its own for; users and support staff know it from the error report.
+// The number an error report gives a database failure that has no number of
+// its own: the general provider failure that users and support staff of the
+// school administration database know.
 constexpr long kProviderFailure = -2147467259L;
 
 long errorNumberFor(int extendedCode, const QString& message)

@@ -57,7 +57,7 @@ public:
     qint64 lastInsertRowId() const;
 
     // Whether the schema ("main" or an attached alias) has a table of that
-    // name; letter case is ignored, as the host engine did.
+    // name; letter case is ignored, as it is in every name the programs use.
     bool tableExists(const QString& table, const QString& schema = QStringLiteral("main")) const;
     QStringList tableNames(const QString& schema = QStringLiteral("main")) const;
     std::vector<ColumnInfo> columns(const QString& table,

@@ -7,8 +7,8 @@
 namespace db {
 
 // The error numbers the programs report for failures of their own checks. They
-// follow the numbering that users of the host product know from its engine, so
-// an error report reads the same as on the original installation.
+// are the numbers the school administration database's users know for these
+// failures, so an error report names a failure by a number they recognise.
 namespace ErrorNumber {
 inline constexpr long NoCurrentRecord = 3021;
 inline constexpr long FileNotFound = 3024;

@@ -22,9 +22,9 @@ inline constexpr int Portrait = 1;
 inline constexpr int Landscape = 2;
 }  // namespace Orientation
 
-// The current printer during one print, in the manner of the old printer
-// object: paper and orientation, a font, and a current print position in
-// twips measured from the top left of the printable area.
+// The current printer during one print: paper and orientation, a font, and a
+// current print position in twips measured from the top left of the printable
+// area, so that the windows place their print lines by position.
 //
 // Nothing reaches the printer until beginDocument: before it, text output and
 // painter() work on a measuring surface of the printer's resolution, so that a
