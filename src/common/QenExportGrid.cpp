@@ -56,7 +56,7 @@ QString chosenExportFile(const QString& name)
     request.mode = dialogs::FileDialogRequest::Mode::Save;
     request.filter = u"Excel Files (*.xls)|*.xls"_s;
     request.fileName = name;
-    return dialogs::host().fileDialog(request);
+    return dialogs::chooseFile(request);
 }
 }  // namespace
 

@@ -4,14 +4,22 @@
 
 class QLabel;
 class QPushButton;
+class QWidget;
 
 // The small pieces every window's controls are made of. Designs are measured
 // in twips; 15 twips are one pixel.
 constexpr int TwipsToPixels(int twips) { return twips / 15; }
 
-// A named command button that Enter does not press by accident (no save or
-// close unless the user means it). The caller sets its size.
+// A named command button. Enter (Return or the keypad's Enter) presses it
+// while it has the focus, as Space does; it never becomes the window's
+// default button, so Enter in a list or a text box presses nothing by
+// accident (no save or close unless the user means it). The caller sets its
+// size.
 QPushButton* CommandButton(const QString& name, const QString& caption);
+
+// Gives the widget the fixed size of its design in twips, grown where this
+// platform's font needs more room, so that no caption is cut.
+void SetTwipsSize(QWidget* widget, int widthTwips, int heightTwips);
 
 // A named label, bold when asked.
 QLabel* NamedLabel(const QString& name, const QString& caption, bool bold = false);

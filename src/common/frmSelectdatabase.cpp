@@ -121,7 +121,7 @@ void frmSelectdatabase::cmdNetDBBrowse_Click()
     request.mode = dialogs::FileDialogRequest::Mode::Open;
     request.filter = QStringLiteral("Database Files (*.mdb)|*.mdb");
     request.fileName = m_lastDialogFile;
-    const QString chosen = dialogs::host().fileDialog(request);
+    const QString chosen = dialogs::chooseFile(request);
     if (!chosen.isEmpty())
         m_lastDialogFile = chosen;
     gSchoolDbPath = m_lastDialogFile;

@@ -5,6 +5,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/LikePattern.h"
 #include "appraisal/register/RegisterQueries.h"
+#include "common/WindowControls.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
@@ -46,11 +47,6 @@ T* named(T* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
-}
-
-QPushButton* namedButton(const QString& name, const QString& caption)
-{
-    return named(new QPushButton(caption), name);
 }
 
 // Display settings that the list and the appraiser grid share.
@@ -143,21 +139,21 @@ void frmTelvo_Educators::buildControls()
     dsgLayout->addWidget(lblReloadDSG);
 
     frameControls = named(new QGroupBox, u"frameControls"_s);
-    cmdEdit = namedButton(u"cmdEdit"_s, u"Assign Educator Appraiser"_s);
-    cmdresource = namedButton(u"cmdresource"_s, u"Assign Educator  Resource Person"_s);
-    cmdDEscChoice = namedButton(u"cmdDEscChoice"_s, u"Telvo Descriptor Choice"_s);
-    cmdWorkplan = namedButton(u"cmdWorkplan"_s, u"Telvo Workplan"_s);
-    cmdSelfAppraisal = namedButton(u"cmdSelfAppraisal"_s, u"Telvo Self Appraisal"_s);
-    cmdPL = namedButton(u"cmdPL"_s, u"Telvo Supervisor Appraisal"_s);
-    cmdScoreSheet = namedButton(u"cmdScoreSheet"_s, u"Telvo PL1 Composite Score Sheet"_s);
-    cmdScoreSheetPL2 = namedButton(u"cmdScoreSheetPL2"_s, u"Telvo PL2 Composite Score Sheet"_s);
-    cmdScoreSheetPL3 = namedButton(u"cmdScoreSheetPL3"_s, u"Telvo PL3 Composite Score Sheet"_s);
-    cmdScoreSheetPL4 = namedButton(u"cmdScoreSheetPL4"_s, u"Telvo PL4 Composite Score Sheet"_s);
-    cmdPMCheckList = namedButton(u"cmdPMCheckList"_s, u"Telvo Check List"_s);
-    cmdIdentifiedDevNeeds = namedButton(u"cmdIdentifiedDevNeeds"_s, u"Telvo Identified Developments Needs"_s);
-    cmdSUmmativeScore = namedButton(u"cmdSUmmativeScore"_s, u"Telvo Summative Score Sheet"_s);
-    cmdPrintEducatorList = namedButton(u"cmdPrintEducatorList"_s, u"Print Educator List"_s);
-    cmdDone = namedButton(u"cmdDone"_s, u"Done"_s);
+    cmdEdit = CommandButton(u"cmdEdit"_s, u"Assign Educator Appraiser"_s);
+    cmdresource = CommandButton(u"cmdresource"_s, u"Assign Educator  Resource Person"_s);
+    cmdDEscChoice = CommandButton(u"cmdDEscChoice"_s, u"Telvo Descriptor Choice"_s);
+    cmdWorkplan = CommandButton(u"cmdWorkplan"_s, u"Telvo Workplan"_s);
+    cmdSelfAppraisal = CommandButton(u"cmdSelfAppraisal"_s, u"Telvo Self Appraisal"_s);
+    cmdPL = CommandButton(u"cmdPL"_s, u"Telvo Supervisor Appraisal"_s);
+    cmdScoreSheet = CommandButton(u"cmdScoreSheet"_s, u"Telvo PL1 Composite Score Sheet"_s);
+    cmdScoreSheetPL2 = CommandButton(u"cmdScoreSheetPL2"_s, u"Telvo PL2 Composite Score Sheet"_s);
+    cmdScoreSheetPL3 = CommandButton(u"cmdScoreSheetPL3"_s, u"Telvo PL3 Composite Score Sheet"_s);
+    cmdScoreSheetPL4 = CommandButton(u"cmdScoreSheetPL4"_s, u"Telvo PL4 Composite Score Sheet"_s);
+    cmdPMCheckList = CommandButton(u"cmdPMCheckList"_s, u"Telvo Check List"_s);
+    cmdIdentifiedDevNeeds = CommandButton(u"cmdIdentifiedDevNeeds"_s, u"Telvo Identified Developments Needs"_s);
+    cmdSUmmativeScore = CommandButton(u"cmdSUmmativeScore"_s, u"Telvo Summative Score Sheet"_s);
+    cmdPrintEducatorList = CommandButton(u"cmdPrintEducatorList"_s, u"Print Educator List"_s);
+    cmdDone = CommandButton(u"cmdDone"_s, u"Done"_s);
 
     frameSearch = named(new QGroupBox, u"frameSearch"_s);
     lblSearch = named(new QLabel(u"Search for Educator in the list."_s), u"lblSearch"_s);
@@ -167,7 +163,7 @@ void frmTelvo_Educators::buildControls()
     optSearchPersal = named(new QRadioButton(u"Persal No"_s), u"optSearchPersal"_s);
     optSearchName->setChecked(true);
     txtSearch = named(new QLineEdit, u"txtSearch"_s);
-    cmdSearch = namedButton(u"cmdSearch"_s, u"Search"_s);
+    cmdSearch = CommandButton(u"cmdSearch"_s, u"Search"_s);
     auto* searchLayout = new QGridLayout(frameSearch);
     searchLayout->addWidget(lblSearch, 0, 0, 1, 2);
     searchLayout->addWidget(lblSearchBy, 1, 0, 1, 2);
@@ -223,6 +219,12 @@ void frmTelvo_Educators::buildControls()
     };
     for (const auto& [command, handler] : handlers)
         connect(command, &QPushButton::clicked, this, handler);
+    // Enter in the search box searches, as the Search button does.
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
+        if (cmdSearch->isEnabled())
+            cmdSearch->click();
+    });
+
 }
 
 QPushButton* frmTelvo_Educators::button(RegisterButton which) const

@@ -34,7 +34,7 @@ constexpr int ListGap = 360;
 QPushButton* commandButton(const QString& name, const QString& caption, int widthTwips, int heightTwips)
 {
     QPushButton* button = CommandButton(name, caption);
-    button->setFixedSize(px(widthTwips), px(heightTwips));
+    SetTwipsSize(button, widthTwips, heightTwips);
     return button;
 }
 

@@ -1,6 +1,10 @@
 #include "platform/dialogs/DialogHost.h"
 
 #include "platform/dialogs/QtDialogHost.h"
+#include "platform/settings/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace dialogs {
 namespace {
@@ -23,6 +27,22 @@ std::unique_ptr<DialogHost> setHost(std::unique_ptr<DialogHost> replacement)
     std::unique_ptr<DialogHost> previous = std::move(slot());
     slot() = std::move(replacement);
     return previous;
+}
+
+QString chooseFile(FileDialogRequest request)
+{
+    // The user's settings keep the folder from one run to the next.
+    const QString app = QStringLiteral("Hollin");
+    const QString section = QStringLiteral("File Dialogs");
+    const QString key = QStringLiteral("Last Folder");
+    if (request.folder.isEmpty() && QFileInfo(request.fileName).isRelative()) {
+        const QString last = settings::GetSetting(app, section, key);
+        request.folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+    }
+    const QString chosen = host().fileDialog(request);
+    if (!chosen.isEmpty())
+        settings::SaveSetting(app, section, key, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 int dismissAnswer(int style)

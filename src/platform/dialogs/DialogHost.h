@@ -56,7 +56,7 @@ struct FileDialogRequest {
     QString title;
     QString filter;    // "Name (*.ext)|*.ext|..." as the programs write it
     QString fileName;  // prefilled name, may hold a folder
-    QString folder;    // folder to start in; empty for the current one
+    QString folder;    // folder to start in
 };
 
 // Every message box and file dialog of the programs goes through the one
@@ -73,6 +73,13 @@ public:
 };
 
 DialogHost& host();
+
+// Shows a file dialog through the installed host. A request that names no
+// folder (neither in folder nor in a prefilled full path) starts in the
+// folder of the file the user chose last (kept in the user's settings), or
+// else in the user's home folder, never in the program's working folder.
+// Returns the chosen path, empty when cancelled.
+QString chooseFile(FileDialogRequest request);
 // Installs a host; returns the one it replaces. A null host restores the Qt one.
 std::unique_ptr<DialogHost> setHost(std::unique_ptr<DialogHost> host);
 

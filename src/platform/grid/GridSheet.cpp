@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPaintDevice>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,6 +63,10 @@ public:
     void applyListMode();
     void applyEditTriggers();
     void applyScrollBars();
+    void applyTabKey();
+    // The pixels a column shows: its width in twips, grown where its header
+    // text needs more room in the screen's font.
+    int colPixels(int col) const;
     // After a change, cells elsewhere may show new formula results.
     void showResults()
     {
@@ -124,6 +129,14 @@ GridSheetPrivate::GridSheetPrivate(GridSheet* owner) : q(owner)
         currentChanged(current, previous);
     };
     QObject::connect(model, &SheetModel::cellEdited, q, [this](int col, int row) { cellEdited(col, row); });
+    // A header's text or font may need a wider column than its twips give.
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, q,
+                     [this](Qt::Orientation orientation, int first, int last) {
+                         if (orientation != Qt::Horizontal)
+                             return;
+                         for (int section = first; section <= last; ++section)
+                             applyColSize(section + 1);
+                     });
     QObject::connect(view, &QAbstractItemView::clicked, q, [this](const QModelIndex& index) {
         Q_EMIT q->Click(index.column() + 1, index.row() + 1);
     });
@@ -173,7 +186,7 @@ void GridSheetPrivate::changeFormat(const std::function<void(CellFormat&)>& chan
 void GridSheetPrivate::applyColSize(int col)
 {
     applyingSizes = true;
-    const int pixels = pixelsFromTwips(data.colWidth(col));
+    const int pixels = col == 0 ? pixelsFromTwips(data.colWidth(col)) : colPixels(col);
     if (col == 0) {
         view->verticalHeader()->setFixedWidth(pixels);
         view->verticalHeader()->setVisible(options.showRowHeaders && data.colShown(0));
@@ -183,6 +196,19 @@ void GridSheetPrivate::applyColSize(int col)
         view->setColumnHidden(col - 1, !data.colShown(col));
     }
     applyingSizes = false;
+}
+
+int GridSheetPrivate::colPixels(int col) const
+{
+    const int pixels = pixelsFromTwips(data.colWidth(col));
+    if (pixels <= 0 || !options.showColHeaders || !data.rowShown(0))
+        return pixels;
+    const QString header = model->headerData(col - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (header.isEmpty())
+        return pixels;
+    const QFontMetrics metrics(screenFont(data.format(col, 0)));
+    const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->horizontalHeader());
+    return std::max(pixels, metrics.horizontalAdvance(header) + 2 * margin + 2);
 }
 
 void GridSheetPrivate::applyRowSize(int row)
@@ -235,6 +261,13 @@ void GridSheetPrivate::applyListMode()
     }
     view->setPalette(palette);
     applyEditTriggers();
+    applyTabKey();
+}
+
+void GridSheetPrivate::applyTabKey()
+{
+    // A list is one stop in the window's Tab order: Tab leaves it.
+    view->setTabKeyNavigation(options.tabMovesCell && !options.isList());
 }
 
 void GridSheetPrivate::applyEditTriggers()
@@ -711,7 +744,7 @@ bool GridSheet::TabMovesCell() const { return d->options.tabMovesCell; }
 void GridSheet::setTabMovesCell(bool on)
 {
     d->options.tabMovesCell = on;
-    d->view->setTabKeyNavigation(on);
+    d->applyTabKey();
 }
 int GridSheet::ScrollBars() const { return d->options.scrollBars; }
 void GridSheet::setScrollBars(int bars)

@@ -159,7 +159,7 @@ bool Printer::beginDocument(const QString& documentName)
         request.title = u"Print To File"_s;
         request.filter = u"PDF Files (*.pdf)|*.pdf"_s;
         request.fileName = files::safeFileName(documentName) + u".pdf"_s;
-        QString file = dialogs::host().fileDialog(request);
+        QString file = dialogs::chooseFile(request);
         if (file.isEmpty())
             return false;
         if (QFileInfo(file).suffix().isEmpty())

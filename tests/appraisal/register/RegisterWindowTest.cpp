@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 namespace fx = schooldb::fixture;
@@ -483,4 +484,46 @@ TEST_F(RegisterWindowTest, TheProfileRuleRunsAtTheFirstShowAndOnAReturnOnly)
     EXPECT_TRUE(shown(window->cmdScoreSheetPL2));
     EXPECT_FALSE(shown(window->cmdScoreSheetPL4));
     EXPECT_FALSE(shown(window->cmdDEscChoice));
+}
+
+TEST_F(RegisterWindowTest, KeysAndSizesAsADesktopUserExpects)
+{
+    fakeEveryWindow();
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    grid::GridSheet& list = *window->gridEducator;
+
+    // Every heading shows whole, and the list opens at its left edge with
+    // the slider at the start.
+    QHeaderView* header = list.view()->horizontalHeader();
+    for (int col = 1; col <= 4; ++col) {
+        const QFontMetrics metrics(list.view()->model()->headerData(col - 1, Qt::Horizontal, Qt::FontRole).value<QFont>());
+        EXPECT_GE(header->sectionSize(col - 1), metrics.horizontalAdvance(list.GetCellText(col, 0)))
+            << list.GetCellText(col, 0).toStdString();
+    }
+    QScrollBar* bar = list.view()->horizontalScrollBar();
+    EXPECT_EQ(bar->value(), bar->minimum());
+    EXPECT_EQ(list.view()->columnAt(0), 0);
+
+    // Enter in the search box searches.
+    window->txtSearch->setFocus();
+    window->txtSearch->setText(u"ndlovu t"_s);
+    QTest::keyClick(window->txtSearch, Qt::Key_Return);
+    EXPECT_EQ(window->selectedEdID(), fx::NdlovuT);
+
+    // Tab leaves the list for the next control; the list is one stop.
+    list.view()->setFocus();
+    QTest::keyClick(list.view(), Qt::Key_Tab);
+    EXPECT_FALSE(list.view()->hasFocus());
+    EXPECT_EQ(window->selectedEdID(), fx::NdlovuT) << "Tab selects nothing";
+
+    // Enter on a focused button presses it; Enter in the list presses nothing.
+    window->cmdIdentifiedDevNeeds->setFocus();
+    QTest::keyClick(window->cmdIdentifiedDevNeeds, Qt::Key_Return);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened().back().window, EducatorWindow::DevelopmentNeeds);
+    list.view()->setFocus();
+    QTest::keyClick(list.view(), Qt::Key_Return);
+    EXPECT_EQ(opened().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes().empty());
 }

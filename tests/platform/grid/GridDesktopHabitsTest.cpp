@@ -1,0 +1,97 @@
+#include "platform/grid/CellText.h"
+#include "platform/grid/GridSheet.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using grid::GridSheet;
+
+namespace {
+
+// A window holding a sheet and a text box after it, the way a user meets them.
+class GridDesktopHabitsTest : public HollinTest {
+protected:
+    QWidget window;
+    GridSheet* sheet = nullptr;
+    QLineEdit* after = nullptr;
+
+    void SetUp() override
+    {
+        HollinTest::SetUp();
+        sheet = new GridSheet;
+        after = new QLineEdit;
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(sheet);
+        layout->addWidget(after);
+        sheet->setColCount(6);
+        sheet->setRowCount(5);
+        for (int col = 1; col <= 6; ++col)
+            sheet->setColWidth(col, 1500);
+        window.resize(300, 250);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+}  // namespace
+
+TEST_F(GridDesktopHabitsTest, TabLeavesAListButWalksTheCellsOfASheet)
+{
+    sheet->SetActiveCell(1, 1);
+    sheet->view()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(sheet->view()->hasFocus()) << "a sheet's Tab moves to the next cell";
+    EXPECT_EQ(sheet->ActiveCol(), 2);
+
+    sheet->setListMode(2);
+    sheet->view()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus()) << "a list is one stop in the window's Tab order";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(sheet->view()->hasFocus());
+}
+
+TEST_F(GridDesktopHabitsTest, AColumnGrowsWhereItsHeaderNeedsMoreRoomThanItsTwips)
+{
+    sheet->setColWidth(4, 1000);
+    sheet->SetCellText(4, 0, u"Post Level and Grade"_s);
+    // Made bold after the width was given: the column follows its header.
+    sheet->setBlockMode(false);
+    sheet->setCursorCol(4);
+    sheet->setCursorRow(0);
+    sheet->setCellBold(true);
+    grid::CellFormat bold;
+    bold.bold = true;
+    const int needed = QFontMetrics(grid::screenFont(bold)).horizontalAdvance(u"Post Level and Grade"_s);
+    EXPECT_GT(needed, 1000 / 15) << "the case needs a header wider than its twips";
+    EXPECT_GE(sheet->view()->horizontalHeader()->sectionSize(3), needed);
+    EXPECT_EQ(sheet->ColWidth(4), 1000) << "the given width stays as given";
+    // A header that fits keeps the column as given.
+    EXPECT_EQ(sheet->view()->horizontalHeader()->sectionSize(0), 100);
+}
+
+TEST_F(GridDesktopHabitsTest, TheHorizontalScrollBarStandsWhereTheSheetIsShown)
+{
+    QScrollBar* bar = sheet->view()->horizontalScrollBar();
+    QApplication::processEvents();
+    ASSERT_GT(bar->maximum(), bar->minimum()) << "the columns are wider than the window";
+    EXPECT_FALSE(bar->invertedAppearance());
+    EXPECT_EQ(bar->layoutDirection(), Qt::LeftToRight);
+    // The left edge shows: the slider stands at its start.
+    EXPECT_EQ(sheet->view()->columnAt(0), 0);
+    EXPECT_EQ(bar->value(), bar->minimum());
+    // Scrolled to the last column: the slider stands at its end.
+    sheet->SetActiveCell(6, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(sheet->view()->columnAt(sheet->view()->viewport()->width() - 1), 5);
+}
