@@ -1,6 +1,7 @@
 #include "common/frmSelectdatabase.h"
 
 #include "common/ButtonMark.h"
+#include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/StartupFolders.h"
 #include "common/modExtendedMsgBox.h"
@@ -158,8 +159,4 @@ void frmSelectdatabase::cmdDisclaimer_Click()
         m_program.showAbout(this);
 }
 
-void frmSelectdatabase::cmdExit_Click()
-{
-    QApplication::closeAllWindows();
-    QApplication::quit();
-}
+void frmSelectdatabase::cmdExit_Click() { EndProgram(); }
