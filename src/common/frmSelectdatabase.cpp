@@ -3,6 +3,7 @@
 #include "common/ButtonMark.h"
 #include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/SchoolDatabaseCheck.h"
 #include "common/StartupFolders.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
@@ -137,16 +138,30 @@ void frmSelectdatabase::cmdNetDBOpen_Click()
         UserMessage(QStringLiteral("Please browse for your school database."));
         return;
     }
-    gSchoolDbPath = txtNetDBPath->text();
+    const QString path = txtNetDBPath->text();
+    bool writable = false;
+    // On a failure the window stays as it is and nothing is stored: the user
+    // sees why and may pick another file.
     try {
+        writable = SchoolDatabaseCheck(m_program.schoolTables).check(path, settings::DatabasePassword());
+    } catch (const db::DbError& error) {
+        if (!m_program.refusedFileMessage.isEmpty())
+            PlainMessage(m_program.refusedFileMessage, gAppTitle);
+        else
+            ReportError(objectName(), error.description(), m_program.continueProcedure,
+                        static_cast<double>(error.number()));
+        return;
+    }
+    try {
+        gSchoolDbPath = path;
         if (m_program.installTables)
             m_program.installTables();
     } catch (const db::DbError& error) {
-        // The window stays as it is and nothing is stored: the user sees why
-        // and may pick another file.
         ReportError(objectName(), error.description(), m_program.continueProcedure, static_cast<double>(error.number()));
         return;
     }
+    if (!writable)
+        UserMessage(QStringLiteral("The school database can only be read here: nothing you change can be saved."));
     SaveDatabaseSettings();
     hide();
     if (m_program.handOver)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,24 +102,38 @@ TEST_F(OrvanWindowsTest, ContinueAddsTheTablesStoresThePathAndShowsTheRegistrati
     EXPECT_EQ(window.cmdRandomOpt->currentIndex(), -1);
 }
 
-TEST_F(OrvanWindowsTest, ContinueWithoutAPathOrWithAFileThatIsNoDatabaseStaysOnTheStartUpWindow)
+TEST_F(OrvanWindowsTest, ContinueWithoutAPathOrWithAFileThatIsNoSchoolDatabaseStaysOnTheStartUpWindow)
 {
     dialogs().queueAnswer(Answer::Ok);
     continueWith(QString());
     ASSERT_EQ(dialogs().prompts(), std::vector<QString>{u"Please browse for your school database."_s});
 
-    QFile notADatabase(tempPath(u"letter.mdb"_s));
-    ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
-    notADatabase.write("Dear parents, the school closes early on Friday.\n");
-    notADatabase.close();
-    dialogs().clear();
-    dialogs().queueAnswer(Answer::Ok);
-    m_startup->txtNetDBPath->setText(notADatabase.fileName());
-    m_startup->cmdNetDBOpen->click();
-    ASSERT_EQ(dialogs().boxes().size(), 1u);
-    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Load Network Database Routine"_s));
-    EXPECT_TRUE(m_startup->isVisible());
-    EXPECT_EQ(settings::GetSetting(u"TandroEmis"_s, u"Startup"_s, u"Database"_s), QString());
+    QFile letter(tempPath(u"letter.mdb"_s));
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("Dear parents, the school closes early on Friday.\n");
+    letter.close();
+    const QString noLearners = tempPath(u"no learners.mdb"_s);
+    schooldb::FixtureOptions options;
+    options.variants.learnerInfoTable = false;
+    schooldb::makeTestSchool(noLearners, options);
+    const QString emptyFile = tempPath(u"empty.mdb"_s);
+    QFile(emptyFile).open(QIODevice::WriteOnly);
+
+    for (const QString& path : {letter.fileName(), noLearners, emptyFile, tempPath(u"missing.mdb"_s)}) {
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::Ok);
+        m_startup->txtNetDBPath->setText(path);
+        m_startup->cmdNetDBOpen->click();
+        ASSERT_EQ(dialogs().boxes().size(), 1u) << path.toStdString();
+        EXPECT_EQ(dialogs().boxes()[0].prompt, u"Not a valid Hollin database"_s);
+        EXPECT_EQ(dialogs().boxes()[0].title, u"OrvanMain"_s);
+        EXPECT_TRUE(m_startup->isVisible());
+        EXPECT_EQ(settings::GetSetting(u"TandroEmis"_s, u"Startup"_s, u"Database"_s), QString());
+    }
+    EXPECT_FALSE(QFile::exists(tempPath(u"missing.mdb"_s)));
+    EXPECT_EQ(QFileInfo(emptyFile).size(), 0);
+    EXPECT_FALSE(open(noLearners, settings::DatabasePassword())->tableExists(table::LearnerRegistration))
+        << "nothing is written into a refused file";
 }
 
 TEST_F(OrvanWindowsTest, GoNeedsASizeAndALanguage)

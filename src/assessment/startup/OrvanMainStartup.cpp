@@ -28,6 +28,9 @@ std::unique_ptr<frmSelectdatabase> MakeOrvanStartupWindow()
         about->setModal(false);
         about->show();
     };
+    program.schoolTables = {u"Learner_Info"_s, u"Classes"_s,      u"ReportLanguages"_s,
+                            u"General_Info"_s, u"StaffMembers"_s, u"Educators"_s};
+    program.refusedFileMessage = u"Not a valid Hollin database"_s;
     program.installTables = assessment::InstallOrvanTables;
     program.continueProcedure = u"Load Network Database Routine"_s;
     program.handOver = ShowRegistrationWindow;
