@@ -6,6 +6,7 @@
 #include "common/EndProgram.h"
 #include "common/ListWindow.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/Connection.h"
@@ -28,7 +29,6 @@ namespace {
 
 const QString WindowName = u"frmOrvan_Learners"_s;
 const QString Caption = u"Orvan Instrument - Learner List"_s;
-constexpr int TwipsPerPixel = 15;
 
 LearnerListCommands& commands()
 {
@@ -36,23 +36,16 @@ LearnerListCommands& commands()
     return registered;
 }
 
-template <typename T>
-T* named(T* widget, const QString& name)
+QPushButton* columnButton(const QString& name, const QString& caption)
 {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QPushButton* namedButton(const QString& name, const QString& caption)
-{
-    auto* button = named(new QPushButton(caption), name);
-    button->setMinimumHeight(495 / TwipsPerPixel);
+    QPushButton* button = CommandButton(name, caption);
+    button->setMinimumHeight(TwipsToPixels(495));
     return button;
 }
 
 QLabel* redNote(const QString& name, const QString& text)
 {
-    auto* label = named(new QLabel(text), name);
+    QLabel* label = NamedLabel(name, text);
     label->setStyleSheet(u"color: %1;"_s.arg(grid::fromWindowsColour(0xFF).name()));
     label->setWordWrap(true);
     return label;
@@ -72,8 +65,8 @@ frmOrvan_Learners::~frmOrvan_Learners() = default;
 
 void frmOrvan_Learners::buildControls()
 {
-    frameEducators = named(new QGroupBox(u"CLICK on an Learner name to select an Learner"_s), u"frameEducators"_s);
-    gridLearner = named(new grid::GridSheet, u"gridLearner"_s);
+    frameEducators = Named(new QGroupBox(u"CLICK on an Learner name to select an Learner"_s), u"frameEducators"_s);
+    gridLearner = Named(new grid::GridSheet, u"gridLearner"_s);
     gridLearner->setColCount(ListCol::Count);
     gridLearner->setRowCount(0);
     const QString headers[] = {u"Learner "_s, u"ID Number"_s,   u"Gender"_s,      u"Class"_s,  u"LOLT"_s, u"ID"_s,
@@ -88,33 +81,33 @@ void frmOrvan_Learners::buildControls()
         else
             gridLearner->setColWidth(col, widths[col - 1]);
     }
-    lblCountDesc = named(new QLabel(u"Learners: "_s), u"lblCountDesc"_s);
-    lblCount = named(new QLabel(u"0"_s), u"lblCount"_s);
+    lblCountDesc = NamedLabel(u"lblCountDesc"_s, u"Learners: "_s);
+    lblCount = NamedLabel(u"lblCount"_s, u"0"_s);
     auto* countRow = new QHBoxLayout;
     countRow->addStretch();
     countRow->addWidget(lblCountDesc);
     countRow->addWidget(lblCount);
 
-    frameAssessor = named(new QGroupBox, u"frameAssessor"_s);
-    grdAssessor = named(new grid::GridSheet, u"grdAssessor"_s);
+    frameAssessor = Named(new QGroupBox, u"frameAssessor"_s);
+    grdAssessor = Named(new grid::GridSheet, u"grdAssessor"_s);
     grdAssessor->setColCount(1);
     grdAssessor->setRowCount(0);
     grdAssessor->SetCellText(1, 0, u"Learner Assessor"_s);
     grdAssessor->setColWidth(1, 2500);
     grdAssessor->setShowRowHeaders(false);
-    lblAssessorCount = named(new QLabel(u"0"_s), u"lblAssessorCount"_s);
+    lblAssessorCount = NamedLabel(u"lblAssessorCount"_s, u"0"_s);
     auto* assessorLayout = new QVBoxLayout(frameAssessor);
     assessorLayout->addWidget(lblAssessorCount, 0, Qt::AlignRight);
     assessorLayout->addWidget(grdAssessor, 1);
 
-    frameSearch = named(new QGroupBox, u"frameSearch"_s);
-    lblSearch = named(new QLabel(u"Search for Learner in the list."_s), u"lblSearch"_s);
-    txtSearch = named(new QLineEdit, u"txtSearch"_s);
-    lblSearchBy = named(new QLabel(u"Search by:"_s), u"lblSearchBy"_s);
-    optSearchName = named(new QRadioButton(u"Name"_s), u"optSearchName"_s);
-    optSearchID = named(new QRadioButton(u"ID Number"_s), u"optSearchID"_s);
+    frameSearch = Named(new QGroupBox, u"frameSearch"_s);
+    lblSearch = NamedLabel(u"lblSearch"_s, u"Search for Learner in the list."_s);
+    txtSearch = Named(new QLineEdit, u"txtSearch"_s);
+    lblSearchBy = NamedLabel(u"lblSearchBy"_s, u"Search by:"_s);
+    optSearchName = Named(new QRadioButton(u"Name"_s), u"optSearchName"_s);
+    optSearchID = Named(new QRadioButton(u"ID Number"_s), u"optSearchID"_s);
     optSearchName->setChecked(true);
-    cmdSearch = named(new QPushButton(u"Search"_s), u"cmdSearch"_s);
+    cmdSearch = CommandButton(u"cmdSearch"_s, u"Search"_s);
     auto* searchLayout = new QGridLayout(frameSearch);
     searchLayout->addWidget(lblSearch, 0, 0, 1, 2);
     searchLayout->addWidget(txtSearch, 1, 0, 1, 2);
@@ -131,22 +124,19 @@ void frmOrvan_Learners::buildControls()
     listLayout->addWidget(gridLearner, 1);
     listLayout->addLayout(belowList);
 
-    frmViewLearnersLinkedToAssessor = named(new QGroupBox, u"frmViewLearnersLinkedToAssessor"_s);
-    lblCurrentYear2 = named(new QLabel(u"Year: "_s), u"lblCurrentYear2"_s);
-    lblCurrentYear = named(new QLabel, u"lblCurrentYear"_s);
-    QFont bold = lblCurrentYear->font();
-    bold.setBold(true);
-    lblCurrentYear->setFont(bold);
-    cmdAssignLearnerAssessor = namedButton(u"cmdAssignLearnerAssessor"_s, u"Assign Learner Assessor"_s);
+    frmViewLearnersLinkedToAssessor = Named(new QGroupBox, u"frmViewLearnersLinkedToAssessor"_s);
+    lblCurrentYear2 = NamedLabel(u"lblCurrentYear2"_s, u"Year: "_s);
+    lblCurrentYear = NamedLabel(u"lblCurrentYear"_s, QString(), true);
+    cmdAssignLearnerAssessor = columnButton(u"cmdAssignLearnerAssessor"_s, u"Assign Learner Assessor"_s);
     Label1 = redNote(u"Label1"_s, u"NB:Export the Sampled learners to access and give to Assessor via USB"_s);
-    cmdExport = namedButton(u"cmdExport"_s, u"Export (Access)"_s);
+    cmdExport = columnButton(u"cmdExport"_s, u"Export (Access)"_s);
     Label2 = redNote(u"Label2"_s,
                      u"NB: After Assessor is done assessing Learners, Import Orvan Database back to Hollin."_s);
-    cmdImport = namedButton(u"cmdImport"_s, u"Import (Access)"_s);
-    cmdProgress = namedButton(u"cmdProgress"_s, u"Assessment Progress"_s);
-    cmdPrintLearnerList = namedButton(u"cmdPrintLearnerList"_s, u"Print Learner List"_s);
-    cmdBack = namedButton(u"cmdBack"_s, u"<<Register Learners"_s);
-    cmdDone = namedButton(u"cmdDone"_s, u"Done"_s);
+    cmdImport = columnButton(u"cmdImport"_s, u"Import (Access)"_s);
+    cmdProgress = columnButton(u"cmdProgress"_s, u"Assessment Progress"_s);
+    cmdPrintLearnerList = columnButton(u"cmdPrintLearnerList"_s, u"Print Learner List"_s);
+    cmdBack = columnButton(u"cmdBack"_s, u"<<Register Learners"_s);
+    cmdDone = columnButton(u"cmdDone"_s, u"Done"_s);
 
     // One column, each button in its own place: the steps in the order they
     // are taken, then print, back and Done at the foot.
@@ -156,7 +146,7 @@ void frmOrvan_Learners::buildControls()
     year->addStretch();
     auto* buttons = new QVBoxLayout(frmViewLearnersLinkedToAssessor);
     buttons->addLayout(year);
-    buttons->addSpacing(600 / TwipsPerPixel);
+    buttons->addSpacing(TwipsToPixels(600));
     buttons->addWidget(cmdAssignLearnerAssessor);
     buttons->addWidget(Label1);
     buttons->addWidget(cmdExport);
@@ -166,9 +156,9 @@ void frmOrvan_Learners::buildControls()
     buttons->addStretch(1);
     buttons->addWidget(cmdPrintLearnerList);
     buttons->addWidget(cmdBack);
-    buttons->addSpacing(125 / TwipsPerPixel);
+    buttons->addSpacing(TwipsToPixels(125));
     buttons->addWidget(cmdDone);
-    frmViewLearnersLinkedToAssessor->setFixedWidth(2175 / TwipsPerPixel);
+    frmViewLearnersLinkedToAssessor->setFixedWidth(TwipsToPixels(2175));
 
     auto* window = new QHBoxLayout(this);
     window->addWidget(frameEducators, 1);
@@ -196,7 +186,7 @@ void frmOrvan_Learners::Form_Load()
 {
     setWindowTitle(Caption);
     m_tag.beginLoad();
-    resize(11505 / TwipsPerPixel, 10770 / TwipsPerPixel);
+    resize(TwipsToPixels(11505), TwipsToPixels(10770));
     gCurrentYear = gSystemYear;
     lblCurrentYear->setText(gCurrentYear);
     SetupGrids();

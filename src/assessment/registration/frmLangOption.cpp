@@ -7,6 +7,7 @@
 #include "common/DataRoutine.h"
 #include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/WindowControls.h"
 #include "common/SaveRoutine.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
@@ -28,21 +29,10 @@ using namespace assessment;
 namespace {
 
 const QString WindowName = u"frmLangOption"_s;
-constexpr int TwipsPerPixel = 15;
-
-template <typename T>
-T* named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLabel* frameLabel(const QString& text, const QString& name)
 {
-    auto* label = named(new QLabel(text), name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
+    QLabel* label = NamedLabel(name, text, true);
     label->setStyleSheet(u"color: %1;"_s.arg(grid::fromWindowsColour(0xC00000).name()));
     label->setWordWrap(true);
     return label;
@@ -61,45 +51,45 @@ frmLangOption::~frmLangOption() = default;
 void frmLangOption::buildControls()
 {
     setWindowTitle(u"Orvan Registration"_s);
-    resize(11250 / TwipsPerPixel, 8925 / TwipsPerPixel);
+    resize(TwipsToPixels(11250), TwipsToPixels(8925));
 
-    frameUpper = named(new QGroupBox, u"frameUpper"_s);
+    frameUpper = Named(new QGroupBox, u"frameUpper"_s);
     lblSelectionOption = frameLabel(u"Selection Option:"_s, u"lblSelectionOption"_s);
-    cmdRandomOpt = named(new QComboBox, u"cmdRandomOpt"_s);
+    cmdRandomOpt = Named(new QComboBox, u"cmdRandomOpt"_s);
     cmdRandomOpt->addItems({u"12"_s, u"24"_s, u"36"_s});
     cmdRandomOpt->setCurrentIndex(-1);
     lblLanguageOption = frameLabel(u"Select Language Option:"_s, u"lblLanguageOption"_s);
-    cmdLangOption = named(new QComboBox, u"cmdLangOption"_s);
-    cmdGo = named(new QPushButton(u"GO"_s), u"cmdGo"_s);
+    cmdLangOption = Named(new QComboBox, u"cmdLangOption"_s);
+    cmdGo = CommandButton(u"cmdGo"_s, u"GO"_s);
     auto* upper = new QHBoxLayout(frameUpper);
     upper->addWidget(lblSelectionOption);
     upper->addWidget(cmdRandomOpt, 1);
-    upper->addSpacing(225 / TwipsPerPixel);
+    upper->addSpacing(TwipsToPixels(225));
     upper->addWidget(lblLanguageOption);
     upper->addWidget(cmdLangOption, 1);
-    upper->addSpacing(105 / TwipsPerPixel);
+    upper->addSpacing(TwipsToPixels(105));
     upper->addWidget(cmdGo);
 
-    frameLower = named(new QGroupBox, u"frameLower"_s);
-    gridLearner = named(new grid::GridSheet, u"gridLearner"_s);
+    frameLower = Named(new QGroupBox, u"frameLower"_s);
+    gridLearner = Named(new grid::GridSheet, u"gridLearner"_s);
     setUpGrid();
     auto* lower = new QVBoxLayout(frameLower);
     lower->addWidget(gridLearner);
 
-    frameRight = named(new QGroupBox, u"frameRight"_s);
-    Command1 = named(new QPushButton(u"Sampled Learners>>"_s), u"Command1"_s);
-    lblNote = named(new QLabel(u"Register  Present randomly selected learners"_s), u"lblNote"_s);
+    frameRight = Named(new QGroupBox, u"frameRight"_s);
+    Command1 = CommandButton(u"Command1"_s, u"Sampled Learners>>"_s);
+    lblNote = NamedLabel(u"lblNote"_s, u"Register  Present randomly selected learners"_s);
     lblNote->setStyleSheet(u"color: %1;"_s.arg(grid::fromWindowsColour(0xFF).name()));
     lblNote->setWordWrap(true);
-    cmdSave = named(new QPushButton(u"Register"_s), u"cmdSave"_s);
-    cmdDone = named(new QPushButton(u"Done"_s), u"cmdDone"_s);
+    cmdSave = CommandButton(u"cmdSave"_s, u"Register"_s);
+    cmdDone = CommandButton(u"cmdDone"_s, u"Done"_s);
     auto* right = new QVBoxLayout(frameRight);
     right->addStretch(4);
     right->addWidget(Command1);
     right->addStretch(2);
     right->addWidget(lblNote);
     right->addWidget(cmdSave);
-    right->addSpacing(225 / TwipsPerPixel);
+    right->addSpacing(TwipsToPixels(225));
     right->addWidget(cmdDone);
     right->addStretch(1);
 
