@@ -24,6 +24,7 @@ QString gUserName;
 QString gUserID;
 QString gProfID;
 QString gUserLinkID;
+QString gUserLinkType;
 QString gAppTitle;
 
 namespace {
