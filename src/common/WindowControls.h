@@ -21,5 +21,13 @@ QPushButton* CommandButton(const QString& name, const QString& caption);
 // platform's font needs more room, so that no caption is cut.
 void SetTwipsSize(QWidget* widget, int widthTwips, int heightTwips);
 
+// The widget, given its name (for tests and style sheets).
+template <typename T>
+T* Named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
 // A named label, bold when asked.
 QLabel* NamedLabel(const QString& name, const QString& caption, bool bold = false);
