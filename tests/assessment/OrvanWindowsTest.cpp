@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPointer>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -216,6 +218,23 @@ TEST_F(OrvanWindowsTest, RegisterStoresTheTickedLearnersAndMovesToTheLearnerList
     EXPECT_FALSE(list.isVisible());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.gridLearner->GetCellText(7, 5), u"1"_s);
+}
+
+TEST_F(OrvanWindowsTest, AClickOnTheStatusBoxMarksTheLearnerPresent)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    QTableView* view = window.gridLearner->view();
+    const QRect box = view->visualRect(view->model()->index(2, 6));  // row 3, Status
+    ASSERT_TRUE(box.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(window.gridLearner->GetCellText(7, 3), u"1"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration WHERE ID = ?"_s,
+                    {window.gridLearner->GetCellText(6, 3).toLongLong()}),
+              1);
 }
 
 TEST_F(OrvanWindowsTest, AFailedRegisterIsReportedWithoutTheSuccessMessage)
