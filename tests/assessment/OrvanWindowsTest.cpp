@@ -237,6 +237,25 @@ TEST_F(OrvanWindowsTest, AClickOnTheStatusBoxMarksTheLearnerPresent)
               1);
 }
 
+TEST_F(OrvanWindowsTest, SampledLearnersStoresNothingAndDoneEndsTheProgram)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    tick(window, 4);
+    window.Command1->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(LearnerListWindow().isVisible());
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration"_s), 0);
+    LearnerListWindow().cmdBack->click();
+    EXPECT_EQ(window.gridLearner->GetCellText(7, 4), u"1"_s);
+
+    window.cmdDone->click();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
 TEST_F(OrvanWindowsTest, AFailedRegisterIsReportedWithoutTheSuccessMessage)
 {
     makeSchool();
