@@ -2,6 +2,7 @@
 
 #include "appraisal/register/PanelWindows.h"
 #include "appraisal/register/frmTelvo_Educators.h"
+#include "appraisal/scoring/AppraisalWindows.h"
 #include "appraisal/shell/TelvoTemplate.h"
 #include "appraisal/shell/frmLogin.h"
 #include "appraisal/shell/frmdatabase.h"
@@ -27,6 +28,7 @@ std::unique_ptr<frmSelectdatabase> MakeTelvoStartupWindow()
     gAppTitle = QStringLiteral("TelvoMain");
     registerPanelWindows();
     registerWorkplanWindows();
+    registerAppraisalWindows();
 
     StartupProgram program;
     program.productWord = ProductWord();
@@ -36,6 +38,7 @@ std::unique_ptr<frmSelectdatabase> MakeTelvoStartupWindow()
         frmAbout about(parent);
         about.exec();
     };
+    program.schoolTables = {QStringLiteral("GlobalSec"), QStringLiteral("Educators")};
     program.installTables = appraisal::InstallTelvoTables;
     program.continueProcedure = QStringLiteral("Continue Routine");
     program.handOver = [] {
