@@ -3,6 +3,7 @@
 #include "appraisal/register/RegisterRules.h"
 #include "appraisal/workplan/DescriptorChoice.h"
 #include "appraisal/workplan/DescriptorSheet.h"
+#include "appraisal/workplan/EducatorRoutine.h"
 #include "appraisal/workplan/WorkplanEducator.h"
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
@@ -42,16 +43,12 @@ void frmChooseDescriptors::FormReset() { workplan::descriptors::Reset(*gridPL); 
 
 bool frmChooseDescriptors::getEducatorData()
 {
-    workplan::EducatorHeaderResult result;
-    if (!RunDataRoutine(config().windowName, u"getEducatorData Routine"_s,
-                        [&](db::Connection& db) { result = workplan::ReadEducatorHeader(db, EducatorID()); }))
+    const std::optional<workplan::EducatorHeader> header =
+        LoadEducatorHeader(config().windowName, u"getEducatorData Routine"_s, EducatorID());
+    if (!header)
         return false;
-    if (!result.header) {
-        UserMessage(result.refusal);
-        return false;
-    }
-    workplan::descriptors::WriteHeader(*gridPL, *result.header);
-    setStandardCount(result.header->standardCount);
+    workplan::descriptors::WriteHeader(*gridPL, *header);
+    setStandardCount(header->standardCount);
     return true;
 }
 
@@ -81,15 +78,10 @@ bool frmChooseDescriptors::loadStandard()
 
 bool frmChooseDescriptors::saveStandard()
 {
-    QString refusal;
-    if (!RunDataRoutine(config().windowName, u"saveEducatorWorkplan Routine"_s, [&](db::Connection& db) {
-            refusal = workplan::ReadEducatorHeader(db, EducatorID()).refusal;
-        }))
+    // Nothing is written for an educator who is gone or whose post level
+    // is no longer valid.
+    if (!LoadEducatorHeader(config().windowName, u"saveEducatorWorkplan Routine"_s, EducatorID()))
         return false;
-    if (!refusal.isEmpty()) {
-        UserMessage(refusal);
-        return false;
-    }
     const SliceRows write = workplan::DescriptorWrite(workplan::DescriptorSlice(dataYear(), EducatorID(), standardNumber()),
                                                       workplan::descriptors::ItemKeys(*gridPL),
                                                       workplan::descriptors::Statuses(*gridPL), appclock::today());

@@ -1,6 +1,7 @@
 #include "appraisal/workplan/frmTelvo_Workplan.h"
 
 #include "appraisal/register/RegisterRules.h"
+#include "appraisal/workplan/EducatorRoutine.h"
 #include "appraisal/workplan/SavedWorkplan.h"
 #include "appraisal/workplan/WorkplanEducator.h"
 #include "appraisal/workplan/WorkplanSheet.h"
@@ -47,17 +48,13 @@ void frmTelvo_Workplan::FormReset() { workplan::sheet::Reset(*gridPL); }
 
 bool frmTelvo_Workplan::getEducatorData()
 {
-    workplan::EducatorHeaderResult result;
-    if (!RunDataRoutine(config().windowName, u"getEducatorData Routine"_s,
-                        [&](db::Connection& db) { result = workplan::ReadEducatorHeader(db, EducatorID()); }))
+    const std::optional<workplan::EducatorHeader> header =
+        LoadEducatorHeader(config().windowName, u"getEducatorData Routine"_s, EducatorID());
+    if (!header)
         return false;
-    if (!result.header) {
-        UserMessage(result.refusal);
-        return false;
-    }
-    workplan::sheet::WriteHeader(*gridPL, *result.header);
-    m_postLevel = result.header->postLevel;
-    setStandardCount(result.header->standardCount);
+    workplan::sheet::WriteHeader(*gridPL, *header);
+    m_postLevel = header->postLevel;
+    setStandardCount(header->standardCount);
     return true;
 }
 
