@@ -477,7 +477,8 @@ void frmTelvo_Educators::runCommand(RegisterCommand command, const QString& proc
     try {
         EnsureConnection();
         const RegisterQueries queries(Db());
-        const CommandDecision decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear))
+        const CommandDecision decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear),
+                                                                     LeadingNumber(gCurrentYear))
                                              .check(command, m_SelectedEdID, m_SelectedName);
         if (decision.hideSelfAppraisal)
             cmdSelfAppraisal->hide();
