@@ -394,7 +394,7 @@ TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescripto
     signIn(fx::user::Deputy);  // the deputy's own account
     const RegisterQueries queries(school());
     const SignedInUser user = SignedInUser::fromSignIn(Deputy);
-    const RegisterCommands commands(queries, user, Year);
+    const RegisterCommands commands(queries, user, Year, Year);
     EXPECT_EQ(commands.check(RegisterCommand::Workplan, Deputy, u"x"_s).refusal,
               RegisterCommands::descriptorsMissingMessage());
 
