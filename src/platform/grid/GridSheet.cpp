@@ -790,9 +790,10 @@ void GridSheet::DrawPrintPage(QPainter& painter, int left, int top, int width, i
 
 // --- export and about ----------------------------------------------------------------
 
-bool GridSheet::ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile) const
+bool GridSheet::ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile,
+                               QString* reason) const
 {
-    return exportWorkbook(d->data, d->options, file, sheetName, logFile);
+    return exportWorkbook(d->data, d->options, file, sheetName, logFile, reason);
 }
 
 void GridSheet::ShowAbout() const

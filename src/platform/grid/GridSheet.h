@@ -258,9 +258,10 @@ public:
     // Writes the sheet as an .xls workbook: the column headers as the first
     // row when ShowColHeaders is on, then every row; number cells as numbers,
     // bold cells bold, hidden columns hidden. Appends a short plain-text log
-    // entry to logFile. False on any failure; an existing file is replaced
-    // only by a complete new one.
-    bool ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile) const;
+    // entry to logFile. False on any failure, with its plain reason in
+    // *reason; an existing file is replaced only by a complete new one.
+    bool ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile,
+                        QString* reason = nullptr) const;
 
     // The grid's own About box.
     void ShowAbout() const;
