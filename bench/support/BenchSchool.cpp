@@ -31,6 +31,7 @@ BenchSchool::BenchSchool()
         throw std::runtime_error("the appraisal tables could not be made");
     appraiserEdId = *accounts.back().linkId;
     seedAppraisals(school);
+    seedScores(school);
 }
 
 void BenchSchool::seedAppraisals(db::Connection& school) const
@@ -62,6 +63,35 @@ void BenchSchool::seedAppraisals(db::Connection& school) const
         }
         ++n;
     }
+    transaction.commit();
+}
+
+void BenchSchool::seedScores(db::Connection& school) const
+{
+    // The rated items of each educator's post level: all of them.
+    const QString items =
+        u"SELECT e.EdID, c.StandardID, c.CriteriaID FROM Educators AS e, Telvo_PerformanceCriteriasPL3to4 AS c "
+        u"WHERE e.PostLevel IN ('03', '04', '05') UNION ALL "
+        u"SELECT e.EdID, c.StandardID, c.CriteriaID FROM Educators AS e, Telvo_PerformanceCriterias AS c "
+        u"WHERE (e.PostLevel = '01' AND c.StandardID <= 5) OR (e.PostLevel = '02' AND c.StandardID <= 6)"_s;
+    db::Transaction transaction(school);
+    school.execute(u"INSERT INTO Telvo_Educator_Desc (DataYear, EdID, StandardID, CriteriaID, Status) "
+                   u"SELECT ?, e.EdID, c.StandardID, c.CriteriaID, 'Yes' FROM Educators AS e, "
+                   u"Telvo_PerformanceCriteriasPL3to4 AS c WHERE e.PostLevel IN ('03', '04', '05')"_s,
+                   {Year - 1});
+    for (const QString& table : {u"Telvo_Educator_Appraisal"_s, u"Telvo_Educator_SelfAppraisal"_s}) {
+        const bool self = table.contains(u"Self"_s);
+        school.execute(u"INSERT INTO %1 (DataYear, EdID, StandardID, CriteriaID, %2, %3, DateCompleted, "
+                       u"MidYearComments, AnnualComments) SELECT ?, EdID, StandardID, CriteriaID, "
+                       u"1 + (EdID + CriteriaID) % 4, 1 + (EdID * 3 + CriteriaID) % 4, '15/11/2026', "
+                       u"'Steady progress this term', 'Met the standard' FROM (%4)"_s
+                           .arg(table, self ? u"MidYearSelf"_s : u"MidYearAppraiser"_s,
+                                self ? u"AnnualSelf"_s : u"AnnualAppraiser"_s, items),
+                       {Year});
+    }
+    school.execute(u"INSERT INTO Telvo_Educator_FinalScore (DataYear, EdID, StandardID, FinalScore, MidYearComments, "
+                   u"AnnualComments) SELECT DataYear, EdID, StandardID, SUM(AnnualAppraiser), ' ', ' ' "
+                   u"FROM Telvo_Educator_Appraisal GROUP BY DataYear, EdID, StandardID"_s);
     transaction.commit();
 }
 

@@ -14,6 +14,9 @@ class Connection;
 // appraisal tables, built once for every benchmark of the run: every
 // educator has an appraiser and a resource person this year and last, a
 // work plan and descriptors; one profile-5 user appraises 200 educators.
+// Every educator has a year of scores of every rated item of its post
+// level, its own and its appraiser's, with the final scores; the post level
+// 3 to 5 educators have chosen every descriptor.
 struct BenchSchool {
     static constexpr int Educators = 2000;
     static constexpr int Year = 2026;
@@ -35,6 +38,7 @@ struct BenchSchool {
 
 private:
     void seedAppraisals(db::Connection& school) const;
+    void seedScores(db::Connection& school) const;
 };
 
 BenchSchool& benchSchool();
