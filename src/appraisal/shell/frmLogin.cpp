@@ -169,6 +169,7 @@ void frmLogin::cmdContinue_Click()
     gUserID = result.userID;
     gProfID = result.profID;
     gUserLinkID = result.linkID;
+    gUserLinkType = result.linkType;
     ShowMainForm();
 }
 
