@@ -35,19 +35,12 @@ public:
     QString fileDialog(const dialogs::FileDialogRequest&) override { return QString(); }
 };
 
-std::unique_ptr<db::Connection> openSchool()
-{
-    auto connection = std::make_unique<db::Connection>();
-    connection->open(gSchoolDbPath, settings::DatabasePassword());
-    return connection;
-}
-
 // A post level 3 to 5 educator (7 standards of chosen descriptors), not the
 // signed-in user's own, so that no notification is offered.
 qint64 appraisedEducator()
 {
     const BenchSchool& school = benchSchool();
-    return openSchool()
+    return openBenchSchool()
         ->query(u"SELECT EdID FROM Educators WHERE Status = 'C' AND PostLevel IN ('03', '04', '05') AND EdID <> ? "
                 u"ORDER BY EdID LIMIT 1"_s,
                 {school.benchAccount(0).linkId.value_or(0)})
@@ -71,18 +64,6 @@ void closeAppraisal(std::unique_ptr<scoring::AppraisalWindow> window)
     window.reset();
     CloseConnection();
     settleEvents();
-}
-
-void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& numbers)
-{
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        sqlite3_bind_int64(statement, static_cast<int>(i) + 1, numbers[i]);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        for (int col = 0; col < sqlite3_column_count(statement); ++col)
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
-    sqlite3_finalize(statement);
 }
 
 // The statements of one standard's load: the educator, the standard, its
@@ -137,7 +118,7 @@ BENCHMARK(BM_AppraisalStandardLoad)->Unit(benchmark::kMillisecond);
 void BM_AppraisalStandardLoadSql(benchmark::State& state)
 {
     const qint64 edId = appraisedEducator();
-    const std::unique_ptr<db::Connection> connection = openSchool();
+    const std::unique_ptr<db::Connection> connection = openBenchSchool();
     for (auto _ : state) {
         loadStandardSql(connection->handle(), edId, 2);
         loadStandardSql(connection->handle(), edId, 1);
@@ -165,7 +146,7 @@ BENCHMARK(BM_AppraisalSave)->Unit(benchmark::kMillisecond);
 void BM_AppraisalSaveSql(benchmark::State& state)
 {
     const qint64 edId = appraisedEducator();
-    const std::unique_ptr<db::Connection> connection = openSchool();
+    const std::unique_ptr<db::Connection> connection = openBenchSchool();
     sqlite3* db = connection->handle();
     const qint64 year = BenchSchool::Year;
     const db::Recordset stored = connection->query(

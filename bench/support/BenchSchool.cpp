@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QSettings>
 
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -129,4 +132,24 @@ void settleEvents()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     QApplication::sendPostedEvents();
+}
+
+std::unique_ptr<db::Connection> openBenchSchool()
+{
+    benchSchool();
+    auto connection = std::make_unique<db::Connection>();
+    connection->open(gSchoolDbPath, settings::DatabasePassword());
+    return connection;
+}
+
+void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& numbers)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        sqlite3_bind_int64(statement, static_cast<int>(i) + 1, numbers[i]);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int col = 0; col < sqlite3_column_count(statement); ++col)
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
+    sqlite3_finalize(statement);
 }

@@ -4,7 +4,10 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
 #include <vector>
+
+struct sqlite3;
 
 namespace db {
 class Connection;
@@ -46,3 +49,9 @@ BenchSchool& benchSchool();
 // Delivers every event the last window left pending, so that one
 // iteration's leftovers do not weigh on the next.
 void settleEvents();
+
+// A connection of the benchmark's own to the school, for the raw SQL.
+std::unique_ptr<db::Connection> openBenchSchool();
+// Runs one statement with whole-number parameters and reads every field of
+// every row, as a screen's load would.
+void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& numbers);
