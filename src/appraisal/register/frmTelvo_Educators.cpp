@@ -3,8 +3,8 @@
 #include "common/SignalLabel.h"
 
 #include "appraisal/register/EducatorWindows.h"
-#include "appraisal/register/LikePattern.h"
 #include "appraisal/register/RegisterQueries.h"
+#include "common/ListWindow.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
@@ -51,30 +51,6 @@ T* named(T* widget, const QString& name)
 QPushButton* namedButton(const QString& name, const QString& caption)
 {
     return named(new QPushButton(caption), name);
-}
-
-// Display settings that the list and the appraiser grid share.
-void formatListGrid(grid::GridSheet& sheet, const QColor& gridLines)
-{
-    sheet.setPrintInColour(true);
-    sheet.setPrintUsedAreaOnly(false);
-    sheet.setProtect(true);
-    sheet.setEditModeFlag(false);
-    sheet.setMeasureInTwips(2);
-    sheet.setRowCount(0);
-    sheet.setListMode(2);
-    sheet.setListHighlightColour(grid::fromWindowsColour(0xC0C0C0));
-    sheet.setBlockMode(true);
-    sheet.setCursorCol(1);
-    sheet.setCursorRow(0);
-    sheet.setBlockEndCol(sheet.ColCount());
-    sheet.setBlockEndRow(0);
-    sheet.setCellBold(true);
-    sheet.setBlockMode(false);
-    sheet.setCursorCol(1);
-    sheet.setCursorRow(0);
-    sheet.setCellHAlign(grid::HAlign::Left);
-    sheet.setGridLineColour(gridLines);
 }
 
 grid::GridSheet* oneColumnGrid(const QString& name, const QString& header)
@@ -287,9 +263,9 @@ bool frmTelvo_Educators::Form_Load()
 
 void frmTelvo_Educators::FormatGrids()
 {
-    formatListGrid(*gridEducator, grid::fromWindowsColour(0xFFFFFF));
+    FormatListGrid(*gridEducator, grid::fromWindowsColour(0xFFFFFF));
     gridEducator->setPrintJobName(windowTitle());
-    formatListGrid(*grdAppraiser, grid::fromWindowsColour(0));
+    FormatListGrid(*grdAppraiser, grid::fromWindowsColour(0));
 }
 
 void frmTelvo_Educators::resizeEvent(QResizeEvent* event)
@@ -308,13 +284,20 @@ void frmTelvo_Educators::Form_Resize()
         LoadEducators();
 }
 
-bool frmTelvo_Educators::event(QEvent* event)
+void frmTelvo_Educators::showEvent(QShowEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    QWidget::showEvent(event);
+    // The first show follows the list load of the first resize.
+    if (!m_activatedOnce) {
+        m_activatedOnce = true;
         Form_Activate();
-    return QWidget::event(event);
+    }
 }
 
+// Runs at the first show and on the return from a window the register
+// opened, called from those places: the desktop's activations (a message box
+// closing, another program, a click) leave the buttons as the last click set
+// them.
 void frmTelvo_Educators::Form_Activate() { applyVisibility(ProfileRule(LeadingNumber(gProfID))); }
 
 void frmTelvo_Educators::LoadEducators()
@@ -477,7 +460,8 @@ void frmTelvo_Educators::runCommand(RegisterCommand command, const QString& proc
     try {
         EnsureConnection();
         const RegisterQueries queries(Db());
-        const CommandDecision decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear))
+        const CommandDecision decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear),
+                                                                     LeadingNumber(gCurrentYear))
                                              .check(command, m_SelectedEdID, m_SelectedName);
         if (decision.hideSelfAppraisal)
             cmdSelfAppraisal->hide();
@@ -501,9 +485,8 @@ void frmTelvo_Educators::openEducatorWindow(EducatorWindow which, qint64 educato
         window->setParent(this, window->windowFlags());
     window->exec();
     window.reset();
-    // Back in front, the register's activation applies the profile rule again;
-    // ask for it rather than rely on every platform to hand activation back.
     activateWindow();
+    Form_Activate();
 }
 
 void frmTelvo_Educators::cmdEdit_Click() { runCommand(RegisterCommand::AssignAppraiser, u"Assign Appraiser Routine"_s); }
@@ -544,45 +527,16 @@ void frmTelvo_Educators::cmdSUmmativeScore_Click() { showSummativeScoreSheet(); 
 void frmTelvo_Educators::cmdPrintEducatorList_Click()
 {
     PrintGridWithStandardOptions(*gridEducator, Caption, true, this);
+    Form_Activate();
 }
 
 void frmTelvo_Educators::cmdDone_Click() { close(); }
 
 void frmTelvo_Educators::cmdSearch_Click()
 {
-    if (gridEducator->RowCount() == 0) {
-        UserMessage(u"You have no items to search for."_s);
-        return;
-    }
-    txtSearch->setText(TrimBlanks(txtSearch->text()));
-    if (txtSearch->text().isEmpty()) {
-        UserMessage(u"You must enter a search value."_s);
-        txtSearch->setFocus();
-        return;
-    }
-    try {
-        searchList();
-    } catch (const LikePattern::InvalidPattern&) {
-        reportError(LikePattern::InvalidPattern::description(), u"Search Routine"_s, LikePattern::InvalidPattern::Number);
-    }
-}
-
-void frmTelvo_Educators::searchList()
-{
     const int col = optSearchName->isChecked() ? ColName : optSearchID->isChecked() ? ColIdNumber : ColPersal;
-    // The search text's own wildcards work as the host platform's pattern
-    // operator lets them; letter case does not count.
-    const LikePattern pattern(u"*"_s + txtSearch->text().toUpper() + u"*"_s);
-    const int rows = gridEducator->RowCount();
-    for (int row = 1; row <= rows; ++row) {
-        if (pattern.matches(gridEducator->GetCellText(col, row).toUpper())) {
-            gridEducator->SetActiveCell(col, row);
-            gridEducator->setFocus();
-            gridEducator_Click(col, row);
-            return;
-        }
-    }
-    UserMessage(u"Your search word was not found."_s);
+    if (const int row = SearchListGrid(*gridEducator, *txtSearch, col, WindowName))
+        gridEducator_Click(col, row);
 }
 
 // --- the sign-in's switch to the register ------------------------------------------
