@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -95,13 +96,18 @@ void frmLogin::FormTimer_Timer()
     FrameCompacting->setVisible(true);
     cmdExit->setEnabled(false);
     cmdContinue->setEnabled(false);
+    // The window may be closed and gone while pending events run.
+    const QPointer<frmLogin> alive(this);
     QApplication::processEvents();
+    if (!alive)
+        return;
     FrameLogin->setVisible(true);
     FrameCompacting->setVisible(false);
     cmdExit->setEnabled(true);
     cmdContinue->setEnabled(true);
     QApplication::processEvents();
-    txtUser->setFocus();
+    if (alive)
+        txtUser->setFocus();
 }
 
 bool frmLogin::eventFilter(QObject* watched, QEvent* event)

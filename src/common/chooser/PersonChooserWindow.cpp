@@ -220,18 +220,25 @@ void PersonChooserWindow::setVisible(bool visible)
 
 bool PersonChooserWindow::ensureLoaded()
 {
-    if (!m_loaded)
+    if (!m_loaded) {
+        // The record and the lists that the first show reads share one
+        // connection, released when the lists are in.
+        m_loadHold.emplace();
         m_loaded = Form_Load();
+        if (!*m_loaded)
+            m_loadHold.reset();
+    }
     return *m_loaded;
 }
 
 void PersonChooserWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_tag.takeFirstLoad())
-        return;
-    LoadSelected();
-    LoadAvailable();
+    if (m_tag.takeFirstLoad()) {
+        LoadSelected();
+        LoadAvailable();
+    }
+    m_loadHold.reset();
 }
 
 bool PersonChooserWindow::Form_Load()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FormTag.h"
+#include "common/ModDatabaseConnection.h"
 #include "common/UnsavedMarker.h"
 #include "common/chooser/ChooserLists.h"
 #include "common/SignalLabel.h"
@@ -100,6 +101,7 @@ private:
     QPointer<SignalLabel> m_reloadTarget;
     FormTag m_tag;
     std::optional<bool> m_loaded;  // empty until the load has run
+    std::optional<ConnectionHold> m_loadHold;
 };
 
 }  // namespace chooser

@@ -81,7 +81,12 @@ TEST_F(TelvoStartupTest, ContinueAddsTheTablesRemembersThePathAndOpensTheSignIn)
     QApplication::setQuitOnLastWindowClosed(true);
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     QTimer::singleShot(0, login->cmdExit, &QPushButton::click);
-    QTimer::singleShot(10000, [] { QApplication::exit(99); });  // a program that would not end
+    // A program that would not end; the guard goes with the test, so that it
+    // cannot end a later test's event loop.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
+    guard.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
     QApplication::setQuitOnLastWindowClosed(false);
     EXPECT_EQ(lastClosed.count(), 1);
