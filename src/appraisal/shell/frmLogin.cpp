@@ -96,7 +96,7 @@ void frmLogin::FormTimer_Timer()
     FrameCompacting->setVisible(true);
     cmdExit->setEnabled(false);
     cmdContinue->setEnabled(false);
-    // The window may be closed and gone while pending events run.
+    // Events handled here may close the window, which deletes it.
     const QPointer<frmLogin> alive(this);
     QApplication::processEvents();
     if (!alive)
@@ -106,8 +106,9 @@ void frmLogin::FormTimer_Timer()
     cmdExit->setEnabled(true);
     cmdContinue->setEnabled(true);
     QApplication::processEvents();
-    if (alive)
-        txtUser->setFocus();
+    if (!alive)
+        return;
+    txtUser->setFocus();
 }
 
 bool frmLogin::eventFilter(QObject* watched, QEvent* event)
@@ -168,6 +169,10 @@ void frmLogin::cmdContinue_Click()
     gUserID = result.userID;
     gProfID = result.profID;
     gUserLinkID = result.linkID;
+    gUserLinkType = result.linkType;
+    // The next person at this computer must not sign in as this user by
+    // pressing Log In once the register closes.
+    txtPassword->clear();
     ShowMainForm();
 }
 

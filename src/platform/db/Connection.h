@@ -44,6 +44,9 @@ public:
                        VerifierStrength strength = VerifierStrength::Interactive);
 
     bool isOpen() const { return m_db != nullptr; }
+    // Whether the open file can only be read (its permissions, a read-only
+    // share): every write then fails.
+    bool isReadOnly() const;
     void close();
     const QString& path() const { return m_path; }
 
@@ -78,5 +81,9 @@ private:
     // same text; a query changes nothing the caller sees, hence mutable.
     mutable std::unique_ptr<class StatementCache> m_statements;
 };
+
+// Makes every later open() open its file read-only, as a file without write
+// permission opens; tests run as a user whom permissions do not stop.
+void setReadOnlyOpeningForTesting(bool readOnly);
 
 }  // namespace db

@@ -298,11 +298,20 @@ void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rec
     if (shown.isEmpty())
         return;
     fonts.use(format);
-    const QRect inner = rect.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
+    const int flags = textFlags(format);
     painter.setPen(ink);
+    if (format.orientation == TextOrientation::Upward) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        const QRect frame = orientTextFrame(painter, rect, format);
+        painter.drawText(frame.adjusted(CellPaddingTwips, 0, -CellPaddingTwips, 0), flags, shown);
+        painter.restore();
+        return;
+    }
+    const QRect inner = rect.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
     // One layout of the text: drawing clips a text that does not fit to the
     // inner rectangle by itself, which lies inside the cell.
-    painter.drawText(inner, textFlags(format), shown);
+    painter.drawText(inner, flags, shown);
 }
 
 }  // namespace grid

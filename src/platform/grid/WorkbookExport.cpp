@@ -44,6 +44,8 @@ bool exportWorkbook(const SheetData& sheet, const SheetOptions& options, const Q
             writer.setText(0, c - 1, text);
             if (sheet.format(c, 0).bold)
                 writer.setBold(0, c - 1, true);
+            if (sheet.format(c, 0).orientation == TextOrientation::Upward)
+                writer.setUpward(0, c - 1, true);
         }
         outRow = 1;
     }
@@ -54,13 +56,16 @@ bool exportWorkbook(const SheetData& sheet, const SheetOptions& options, const Q
                 continue;
             const CellFormat& format = sheet.format(c, r);
             bool isNumber = false;
-            const double value = format.type == CellKind::Number ? text.trimmed().toDouble(&isNumber) : 0.0;
+            const bool numeric = format.type == CellKind::Number || format.formula;
+            const double value = numeric ? text.trimmed().toDouble(&isNumber) : 0.0;
             if (isNumber)
                 writer.setNumber(outRow, c - 1, value);
             else
                 writer.setText(outRow, c - 1, text);
             if (format.bold)
                 writer.setBold(outRow, c - 1, true);
+            if (format.orientation == TextOrientation::Upward)
+                writer.setUpward(outRow, c - 1, true);
         }
     }
     for (int c = 1; c <= cols; ++c) {

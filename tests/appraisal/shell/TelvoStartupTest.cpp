@@ -81,13 +81,15 @@ TEST_F(TelvoStartupTest, ContinueAddsTheTablesRemembersThePathAndOpensTheSignIn)
     QApplication::setQuitOnLastWindowClosed(true);
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     QTimer::singleShot(0, login->cmdExit, &QPushButton::click);
-    // A program that would not end; the guard goes with the test, so that it
-    // cannot end a later test's event loop.
+    // A program that would not end is ended after a while. The guard goes
+    // with this test: left running, it would end the event loop of whatever
+    // modal window a later test of this process shows.
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
     guard.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
+    guard.stop();
     QApplication::setQuitOnLastWindowClosed(false);
     EXPECT_EQ(lastClosed.count(), 1);
 }

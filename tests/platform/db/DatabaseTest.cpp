@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PasswordVerifier.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
@@ -55,6 +56,24 @@ TEST_F(DatabaseTest, OpenRefusesBadFilesWithClearErrorsAndNeverCreatesOne)
         file.write(QByteArray(100, '\x5a'));  // the header, overwritten
     }
 
+    // A verifier that no password could match is a damaged file.
+    const auto withVerifierRows = [this, &good](const QString& name, const QStringList& verifiers) {
+        const QString path = tempPath(name);
+        QFile::copy(good, path);
+        Connection connection;
+        connection.open(path, QStringLiteral("s3cret!"));
+        const QString table = quoteName(QString::fromLatin1(kVerifierTable));
+        connection.execute(QStringLiteral("DELETE FROM ") + table);
+        for (const QString& verifier : verifiers)
+            connection.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES (?)"), {verifier});
+        return path;
+    };
+    const QString malformed = withVerifierRows(QStringLiteral("malformed.mdb"), {QStringLiteral("s3cret!")});
+    const QString noVerifier = withVerifierRows(QStringLiteral("none.mdb"), {});
+    const QString twoVerifiers = withVerifierRows(
+        QStringLiteral("two.mdb"), {makePasswordVerifier(QStringLiteral("s3cret!"), VerifierStrength::Fast),
+                                    makePasswordVerifier(QStringLiteral("s3cret!"), VerifierStrength::Fast)});
+
     const QString missing = tempPath(QStringLiteral("typo.mdb"));
     struct Case {
         QString path;
@@ -68,6 +87,9 @@ TEST_F(DatabaseTest, OpenRefusesBadFilesWithClearErrorsAndNeverCreatesOne)
         {good, QStringLiteral("S3CRET!"), ErrorNumber::NotValidPassword},
         {good, QString(), ErrorNumber::NotValidPassword},
         {good, QStringLiteral("s3cret!"), 0},
+        {malformed, QStringLiteral("s3cret!"), ErrorNumber::UnrecognizedFormat},
+        {noVerifier, QStringLiteral("s3cret!"), ErrorNumber::UnrecognizedFormat},
+        {twoVerifiers, QStringLiteral("s3cret!"), ErrorNumber::UnrecognizedFormat},
     };
     for (const Case& c : cases) {
         QString description;
