@@ -78,6 +78,7 @@ public:
     void rowsShifted(int firstRow, int shift);
 
     bool keyTyped(QKeyEvent* event);
+    bool clearListCell(const QKeyEvent* event);
     void currentChanged(const QModelIndex& current, const QModelIndex& previous);
     void cellEdited(int col, int row);
     void headerClicked(int section);
@@ -125,7 +126,7 @@ GridSheetPrivate::GridSheetPrivate(GridSheet* owner) : q(owner)
     view->horizontalHeader()->setFixedHeight(pixelsFromTwips(SheetData::DefaultRowHeight));
     view->verticalHeader()->setFixedWidth(pixelsFromTwips(SheetData::DefaultHeaderColWidth));
 
-    view->onKey = [this](QKeyEvent* event) { return keyTyped(event); };
+    view->onKey = [this](QKeyEvent* event) { return keyTyped(event) || clearListCell(event); };
     delegate->onKey = [this](QKeyEvent* event) { return !view->handlingKey() && keyTyped(event); };
     view->onCurrentChanged = [this](const QModelIndex& current, const QModelIndex& previous) {
         currentChanged(current, previous);
@@ -292,6 +293,19 @@ bool GridSheetPrivate::keyTyped(QKeyEvent* event)
         return false;
     Q_EMIT q->KeyPress(code);
     return code == 0;
+}
+
+// Delete or Backspace on a list cell empties it: a user's edit like a choice.
+bool GridSheetPrivate::clearListCell(const QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Delete && event->key() != Qt::Key_Backspace)
+        return false;
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid() || data.format(current.column() + 1, current.row() + 1).type != CellKind::ComboList
+        || !model->editable(current.column() + 1, current.row() + 1))
+        return false;
+    model->setData(current, QString(), Qt::EditRole);
+    return true;
 }
 
 bool GridSheetPrivate::allCellsHaveData(int row) const
@@ -688,6 +702,8 @@ void GridSheet::setColHidden(int col, bool hidden)
     d->data.setColHidden(col, hidden);
     d->applyColSize(col);
 }
+QVariant GridSheet::RowData(int row) const { return d->data.rowData(row); }
+void GridSheet::setRowData(int row, const QVariant& value) { d->data.setRowData(row, value); }
 bool GridSheet::RowHidden(int row) const { return d->data.rowHidden(row); }
 void GridSheet::setRowHidden(int row, bool hidden)
 {
@@ -792,9 +808,10 @@ void GridSheet::DrawPrintPage(QPainter& painter, int left, int top, int width, i
 
 // --- export and about ----------------------------------------------------------------
 
-bool GridSheet::ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile) const
+bool GridSheet::ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile,
+                               QString* reason) const
 {
-    return exportWorkbook(d->data, d->options, file, sheetName, logFile);
+    return exportWorkbook(d->data, d->options, file, sheetName, logFile, reason);
 }
 
 void GridSheet::ShowAbout() const
