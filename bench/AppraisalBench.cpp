@@ -4,6 +4,7 @@
 // difference.
 
 #include "support/BenchSchool.h"
+#include "support/SavingUser.h"
 
 #include "appraisal/scoring/AppraisalVariant.h"
 #include "appraisal/scoring/AppraisalWindow.h"
@@ -23,17 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Answers every question Yes and every message OK, as a user who saves would.
-class SavingUser : public dialogs::DialogHost {
-public:
-    int messageBox(const dialogs::MessageBoxRequest& request) override
-    {
-        return dialogs::Style::buttons(request.style) == dialogs::Style::YesNo ? dialogs::Answer::Yes
-                                                                                 : dialogs::Answer::Ok;
-    }
-    QString fileDialog(const dialogs::FileDialogRequest&) override { return QString(); }
-};
 
 // A post level 3 to 5 educator (7 standards of chosen descriptors), not the
 // signed-in user's own, so that no notification is offered.
