@@ -5,6 +5,7 @@
 #include "platform/db/SqlNames.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -167,7 +168,7 @@ void Connection::close()
     }
 }
 
-void Connection::open(const QString& path, const QString& password)
+void Connection::open(const QString& path, const QString& password, OpenMode mode)
 {
     close();
     const QFileInfo info(path);
@@ -176,7 +177,10 @@ void Connection::open(const QString& path, const QString& password)
 
     sqlite3* db = nullptr;
     const QByteArray utf8Path = QFileInfo(path).absoluteFilePath().toUtf8();
-    const int rc = sqlite3_open_v2(utf8Path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // URI names are on so that a file can be attached read-only; an absolute
+    // path never reads as one.
+    const int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    const int rc = sqlite3_open_v2(utf8Path.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not open file '%1'.").arg(path));
@@ -337,16 +341,20 @@ std::vector<ColumnInfo> Connection::columns(const QString& table, const QString&
     return result;
 }
 
-void Connection::attach(const QString& path, const QString& alias, const QString& password)
+void Connection::attach(const QString& path, const QString& alias, const QString& password, OpenMode mode)
 {
     requireOpen();
     {
         // Checks that the file exists, is a database and takes the password,
         // before the engine would quietly make an empty file of that name.
         Connection other;
-        other.open(path, password);
+        other.open(path, password, mode);
     }
-    execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteName(alias), {QFileInfo(path).absoluteFilePath()});
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString name = mode == OpenMode::ReadOnly
+                             ? QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro")
+                             : absolute;
+    execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteName(alias), {name});
 }
 
 void Connection::detach(const QString& alias)

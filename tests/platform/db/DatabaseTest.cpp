@@ -241,3 +241,59 @@ TEST_F(DatabaseTest, CopyThatFailsHalfWayLeavesNoTableBehind)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, ReadOnlyAttachReadsButNeverWritesTheOtherFile)
+{
+    // A path with every character that means something in a URI name.
+    const QString sourcePath = tempPath(QStringLiteral("Returned ?#%& 'file'.mdb"));
+    Connection::create(sourcePath, QStringLiteral("tpl"), VerifierStrength::Fast);
+    {
+        Connection source;
+        source.open(sourcePath, QStringLiteral("tpl"));
+        source.executeScript(QStringLiteral("CREATE TABLE Scores (Code INTEGER); INSERT INTO Scores VALUES (1), (2);"));
+    }
+    QFile::setPermissions(sourcePath, QFile::ReadOwner);
+
+    Connection target;
+    target.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    EXPECT_THROW(target.attach(sourcePath, QStringLiteral("ret"), QStringLiteral("wrong"), OpenMode::ReadOnly), DbError);
+    target.attach(sourcePath, QStringLiteral("ret"), QStringLiteral("tpl"), OpenMode::ReadOnly);
+    EXPECT_EQ(target.query(QStringLiteral("SELECT * FROM ret.Scores")).recordCount(), 2);
+    EXPECT_THROW(target.execute(QStringLiteral("DELETE FROM ret.Scores")), DbError);
+    target.detach(QStringLiteral("ret"));
+
+    QFile::setPermissions(sourcePath, QFile::ReadOwner | QFile::WriteOwner);
+    target.attach(sourcePath, QStringLiteral("ret"), QStringLiteral("tpl"), OpenMode::ReadOnly);
+    EXPECT_THROW(target.execute(QStringLiteral("DELETE FROM ret.Scores")), DbError);
+}
+
+TEST_F(DatabaseTest, ColumnsOfAnotherFileAreQuotedAndTheirTypesReducedToKinds)
+{
+    const QString sourcePath = makeDatabase(QStringLiteral("returned.mdb"), QString());
+    {
+        Connection source;
+        source.open(sourcePath, QString());
+        source.executeScript(QStringLiteral(
+            "CREATE TABLE Answers (\"Odd\"\"Name\" VARCHAR(12), \"Drop [x]\" BIGINT, Mark DOUBLE PRECISION,"
+            " Stamp DATETIME, Raw);"
+            "INSERT INTO Answers VALUES ('a', 1, 2.5, '2026-01-01', x'00');"));
+    }
+    Connection target;
+    target.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    target.attach(sourcePath, QStringLiteral("ret"), QString(), OpenMode::ReadOnly);
+    copyTableFromAttached(target, QStringLiteral("ret"), QStringLiteral("Answers"));
+
+    QStringList definitions;
+    for (const ColumnInfo& column : target.columns(QStringLiteral("Answers")))
+        definitions << column.name + QLatin1Char(':') + column.declaredType;
+    EXPECT_EQ(definitions, (QStringList{QStringLiteral("Odd\"Name:TEXT"), QStringLiteral("Drop [x]:INTEGER"),
+                                        QStringLiteral("Mark:REAL"), QStringLiteral("Stamp:NUMERIC"),
+                                        QStringLiteral("Raw:")}));
+    EXPECT_EQ(target.query(QStringLiteral("SELECT * FROM Answers")).recordCount(), 1);
+    EXPECT_EQ(quoteIdentifier(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+    EXPECT_THROW(quoteIdentifier(QString()), DbError);
+}
+
+}  // namespace
