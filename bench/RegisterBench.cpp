@@ -2,19 +2,15 @@
 // load and a click on an educator, each beside the raw SQL that feeds it, so
 // that the cost of our own code shows as the difference.
 
-#include "appraisal/register/RegisterQueries.h"
+#include "support/BenchSchool.h"
+
 #include "appraisal/register/frmTelvo_Educators.h"
-#include "appraisal/shell/AddTelvoTables.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/settings/Settings.h"
-#include "schooldb/SchoolBuilder.h"
 
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -25,94 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Educators = 2000;
-constexpr int Year = 2026;
-constexpr int AppraiseesOfOneUser = 200;
+constexpr int Year = BenchSchool::Year;
 
-// The school, built once for every benchmark of the run.
-struct BenchSchool {
-    QTemporaryDir folder;
-    std::vector<schooldb::Account> accounts;
-    qint64 appraiserEdId = 0;  // the profile-5 account's educator
-
-    BenchSchool()
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath(u"config"_s));
-        gSchoolDbPath = folder.filePath(u"school.mdb"_s);
-        schooldb::GeneratedOptions options;
-        options.dataYear = Year;
-        options.educators = Educators;
-        options.learners = 20'000;
-        options.extraAccounts = {{u"bench.appraiser"_s, u"Bench#2026"_s, 5}};
-        // The installation's own password strength: every open checks it.
-        accounts = schooldb::buildGeneratedSchool(
-            {gSchoolDbPath, settings::DatabasePassword(), db::VerifierStrength::Interactive}, options);
-        db::Connection school;
-        school.open(gSchoolDbPath, settings::DatabasePassword());
-        if (!appraisal::SetUpTelvoTables(school).empty())
-            throw std::runtime_error("the appraisal tables could not be made");
-        appraiserEdId = *accounts.back().linkId;
-        seedAppraisals(school);
-    }
-
-    // Every educator with an appraiser and a resource person this year and
-    // last, a work plan and descriptors; one user appraises 200 educators.
-    void seedAppraisals(db::Connection& school) const
-    {
-        const db::Recordset educators = school.query(u"SELECT EdID FROM Educators ORDER BY EdID"_s);
-        const db::Recordset staff = school.query(u"SELECT StaffID FROM StaffMembers ORDER BY StaffID"_s);
-        db::Transaction transaction(school);
-        int n = 0;
-        for (const auto& row : educators.rows()) {
-            const qint64 edId = row[0].toLongLong();
-            const qint64 appraiser =
-                n < AppraiseesOfOneUser ? appraiserEdId : educators.rows()[(n * 7 + 1) % educators.recordCount()][0].toLongLong();
-            const qint64 resource = staff.rows()[n % staff.recordCount()][0].toLongLong();
-            for (const int year : {Year, Year - 1}) {
-                school.execute(u"INSERT INTO Telvo_Educator_Appraiser (DataYear, EdID, Appraiser_Member) VALUES (?, ?, ?)"_s,
-                               {year, edId, appraiser});
-                school.execute(u"INSERT INTO Telvo_Educator_ResourcePerson (DataYear, EdID, ResourcePerson_Member) "
-                               "VALUES (?, ?, ?)"_s,
-                               {year, edId, resource});
-            }
-            for (int standard = 1; standard <= 7; ++standard) {
-                school.execute(u"INSERT INTO Telvo_Educator_Workplan (DataYear, EdID, StandardID, CriteriaID) "
-                               "VALUES (?, ?, ?, 1)"_s,
-                               {Year, edId, standard});
-                school.execute(u"INSERT INTO Telvo_Educator_Desc (DataYear, EdID, StandardID, CriteriaID, Status) "
-                               "VALUES (?, ?, ?, 1, 'Yes')"_s,
-                               {Year, edId, standard});
-            }
-            ++n;
-        }
-        transaction.commit();
-    }
-
-    const schooldb::Account& account(int userId) const
-    {
-        for (const schooldb::Account& account : accounts)
-            if (account.userId == userId)
-                return account;
-        throw std::out_of_range("no such account");
-    }
-
-    // What a successful sign-in leaves behind.
-    static void signIn(const schooldb::Account& account)
-    {
-        gUserName = account.userName;
-        gUserID = QString::number(account.userId);
-        gProfID = QString::number(account.profile);
-        gUserLinkID = QString::number(account.linkId.value_or(0));
-        OpenConnection();
-        CloseConnection();
-    }
-};
-
-BenchSchool& school()
-{
-    static BenchSchool built;
-    return built;
-}
+const schooldb::Account& benchAccount(int which) { return benchSchool().benchAccount(which); }
 
 frmTelvo_Educators* openRegister()
 {
@@ -127,15 +38,8 @@ frmTelvo_Educators* openRegister()
 void closeRegister(frmTelvo_Educators* window)
 {
     window->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CloseConnection();
-}
-
-// The account whose list the benchmark loads: 0 sees every educator (user
-// ID 1), 1 is the appraiser with 200 appraisees (profile 5).
-const schooldb::Account& benchAccount(int which)
-{
-    return which == 0 ? school().account(1) : school().accounts.back();
+    settleEvents();
 }
 
 // Showing the register: its load, the first show that reads the list and

@@ -1,31 +1,28 @@
 #pragma once
 
-#include "platform/db/Connection.h"
-#include "support/TestEnvironment.h"
+#include "AssessmentFixture.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QStringList>
 
-// Base of the tests of the assessment file exchange: a template and a school
-// database with the assessment tables, and ways to look into files.
-class AssessmentFilesTest : public HollinTest {
+// Base of the tests of the assessment file exchange: the test school with the
+// assessment tables, three registrations of two years and its school row, and
+// ways to look into database files.
+class AssessmentFilesTest : public AssessmentTest {
 protected:
-    static QString password() { return QStringLiteral("Exchange#1"); }
+    void SetUp() override;
 
-    QString makeTemplate(const QString& name = QStringLiteral("Orvan.mdb"));
-    QString makeSchool(const QString& name = QStringLiteral("School.mdb"));
+    static QString password() { return settings::DatabasePassword(); }
+    // A writable copy of the template the build made.
+    QString makeTemplate(const QString& name);
 
-    static std::unique_ptr<db::Connection> open(const QString& path)
+    static std::unique_ptr<db::Connection> openFile(const QString& path) { return open(path, password()); }
+    static qint64 countRows(const QString& path, const QString& table)
     {
-        auto connection = std::make_unique<db::Connection>();
-        connection->open(path, password());
-        return connection;
+        return openFile(path)->query(QStringLiteral("SELECT count(*) FROM ") + table).field(0).toLongLong();
     }
-    static qint64 count(const QString& path, const QString& table)
-    {
-        return open(path)->query(QStringLiteral("SELECT count(*) FROM ") + table).field(0).toLongLong();
-    }
-    // Every row of a table as text, in a fixed order: for comparing before and after.
+    // Every row of a table as text, sorted: for comparing before and after.
     static QStringList rows(const QString& path, const QString& table);
     static QByteArray fileHash(const QString& path)
     {
@@ -34,6 +31,11 @@ protected:
             return {};
         return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     }
-    // Adds answers for a learner: keyquestions first..first+count-1 of the group.
+    // Adds the learner's answers to key questions first .. first + answers - 1.
     static void addAnswers(const QString& path, qint64 learner, int group, int first, int answers);
+
+    static constexpr int FirstMathematicsKey = 1001;
+    static constexpr int FirstLanguageKey = 2001;
+
+    QString m_school;
 };

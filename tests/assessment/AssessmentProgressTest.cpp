@@ -1,31 +1,31 @@
 #include "AssessmentFiles.h"
 
 #include "assessment/progress/AssessmentProgress.h"
+#include "assessment/tables/AssessmentContent.h"
 
 using namespace assessment;
 
 namespace {
 
-class AssessmentProgressTest : public AssessmentFilesTest {
-protected:
-    QString m_school = makeSchool();
-};
+class AssessmentProgressTest : public AssessmentFilesTest {};
+constexpr int Maths = SubjectGroup::Mathematics;
+constexpr int Language = SubjectGroup::Language;
 
 TEST(AssessmentProgressStates, ThresholdsOfEachSubjectGroup)
 {
     const struct {
-        SubjectGroup group;
+        int group;
         int answered;
         ProgressState state;
     } cases[] = {
-        {SubjectGroup::Mathematics, 0, ProgressState::NoAssessmentData},
-        {SubjectGroup::Mathematics, 1, ProgressState::Incompleted},
-        {SubjectGroup::Mathematics, 38, ProgressState::Incompleted},
-        {SubjectGroup::Mathematics, 39, ProgressState::Completed},
-        {SubjectGroup::Language, 39, ProgressState::Incompleted},
-        {SubjectGroup::Language, 47, ProgressState::Incompleted},
-        {SubjectGroup::Language, 48, ProgressState::Completed},
-        {SubjectGroup::Language, 50, ProgressState::Completed},
+        {Maths, 0, ProgressState::NoAssessmentData},
+        {Maths, 1, ProgressState::Incompleted},
+        {Maths, 38, ProgressState::Incompleted},
+        {Maths, 39, ProgressState::Completed},
+        {Language, 39, ProgressState::Incompleted},
+        {Language, 47, ProgressState::Incompleted},
+        {Language, 48, ProgressState::Completed},
+        {Language, 50, ProgressState::Completed},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProgressStateFor(c.group, c.answered), c.state) << c.answered;
@@ -39,22 +39,22 @@ TEST(AssessmentProgressStates, ThresholdsOfEachSubjectGroup)
 
 TEST_F(AssessmentProgressTest, EachLearnerCountsOwnDistinctKeyQuestions)
 {
-    EXPECT_EQ(ProgressCounts::read(*open(m_school)).answered(101, SubjectGroup::Mathematics), 0);
+    EXPECT_EQ(ProgressCounts::read(*openFile(m_school)).answered(101, Maths), 0);
 
-    addAnswers(m_school, 101, 0, 1, 39);
-    addAnswers(m_school, 101, 1, 51, 47);
-    addAnswers(m_school, 102, 0, 1, 38);
-    addAnswers(m_school, 102, 0, 1, 38);     // the same questions again count once
-    addAnswers(m_school, 102, 1, 500, 60);   // questions the assessment does not have
-    addAnswers(m_school, 102, 1, 51, 48);
-    addAnswers(m_school, 103, 2, 1, 50);     // no such subject group
-    const ProgressCounts counts = ProgressCounts::read(*open(m_school));
-    EXPECT_EQ(counts.answered(101, SubjectGroup::Mathematics), 39);
-    EXPECT_EQ(counts.answered(101, SubjectGroup::Language), 47);
-    EXPECT_EQ(counts.answered(102, SubjectGroup::Mathematics), 38);
-    EXPECT_EQ(counts.answered(102, SubjectGroup::Language), 48);
-    EXPECT_EQ(counts.answered(103, SubjectGroup::Mathematics), 0);
-    EXPECT_EQ(counts.answered(999, SubjectGroup::Language), 0);
+    addAnswers(m_school, 101, Maths, FirstMathematicsKey, 39);
+    addAnswers(m_school, 101, Language, FirstLanguageKey, 47);
+    addAnswers(m_school, 102, Maths, FirstMathematicsKey, 38);
+    addAnswers(m_school, 102, Maths, FirstMathematicsKey, 38);  // the same questions again count once
+    addAnswers(m_school, 102, Language, 5001, 60);              // questions the assessment does not have
+    addAnswers(m_school, 102, Language, FirstLanguageKey, 48);
+    addAnswers(m_school, 103, 2, FirstMathematicsKey, 39);      // no such subject group
+    const ProgressCounts counts = ProgressCounts::read(*openFile(m_school));
+    EXPECT_EQ(counts.answered(101, Maths), 39);
+    EXPECT_EQ(counts.answered(101, Language), 47);
+    EXPECT_EQ(counts.answered(102, Maths), 38);
+    EXPECT_EQ(counts.answered(102, Language), 48);
+    EXPECT_EQ(counts.answered(103, Maths), 0);
+    EXPECT_EQ(counts.answered(999, Language), 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "assessment/exchange/AssessmentExport.h"
 
 #include "assessment/exchange/AssessmentFileName.h"
+#include "assessment/tables/AssessmentTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
 #include "platform/settings/Settings.h"
@@ -19,9 +21,9 @@ namespace {
 
 // The tables of an assessment file in the order the export walks them.
 const QStringList ExportTables{
-    u"Orvan_Assessor"_s,    u"Orvan_AssessmentScore"_s,     u"Orvan_Assessments"_s,
-    u"Orvan_FinalScore"_s,  u"Orvan_Intructions"_s,         u"Orvan_Items"_s,
-    u"Orvan_LearnerRegistration"_s, u"Orvan_AssessorInstructionV1"_s, u"SchoolInfo"_s,
+    table::Assessor,     table::AssessmentScore,     table::Assessments,
+    table::FinalScore,   table::Instructions,        table::Items,
+    table::LearnerRegistration, table::AssessorInstruction, table::SchoolInfo,
 };
 
 const QString SchoolAlias = u"school"_s;
@@ -68,9 +70,9 @@ void checkNewDatabase(const QString& path, const QString& password)
     }
 }
 
-qint64 rowCount(const db::Connection& connection, const QString& table)
+qint64 rowCount(const db::Connection& connection, const QString& name)
 {
-    return connection.query(u"SELECT count(*) FROM main.[%1]"_s.arg(table)).field(0).toLongLong();
+    return connection.query(u"SELECT count(*) FROM main."_s + db::quoteName(name)).field(0).toLongLong();
 }
 
 void fillNewDatabase(const QString& path, const ExportRequest& request)
@@ -80,13 +82,13 @@ void fillNewDatabase(const QString& path, const ExportRequest& request)
     connection.attach(request.schoolDbPath, SchoolAlias, request.password, db::OpenMode::ReadOnly);
     {
         db::Transaction transaction(connection);
-        for (const QString& table : ExportTables) {
-            if (!connection.tableExists(table))
-                db::copyTableFromAttached(connection, SchoolAlias, table);
+        for (const QString& name : ExportTables) {
+            if (!connection.tableExists(name))
+                db::copyTableFromAttached(connection, SchoolAlias, name);
         }
-        for (const QString& table : {u"Orvan_LearnerRegistration"_s, u"SchoolInfo"_s}) {
-            if (rowCount(connection, table) == 0)
-                db::copyRowsFromAttached(connection, SchoolAlias, table);
+        for (const QString& filled : {table::LearnerRegistration, table::SchoolInfo}) {
+            if (rowCount(connection, filled) == 0)
+                db::copyRowsFromAttached(connection, SchoolAlias, filled);
         }
         transaction.commit();
     }

@@ -1,5 +1,6 @@
 #include "assessment/exchange/ScoreImport.h"
 
+#include "assessment/tables/AssessmentTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlNames.h"
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace assessment {
 namespace {
 
-const QStringList ScoreTables{u"Orvan_AssessmentScore"_s, u"Orvan_FinalScore"_s};
+const QStringList ScoreTables{table::AssessmentScore, table::FinalScore};
 const QString ReturnedAlias = u"returned"_s;
 
 bool hasColumn(const std::vector<db::ColumnInfo>& columns, const QString& name)
@@ -26,13 +27,13 @@ bool hasColumn(const std::vector<db::ColumnInfo>& columns, const QString& name)
 
 // Every column the school keeps must come back, so that no score column is
 // silently emptied by a file whose columns were renamed.
-void checkReturnedColumns(const db::Connection& school, const QString& table)
+void checkReturnedColumns(const db::Connection& school, const QString& name)
 {
-    const std::vector<db::ColumnInfo> returned = school.columns(table, ReturnedAlias);
-    for (const db::ColumnInfo& column : school.columns(table)) {
+    const std::vector<db::ColumnInfo> returned = school.columns(name, ReturnedAlias);
+    for (const db::ColumnInfo& column : school.columns(name)) {
         if (!hasColumn(returned, column.name))
             throw db::DbError(db::ErrorNumber::ItemNotFound,
-                              u"The table '%1' of the selected database has no column '%2'."_s.arg(table, column.name));
+                              u"The table '%1' of the selected database has no column '%2'."_s.arg(name, column.name));
     }
 }
 
@@ -44,17 +45,17 @@ void checkReturnedFileWhole(const db::Connection& school)
         throw db::DbError(db::ErrorNumber::UnrecognizedFormat, u"The selected database is damaged."_s);
 }
 
-void replaceTable(db::Connection& school, const QString& table)
+void replaceTable(db::Connection& school, const QString& name)
 {
-    if (!school.tableExists(table, ReturnedAlias))
-        throw db::DbError(db::ErrorNumber::ItemNotFound, u"The selected database has no table '%1'."_s.arg(table));
-    if (!school.tableExists(table)) {
-        db::copyTableFromAttached(school, ReturnedAlias, table);
+    if (!school.tableExists(name, ReturnedAlias))
+        throw db::DbError(db::ErrorNumber::ItemNotFound, u"The selected database has no table '%1'."_s.arg(name));
+    if (!school.tableExists(name)) {
+        db::copyTableFromAttached(school, ReturnedAlias, name);
         return;
     }
-    checkReturnedColumns(school, table);
-    school.execute(u"DELETE FROM main."_s + db::quoteName(table));
-    db::copyRowsFromAttached(school, ReturnedAlias, table);
+    checkReturnedColumns(school, name);
+    school.execute(u"DELETE FROM main."_s + db::quoteName(name));
+    db::copyRowsFromAttached(school, ReturnedAlias, name);
 }
 
 }  // namespace
@@ -73,8 +74,8 @@ void ImportAssessmentScores(const QString& schoolDbPath, const QString& returned
     checkReturnedFileWhole(school);
     {
         db::Transaction transaction(school);
-        for (const QString& table : ScoreTables)
-            replaceTable(school, table);
+        for (const QString& name : ScoreTables)
+            replaceTable(school, name);
         transaction.commit();
     }
     school.detach(ReturnedAlias);

@@ -1,14 +1,15 @@
 #include "assessment/progress/AssessmentProgress.h"
 
+#include "assessment/tables/AssessmentContent.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;
 
 namespace assessment {
 
-ProgressState ProgressStateFor(SubjectGroup group, int answered)
+ProgressState ProgressStateFor(int subjectGroup, int answered)
 {
-    const int complete = group == SubjectGroup::Mathematics ? MathematicsComplete : LanguageComplete;
+    const int complete = subjectGroup == SubjectGroup::Mathematics ? MathematicsKeyQuestions : LanguageKeyQuestions;
     if (answered >= complete)
         return ProgressState::Completed;
     return answered > 0 ? ProgressState::Incompleted : ProgressState::NoAssessmentData;
@@ -49,7 +50,7 @@ ProgressCounts ProgressCounts::read(const db::Connection& connection)
         u"WHERE s.SubjectGroup IN (?, ?) AND s.LNID IS NOT NULL "
         u"AND s.keyquestion IN (SELECT a.keyquestion FROM Orvan_Assessments AS a) "
         u"GROUP BY s.LNID, s.SubjectGroup"_s,
-        {static_cast<int>(SubjectGroup::Mathematics), static_cast<int>(SubjectGroup::Language)});
+        {SubjectGroup::Mathematics, SubjectGroup::Language});
     ProgressCounts counts;
     for (const auto& row : rs.rows()) {
         const auto group = static_cast<std::size_t>(row[1].toLongLong());
@@ -58,10 +59,12 @@ ProgressCounts ProgressCounts::read(const db::Connection& connection)
     return counts;
 }
 
-int ProgressCounts::answered(qint64 learnerId, SubjectGroup group) const
+int ProgressCounts::answered(qint64 learnerId, int subjectGroup) const
 {
     const auto found = m_counts.find(learnerId);
-    return found == m_counts.end() ? 0 : found->second[static_cast<std::size_t>(group)];
+    if (found == m_counts.end() || subjectGroup < 0 || subjectGroup > 1)
+        return 0;
+    return found->second[static_cast<std::size_t>(subjectGroup)];
 }
 
 }  // namespace assessment

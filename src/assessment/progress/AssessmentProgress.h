@@ -13,15 +13,12 @@ class Connection;
 
 namespace assessment {
 
-// The two subject groups of the assessment, as Orvan_AssessmentScore numbers
-// them, and the number of key questions answered that completes each.
-enum class SubjectGroup { Mathematics = 0, Language = 1 };
-inline constexpr int MathematicsComplete = 39;
-inline constexpr int LanguageComplete = 48;
-
 enum class ProgressState { Completed, Incompleted, NoAssessmentData };
 
-ProgressState ProgressStateFor(SubjectGroup group, int answered);
+// The state of a subject group (SubjectGroup::Mathematics, ::Language) after
+// so many of its key questions were answered: complete at the number of the
+// group's key questions.
+ProgressState ProgressStateFor(int subjectGroup, int answered);
 QString ProgressStateText(ProgressState state);
 QColor ProgressStateColour(ProgressState state);
 
@@ -33,7 +30,7 @@ public:
     static ProgressCounts read(const db::Connection& connection);
 
     // 0 for a learner without answers.
-    int answered(qint64 learnerId, SubjectGroup group) const;
+    int answered(qint64 learnerId, int subjectGroup) const;
 
 private:
     std::unordered_map<qint64, std::array<int, 2>> m_counts;

@@ -2,7 +2,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/SqlNames.h"
-#include "platform/db/Transaction.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,8 +15,14 @@ ChoiceStore::ChoiceStore(PersonTable persons, ChoiceTable choices)
 {
 }
 
-std::vector<Entry> ChoiceStore::selected(const db::Connection& connection, qint64 owner, qint64 year) const
+SliceKey ChoiceStore::choiceOf(qint64 owner, qint64 year) const
 {
+    return {m_choices.table, {{m_choices.ownerColumn, owner}, {u"DataYear"_s, year}}};
+}
+
+std::vector<Entry> ChoiceStore::selected(const db::Connection& connection, qint64 owner, qint64 year)
+{
+    m_saved.remember(connection, {choiceOf(owner, year)});
     const QString sql = u"SELECT p.%1 AS PersonKey, p.SName, p.Initials, p.Status FROM %2 AS c "
                         u"INNER JOIN %3 AS p ON c.%4 = p.%1 WHERE c.%5 = ? AND c.DataYear = ? "
                         u"ORDER BY p.Status, p.SName, p.Initials"_s
@@ -58,17 +63,14 @@ std::vector<Entry> ChoiceStore::available(const db::Connection& connection, qint
     return entries;
 }
 
-void ChoiceStore::save(db::Connection& connection, qint64 owner, qint64 year, const std::vector<qint64>& members) const
+SaveOutcome ChoiceStore::save(db::Connection& connection, qint64 owner, qint64 year,
+                              const std::vector<qint64>& members)
 {
-    const QString table = db::quoteName(m_choices.table);
-    const QString ownerColumn = db::quoteName(m_choices.ownerColumn);
-    db::Transaction transaction(connection);
-    connection.execute(u"DELETE FROM %1 WHERE %2 = ? AND DataYear = ?"_s.arg(table, ownerColumn), {owner, year});
-    const QString insert = u"INSERT INTO %1 (DataYear, %2, %3) VALUES (?, ?, ?)"_s.arg(
-        table, ownerColumn, db::quoteName(m_choices.memberColumn));
+    std::vector<db::Params> rows;
+    rows.reserve(members.size());
     for (const qint64 member : members)
-        connection.execute(insert, {year, owner, member});
-    transaction.commit();
+        rows.push_back({member});
+    return m_saved.save(connection, {{choiceOf(owner, year), {m_choices.memberColumn}, rows}});
 }
 
 }  // namespace chooser

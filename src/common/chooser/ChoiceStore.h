@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SliceSave.h"
 #include "common/chooser/ChooserEntry.h"
 #include "platform/db/Value.h"
 
@@ -36,27 +37,33 @@ struct SqlCondition {
 };
 
 // The reads and the write of a chooser's year: what is stored, who may still
-// be chosen, and the replacement of the stored choice.
+// be chosen, and the replacement of the stored choice as it was read.
 class ChoiceStore {
 public:
     ChoiceStore(PersonTable persons, ChoiceTable choices);
 
     // The people stored for the owner and year that still have a row in the
-    // person table, archived ones first, then by surname and initials.
-    std::vector<Entry> selected(const db::Connection& connection, qint64 owner, qint64 year) const;
+    // person table, archived ones first, then by surname and initials. The
+    // stored choice is remembered first, for save().
+    std::vector<Entry> selected(const db::Connection& connection, qint64 owner, qint64 year);
 
     // The current people meeting the condition that are not stored for the
     // owner and year, by surname and initials.
     std::vector<Entry> available(const db::Connection& connection, qint64 owner, qint64 year,
                                  const SqlCondition& condition) const;
 
-    // Replaces the owner's rows of the year with one row per member, in one
-    // transaction: on a failure (thrown) the stored rows stay as they were.
-    void save(db::Connection& connection, qint64 owner, qint64 year, const std::vector<qint64>& members) const;
+    // Replaces the owner's rows of the year with one row per member through
+    // the shared slice save: refused, writing nothing, when another user
+    // changed them since selected() read them; on a failure (thrown) the
+    // stored rows stay as they were.
+    SaveOutcome save(db::Connection& connection, qint64 owner, qint64 year, const std::vector<qint64>& members);
 
 private:
+    SliceKey choiceOf(qint64 owner, qint64 year) const;
+
     PersonTable m_persons;
     ChoiceTable m_choices;
+    SliceSave m_saved;
 };
 
 }  // namespace chooser

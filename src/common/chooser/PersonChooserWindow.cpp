@@ -3,6 +3,7 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
+#include "common/SaveRoutine.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "common/chooser/MembersSection.h"
@@ -367,8 +368,8 @@ void PersonChooserWindow::cmdSave_Click()
 
 bool PersonChooserWindow::SaveMembers()
 {
-    return RunDataRoutine(m_config.windowName, m_config.labels.save, [this](db::Connection& db) {
-        m_store.save(db, m_recordId, SystemYear(), m_lists.selectedKeys());
+    return RunSaveRoutine(m_config.windowName, m_config.labels.save, [this](db::Connection& db) {
+        return m_store.save(db, m_recordId, SystemYear(), m_lists.selectedKeys());
     });
 }
 

@@ -577,6 +577,37 @@ TEST_P(PanelChooserTest, FailedSaveLosesNothing)
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
+TEST_P(PanelChooserTest, RefusesToOverwriteAnotherUsersChoice)
+{
+    const ChooserCase& c = GetParam();
+    chooser::PersonChooserWindow& window = open();
+    // Another user chooses meanwhile and saves first.
+    store(Owner, 2026, c.other);
+
+    highlight(window.lstAvailable, c.current);
+    window.cmdSelect->click();
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"User Message"_s);
+    expectOneMessage(u"Another user has changed this data since it was opened; your changes were not saved."_s);
+    EXPECT_EQ(stored(Owner, 2026), std::vector<qint64>{c.other});
+    EXPECT_EQ(keysOf(window.lstSelected), std::vector<qint64>{c.current});
+    EXPECT_TRUE(IsButtonMarked(window.cmdSave));
+    EXPECT_EQ(m_reload.text(), u"0"_s);
+
+    // Opened again, the window shows the other user's choice and saves over it.
+    chooser::PersonChooserWindow& again = open();
+    EXPECT_EQ(keysOf(again.lstSelected), std::vector<qint64>{c.other});
+    again.lstSelected->setCurrentRow(0);
+    again.cmdDeselect->click();
+    again.cmdSave->click();
+    EXPECT_TRUE(stored(Owner, 2026).empty());
+    EXPECT_FALSE(IsButtonMarked(again.cmdSave));
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
 TEST_P(PanelChooserTest, PrintsTheSheetWithItsMembers)
 {
     const ChooserCase& c = GetParam();

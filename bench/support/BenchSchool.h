@@ -1,0 +1,44 @@
+#pragma once
+
+#include "schooldb/SchoolBuilder.h"
+
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// A generated school of 2,000 educators and 20,000 learners with the
+// appraisal tables, built once for every benchmark of the run: every
+// educator has an appraiser and a resource person this year and last, a
+// work plan and descriptors; one profile-5 user appraises 200 educators.
+struct BenchSchool {
+    static constexpr int Educators = 2000;
+    static constexpr int Year = 2026;
+    static constexpr int AppraiseesOfOneUser = 200;
+
+    QTemporaryDir folder;
+    std::vector<schooldb::Account> accounts;
+    qint64 appraiserEdId = 0;  // the profile-5 account's educator
+
+    BenchSchool();
+
+    const schooldb::Account& account(int userId) const;
+    // The account whose list a benchmark loads: 0 sees every educator (user
+    // ID 1), 1 is the appraiser with 200 appraisees (profile 5).
+    const schooldb::Account& benchAccount(int which) const;
+
+    // What a successful sign-in leaves behind.
+    static void signIn(const schooldb::Account& account);
+
+private:
+    void seedAppraisals(db::Connection& school) const;
+};
+
+BenchSchool& benchSchool();
+
+// Delivers every event the last window left pending, so that one
+// iteration's leftovers do not weigh on the next.
+void settleEvents();

@@ -1,0 +1,43 @@
+#include "appraisal/scoring/EducatorHeader.h"
+
+#include "appraisal/scoring/AppraisalPostLevel.h"
+#include "common/ModDatabaseConnection.h"
+#include "platform/db/Connection.h"
+
+using namespace Qt::StringLiterals;
+
+namespace scoring {
+
+EducatorHeaderResult ReadEducatorHeader(const db::Connection& connection, const AppraisalVariant& variant,
+                                        qint64 educatorId, qint64 dataYear)
+{
+    const db::Recordset educator = connection.query(
+        u"SELECT SName, Initials, IDNumber, PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
+    if (educator.eof())
+        return {std::nullopt, u"Error Loading Selected Educator"_s};
+    const std::optional<AppraisalPostLevel> postLevel = ReadAppraisalPostLevel(educator.field(u"PostLevel"_s));
+    if (!postLevel)
+        return {std::nullopt, u"Invalid PostLevel for Educator."_s};
+
+    EducatorHeader header;
+    header.name = variant.headerValuePrefix + educator.text(u"SName"_s) + u" "_s + educator.text(u"Initials"_s);
+    header.idNumber = variant.headerValuePrefix + educator.text(u"IDNumber"_s);
+    header.postLevel = educator.text(u"PostLevel"_s);
+    header.standardCount = postLevel->standardCount;
+
+    // Appraisers without an educator row, archived ones and those without an
+    // address are not notified.
+    db::Recordset appraisers = connection.query(
+        u"SELECT e.SName, e.FName, e.EmailAddress FROM Telvo_Educator_Appraiser AS a "
+        u"INNER JOIN Educators AS e ON a.Appraiser_Member = e.EdID "
+        u"WHERE a.DataYear = ? AND a.EdID = ? AND e.Status = 'C' AND e.EmailAddress <> '' "
+        u"ORDER BY e.SName, e.FName"_s,
+        {dataYear, educatorId});
+    for (; !appraisers.eof(); appraisers.moveNext()) {
+        header.appraisers.push_back({appraisers.text(u"SName"_s).toUpper() + u", "_s + appraisers.text(u"FName"_s),
+                                     TrimBlanks(appraisers.text(u"EmailAddress"_s))});
+    }
+    return {std::move(header), QString()};
+}
+
+}  // namespace scoring

@@ -1,0 +1,108 @@
+#include "appraisal/scoring/StandardRows.h"
+
+#include "appraisal/scoring/AppraisalPostLevel.h"
+#include "platform/db/Connection.h"
+
+using namespace Qt::StringLiterals;
+
+namespace scoring {
+namespace {
+
+struct FamilyTables {
+    QString standards;
+    QString headings;
+};
+
+FamilyTables tablesOf(StandardFamily family)
+{
+    if (family == StandardFamily::PostLevels1to2)
+        return {u"Telvo_PerformanceStandards"_s, u"Telvo_CriteriaPL1to2"_s};
+    return {u"Telvo_PerformanceStandardsPL3to4"_s, u"Telvo_Criterias"_s};
+}
+
+db::Recordset readItems(const db::Connection& connection, StandardFamily family, qint64 educatorId, int standard,
+                        qint64 heading)
+{
+    if (family == StandardFamily::PostLevels1to2) {
+        return connection.query(u"SELECT CriteriaID, CriteriaLetter, Activity FROM Telvo_PerformanceCriterias "
+                                u"WHERE StandardID = ? AND CriteriaNo = ? ORDER BY CriteriaLetter"_s,
+                                {standard, heading});
+    }
+    // A choice of any year counts, once; ordered by key so that the rows keep
+    // one order from load to load.
+    return connection.query(
+        u"SELECT DISTINCT c.CriteriaID, c.CriteriaLetter, c.Activity "
+        u"FROM (Telvo_Educator_Desc AS d INNER JOIN Educators AS e ON d.EdID = e.EdID) "
+        u"INNER JOIN Telvo_PerformanceCriteriasPL3to4 AS c ON d.CriteriaID = c.CriteriaID AND d.StandardID = c.StandardID "
+        u"WHERE d.EdID = ? AND d.StandardID = ? AND c.CriteriaNo = ? AND d.Status = 'Yes' ORDER BY c.CriteriaID"_s,
+        {educatorId, standard, heading});
+}
+
+StandardRowsResult refuse(const QString& message) { return {std::nullopt, message}; }
+
+}  // namespace
+
+std::vector<qint64> StandardSheet::itemKeys() const
+{
+    std::vector<qint64> keys;
+    for (const HeadingBlock& block : blocks)
+        for (const RatedItem& item : block.items)
+            keys.push_back(item.criteriaId);
+    return keys;
+}
+
+QString LevelsOnOneLine(const QString& text)
+{
+    QString line = text;
+    line.replace(u"\r\n"_s, u", "_s);
+    line.replace(u"\n"_s, u", "_s);
+    return line;
+}
+
+StandardRowsResult ReadStandardRows(const db::Connection& connection, const AppraisalVariant& variant,
+                                    qint64 educatorId, int standard)
+{
+    db::Recordset educator = connection.query(u"SELECT PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
+    if (educator.eof())
+        return refuse(u"Error Loading Selected Educator"_s);
+    const std::optional<AppraisalPostLevel> postLevel = ReadAppraisalPostLevel(educator.field(0));
+    if (!postLevel)
+        return refuse(u"Invalid PostLevel for Educator."_s);
+    const FamilyTables tables = tablesOf(postLevel->family);
+
+    const db::Recordset standardRow = connection.query(
+        u"SELECT StandardID, Standard, LevelsOfPerformance FROM %1 WHERE StandardID = ? ORDER BY StandardID"_s.arg(
+            tables.standards),
+        {standard});
+    if (standardRow.eof())
+        return refuse(u"Error Loading Performance Standards"_s);
+    StandardSheet sheet;
+    sheet.title = u"Performance Standard "_s + standardRow.text(u"StandardID"_s) + u": "_s +
+                  standardRow.text(u"Standard"_s).toUpper();
+    sheet.levelsOfPerformance = LevelsOnOneLine(standardRow.text(u"LevelsOfPerformance"_s));
+
+    db::Recordset headings = connection.query(
+        u"SELECT CriteriaID, Criteria FROM %1 WHERE StandardID = ? ORDER BY CriteriaID"_s.arg(tables.headings),
+        {standard});
+    if (headings.eof())
+        return refuse(u"Error Loading Performance Criterias"_s);
+    QStringList headingList;
+    for (; !headings.eof(); headings.moveNext()) {
+        const qint64 headingId = headings.field(u"CriteriaID"_s).toLongLong();
+        HeadingBlock block;
+        block.heading = u"("_s + headings.text(u"CriteriaID"_s) + u") "_s + headings.text(u"Criteria"_s);
+        headingList << block.heading;
+        db::Recordset items = readItems(connection, postLevel->family, educatorId, standard, headingId);
+        if (items.eof() && postLevel->family == StandardFamily::PostLevels3to5)
+            return refuse(variant.missingDescriptorsMessage);
+        for (; !items.eof(); items.moveNext()) {
+            block.items.push_back({items.field(u"CriteriaID"_s).toLongLong(),
+                                   u"("_s + items.text(u"CriteriaLetter"_s) + u")"_s + items.text(u"Activity"_s)});
+        }
+        sheet.blocks.push_back(std::move(block));
+    }
+    sheet.headingList = headingList.join(u", "_s);
+    return {std::move(sheet), QString()};
+}
+
+}  // namespace scoring
