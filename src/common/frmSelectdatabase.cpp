@@ -2,6 +2,7 @@
 
 #include "common/ButtonMark.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/SchoolDatabaseCheck.h"
 #include "common/StartupFolders.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
@@ -136,8 +137,11 @@ void frmSelectdatabase::cmdNetDBOpen_Click()
         UserMessage(QStringLiteral("Please browse for your school database."));
         return;
     }
-    gSchoolDbPath = txtNetDBPath->text();
+    const QString path = txtNetDBPath->text();
+    bool writable = false;
     try {
+        writable = SchoolDatabaseCheck(m_program.schoolTables).check(path, settings::DatabasePassword());
+        gSchoolDbPath = path;
         if (m_program.installTables)
             m_program.installTables();
     } catch (const db::DbError& error) {
@@ -146,6 +150,8 @@ void frmSelectdatabase::cmdNetDBOpen_Click()
         ReportError(objectName(), error.description(), m_program.continueProcedure, static_cast<double>(error.number()));
         return;
     }
+    if (!writable)
+        UserMessage(QStringLiteral("The school database can only be read here: nothing you change can be saved."));
     SaveDatabaseSettings();
     hide();
     if (m_program.handOver)

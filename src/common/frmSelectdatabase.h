@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +17,9 @@ struct StartupProgram {
     QString moduleName;   // the module's long name, shown before the product word
     QString version;      // "1.1.0"
     std::function<void(QWidget* parent)> showAbout;
+    // The school tables the program reads: Continue refuses a file without
+    // them, before anything is written into it.
+    QStringList schoolTables;
     // Adds the program's missing tables to the school database gSchoolDbPath;
     // throws db::DbError when the database cannot be prepared.
     std::function<void()> installTables;

@@ -2,7 +2,9 @@
 #include "common/ModDatabaseConnection.h"
 #include "common/StartupFolders.h"
 #include "common/frmSelectdatabase.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PasswordVerifier.h"
 #include "platform/settings/Settings.h"
 #include "support/TestEnvironment.h"
 
@@ -45,6 +47,7 @@ protected:
         program.moduleName = QStringLiteral("Educator Performance Appraisal");
         program.version = QStringLiteral("1.1.0");
         program.continueProcedure = QStringLiteral("Continue Routine");
+        program.schoolTables = {QStringLiteral("GlobalSec"), QStringLiteral("Educators")};
         program.installTables = [this] {
             ++installs;
             if (failInstall)
@@ -53,6 +56,24 @@ protected:
         program.handOver = [this] { ++handOvers; };
         auto window = std::make_unique<frmSelectdatabase>(program);
         return window;
+    }
+
+    // A small school database with the tables the program reads.
+    QString makeSchool(const QString& name, const QString& password = settings::DatabasePassword())
+    {
+        const QString path = tempPath(name);
+        db::Connection::create(path, password, db::VerifierStrength::Fast);
+        db::Connection connection;
+        connection.open(path, password);
+        connection.executeScript(QStringLiteral("CREATE TABLE GlobalSec (UserID INTEGER, UserName TEXT);"
+                                                "CREATE TABLE Educators (EdID INTEGER, SName TEXT);"));
+        return path;
+    }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static void restore(const char* name, const QByteArray& value)
@@ -183,7 +204,7 @@ TEST_F(StartupWindowTest, SuccessfulContinueStoresThePathHidesAndHandsOver)
     ASSERT_TRUE(window->Form_Load());
     window->show();
     window->optNetDB->click();
-    const QString path = tempPath(QStringLiteral("school with blank's.mdb"));
+    const QString path = makeSchool(QStringLiteral("school with blank's.mdb"));
     window->txtNetDBPath->setText(path);
     window->cmdNetDBOpen->click();
     EXPECT_EQ(gSchoolDbPath, path);
@@ -202,7 +223,7 @@ TEST_F(StartupWindowTest, FailedContinueExplainsAndStoresNothing)
     ASSERT_TRUE(window->Form_Load());
     window->show();
     window->optNetDB->click();
-    window->txtNetDBPath->setText(tempPath(QStringLiteral("other school.mdb")));
+    window->txtNetDBPath->setText(makeSchool(QStringLiteral("other school.mdb")));
     dialogs().queueAnswer(dialogs::Answer::Ok);
     window->cmdNetDBOpen->click();
     ASSERT_EQ(dialogs().boxes().size(), 1U);
@@ -212,6 +233,112 @@ TEST_F(StartupWindowTest, FailedContinueExplainsAndStoresNothing)
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(IsButtonMarked(window->cmdNetDBOpen));
     EXPECT_TRUE(frmSelectdatabase::LoadDatabaseSetting().isEmpty());
+}
+
+TEST_F(StartupWindowTest, ContinueChangesOnlyASoundSchoolDatabase)
+{
+    const QString empty = tempPath(QStringLiteral("empty.mdb"));
+    QFile(empty).open(QIODevice::WriteOnly);
+
+    const QString foreign = tempPath(QStringLiteral("recipes.mdb"));
+    db::Connection::create(foreign, QString());
+    {
+        db::Connection connection;
+        connection.open(foreign, QString());
+        connection.execute(QStringLiteral("CREATE TABLE Recipes (Name TEXT)"));
+    }
+
+    // A school whose last page, a page of a table's rows, is overwritten.
+    const QString damaged = makeSchool(QStringLiteral("damaged.mdb"));
+    {
+        db::Connection connection;
+        connection.open(damaged, settings::DatabasePassword());
+        connection.executeScript(QStringLiteral(
+            "CREATE TABLE Notes (Note TEXT);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+            "INSERT INTO Notes SELECT printf('%0200d', i) FROM n;"));
+    }
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(file.size() - 4096));
+        file.write(QByteArray(64, '\x07'));
+    }
+
+    const auto withVerifier = [this](const QString& name, const QString& sql, const db::Params& params) {
+        const QString path = makeSchool(name);
+        db::Connection connection;
+        connection.open(path, settings::DatabasePassword());
+        connection.execute(sql, params);
+        return path;
+    };
+    const QString table = QString::fromLatin1(db::kVerifierTable);
+    const QString malformed = withVerifier(QStringLiteral("malformed.mdb"),
+                                           QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Verifier = ?"),
+                                           {QStringLiteral("$argon2id$v=19$garbage")});
+    const QString twoVerifiers = withVerifier(
+        QStringLiteral("two verifiers.mdb"), QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES (?)"),
+        {db::makePasswordVerifier(QStringLiteral("another"), db::VerifierStrength::Fast)});
+    const QString noVerifier =
+        withVerifier(QStringLiteral("no verifier.mdb"), QStringLiteral("DELETE FROM ") + table, {});
+    const QString otherPassword = makeSchool(QStringLiteral("other password.mdb"), QStringLiteral("another"));
+
+    const struct {
+        QString path;
+        const char* said;
+        long number;
+    } cases[] = {
+        {empty, "is empty", db::ErrorNumber::UnrecognizedFormat},
+        {foreign, "has no table GlobalSec, Educators", db::ErrorNumber::TableNotFound},
+        {damaged, "is damaged: SQLite's quick check found faults", db::ErrorNumber::UnrecognizedFormat},
+        {malformed, "is damaged: its password check cannot be read", db::ErrorNumber::UnrecognizedFormat},
+        {twoVerifiers, "is damaged: its password check cannot be read", db::ErrorNumber::UnrecognizedFormat},
+        {noVerifier, "is damaged: its password check cannot be read", db::ErrorNumber::UnrecognizedFormat},
+        {otherPassword, "Not a valid password.", db::ErrorNumber::NotValidPassword},
+    };
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    window->show();
+    window->optNetDB->click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray before = contentOf(c.path);
+        window->txtNetDBPath->setText(c.path);
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        window->cmdNetDBOpen->click();
+        ASSERT_EQ(dialogs().boxes().size(), 1U);
+        EXPECT_EQ(dialogs().boxes().front().title, QStringLiteral("Error : %1").arg(c.number));
+        EXPECT_TRUE(dialogs().boxes().front().prompt.contains(QString::fromUtf8(c.said)))
+            << dialogs().boxes().front().prompt.toStdString();
+        EXPECT_TRUE(dialogs().boxes().front().prompt.endsWith(QStringLiteral("Procedure: Continue Routine")));
+        dialogs().clear();
+        EXPECT_EQ(contentOf(c.path), before);
+        EXPECT_FALSE(QFile::exists(c.path + QStringLiteral("-journal")));
+    }
+    EXPECT_EQ(installs, 0);
+    EXPECT_EQ(handOvers, 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(frmSelectdatabase::LoadDatabaseSetting().isEmpty());
+}
+
+TEST_F(StartupWindowTest, AReadOnlySchoolDatabaseIsSaidOnceAtContinue)
+{
+    const QString path = makeSchool(QStringLiteral("school.mdb"));
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    window->show();
+    window->optNetDB->click();
+    window->txtNetDBPath->setText(path);
+    db::setReadOnlyOpeningForTesting(true);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window->cmdNetDBOpen->click();
+    db::setReadOnlyOpeningForTesting(false);
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{
+                  QStringLiteral("The school database can only be read here: nothing you change can be saved.")});
+    EXPECT_EQ(installs, 1);
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_EQ(frmSelectdatabase::LoadDatabaseSetting(), path);
 }
 
 TEST_F(StartupWindowTest, BrowseTakesTheChosenFileAndACancelKeepsTheLastChoice)

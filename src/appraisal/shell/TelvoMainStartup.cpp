@@ -34,6 +34,7 @@ std::unique_ptr<frmSelectdatabase> MakeTelvoStartupWindow()
         frmAbout about(parent);
         about.exec();
     };
+    program.schoolTables = {QStringLiteral("GlobalSec"), QStringLiteral("Educators")};
     program.installTables = appraisal::InstallTelvoTables;
     program.continueProcedure = QStringLiteral("Continue Routine");
     program.handOver = [] {

@@ -48,7 +48,7 @@ void checkReturnedFileWhole(const db::Connection& school)
 void replaceTable(db::Connection& school, const QString& name)
 {
     if (!school.tableExists(name, ReturnedAlias))
-        throw db::DbError(db::ErrorNumber::ItemNotFound, u"The selected database has no table '%1'."_s.arg(name));
+        throw db::DbError(db::ErrorNumber::TableNotFound, u"The selected database has no table '%1'."_s.arg(name));
     if (!school.tableExists(name)) {
         db::copyTableFromAttached(school, ReturnedAlias, name);
         return;

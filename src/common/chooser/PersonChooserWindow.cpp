@@ -3,6 +3,7 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
+#include "common/WindowControls.h"
 #include "common/SaveRoutine.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
@@ -23,8 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace chooser {
 namespace {
-// The window's design is measured in twips; 15 twips are one pixel.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) { return TwipsToPixels(twips); }
 
 constexpr int WindowWidth = 11370;
 constexpr int WindowHeight = 8160;
@@ -33,24 +33,9 @@ constexpr int ListGap = 360;
 
 QPushButton* commandButton(const QString& name, const QString& caption, int widthTwips, int heightTwips)
 {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
+    QPushButton* button = CommandButton(name, caption);
     button->setFixedSize(px(widthTwips), px(heightTwips));
-    // Enter must not save or close by accident.
-    button->setAutoDefault(false);
     return button;
-}
-
-QLabel* namedLabel(const QString& name, const QString& caption, bool bold = false)
-{
-    auto* label = new QLabel(caption);
-    label->setObjectName(name);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
 }
 
 QListWidget* namedList(const QString& name)
@@ -94,7 +79,7 @@ void fillList(QListWidget* list, const std::vector<Entry>& entries, int highligh
 }  // namespace
 
 PersonChooserWindow::PersonChooserWindow(PersonChooserConfig config, QWidget* parent)
-    : QDialog(parent), m_config(std::move(config)), m_store(m_config.persons, m_config.choices)
+    : RecordWindow(parent), m_config(std::move(config)), m_store(m_config.persons, m_config.choices)
 {
     setObjectName(m_config.windowName);
     buildControls();
@@ -130,14 +115,14 @@ void PersonChooserWindow::buildControls()
 
     frameLists = new QGroupBox(this);
     frameLists->setObjectName(names.listsFrame);
-    lblAvailable = namedLabel(names.availableCaption, texts.availableLabel);
-    lblCountAvailable = namedLabel(u"lblCountAvailable"_s, u"0"_s);
+    lblAvailable = NamedLabel(names.availableCaption, texts.availableLabel);
+    lblCountAvailable = NamedLabel(u"lblCountAvailable"_s, u"0"_s);
     lstAvailable = namedList(names.availableList);
-    lblSelected = namedLabel(names.selectedCaption, texts.selectedLabel);
-    lblCountSelected = namedLabel(u"lblCountSelected"_s, u"0"_s);
+    lblSelected = NamedLabel(names.selectedCaption, texts.selectedLabel);
+    lblCountSelected = NamedLabel(u"lblCountSelected"_s, u"0"_s);
     lstSelected = namedList(names.selectedList);
-    lblCurrentYear2 = namedLabel(u"lblCurrentYear2"_s, u" Year: "_s, true);
-    lblCurrentYear = namedLabel(u"lblCurrentYear"_s, QString(), true);
+    lblCurrentYear2 = NamedLabel(u"lblCurrentYear2"_s, u" Year: "_s, true);
+    lblCurrentYear = NamedLabel(u"lblCurrentYear"_s, QString(), true);
     cmdSelect = commandButton(u"cmdSelect"_s, u">"_s, 735, 615);
     cmdDeselect = commandButton(u"cmdDeselect"_s, u"<"_s, 735, 615);
     cmdSelect->setEnabled(false);
@@ -204,39 +189,14 @@ void PersonChooserWindow::buildControls()
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
 }
 
-int PersonChooserWindow::exec()
+void PersonChooserWindow::Form_FirstShow()
 {
-    if (!ensureLoaded())
-        return QDialog::Rejected;
-    return QDialog::exec();
-}
-
-void PersonChooserWindow::setVisible(bool visible)
-{
-    if (visible && !ensureLoaded())
-        return;
-    QDialog::setVisible(visible);
-}
-
-bool PersonChooserWindow::ensureLoaded()
-{
-    if (!m_loaded)
-        m_loaded = Form_Load();
-    return *m_loaded;
-}
-
-void PersonChooserWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_tag.takeFirstLoad())
-        return;
     LoadSelected();
     LoadAvailable();
 }
 
 bool PersonChooserWindow::Form_Load()
 {
-    m_tag.beginLoad();
     try {
         setWindowTitle(m_config.caption);
         resize(px(WindowWidth), px(WindowHeight));
@@ -256,10 +216,7 @@ bool PersonChooserWindow::Form_Load()
 
         lblCurrentYear->setText(gCurrentYear);
         ClearDetails();
-        if (!LoadDetails())
-            return false;
-        m_tag.endLoad();
-        return true;
+        return LoadDetails();
     } catch (const std::exception& error) {
         ReportError(m_config.windowName, QString::fromLocal8Bit(error.what()), u"Form Load Routine"_s, 0);
         return false;
@@ -276,7 +233,7 @@ bool PersonChooserWindow::LoadDetails()
 {
     bool loaded = false;
     RunDataRoutine(m_config.windowName, m_config.detailSheet->loadRoutineLabel(), [this, &loaded](db::Connection& db) {
-        loaded = m_config.detailSheet->load(db, *gridDetails, m_recordId);
+        loaded = m_config.detailSheet->load(db, *gridDetails, recordID());
     });
     return loaded;
 }
@@ -285,7 +242,7 @@ void PersonChooserWindow::LoadSelected()
 {
     m_lists.setSelected({});
     RunDataRoutine(m_config.windowName, m_config.labels.loadSelected, [this](db::Connection& db) {
-        m_lists.setSelected(m_store.selected(db, m_recordId, SystemYear()));
+        m_lists.setSelected(m_store.selected(db, recordID(), SystemYear()));
     });
     showLists(-1, -1);
     showCounts();
@@ -295,8 +252,8 @@ void PersonChooserWindow::LoadAvailable()
 {
     m_lists.setAvailable({});
     RunDataRoutine(m_config.windowName, m_config.labels.loadAvailable, [this](db::Connection& db) {
-        const SqlCondition candidates = m_config.candidates ? m_config.candidates(db, m_recordId) : SqlCondition{};
-        m_lists.setAvailable(m_store.available(db, m_recordId, SystemYear(), candidates));
+        const SqlCondition candidates = m_config.candidates ? m_config.candidates(db, recordID()) : SqlCondition{};
+        m_lists.setAvailable(m_store.available(db, recordID(), SystemYear(), candidates));
     });
     showLists(-1, -1);
     showCounts();
@@ -369,7 +326,7 @@ void PersonChooserWindow::cmdSave_Click()
 bool PersonChooserWindow::SaveMembers()
 {
     return RunSaveRoutine(m_config.windowName, m_config.labels.save, [this](db::Connection& db) {
-        return m_store.save(db, m_recordId, SystemYear(), m_lists.selectedKeys());
+        return m_store.save(db, recordID(), SystemYear(), m_lists.selectedKeys());
     });
 }
 
@@ -407,7 +364,7 @@ void PersonChooserWindow::cmdExport_Click()
     if (m_unsaved.refuseWhileUnsaved())
         return;
     gridSetBorders(false);
-    ExportGridWithStandardOptions(*gridDetails, m_config.texts.exportTitlePrefix + QString::number(m_recordId) + u")"_s,
+    ExportGridWithStandardOptions(*gridDetails, m_config.texts.exportTitlePrefix + QString::number(recordID()) + u")"_s,
                                   m_config.texts.exportSheetName);
     gridSetBorders(true);
 }

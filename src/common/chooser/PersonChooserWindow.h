@@ -1,16 +1,13 @@
 #pragma once
 
-#include "common/FormTag.h"
+#include "common/RecordWindow.h"
 #include "common/UnsavedMarker.h"
 #include "common/chooser/ChooserLists.h"
 #include "common/SignalLabel.h"
 #include "common/chooser/PersonChooserConfig.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QPointer>
-
-#include <optional>
 
 class QGroupBox;
 class QListWidget;
@@ -28,23 +25,16 @@ namespace chooser {
 // configuration decides who the people are, where the choice is kept, and
 // every text. It is shown modally; showing it loads it, and a record that
 // cannot be loaded closes it before it appears.
-class PersonChooserWindow : public QDialog {
+class PersonChooserWindow : public RecordWindow {
     Q_OBJECT
 
 public:
     explicit PersonChooserWindow(PersonChooserConfig config, QWidget* parent = nullptr);
     ~PersonChooserWindow() override;
 
-    // The record whose people are chosen; set before the window is shown.
-    void setRecordID(qint64 id) { m_recordId = id; }
     // A label of the caller's that gets "1" after every successful save (the
     // register's reload signal); none for a caller that needs no signal.
     void setReloadTarget(SignalLabel* label) { m_reloadTarget = label; }
-
-    // Loads the window first; when the record cannot be loaded the window is
-    // not shown and the result is Rejected.
-    int exec() override;
-    void setVisible(bool visible) override;
 
     QGroupBox* frameDetails = nullptr;
     grid::GridSheet* gridDetails = nullptr;
@@ -66,14 +56,13 @@ public:
     QPushButton* cmdDone = nullptr;
 
 protected:
+    bool Form_Load() override;
     // The first showing after a successful load fills the lists, once.
-    void showEvent(QShowEvent* event) override;
+    void Form_FirstShow() override;
 
 private:
     void buildControls();
-    bool ensureLoaded();
 
-    bool Form_Load();
     void ClearDetails();
     bool LoadDetails();
     void LoadSelected();
@@ -96,10 +85,7 @@ private:
     ChoiceStore m_store;
     ChooserLists m_lists;
     UnsavedMarker m_unsaved;
-    qint64 m_recordId = 0;
     QPointer<SignalLabel> m_reloadTarget;
-    FormTag m_tag;
-    std::optional<bool> m_loaded;  // empty until the load has run
 };
 
 }  // namespace chooser

@@ -42,6 +42,12 @@ long errorNumberFor(int extendedCode, const QString& message)
     return kProviderFailure;
 }
 
+bool& openReadOnly()
+{
+    static bool readOnly = false;
+    return readOnly;
+}
+
 class Statement {
 public:
     Statement(sqlite3* db, const QString& sql)
@@ -179,7 +185,8 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
     const QByteArray utf8Path = QFileInfo(path).absoluteFilePath().toUtf8();
     // URI names are on so that a file can be attached read-only; an absolute
     // path never reads as one.
-    const int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    const bool readOnly = mode == OpenMode::ReadOnly || openReadOnly();
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
     const int rc = sqlite3_open_v2(utf8Path.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
@@ -205,13 +212,30 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
     const QString verifierTable = QString::fromLatin1(kVerifierTable);
     if (tableExists(verifierTable)) {
         const Recordset rs = query(QStringLiteral("SELECT Verifier FROM ") + quoteName(verifierTable));
-        const bool ok = !rs.eof() && passwordMatchesVerifier(password, rs.text(QStringLiteral("Verifier")));
-        if (!ok) {
+        // Exactly one verifier, a text of the hash's form: anything else is
+        // a damaged file, which no password would open.
+        const bool wellFormed = rs.rows().size() == 1 && rs.rows().front().front().typeId() == QMetaType::QString &&
+                                isWellFormedVerifier(rs.rows().front().front().toString());
+        if (!wellFormed) {
+            close();
+            throw DbError(ErrorNumber::UnrecognizedFormat,
+                          QStringLiteral("The database file '%1' is damaged: its password check cannot be read.")
+                              .arg(path));
+        }
+        if (!passwordMatchesVerifier(password, rs.rows().front().front().toString())) {
             close();
             throw DbError(ErrorNumber::NotValidPassword, QStringLiteral("Not a valid password."));
         }
     }
 }
+
+bool Connection::isReadOnly() const
+{
+    requireOpen();
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void setReadOnlyOpeningForTesting(bool readOnly) { openReadOnly() = readOnly; }
 
 void Connection::create(const QString& path, const QString& password, VerifierStrength strength)
 {

@@ -47,6 +47,9 @@ public:
                        VerifierStrength strength = VerifierStrength::Interactive);
 
     bool isOpen() const { return m_db != nullptr; }
+    // Whether the open file can only be read (its permissions, a read-only
+    // share): every write then fails.
+    bool isReadOnly() const;
     void close();
     const QString& path() const { return m_path; }
 
@@ -79,5 +82,9 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
 };
+
+// Makes every later open() open its file read-only, as a file without write
+// permission opens; tests run as a user whom permissions do not stop.
+void setReadOnlyOpeningForTesting(bool readOnly);
 
 }  // namespace db

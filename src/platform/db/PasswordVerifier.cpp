@@ -70,4 +70,15 @@ bool passwordMatchesVerifier(const QString& password, const QString& verifier)
     return ok;
 }
 
+bool isWellFormedVerifier(const QString& verifier)
+{
+    initSodium();
+    const QByteArray stored = verifier.toLatin1();
+    if (stored.isEmpty() || stored.size() >= crypto_pwhash_STRBYTES || QString::fromLatin1(stored) != verifier)
+        return false;
+    // Any limits will do: only a string the library cannot read answers -1.
+    return crypto_pwhash_str_needs_rehash(stored.constData(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) !=
+           -1;
+}
+
 }  // namespace db

@@ -12,5 +12,8 @@ inline constexpr char kVerifierTable[] = "Hollin_DbSecurity";
 
 QString makePasswordVerifier(const QString& password, VerifierStrength strength);
 bool passwordMatchesVerifier(const QString& password, const QString& verifier);
+// Whether the text is a hash of the form makePasswordVerifier writes; one
+// that is not tells of a damaged file, not of a wrong password.
+bool isWellFormedVerifier(const QString& verifier);
 
 }  // namespace db

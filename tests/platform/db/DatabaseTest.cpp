@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PasswordVerifier.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
@@ -18,6 +19,16 @@ protected:
     {
         const QString path = tempPath(name);
         Connection::create(path, password, VerifierStrength::Fast);
+        return path;
+    }
+
+    // A database file holding what the script makes.
+    QString makeDatabaseWith(const QString& name, const QString& password, const QString& script)
+    {
+        const QString path = makeDatabase(name, password);
+        Connection connection;
+        connection.open(path, password);
+        connection.executeScript(script);
         return path;
     }
 
@@ -55,6 +66,24 @@ TEST_F(DatabaseTest, OpenRefusesBadFilesWithClearErrorsAndNeverCreatesOne)
         file.write(QByteArray(100, '\x5a'));  // the header, overwritten
     }
 
+    // A verifier that no password could match is a damaged file.
+    const auto withVerifierRows = [this, &good](const QString& name, const QStringList& verifiers) {
+        const QString path = tempPath(name);
+        QFile::copy(good, path);
+        Connection connection;
+        connection.open(path, QStringLiteral("s3cret!"));
+        const QString table = quoteName(QString::fromLatin1(kVerifierTable));
+        connection.execute(QStringLiteral("DELETE FROM ") + table);
+        for (const QString& verifier : verifiers)
+            connection.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES (?)"), {verifier});
+        return path;
+    };
+    const QString malformed = withVerifierRows(QStringLiteral("malformed.mdb"), {QStringLiteral("s3cret!")});
+    const QString noVerifier = withVerifierRows(QStringLiteral("none.mdb"), {});
+    const QString twoVerifiers = withVerifierRows(
+        QStringLiteral("two.mdb"), {makePasswordVerifier(QStringLiteral("s3cret!"), VerifierStrength::Fast),
+                                    makePasswordVerifier(QStringLiteral("s3cret!"), VerifierStrength::Fast)});
+
     const QString missing = tempPath(QStringLiteral("typo.mdb"));
     struct Case {
         QString path;
@@ -68,6 +97,9 @@ TEST_F(DatabaseTest, OpenRefusesBadFilesWithClearErrorsAndNeverCreatesOne)
         {good, QStringLiteral("S3CRET!"), ErrorNumber::NotValidPassword},
         {good, QString(), ErrorNumber::NotValidPassword},
         {good, QStringLiteral("s3cret!"), 0},
+        {malformed, QStringLiteral("s3cret!"), ErrorNumber::UnrecognizedFormat},
+        {noVerifier, QStringLiteral("s3cret!"), ErrorNumber::UnrecognizedFormat},
+        {twoVerifiers, QStringLiteral("s3cret!"), ErrorNumber::UnrecognizedFormat},
     };
     for (const Case& c : cases) {
         QString description;
@@ -222,17 +254,12 @@ TEST_F(DatabaseTest, CopyBetweenFilesWhosePathHoldsAQuote)
 
 TEST_F(DatabaseTest, CopyThatFailsHalfWayLeavesNoTableBehind)
 {
-    const QString sourcePath = makeDatabase(QStringLiteral("template.mdb"), QString());
-    {
-        // The second row fails to read (an integer overflow), after the
-        // table has been made and the first row copied.
-        Connection source;
-        source.open(sourcePath, QString());
-        source.executeScript(QStringLiteral(
-            "CREATE TABLE Base (Name TEXT, Big INTEGER);"
-            "INSERT INTO Base VALUES ('a', 1), ('b', -9223372036854775807 - 1);"
-            "CREATE VIEW Telvo_X AS SELECT Name, abs(Big) AS Big FROM Base;"));
-    }
+    // The second row fails to read (an integer overflow), after the table
+    // has been made and the first row copied.
+    const QString sourcePath = makeDatabaseWith(QStringLiteral("template.mdb"), QString(), QStringLiteral(
+        "CREATE TABLE Base (Name TEXT, Big INTEGER);"
+        "INSERT INTO Base VALUES ('a', 1), ('b', -9223372036854775807 - 1);"
+        "CREATE VIEW Telvo_X AS SELECT Name, abs(Big) AS Big FROM Base;"));
     Connection target;
     target.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
     target.attach(sourcePath, QStringLiteral("tpl"), QString());
@@ -247,13 +274,9 @@ namespace {
 TEST_F(DatabaseTest, ReadOnlyAttachReadsButNeverWritesTheOtherFile)
 {
     // A path with every character that means something in a URI name.
-    const QString sourcePath = tempPath(QStringLiteral("Returned ?#%& 'file'.mdb"));
-    Connection::create(sourcePath, QStringLiteral("tpl"), VerifierStrength::Fast);
-    {
-        Connection source;
-        source.open(sourcePath, QStringLiteral("tpl"));
-        source.executeScript(QStringLiteral("CREATE TABLE Scores (Code INTEGER); INSERT INTO Scores VALUES (1), (2);"));
-    }
+    const QString sourcePath =
+        makeDatabaseWith(QStringLiteral("Returned ?#%& 'file'.mdb"), QStringLiteral("tpl"),
+                         QStringLiteral("CREATE TABLE Scores (Code INTEGER); INSERT INTO Scores VALUES (1), (2);"));
     QFile::setPermissions(sourcePath, QFile::ReadOwner);
 
     Connection target;
@@ -271,15 +294,10 @@ TEST_F(DatabaseTest, ReadOnlyAttachReadsButNeverWritesTheOtherFile)
 
 TEST_F(DatabaseTest, ColumnsOfAnotherFileAreQuotedAndTheirTypesReducedToKinds)
 {
-    const QString sourcePath = makeDatabase(QStringLiteral("returned.mdb"), QString());
-    {
-        Connection source;
-        source.open(sourcePath, QString());
-        source.executeScript(QStringLiteral(
-            "CREATE TABLE Answers (\"Odd\"\"Name\" VARCHAR(12), \"Drop [x]\" BIGINT, Mark DOUBLE PRECISION,"
-            " Stamp DATETIME, Raw);"
-            "INSERT INTO Answers VALUES ('a', 1, 2.5, '2026-01-01', x'00');"));
-    }
+    const QString sourcePath = makeDatabaseWith(QStringLiteral("returned.mdb"), QString(), QStringLiteral(
+        "CREATE TABLE Answers (\"Odd\"\"Name\" VARCHAR(12), \"Drop [x]\" BIGINT, Mark DOUBLE PRECISION,"
+        " Stamp DATETIME, Raw);"
+        "INSERT INTO Answers VALUES ('a', 1, 2.5, '2026-01-01', x'00');"));
     Connection target;
     target.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
     target.attach(sourcePath, QStringLiteral("ret"), QString(), OpenMode::ReadOnly);

@@ -1,0 +1,347 @@
+#include "appraisal/paging/PagedStandardWindow.h"
+
+#include "appraisal/register/RegisterRules.h"
+#include "common/QenExportGrid.h"
+#include "common/WindowControls.h"
+#include "common/frm2012PrintGrids.h"
+#include "common/modExtendedMsgBox.h"
+#include "platform/db/DbError.h"
+#include "platform/grid/GridSheet.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace appraisal {
+namespace {
+constexpr int px(int twips) { return TwipsToPixels(twips); }
+
+constexpr int ControlFrameWidth = 1500;
+constexpr int FrameGap = 105;
+constexpr int ButtonWidth = 1245;
+constexpr int ButtonHeight = 375;
+constexpr int GapAboveSave = 670;
+constexpr int GapAboveExtraControl = 250;
+constexpr int GapBelowExtraControl = 60;
+// Rows 1 to 8 are the sheet's fixed rows; item rows start at row 9.
+constexpr int FirstItemRow = 9;
+
+QPushButton* commandButton(const QString& name, const QString& caption)
+{
+    QPushButton* button = CommandButton(name, caption);
+    // Captions may need more room than the design gave them, never less.
+    button->setMinimumSize(px(ButtonWidth), px(ButtonHeight));
+    return button;
+}
+
+// Runs one routine of the window, reporting what it throws under its label.
+bool reported(const PagedStandardConfig& config, const QString& procedure, const std::function<void()>& routine)
+{
+    try {
+        routine();
+        return true;
+    } catch (const db::DbError& error) {
+        ReportError(config.windowName, error.description(), procedure, static_cast<double>(error.number()));
+    } catch (const std::exception& error) {
+        ReportError(config.windowName, QString::fromLocal8Bit(error.what()), procedure, 0);
+    }
+    return false;
+}
+}  // namespace
+
+// While a standard loads or saves: the hourglass, both frames disabled and the
+// sheet hidden, so that nothing starts a second load or save meanwhile. The
+// window comes back however the work ends: the first item row's cell active
+// when there is one, and the sheet focused.
+class PagedStandardWindow::BusyState {
+public:
+    explicit BusyState(PagedStandardWindow& window) : m_window(window)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_window.frameGrid->setEnabled(false);
+        m_window.frameControls->setEnabled(false);
+        m_window.gridPL->setVisible(false);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~BusyState()
+    {
+        QApplication::restoreOverrideCursor();
+        m_window.frameGrid->setEnabled(true);
+        m_window.frameControls->setEnabled(true);
+        m_window.gridPL->setVisible(true);
+        if (m_window.gridPL->RowCount() > FirstItemRow)
+            m_window.gridPL->SetActiveCell(m_window.m_config.activeColAfterLoad, FirstItemRow);
+        m_window.gridPL->setFocus();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    BusyState(const BusyState&) = delete;
+    BusyState& operator=(const BusyState&) = delete;
+
+private:
+    PagedStandardWindow& m_window;
+};
+
+PagedStandardWindow::PagedStandardWindow(PagedStandardConfig config, QWidget* parent)
+    : RecordWindow(parent), m_config(std::move(config))
+{
+    setObjectName(m_config.windowName);
+    buildControls();
+    m_unsaved = UnsavedMarker(cmdSave);
+}
+
+PagedStandardWindow::~PagedStandardWindow() = default;
+
+void PagedStandardWindow::buildControls()
+{
+    frameGrid = new QGroupBox(this);
+    frameGrid->setObjectName(u"frameGrid"_s);
+    frameGrid->setMinimumHeight(px(m_config.frameHeight));
+    gridPL = new grid::GridSheet(frameGrid);
+    gridPL->setObjectName(u"gridPL"_s);
+    gridPL->installEventFilter(this);
+    auto* sheet = new QVBoxLayout(frameGrid);
+    sheet->setContentsMargins(px(120), px(240), px(120), px(135));
+    sheet->addWidget(gridPL);
+
+    frameControls = new QGroupBox(this);
+    frameControls->setObjectName(u"frameControls"_s);
+    frameControls->setMinimumWidth(px(ControlFrameWidth));
+    lblStandard = NamedLabel(u"lblStandard"_s, u"Standard"_s);
+    txtStandardID = NamedLabel(u"txtStandardID"_s, u"0"_s);
+    lblStandardOf = NamedLabel(u"lblStandardOf"_s, u"  of  "_s);
+    txtStandardMax = NamedLabel(u"txtStandardMax"_s, u"0"_s);
+    cmdNext = commandButton(u"cmdNext"_s, u"Next >>"_s);
+    cmdPrevious = commandButton(u"cmdPrevious"_s, u"<< Previous"_s);
+    cmdSave = commandButton(u"cmdSave"_s, u"Save"_s);
+    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s);
+    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s);
+    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s);
+
+    auto* counter = new QHBoxLayout;
+    counter->setSpacing(0);
+    counter->addStretch();
+    counter->addWidget(txtStandardID);
+    counter->addWidget(lblStandardOf);
+    counter->addWidget(txtStandardMax);
+    counter->addStretch();
+
+    m_controls = new QVBoxLayout(frameControls);
+    m_controls->setContentsMargins(px(120), px(120), px(120), px(120));
+    m_controls->setSpacing(0);
+    m_controls->addStretch();
+    m_controls->addWidget(lblStandard, 0, Qt::AlignHCenter);
+    m_controls->addSpacing(px(30));
+    m_controls->addLayout(counter);
+    m_controls->addSpacing(px(60));
+    m_controls->addWidget(cmdNext);
+    m_controls->addSpacing(px(125));
+    m_controls->addWidget(cmdPrevious);
+    m_gapAboveSave = new QSpacerItem(0, px(GapAboveSave), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_controls->addSpacerItem(m_gapAboveSave);
+    m_controls->addWidget(cmdSave);
+    m_controls->addSpacing(px(250));
+    m_controls->addWidget(cmdExport);
+    m_controls->addSpacing(px(125));
+    m_controls->addWidget(cmdPrint);
+    m_controls->addSpacing(px(125));
+    m_controls->addWidget(cmdDone);
+
+    auto* window = new QHBoxLayout(this);
+    window->setContentsMargins(0, 0, px(180), 0);
+    window->setSpacing(px(FrameGap));
+    window->addWidget(frameGrid, 1);
+    window->addWidget(frameControls);
+    resize(px(m_config.gridFrameWidth + FrameGap + ControlFrameWidth + 180), px(m_config.frameHeight));
+
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { cmdPrevious_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
+    connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+}
+
+void PagedStandardWindow::addControlAtTop(QWidget* control)
+{
+    m_controls->insertWidget(m_topControls++, control);
+}
+
+void PagedStandardWindow::addControlAboveSave(QWidget* control)
+{
+    m_gapAboveSave->changeSize(0, px(GapAboveExtraControl), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    const int save = m_controls->indexOf(cmdSave);
+    m_controls->insertWidget(save, control);
+    m_controls->insertSpacing(save + 1, px(GapBelowExtraControl));
+    m_controls->invalidate();
+}
+
+int PagedStandardWindow::standardNumber() const
+{
+    return static_cast<int>(LeadingNumber(u"0"_s + txtStandardID->text()));
+}
+
+int PagedStandardWindow::standardCount() const
+{
+    return static_cast<int>(LeadingNumber(u"0"_s + txtStandardMax->text()));
+}
+
+void PagedStandardWindow::setStandardCount(int count) { txtStandardMax->setText(QString::number(count)); }
+
+void PagedStandardWindow::markUnsaved()
+{
+    if (m_config.tracksEdits)
+        m_unsaved.markUnsaved();
+}
+
+bool PagedStandardWindow::isUnsaved() const { return m_unsaved.isUnsaved(); }
+
+QString PagedStandardWindow::saveQuestion() const { return u"Save Data ?\r\n\r\nAre you Sure ?"_s; }
+
+void PagedStandardWindow::showSaved() { DataSavedMessage(); }
+
+void PagedStandardWindow::reportError(const QString& description, const QString& procedure, double number) const
+{
+    ReportError(m_config.windowName, description, procedure, number);
+}
+
+bool PagedStandardWindow::Form_Load()
+{
+    bool loaded = false;
+    reported(m_config, u"Form Load Routine"_s, [this, &loaded] {
+        setWindowTitle(m_config.caption);
+        reported(m_config, u"Setup Grid Routine"_s, [this] { SetupGrid(); });
+        reported(m_config, u"FormReset Routine"_s, [this] { FormReset(); });
+        cmdNext->setEnabled(false);
+        cmdPrevious->setEnabled(true);
+        loaded = getEducatorData();
+    });
+    return loaded;
+}
+
+void PagedStandardWindow::Form_FirstShow() { setStandardNumber(u"1"_s); }
+
+bool PagedStandardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gridPL && event->type() == QEvent::Resize && !formTag().isLoading())
+        layoutGrid();
+    return RecordWindow::eventFilter(watched, event);
+}
+
+void PagedStandardWindow::setStandardNumber(const QString& number)
+{
+    // The standard number changes in one place, and every change loads.
+    if (txtStandardID->text() == number)
+        return;
+    txtStandardID->setText(number);
+    txtStandardID_Change();
+}
+
+void PagedStandardWindow::txtStandardID_Change()
+{
+    bool failed = false;
+    {
+        std::optional<BusyState> busy;
+        reported(m_config, u"Standard ID Change Routine"_s, [this, &busy, &failed] {
+            const int number = standardNumber();
+            cmdPrevious->setEnabled(number > 1);
+            cmdNext->setEnabled(standardCount() > number);
+            m_unsaved.markSaved();
+            reported(m_config, u"FormReset Routine"_s, [this] { FormReset(); });
+            busy.emplace(*this);
+            failed = number >= 1 && !loadStandard();
+        });
+    }
+    if (failed)
+        closeWindow();
+}
+
+void PagedStandardWindow::cmdNext_Click()
+{
+    if (m_config.tracksEdits && isUnsaved() && !ConfirmLeaveUnsaved())
+        return;
+    setStandardNumber(QString::number(standardNumber() + 1));
+}
+
+void PagedStandardWindow::cmdPrevious_Click()
+{
+    if (m_config.tracksEdits && isUnsaved() && !ConfirmLeaveUnsaved())
+        return;
+    setStandardNumber(QString::number(standardNumber() - 1));
+}
+
+void PagedStandardWindow::cmdSave_Click()
+{
+    reported(m_config, u"cmdSave Routine"_s, [this] {
+        if (m_config.tracksEdits && !isUnsaved()) {
+            UserMessage(u"Nothing to Save."_s);
+            return;
+        }
+        if (!UserQuestion(saveQuestion()))
+            return;
+        bool saved = false;
+        {
+            BusyState busy(*this);
+            saved = saveStandard();
+        }
+        // A failed save has said why; the sheet keeps what the user typed.
+        if (!saved)
+            return;
+        const QString shown = txtStandardID->text();
+        setStandardNumber(u"0"_s);
+        setStandardNumber(shown);
+        showSaved();
+        m_unsaved.markSaved();
+    });
+}
+
+void PagedStandardWindow::gridSetBorders(bool screen)
+{
+    reported(m_config, u"gridSetBorders Routine"_s, [this, screen] {
+        gridPL->SetCellBorders(1, 1, gridPL->ColCount(), gridPL->RowCount(), grid::Side::All, Qt::black,
+                               screen ? grid::BorderStyle::Solid : grid::BorderStyle::FineSolid);
+    });
+}
+
+void PagedStandardWindow::cmdPrint_Click()
+{
+    if (m_config.tracksEdits && m_unsaved.refuseWhileUnsaved())
+        return;
+    gridSetBorders(false);
+    try {
+        PrintGridWithStandardOptions(*gridPL, m_config.printTitle, false, this);
+    } catch (const std::exception&) {
+        // The print dialog reports what the user must know; the borders must
+        // come back whatever happened there.
+    }
+    gridSetBorders(true);
+}
+
+QString PagedStandardWindow::exportTitle() const
+{
+    return m_config.exportTitlePrefix + QString::number(EducatorID()) + u", "_s + txtStandardID->text() + u" of "_s +
+           txtStandardMax->text() + u")"_s;
+}
+
+void PagedStandardWindow::cmdExport_Click()
+{
+    if (m_config.tracksEdits && m_unsaved.refuseWhileUnsaved())
+        return;
+    gridSetBorders(false);
+    ExportGridWithStandardOptions(*gridPL, exportTitle(), m_config.exportSheetName);
+    gridSetBorders(true);
+}
+
+void PagedStandardWindow::cmdDone_Click() { close(); }
+
+}  // namespace appraisal

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "common/RecordWindow.h"
+#include "common/UnsavedMarker.h"
+
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSpacerItem;
+class QVBoxLayout;
+
+namespace grid {
+class GridSheet;
+}
+
+namespace appraisal {
+
+// What one paged-standard window differs in from another apart from its sheet
+// and its data routines.
+struct PagedStandardConfig {
+    // The window's name: its object name and the location in error reports.
+    QString windowName;
+    QString caption;
+    QString printTitle;
+    // The export title is this, the educator's id, ", ", the standard number,
+    // " of ", the standard count and ")".
+    QString exportTitlePrefix;
+    QString exportSheetName;
+    // Design sizes in twips: the sheet frame, and the height of both frames.
+    int gridFrameWidth = 15975;
+    int frameHeight = 9855;
+    // The column made the active cell in the first item row after a load.
+    int activeColAfterLoad = 8;
+    // Edits are tracked: an edit (markUnsaved) turns Save yellow, Save
+    // without edits says "Nothing to Save.", Print and Export refuse while
+    // unsaved, and Next and Previous ask before they leave unsaved edits.
+    bool tracksEdits = false;
+};
+
+// The window that shows one educator's data one performance standard at a
+// time: the sheet on the left; on the right the counter ("Standard", number
+// "  of  " count), Next and Previous, Save, Export, Print and Done.
+//
+// How a subclass uses it: pass its configuration, build its sheet on gridPL,
+// and implement the hooks below. The base runs them in this order:
+//   - the load: SetupGrid(), FormReset(), getEducatorData() (which reads the
+//     educator, fills the header and calls setStandardCount()); false closes
+//     the window before it appears;
+//   - after the first show, and on every change of the standard number
+//     (Next, Previous, the reload after a save): FormReset(), then, for a
+//     number of 1 or more, loadStandard() in the busy state; false closes the
+//     window;
+//   - Save: (tracksEdits: "Nothing to Save." without edits), the question
+//     saveQuestion(), saveStandard() in the busy state, the reload through
+//     the number "0" and back, then showSaved();
+//   - Print and Export hand the sheet over between the print and the screen
+//     borders; layoutGrid() after every resize of the sheet.
+// A tracking subclass calls markUnsaved() on every edit of the user.
+class PagedStandardWindow : public RecordWindow {
+    Q_OBJECT
+
+public:
+    explicit PagedStandardWindow(PagedStandardConfig config, QWidget* parent = nullptr);
+    ~PagedStandardWindow() override;
+
+    void setEducatorID(long educatorId) { setRecordID(educatorId); }
+    long EducatorID() const { return static_cast<long>(recordID()); }
+
+    // The standard shown (0: none) and the count of the post level, read
+    // from their captions.
+    int standardNumber() const;
+    int standardCount() const;
+
+    QGroupBox* frameGrid = nullptr;
+    grid::GridSheet* gridPL = nullptr;
+    QGroupBox* frameControls = nullptr;
+    QLabel* lblStandard = nullptr;
+    QLabel* txtStandardID = nullptr;
+    QLabel* lblStandardOf = nullptr;
+    QLabel* txtStandardMax = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdDone = nullptr;
+
+protected:
+    virtual void SetupGrid() = 0;
+    virtual void FormReset() = 0;
+    virtual bool getEducatorData() = 0;
+    virtual bool loadStandard() = 0;
+    virtual bool saveStandard() = 0;
+    virtual void layoutGrid() {}
+    virtual QString saveQuestion() const;
+    virtual void showSaved();
+
+    const PagedStandardConfig& config() const { return m_config; }
+    void setStandardCount(int count);
+    void markUnsaved();
+    bool isUnsaved() const;
+
+    // Further controls of a subclass: one at the top of the control frame,
+    // and one just above Save (the gap above it narrows to make room).
+    void addControlAtTop(QWidget* control);
+    void addControlAboveSave(QWidget* control);
+
+    // Reports an error of the window's routine with its label.
+    void reportError(const QString& description, const QString& procedure, double number = 0) const;
+
+private:
+    class BusyState;
+
+    bool Form_Load() override;
+    void Form_FirstShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void buildControls();
+
+    void setStandardNumber(const QString& number);
+    void txtStandardID_Change();
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdExport_Click();
+    void cmdDone_Click();
+    void gridSetBorders(bool screen);
+    QString exportTitle() const;
+
+    PagedStandardConfig m_config;
+    UnsavedMarker m_unsaved;
+    QVBoxLayout* m_controls = nullptr;
+    QSpacerItem* m_gapAboveSave = nullptr;
+    int m_topControls = 0;
+};
+
+}  // namespace appraisal
