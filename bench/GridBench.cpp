@@ -90,6 +90,88 @@ void BM_GridGrowFromTemplateRow(benchmark::State& state)
 }
 BENCHMARK(BM_GridGrowFromTemplateRow)->Arg(2'000)->Arg(Rows)->Unit(benchmark::kMillisecond);
 
+// A summary sheet as the summative score sheet builds one: a hidden template
+// row whose total is "sum(E#:P#)", one copy of it per educator before the
+// totals row, seven scores each, and column totals over every educator row.
+constexpr int SummaryRows = 2'000;
+constexpr int SummaryColumns = 22;
+
+void fillSummary(grid::GridSheet& sheet)
+{
+    sheet.setColCount(SummaryColumns);
+    sheet.setRowCount(2);
+    sheet.setCursorRow(1);
+    sheet.setCursorCol(5);
+    sheet.setBlockMode(true);
+    sheet.setBlockEndRow(2);
+    sheet.setBlockEndCol(17);
+    sheet.setCellType(grid::CellKind::Number);
+    sheet.setBlockMode(false);
+    sheet.setCursorCol(17);
+    sheet.setCellFormula(u"sum(E#:P#)"_s);
+    sheet.setRowHidden(1, true);
+    for (int i = 1; i <= SummaryRows; ++i) {
+        sheet.setRowCount(sheet.RowCount() + 1);
+        const int row = sheet.RowCount() - 1;
+        sheet.InsertRows(row, 1);
+        sheet.CopyCells(1, 1, SummaryColumns, 1, 1, row);
+        sheet.SetCellText(1, row, QString::number(i));
+        sheet.SetCellText(3, row, u"Surname %1, AB"_s.arg(i));
+        sheet.SetCellText(16, row, u" %1"_s.arg(i));
+        for (int col = 5; col <= 11; ++col)
+            sheet.SetCellText(col, row, QString::number((i + col) % 50));
+    }
+    const int totals = sheet.RowCount();
+    sheet.setCursorRow(totals);
+    sheet.setCursorCol(5);
+    sheet.setBlockMode(true);
+    sheet.setBlockEndRow(totals);
+    sheet.setBlockEndCol(18);
+    sheet.setCellFormula(u"sum(#1:#%1)"_s.arg(totals - 1));
+    sheet.setBlockMode(false);
+}
+
+// Building the summary sheet and reading its grand total.
+void BM_GridFormulaSheetFill(benchmark::State& state)
+{
+    for (auto _ : state) {
+        grid::GridSheet sheet;
+        fillSummary(sheet);
+        benchmark::DoNotOptimize(sheet.GetCellText(17, sheet.RowCount()));
+    }
+    state.SetItemsProcessed(state.iterations() * SummaryRows);
+}
+BENCHMARK(BM_GridFormulaSheetFill)->Unit(benchmark::kMillisecond);
+
+// One score changed on the full summary sheet, and the grand total read:
+// the row total, the column total and the grand total are worked out again.
+void BM_GridRecalcAfterOneChange(benchmark::State& state)
+{
+    grid::GridSheet sheet;
+    fillSummary(sheet);
+    const int totals = sheet.RowCount();
+    int i = 0;
+    for (auto _ : state) {
+        sheet.SetCellText(5 + i % 7, 2 + i % SummaryRows, QString::number(i % 50));
+        benchmark::DoNotOptimize(sheet.GetCellText(17, totals));
+        ++i;
+    }
+}
+BENCHMARK(BM_GridRecalcAfterOneChange)->Unit(benchmark::kMicrosecond);
+
+// The same sheet worked out from scratch, as after rows moved.
+void BM_GridRecalcWholeSheet(benchmark::State& state)
+{
+    grid::GridSheet sheet;
+    fillSummary(sheet);
+    const int totals = sheet.RowCount();
+    for (auto _ : state) {
+        sheet.ClearRange(1, 1, 1, 1, true);  // a block change: every formula again
+        benchmark::DoNotOptimize(sheet.GetCellText(17, totals));
+    }
+}
+BENCHMARK(BM_GridRecalcWholeSheet)->Unit(benchmark::kMicrosecond);
+
 // Laying the full grid out on A4 pages, as the print dialog's page count does.
 void BM_GridCountPrintPages(benchmark::State& state)
 {

@@ -23,6 +23,7 @@ QString gUserName;
 QString gUserID;
 QString gProfID;
 QString gUserLinkID;
+QString gUserLinkType;
 QString gAppTitle;
 
 void OpenConnection()

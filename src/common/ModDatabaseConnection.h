@@ -20,7 +20,8 @@ extern QString gTempFile;      // "TempFile" in the temporary folder
 extern QString gUserName;      // identity of the signed-in user (TelvoMain)
 extern QString gUserID;
 extern QString gProfID;
-extern QString gUserLinkID;
+extern QString gUserLinkID;    // the account's LinkID: an EdID or a StaffID, as gUserLinkType says
+extern QString gUserLinkType;  // 1: an educator's EdID; any other: a staff member's StaffID
 
 // The program's title for plain boxes ("TelvoMain", "OrvanMain").
 extern QString gAppTitle;
@@ -62,8 +63,9 @@ QString CleanString(const QString& text);
 // Single-value lookup: the field of the first row of the table under the
 // condition (whose "?" take the params); -98 when no row matches, -99 after
 // an error report. Field and table names come from code and must be plain
-// names. With openAndClose the lookup uses a connection of its own and
-// leaves the caller's connection as it was.
+// names. With openAndClose the lookup opens the connection when none is open
+// and closes it again afterwards; a connection the caller holds open is used
+// and left open.
 db::Value QenLookup(const QString& field, const QString& table, const QString& condition,
                     const db::Params& params, bool openAndClose);
 

@@ -32,6 +32,12 @@ constexpr VariantCase variantCases[] = {
      u"SELECT '[' || District || '|' || Circuit || ']' || typeof(District) || SchoolName FROM General_Info", nullptr},
     {u"null-school-name", u"SELECT typeof(SchoolName) || District FROM General_Info", nullptr},
     {u"no-learner-table", u"SELECT count(*) FROM sqlite_master WHERE name = 'Learner_Info'", u"0"},
+    // Both numbered from 1, and every account still linked to a row of its kind.
+    {u"keys-from-one",
+     u"SELECT (SELECT min(EdID) FROM Educators) || '|' || (SELECT min(StaffID) FROM StaffMembers) || '|' || "
+     u"(SELECT count(*) FROM GlobalSec g WHERE LinkID > 0 AND NOT EXISTS (SELECT 1 FROM Educators e "
+     u"WHERE g.LinkType = 1 AND e.EdID = g.LinkID) AND NOT EXISTS (SELECT 1 FROM StaffMembers s "
+     u"WHERE g.LinkType = 2 AND s.StaffID = g.LinkID))", u"1|1|0"},
 };
 // clang-format on
 

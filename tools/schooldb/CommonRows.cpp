@@ -108,6 +108,23 @@ void addRequestedAccounts(SchoolData& school, const std::vector<AccountRequest>&
     }
 }
 
+void numberKeysFromOne(SchoolData& school)
+{
+    for (EducatorRow& educator : school.educators)
+        educator.edId -= EducatorKeyOffset;
+    for (StaffRow& staff : school.staff)
+        staff.staffId -= StaffKeyOffset;
+    for (Account& account : school.accounts) {
+        if (!account.linkId || *account.linkId == 0)
+            continue;  // links to nobody
+        *account.linkId -= account.linkType == LinkType::Educator ? EducatorKeyOffset : StaffKeyOffset;
+    }
+    for (TaughtRow& taught : school.taught)
+        taught.educatorId -= EducatorKeyOffset;
+    for (SpecialisationRow& specialisation : school.specialisations)
+        specialisation.educatorId -= EducatorKeyOffset;
+}
+
 qint32 randomUserCode(QRandomGenerator& random)
 {
     return static_cast<qint32>(random.bounded(1, std::numeric_limits<qint32>::max()));

@@ -20,6 +20,10 @@ void addCommonRows(SchoolData& school, const Variants& variants, const SchoolDet
 void addRequestedAccounts(SchoolData& school, const std::vector<AccountRequest>& requests,
                           QRandomGenerator& random);
 
+// Numbers the educators and the staff members both from 1, and every link to
+// them with them (the keys-from-one variant).
+void numberKeysFromOne(SchoolData& school);
+
 // A usercode for a new account: any positive 32-bit number.
 qint32 randomUserCode(QRandomGenerator& random);
 

@@ -32,13 +32,16 @@ constexpr NamedVariant namedVariants[] = {
     {u"empty-district-circuit", [](Variants& v) { v.schoolInfo = SchoolInfoVariant::EmptyDistrictAndCircuit; }},
     {u"null-school-name", [](Variants& v) { v.schoolInfo = SchoolInfoVariant::NullSchoolName; }},
     {u"no-learner-table", [](Variants& v) { v.learnerInfoTable = false; }},
+    {u"keys-from-one", [](Variants& v) { v.keysFromOne = true; }},
 };
 // clang-format on
 
 int dataYear(const std::optional<int>& year) { return year.value_or(appclock::today().year()); }
 
-std::vector<Account> build(const SchoolFile& file, const SchoolData& school, const Variants& variants)
+std::vector<Account> build(const SchoolFile& file, SchoolData school, const Variants& variants)
 {
+    if (variants.keysFromOne)
+        numberKeysFromOne(school);
     db::Connection::create(file.path, file.password, file.strength);
     try {
         db::Connection connection;

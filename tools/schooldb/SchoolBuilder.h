@@ -27,7 +27,15 @@ struct Variants {
     PatchesVariant patches = PatchesVariant::Standard;
     SchoolInfoVariant schoolInfo = SchoolInfoVariant::Complete;
     bool learnerInfoTable = true;
+    // true: educators and staff members are both numbered from 1, as a real
+    // school numbers them, so an EdID and a StaffID may be equal. Every
+    // EdID is then the usual one less EducatorKeyOffset, every StaffID the
+    // usual one less StaffKeyOffset.
+    bool keysFromOne = false;
 };
+
+inline constexpr int EducatorKeyOffset = 1000;
+inline constexpr int StaffKeyOffset = 5000;
 
 // The variant names of the command line, e.g. "no-principal", "patches-9.1".
 QStringList variantNames();

@@ -1,5 +1,9 @@
 #include "schooldb/SchoolFileRequest.h"
 
+#include "platform/clock/Clock.h"
+#include "platform/db/Connection.h"
+#include "schooldb/DemoAppraisal.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -22,6 +26,7 @@ const QString VariantOption = QStringLiteral("variant");
 const QString FastVerifierOption = QStringLiteral("fast-verifier");
 const QString ForceOption = QStringLiteral("force");
 const QString PreselectOption = QStringLiteral("preselect");
+const QString DemoAppraisalOption = QStringLiteral("demo-appraisal");
 
 [[noreturn]] void refuse(const QString& message) { throw std::invalid_argument(message.toStdString()); }
 
@@ -67,6 +72,8 @@ void addBuildOptions(QCommandLineParser& parser)
         {ForceOption, QStringLiteral("Replace an existing file.")},
         {PreselectOption, QStringLiteral("Make the file the programs' preselected school database when none is "
                                          "chosen yet; an existing file is then kept as it is.")},
+        {DemoAppraisalOption, QStringLiteral("Add the appraisal tables and an appraisal under way: the profile-6 "
+                                             "account's educator appraised by the profile-5 account's.")},
     });
 }
 
@@ -95,6 +102,7 @@ BuildRequest buildRequestFrom(const QCommandLineParser& parser)
     request.fixture = parser.isSet(FixtureOption);
     request.force = parser.isSet(ForceOption);
     request.preselect = parser.isSet(PreselectOption);
+    request.demoAppraisal = parser.isSet(DemoAppraisalOption);
     if (parser.isSet(FastVerifierOption))
         request.strength = db::VerifierStrength::Fast;
 
@@ -134,6 +142,20 @@ QString buildRequestedSchool(const BuildRequest& request, const QString& databas
     const std::vector<Account> accounts = request.fixture
                                               ? buildTestSchool(file, request.fixtureOptions)
                                               : buildGeneratedSchool(file, request.generatedOptions);
+    if (request.demoAppraisal) {
+        try {
+            db::Connection school;
+            school.open(file.path, databasePassword);
+            const auto& requested = request.fixture ? request.fixtureOptions.extraAccounts
+                                                    : request.generatedOptions.extraAccounts;
+            const std::optional<int> year =
+                request.fixture ? request.fixtureOptions.dataYear : request.generatedOptions.dataYear;
+            seedDemoAppraisal(school, accounts, requested, year.value_or(appclock::today().year()));
+        } catch (...) {
+            QFile::remove(file.path);
+            throw;
+        }
+    }
     if (QFileInfo::exists(target) && !QFile::remove(target)) {
         QFile::remove(file.path);
         refuse(QStringLiteral("cannot replace %1").arg(target));

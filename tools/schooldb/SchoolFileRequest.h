@@ -15,6 +15,7 @@ struct BuildRequest {
     bool fixture = false;
     bool force = false;
     bool preselect = false;  // becomes the programs' school database when none is chosen
+    bool demoAppraisal = false;  // seeds an appraisal under way (see DemoAppraisal.h)
     db::VerifierStrength strength = db::VerifierStrength::Interactive;
     FixtureOptions fixtureOptions;
     GeneratedOptions generatedOptions;

@@ -82,20 +82,26 @@ bool needsPostLevel(RegisterCommand command)
 
 }  // namespace
 
-QString RegisterCommands::prerequisiteRefusal(RegisterCommand command, const SelectedEducator& educator) const
+QString RegisterCommands::postLevelRefusal(RegisterCommand command, const SelectedEducator& educator) const
 {
     if (!needsPostLevel(command))
         return {};
     // The list was read before the educator's row went.
     if (!educator.postLevel)
         return u"Error Loading Selected Educator"_s;
+    const bool firstPostLevel = PostLevelNumber(*educator.postLevel) == 1;
+    if (firstPostLevel && (command == RegisterCommand::DescriptorChoice || command == RegisterCommand::Workplan))
+        return selectFirstMessage();
+    return {};
+}
+
+QString RegisterCommands::recordRefusal(RegisterCommand command, const SelectedEducator& educator) const
+{
+    if (!needsPostLevel(command) || !educator.postLevel)
+        return {};
     const int postLevel = PostLevelNumber(*educator.postLevel);
     switch (command) {
-    case RegisterCommand::DescriptorChoice:
-        return postLevel == 1 ? selectFirstMessage() : QString();
     case RegisterCommand::Workplan:
-        if (postLevel == 1)
-            return selectFirstMessage();
         if (postLevel > 2 && !m_queries.hasDescriptors(educator.edId, m_year))
             return descriptorsMissingMessage();
         return {};
@@ -132,9 +138,13 @@ CommandDecision RegisterCommands::check(RegisterCommand command, qint64 selected
         decision.refusal = selectFirstMessage();
         return decision;
     }
-    const SelectedEducator educator = m_queries.describe(selectedEdId, true, m_user.linkId);
-    decision.refusal = prerequisiteRefusal(command, educator);
+    const SelectedEducator educator = m_queries.describe(selectedEdId, true, m_user);
+    // The post level is in the list for all to see; whether the educator's
+    // work plan or descriptors exist is told only to a user who may open them.
+    decision.refusal = postLevelRefusal(command, educator);
     if (decision.opens() && !permitted(command, educator))
         decision.refusal = notPermittedMessage();
+    if (decision.opens())
+        decision.refusal = recordRefusal(command, educator);
     return decision;
 }

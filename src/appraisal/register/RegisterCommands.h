@@ -34,9 +34,10 @@ struct CommandDecision {
 };
 
 // The checks that every per-educator command makes each time, in order:
-// the selection, the command's prerequisites in the appraisal tables for the
-// calendar year, and last the access rule that decides the command's button
-// for this user and educator.
+// the selection, the educator's post level, the access rule that decides the
+// command's button for this user and educator, and last the command's
+// prerequisites in the appraisal tables for the calendar year, so that a
+// refused user learns nothing of another educator's records.
 class RegisterCommands {
 public:
     RegisterCommands(const RegisterQueries& queries, const SignedInUser& user, qint64 systemYear)
@@ -54,7 +55,10 @@ public:
     static QString notPermittedMessage();
 
 private:
-    QString prerequisiteRefusal(RegisterCommand command, const SelectedEducator& educator) const;
+    // The refusals by the educator's post level (its row gone, post level 1).
+    QString postLevelRefusal(RegisterCommand command, const SelectedEducator& educator) const;
+    // The refusals by the educator's records of the year (descriptors, work plan).
+    QString recordRefusal(RegisterCommand command, const SelectedEducator& educator) const;
     bool permitted(RegisterCommand command, const SelectedEducator& educator) const;
 
     const RegisterQueries& m_queries;

@@ -86,22 +86,26 @@ bool RegisterQueries::exists(const QString& sql, const db::Params& params) const
     return !m_db.query(sql, params).eof();
 }
 
-bool RegisterQueries::userOnPanel(qint64 edId, qint64 userLinkId) const
+bool RegisterQueries::userOnPanel(qint64 edId, const SignedInUser& user) const
 {
-    return exists(u"SELECT 1 FROM Telvo_Educator_Appraiser WHERE EdID = ? AND Appraiser_Member = ? LIMIT 1"_s,
-                  {edId, userLinkId}) ||
+    const std::optional<qint64> ownEducator = user.ownEducator();
+    if (ownEducator &&
+        exists(u"SELECT 1 FROM Telvo_Educator_Appraiser WHERE EdID = ? AND Appraiser_Member = ? LIMIT 1"_s,
+               {edId, *ownEducator}))
+        return true;
+    return user.staffLinkId &&
            exists(u"SELECT 1 FROM Telvo_Educator_ResourcePerson WHERE EdID = ? AND ResourcePerson_Member = ? "
                   "LIMIT 1"_s,
-                  {edId, userLinkId});
+                  {edId, *user.staffLinkId});
 }
 
-SelectedEducator RegisterQueries::describe(qint64 edId, bool selected, qint64 userLinkId) const
+SelectedEducator RegisterQueries::describe(qint64 edId, bool selected, const SignedInUser& user) const
 {
     SelectedEducator educator;
     educator.selected = selected;
     educator.edId = edId;
     educator.postLevel = postLevel(edId);
-    educator.userOnPanel = userOnPanel(edId, userLinkId);
+    educator.userOnPanel = userOnPanel(edId, user);
     return educator;
 }
 

@@ -40,11 +40,12 @@ public:
 
     // The educator's PostLevel (Null kept); empty when the educator has no row.
     std::optional<db::Value> postLevel(qint64 edId) const;
-    // Whether the user's link is recorded as the educator's appraiser or, failing
-    // that, as its resource person, in any year.
-    bool userOnPanel(qint64 edId, qint64 userLinkId) const;
+    // Whether the user is recorded, in any year, as the educator's appraiser
+    // (by the own educator) or, failing that, as its resource person (by the
+    // staff link).
+    bool userOnPanel(qint64 edId, const SignedInUser& user) const;
     // What a click knows of the educator it selected.
-    SelectedEducator describe(qint64 edId, bool selected, qint64 userLinkId) const;
+    SelectedEducator describe(qint64 edId, bool selected, const SignedInUser& user) const;
 
     // Prerequisites of the commands: any row of the educator and year.
     bool hasDescriptors(qint64 edId, qint64 dataYear) const;
@@ -62,5 +63,6 @@ private:
 
 // The signed-in user's own educator: the LinkID of the user's GlobalSec row
 // of link type 1, -98 when there is no such row or its LinkID is Null, -99
-// after the lookup's own error report. Uses a connection of its own.
+// after the lookup's own error report. Opens the connection for the lookup
+// when none is open; an open one is used and left open.
 qint64 UserOwnEducator(qint64 userId);

@@ -56,8 +56,10 @@ SignedInUser SignedInUser::fromSignIn(qint64 ownEducatorId)
     SignedInUser user;
     user.userId = LeadingNumber(gUserID);
     user.profId = LeadingNumber(gProfID);
-    user.linkId = LeadingNumber(gUserLinkID);
     user.ownEducatorId = ownEducatorId;
+    // A link of unknown kind (LinkType Null) is compared with nothing.
+    if (!TrimBlanks(gUserLinkType).isEmpty() && LeadingNumber(gUserLinkType) != 1)
+        user.staffLinkId = LeadingNumber(gUserLinkID);
     return user;
 }
 
@@ -149,7 +151,7 @@ ClickOutcome ClickRules(const SignedInUser& user, const SelectedEducator& educat
 
     // Rule C: the work plan and the self appraisal belong to the own record.
     // Without the educator's row there is no post level, and no work plan.
-    const bool own = educator.selected && educator.edId == user.linkId;
+    const bool own = educator.selected && user.ownEducator() == educator.edId;
     buttons.set(B::Workplan, own && educator.postLevel && PostLevelNumber(*educator.postLevel) != 1);
     buttons.set(B::SelfAppraisal, own);
 

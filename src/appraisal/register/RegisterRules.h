@@ -61,15 +61,24 @@ private:
     std::array<std::optional<bool>, RegisterButtonCount> m_shown{};
 };
 
-// The signed-in user as the rules see it.
+// The signed-in user as the rules see it. Educators and staff members are
+// numbered independently, so a link is only ever compared with keys of the
+// table it names: the own educator with EdIDs (the own record, the
+// appraiser), the staff link with StaffIDs (the resource person).
 struct SignedInUser {
     qint64 userId = 0;
     qint64 profId = 0;
-    qint64 linkId = 0;         // the account's LinkID, whatever its link type
     qint64 ownEducatorId = -98;  // the link of link type 1; -98 when there is none
+    std::optional<qint64> staffLinkId = std::nullopt;  // the account's link when its type is another than 1
 
     // From the sign-in's process-wide texts and the register's own lookup.
     static SignedInUser fromSignIn(qint64 ownEducatorId);
+
+    // The own educator, when the user has one.
+    std::optional<qint64> ownEducator() const
+    {
+        return ownEducatorId >= 1 ? std::optional<qint64>(ownEducatorId) : std::nullopt;
+    }
 };
 
 // Which educators the list holds.

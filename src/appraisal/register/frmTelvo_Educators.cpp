@@ -399,7 +399,7 @@ void frmTelvo_Educators::applyClickRules()
         EnsureConnection();
         const SignedInUser user = signedInUser();
         const SelectedEducator educator =
-            RegisterQueries(Db()).describe(m_SelectedEdID, IsEducatorSelected(m_SelectedName), user.linkId);
+            RegisterQueries(Db()).describe(m_SelectedEdID, IsEducatorSelected(m_SelectedName), user);
         const ClickOutcome outcome = ClickRules(user, educator);
         applyVisibility(outcome.buttons);
         if (!outcome.message.isEmpty())

@@ -34,7 +34,7 @@ bool isEmpty(const db::Value& value) { return value.isNull() || value.toString()
 SignInResult CheckSignIn(const QString& userName, const QString& typedPassword)
 {
     const db::Recordset rs = Db().query(
-        QStringLiteral("SELECT UserID, ProfID, LinkID, UserName, usercode, userpassword FROM GlobalSec "
+        QStringLiteral("SELECT UserID, ProfID, LinkID, LinkType, UserName, usercode, userpassword FROM GlobalSec "
                        "WHERE UserName = ?"),
         {userName});
     SignInResult result;
@@ -63,6 +63,7 @@ SignInResult CheckSignIn(const QString& userName, const QString& typedPassword)
     result.userID = rs.text(QStringLiteral("UserID"));
     result.profID = rs.text(QStringLiteral("ProfID"));
     result.linkID = rs.text(QStringLiteral("LinkID"));
+    result.linkType = rs.text(QStringLiteral("LinkType"));
     return result;
 }
 

@@ -13,6 +13,7 @@ struct SignInResult {
     QString userID;
     QString profID;
     QString linkID;
+    QString linkType;  // the kind of record linkID names; empty when Null
 };
 
 // Looks the typed name up in GlobalSec (letter case ignored; the first row

@@ -2,6 +2,7 @@
 
 #include "appraisal/register/PanelWindows.h"
 #include "appraisal/register/frmTelvo_Educators.h"
+#include "appraisal/scoring/AppraisalWindows.h"
 #include "appraisal/shell/TelvoTemplate.h"
 #include "appraisal/shell/frmLogin.h"
 #include "appraisal/shell/frmdatabase.h"
@@ -25,6 +26,7 @@ std::unique_ptr<frmSelectdatabase> MakeTelvoStartupWindow()
     SetRunningProgram(HollinProgram::TelvoMain);
     gAppTitle = QStringLiteral("TelvoMain");
     registerPanelWindows();
+    registerAppraisalWindows();
 
     StartupProgram program;
     program.productWord = ProductWord();

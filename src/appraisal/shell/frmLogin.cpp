@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -95,12 +96,18 @@ void frmLogin::FormTimer_Timer()
     FrameCompacting->setVisible(true);
     cmdExit->setEnabled(false);
     cmdContinue->setEnabled(false);
+    // Events handled here may close the window, which deletes it.
+    const QPointer<frmLogin> alive(this);
     QApplication::processEvents();
+    if (!alive)
+        return;
     FrameLogin->setVisible(true);
     FrameCompacting->setVisible(false);
     cmdExit->setEnabled(true);
     cmdContinue->setEnabled(true);
     QApplication::processEvents();
+    if (!alive)
+        return;
     txtUser->setFocus();
 }
 
@@ -162,6 +169,7 @@ void frmLogin::cmdContinue_Click()
     gUserID = result.userID;
     gProfID = result.profID;
     gUserLinkID = result.linkID;
+    gUserLinkType = result.linkType;
     ShowMainForm();
 }
 

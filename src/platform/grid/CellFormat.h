@@ -5,8 +5,11 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 namespace grid {
+
+class Formula;
 
 // What a cell holds and how it takes input.
 enum class CellKind {
@@ -73,6 +76,10 @@ struct CellFormat {
 
     // Left, right, top, bottom.
     std::array<CellBorder, 4> borders{};
+
+    // Set: the cell shows the formula's result, as a number with the cell's
+    // decimals, and takes no input.
+    std::shared_ptr<const Formula> formula;
 
     bool operator==(const CellFormat&) const = default;
 };

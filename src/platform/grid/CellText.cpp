@@ -66,7 +66,7 @@ QString displayText(const CellFormat& format, const QString& text)
 {
     if (format.type == CellKind::CheckBox)
         return {};
-    if (format.type == CellKind::Number && !text.isEmpty()) {
+    if ((format.type == CellKind::Number || format.formula) && !text.isEmpty()) {
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
         if (ok)

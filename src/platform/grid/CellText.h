@@ -24,8 +24,8 @@ QFont twipsFont(const CellFormat& format);
 // Qt alignment and wrap flags for drawing the cell's text.
 int textFlags(const CellFormat& format);
 
-// The text as the cell shows it: numbers with their decimals, check boxes
-// without text.
+// The text as the cell shows it: numbers and formula results with their
+// decimals, check boxes without text.
 QString displayText(const CellFormat& format, const QString& text);
 
 // Height in twips that the text needs in a cell widthTwips wide.

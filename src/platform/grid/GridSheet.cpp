@@ -3,6 +3,7 @@
 #include "platform/dialogs/DialogHost.h"
 #include "platform/grid/CellDelegate.h"
 #include "platform/grid/CellText.h"
+#include "platform/grid/Formula.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/PrintLayout.h"
 #include "platform/grid/SheetData.h"
@@ -61,6 +62,12 @@ public:
     void applyListMode();
     void applyEditTriggers();
     void applyScrollBars();
+    // After a change, cells elsewhere may show new formula results.
+    void showResults()
+    {
+        if (data.mayHaveFormulas())
+            view->viewport()->update();
+    }
     QModelIndex indexOf(int col, int row) const { return model->index(row - 1, col - 1); }
 
     bool keyTyped(QKeyEvent* event);
@@ -289,6 +296,7 @@ void GridSheetPrivate::currentChanged(const QModelIndex& current, const QModelIn
 void GridSheetPrivate::cellEdited(int col, int row)
 {
     rowEdited = true;
+    showResults();
     if (data.format(col, row).type == CellKind::CheckBox)
         Q_EMIT q->ButtonClicked(col, row, data.text(col, row) == QLatin1String("1"));
     Q_EMIT q->Change(col, row);
@@ -349,13 +357,15 @@ void GridSheet::SetCellText(int col, int row, const QString& text)
         return;
     d->data.setText(col, row, text);
     d->model->cellsChanged(CellRange{col, row, col, row});
+    d->showResults();
 }
 
 QString GridSheet::GetCellText(int col, int row) const { return d->data.text(col, row); }
 
 bool GridSheet::GetCellNumber(int col, int row, double& value) const
 {
-    if (d->data.format(col, row).type != CellKind::Number)
+    const CellFormat& format = d->data.format(col, row);
+    if (format.type != CellKind::Number && !format.formula)
         return false;
     bool ok = false;
     const double number = d->data.text(col, row).trimmed().toDouble(&ok);
@@ -405,6 +415,7 @@ void GridSheet::CopyCells(int col, int row, int col2, int row2, int destCol, int
     d->data.copyBlock(CellRange{col, row, col2, row2}, destCol, destRow);
     d->model->cellsChanged(CellRange{destCol, destRow, destCol + col2 - col, destRow + row2 - row});
     d->applySpans();
+    d->showResults();
 }
 
 void GridSheet::ClearRange(int col, int row, int col2, int row2, bool dataOnly)
@@ -412,6 +423,7 @@ void GridSheet::ClearRange(int col, int row, int col2, int row2, bool dataOnly)
     const CellRange range{col, row, col2, row2};
     d->data.clearRange(range, dataOnly);
     d->model->cellsChanged(range);
+    d->showResults();
     if (!dataOnly)
         d->applySpans();
 }
@@ -537,6 +549,19 @@ QColor GridSheet::CellForeColour() const
 void GridSheet::setCellForeColour(const QColor& colour)
 {
     d->changeFormat([&colour](CellFormat& f) { f.foreColour = colour; });
+}
+
+QString GridSheet::CellFormula() const
+{
+    const auto& formula = d->cursorFormat().formula;
+    return formula ? formula->text() : QString();
+}
+void GridSheet::setCellFormula(const QString& formula)
+{
+    const CellRange range = d->target();
+    d->data.setFormula(range, formula);
+    d->model->cellsChanged(range);
+    d->showResults();
 }
 
 QString GridSheet::CellTag() const { return d->data.tag(d->readCol(), d->readRow()); }

@@ -119,6 +119,26 @@ public:
     void setCellBackColour(const QColor& colour);
     QColor CellForeColour() const;
     void setCellForeColour(const QColor& colour);
+    // A formula the cell computes its value from, e.g. "sum(C4:C8)",
+    // "((sum(D4:D8)/152)*100)", "(D11/C11)* 60"; an empty text removes it
+    // (the cell is then empty). Syntax: numbers, + - * /, parentheses, cell
+    // references (C4) and sum() of ranges (C4:C8) and expressions; '#' for
+    // the formula cell's own column or row ("sum(E#:P#)", "sum(#7:#12)"),
+    // so a template row's formula serves each copy of the row. A cell
+    // counts as its number when its text is a plain number; texts, empty
+    // cells and numbers with blanks around them count as 0. A division by
+    // zero, a bad formula text or a cycle leaves the cell empty.
+    //
+    // The result is the cell's text (GetCellText, GetCellNumber), shown,
+    // printed and exported as a number with the cell's decimals. It follows
+    // every change of the cells it reads, the program's writes included;
+    // the user cannot edit a formula cell and SetCellText leaves it alone.
+    // The formula is a cell setting: block-wide with BlockMode, copied by
+    // CopyCells, kept by ClearRange(dataOnly). References are absolute:
+    // InsertRows and DeleteRows do not rewrite them.
+    QString CellFormula() const;
+    void setCellFormula(const QString& formula);
+
     // A hidden text the program keeps with the cell; never shown or exported.
     QString CellTag() const;
     void setCellTag(const QString& tag);

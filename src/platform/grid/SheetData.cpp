@@ -1,5 +1,7 @@
 #include "platform/grid/SheetData.h"
 
+#include "platform/grid/Formula.h"
+
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
@@ -63,6 +65,7 @@ void SheetData::setColCount(int count)
         row.cells.resize(size_t(count) + 1);
     m_cols.resize(size_t(count) + 1);
     clipSpans();
+    m_calc.invalidateAll();
 }
 
 void SheetData::setRowCount(int count)
@@ -70,6 +73,7 @@ void SheetData::setRowCount(int count)
     count = std::max(0, count);
     m_rows.resize(size_t(count) + 1, blankRow());
     clipSpans();
+    m_calc.invalidateAll();
 }
 
 bool SheetData::contains(int col, int row) const
@@ -79,13 +83,36 @@ bool SheetData::contains(int col, int row) const
 
 const QString& SheetData::text(int col, int row) const
 {
+    calculate();
     return contains(col, row) ? cell(col, row).text : emptyText();
 }
 
 void SheetData::setText(int col, int row, const QString& text)
 {
-    if (contains(col, row))
-        cell(col, row).text = text;
+    if (!contains(col, row))
+        return;
+    Cell& target = cell(col, row);
+    if (target.format && target.format->formula)
+        return;
+    target.text = text;
+    m_calc.cellChanged(col, row);
+}
+
+void SheetData::setFormula(const CellRange& range, const QString& formula)
+{
+    const CellRange cells{std::max(1, range.col), std::max(1, range.row), range.col2, range.row2};
+    std::shared_ptr<const Formula> parsed;
+    if (!formula.trimmed().isEmpty()) {
+        parsed = Formula::parse(formula);
+        m_calc.formulaSet();
+    }
+    updateFormats(cells, [&parsed](CellFormat& f) { f.formula = parsed; });
+    // The texts are the results, from now on or until now.
+    for (int r = cells.row; r <= std::min(cells.row2, rowCount()); ++r) {
+        for (int c = cells.col; c <= std::min(cells.col2, m_colCount); ++c)
+            cell(c, r).text.clear();
+    }
+    m_calc.invalidateAll();
 }
 
 const QString& SheetData::tag(int col, int row) const
@@ -187,6 +214,7 @@ void SheetData::insertRows(int row, int count)
         else if (span.lastRow() >= row)
             span.rows += count;
     }
+    m_calc.invalidateAll();
 }
 
 void SheetData::removeRows(int row, int count)
@@ -211,6 +239,7 @@ void SheetData::removeRows(int row, int count)
     }
     m_spans = std::move(kept);
     clipSpans();
+    m_calc.invalidateAll();
 }
 
 void SheetData::copyBlock(const CellRange& source, int destCol, int destRow)
@@ -246,6 +275,7 @@ void SheetData::copyBlock(const CellRange& source, int destCol, int destRow)
         m_spans.push_back(span);
     }
     clipSpans();
+    m_calc.invalidateAll();
 }
 
 void SheetData::clearRange(const CellRange& range, bool dataOnly)
@@ -260,6 +290,7 @@ void SheetData::clearRange(const CellRange& range, bool dataOnly)
     }
     if (!dataOnly)
         removeSpansOverlapping(range);
+    m_calc.invalidateAll();
 }
 
 void SheetData::merge(int col, int row, int cols, int rows)
@@ -286,6 +317,7 @@ int SheetData::find(int col, int first, int last, const QString& text, Qt::CaseS
 {
     if (col < 0 || col > m_colCount)
         return -1;
+    calculate();
     for (int r = std::max(0, first); r <= std::min(last, rowCount()); ++r) {
         if (cell(col, r).text.compare(text, cs) == 0)
             return r;
@@ -297,6 +329,7 @@ void SheetData::sortRows(int col, bool ascending)
 {
     if (col < 0 || col > m_colCount || rowCount() < 2)
         return;
+    calculate();
     std::vector<int> order(static_cast<size_t>(rowCount()));
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i) + 1;
@@ -332,10 +365,12 @@ void SheetData::sortRows(int col, bool ascending)
         }
     }
     m_spans = std::move(kept);
+    m_calc.invalidateAll();
 }
 
 int SheetData::lastUsedRow() const
 {
+    calculate();
     for (int r = rowCount(); r >= 1; --r) {
         for (int c = 1; c <= m_colCount; ++c) {
             if (!cell(c, r).text.isEmpty())
@@ -347,6 +382,7 @@ int SheetData::lastUsedRow() const
 
 int SheetData::lastUsedCol() const
 {
+    calculate();
     int last = 0;
     for (int r = 1; r <= rowCount(); ++r) {
         for (int c = m_colCount; c > last; --c) {

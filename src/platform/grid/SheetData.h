@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/grid/CellFormat.h"
+#include "platform/grid/CellRange.h"
+#include "platform/grid/FormulaCalc.h"
 
 #include <QString>
 
@@ -24,14 +26,6 @@ struct Span {
     bool operator==(const Span&) const = default;
 };
 
-// An inclusive block of cells.
-struct CellRange {
-    int col = 0;
-    int row = 0;
-    int col2 = 0;
-    int row2 = 0;
-};
-
 // The content of a sheet without any widget: texts, tags, cell settings,
 // sizes and spans, with the row and block operations the grid offers.
 // Row 0 holds the column headers, column 0 the row headers.
@@ -48,8 +42,14 @@ public:
     // Inside the sheet, headers included.
     bool contains(int col, int row) const;
 
+    // A formula cell's text is its result, worked out when it is read; a
+    // write to a formula cell is ignored.
     const QString& text(int col, int row) const;
     void setText(int col, int row, const QString& text);
+    // Gives every cell of the block the formula (none when the text is
+    // blank); header cells take none.
+    void setFormula(const CellRange& range, const QString& formula);
+    bool mayHaveFormulas() const { return m_calc.mayHaveFormulas(); }
     const QString& tag(int col, int row) const;
     void setTag(int col, int row, const QString& tag);
     const CellFormat& format(int col, int row) const;
@@ -94,6 +94,7 @@ public:
     int lastUsedCol() const;
 
 private:
+    friend class FormulaCalc;
     struct Cell {
         QString text;
         QString tag;
@@ -115,11 +116,18 @@ private:
     // Spans shortened to the sheet's size; those left as one cell are dropped.
     void clipSpans();
     void removeSpansOverlapping(const CellRange& range);
+    // Brings the formula results up to date before the sheet is read.
+    void calculate() const
+    {
+        if (m_calc.pending())
+            m_calc.run(const_cast<SheetData&>(*this));  // results are a cache of the formulas
+    }
 
     int m_colCount = 0;
     std::vector<Row> m_rows = std::vector<Row>(1);  // row 0: the column headers
     std::vector<Column> m_cols = std::vector<Column>(1);
     std::vector<Span> m_spans;
+    mutable FormulaCalc m_calc;
 };
 
 }  // namespace grid

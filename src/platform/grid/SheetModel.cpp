@@ -73,7 +73,8 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
 bool SheetModel::editable(int col, int row) const
 {
     const CellFormat& format = m_sheet.format(col, row);
-    return !m_options.readOnly() && format.type != CellKind::StaticText && !(m_options.protect && format.locked);
+    return !m_options.readOnly() && format.type != CellKind::StaticText && !format.formula
+           && !(m_options.protect && format.locked);
 }
 
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const

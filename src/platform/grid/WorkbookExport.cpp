@@ -54,7 +54,8 @@ bool exportWorkbook(const SheetData& sheet, const SheetOptions& options, const Q
                 continue;
             const CellFormat& format = sheet.format(c, r);
             bool isNumber = false;
-            const double value = format.type == CellKind::Number ? text.trimmed().toDouble(&isNumber) : 0.0;
+            const bool numeric = format.type == CellKind::Number || format.formula;
+            const double value = numeric ? text.trimmed().toDouble(&isNumber) : 0.0;
             if (isNumber)
                 writer.setNumber(outRow, c - 1, value);
             else

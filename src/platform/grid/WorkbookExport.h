@@ -9,7 +9,8 @@ struct SheetOptions;
 
 // Writes the sheet into an .xls workbook of one worksheet named sheetName:
 // the column headers as the first row when they are shown, then rows 1 to
-// the last; number cells holding a number as numbers, every other text as
+// the last; number cells holding a number and formula results as numbers
+// (a formula without a result leaves its cell empty), every other text as
 // text; bold cells bold; column widths from the sheet, hidden columns
 // hidden. Appends a line on the outcome to logFile (none when empty); a log
 // that cannot be written does not fail the export. False when the workbook

@@ -34,7 +34,7 @@ protected:
     {
         if (m_owners.insert(edId).second)
             addAppraiser(static_cast<int>(edId), static_cast<int>(edId), Year - 5);
-        return {50, 3, edId, edId};
+        return {50, 3, edId};
     }
 
 private:
@@ -45,7 +45,7 @@ private:
 
 TEST_F(RegisterCommandsTest, NothingSelectedRefusesEveryCommand)
 {
-    const SignedInUser admin{1, 1, fx::Principal, fx::Principal};
+    const SignedInUser admin{1, 1, fx::Principal};
     for (const C command : {C::AssignAppraiser, C::AssignResourcePerson, C::DescriptorChoice, C::Workplan,
                             C::SelfAppraisal, C::DevelopmentAppraisal, C::ScoreSheet, C::Checklist,
                             C::DevelopmentNeeds}) {
@@ -117,7 +117,7 @@ TEST_F(RegisterCommandsTest, PrerequisitesByPostLevelAndYear)
 
 TEST_F(RegisterCommandsTest, SelfAppraisalPanelTestHidesItsButtonButStillOpens)
 {
-    const SignedInUser self{50, 6, 1018, 1018};
+    const SignedInUser self{50, 6, 1018};
     // An appraiser and no resource person anywhere: no pair.
     addAppraiser(1018, fx::HodA);
     CommandDecision decision = check(C::SelfAppraisal, self, 1018);
@@ -133,11 +133,11 @@ TEST_F(RegisterCommandsTest, SelfAppraisalPanelTestHidesItsButtonButStillOpens)
 TEST_F(RegisterCommandsTest, AccessIsCheckedForTheUserAndEducator)
 {
     addAppraiser(1018, fx::HodA);
-    const SignedInUser profile6{15, 6, fx::Profile6Educator, fx::Profile6Educator};
-    const SignedInUser profile3{12, 3, fx::DeputyB, fx::DeputyB};
-    const SignedInUser appraiser{17, 5, fx::HodA, fx::HodA};
-    const SignedInUser admin{1, 1, fx::Principal, fx::Principal};
-    const SignedInUser adminProfile3{2, 3, fx::DeputyA, fx::DeputyA};
+    const SignedInUser profile6{15, 6, fx::Profile6Educator};
+    const SignedInUser profile3{12, 3, fx::DeputyB};
+    const SignedInUser appraiser{17, 5, fx::HodA};
+    const SignedInUser admin{1, 1, fx::Principal};
+    const SignedInUser adminProfile3{2, 3, fx::DeputyA};
     addDescriptor(fx::DeputyA);
     addDescriptor(fx::DeputyB);
     const struct {
@@ -179,8 +179,22 @@ TEST_F(RegisterCommandsTest, AccessIsCheckedForTheUserAndEducator)
 
 TEST_F(RegisterCommandsTest, AMissingEducatorRowOrAFailingReadOpensNothing)
 {
-    const SignedInUser user{50, 3, 1099, 1099};
+    const SignedInUser user{50, 3, 1099};
     EXPECT_EQ(check(C::Workplan, user, 1099).refusal, u"Error Loading Selected Educator"_s);
     school().execute(u"DROP TABLE Telvo_Educator_Desc"_s);
-    EXPECT_THROW(check(C::Workplan, {50, 3, fx::DeputyB, fx::DeputyB}, fx::DeputyB), db::DbError);
+    EXPECT_THROW(check(C::Workplan, {50, 3, fx::DeputyB}, fx::DeputyB), db::DbError);
+}
+
+TEST_F(RegisterCommandsTest, ARefusedUserLearnsNothingOfTheEducatorsRecords)
+{
+    // DeputyA (post level 3) has neither descriptors nor a work plan; the
+    // user of profile 3 is neither DeputyA nor on its panel.
+    const SignedInUser profile3{12, 3, fx::DeputyB};
+    for (const C command : {C::Workplan, C::SelfAppraisal, C::DevelopmentAppraisal})
+        EXPECT_EQ(check(command, profile3, fx::DeputyA).refusal, NotPermitted) << static_cast<int>(command);
+    // The post level shows in the list: its refusal stays the first.
+    EXPECT_EQ(check(C::Workplan, profile3, 1018).refusal, SelectFirst);
+    // The educator's own user hears of the missing records.
+    EXPECT_EQ(check(C::Workplan, owner(fx::DeputyA), fx::DeputyA).refusal, NoDescriptors);
+    EXPECT_EQ(check(C::DevelopmentAppraisal, owner(fx::DeputyA), fx::DeputyA).refusal, NoWorkplan);
 }

@@ -158,10 +158,18 @@ TEST_F(RegisterQueriesTest, PrerequisitesCountOnlyTheYearPanelsAnyYear)
     EXPECT_TRUE(queries.hasDescriptors(fx::DeputyB, Year));
     EXPECT_FALSE(queries.hasWorkplan(fx::HodB, Year));
     EXPECT_TRUE(queries.hasWorkplan(fx::HodC, Year));
-    EXPECT_TRUE(queries.userOnPanel(1018, fx::HodA));
-    EXPECT_FALSE(queries.userOnPanel(1018, fx::ResourcePersonA));
-    EXPECT_TRUE(queries.userOnPanel(1019, fx::ResourcePersonA));
-    EXPECT_FALSE(queries.userOnPanel(1019, 1019));
+    // The own educator is looked for among the appraisers, the staff link
+    // among the resource persons, and neither in the other table.
+    const SignedInUser hodA{17, 5, fx::HodA};
+    const SignedInUser staff{19, 3, -98, fx::ResourcePersonA};
+    const SignedInUser ownIsStaffKey{50, 5, fx::ResourcePersonA};
+    const SignedInUser staffIsEducatorKey{51, 3, -98, fx::HodA};
+    EXPECT_TRUE(queries.userOnPanel(1018, hodA));
+    EXPECT_FALSE(queries.userOnPanel(1018, staff));
+    EXPECT_FALSE(queries.userOnPanel(1018, staffIsEducatorKey));
+    EXPECT_TRUE(queries.userOnPanel(1019, staff));
+    EXPECT_FALSE(queries.userOnPanel(1019, ownIsStaffKey));
+    EXPECT_FALSE(queries.userOnPanel(1019, SignedInUser{50, 5, 1019}));
     // The panel pair: the educator's own row on one side, any row on the other.
     EXPECT_TRUE(queries.hasPanelPair(1018));
     EXPECT_TRUE(queries.hasPanelPair(1019));
@@ -169,12 +177,12 @@ TEST_F(RegisterQueriesTest, PrerequisitesCountOnlyTheYearPanelsAnyYear)
     school().execute(u"DELETE FROM Telvo_Educator_ResourcePerson"_s);
     EXPECT_FALSE(queries.hasPanelPair(1018));
 
-    const SelectedEducator gone = queries.describe(1099, true, fx::HodA);
+    const SelectedEducator gone = queries.describe(1099, true, hodA);
     EXPECT_FALSE(gone.postLevel.has_value());
-    const SelectedEducator nullLevel = queries.describe(fx::PostLevelNull, true, fx::HodA);
+    const SelectedEducator nullLevel = queries.describe(fx::PostLevelNull, true, hodA);
     ASSERT_TRUE(nullLevel.postLevel.has_value());
     EXPECT_TRUE(nullLevel.postLevel->isNull());
-    EXPECT_TRUE(queries.describe(1018, true, fx::HodA).userOnPanel);
+    EXPECT_TRUE(queries.describe(1018, true, hodA).userOnPanel);
 }
 
 TEST_F(RegisterQueriesTest, FailingReadsThrow)

@@ -19,9 +19,10 @@ std::map<B, bool> decided(const ButtonVisibility& visibility)
     return result;
 }
 
-SignedInUser user(qint64 userId, qint64 profId, qint64 linkId = 2000, qint64 ownEducatorId = 2000)
+SignedInUser user(qint64 userId, qint64 profId, qint64 ownEducatorId = 2000,
+                  std::optional<qint64> staffLinkId = std::nullopt)
 {
-    return {userId, profId, linkId, ownEducatorId};
+    return {userId, profId, ownEducatorId, staffLinkId};
 }
 
 SelectedEducator educator(qint64 edId, std::optional<db::Value> postLevel, bool userOnPanel = false)
@@ -83,7 +84,7 @@ TEST(RegisterRulesTest, RoleFilterForEveryProfileAndUserId)
         {4, 0, 1001, ListScope::Nobody, {}},
     };
     for (const auto& c : cases) {
-        const ListRule rule = RoleFilter(user(c.userId, c.profId, c.ownEducator, c.ownEducator));
+        const ListRule rule = RoleFilter(user(c.userId, c.profId, c.ownEducator));
         EXPECT_EQ(rule.scope, c.scope) << "user " << c.userId << " profile " << c.profId;
         EXPECT_EQ(decided(rule.buttons), c.buttons) << "user " << c.userId << " profile " << c.profId;
     }
@@ -215,24 +216,24 @@ TEST(RegisterRulesTest, ShownAfterClickTakesTheLastRuleThatDecides)
     // Profile 6's activation shows the supervisor appraisal; the click hides it
     // for the own educator, on whose panel the user is not.
     EXPECT_TRUE(ProfileRule(6)[B::PL].value());
-    EXPECT_FALSE(ShownAfterClick(B::PL, user(15, 6, 1016, 1016), educator(1016, u"01"_s)));
-    EXPECT_TRUE(ShownAfterClick(B::PL, user(17, 5, 1004, 1004), educator(1018, u"01"_s, true)));
+    EXPECT_FALSE(ShownAfterClick(B::PL, user(15, 6, 1016), educator(1016, u"01"_s)));
+    EXPECT_TRUE(ShownAfterClick(B::PL, user(17, 5, 1004), educator(1018, u"01"_s, true)));
     // Profile 3's activation shows the work plan for everyone; the click only for the own record.
-    EXPECT_FALSE(ShownAfterClick(B::Workplan, user(12, 3, 1003, 1003), educator(1002, u"03"_s)));
-    EXPECT_TRUE(ShownAfterClick(B::Workplan, user(12, 3, 1003, 1003), educator(1003, u"03"_s)));
+    EXPECT_FALSE(ShownAfterClick(B::Workplan, user(12, 3, 1003), educator(1002, u"03"_s)));
+    EXPECT_TRUE(ShownAfterClick(B::Workplan, user(12, 3, 1003), educator(1003, u"03"_s)));
     // The administrators' descriptor choice: the list load hides it, the click
     // leaves it, so the activation of their profile decides.
-    EXPECT_FALSE(ShownAfterClick(B::DescChoice, user(1, 1, 1001, 1001), educator(1003, u"03"_s)));
-    EXPECT_TRUE(ShownAfterClick(B::DescChoice, user(2, 3, 1002, 1002), educator(1003, u"03"_s)));
+    EXPECT_FALSE(ShownAfterClick(B::DescChoice, user(1, 1, 1001), educator(1003, u"03"_s)));
+    EXPECT_TRUE(ShownAfterClick(B::DescChoice, user(2, 3, 1002), educator(1003, u"03"_s)));
     // The checklist: hidden by rule A and by the activation of profiles 1, 2, 4, 7.
-    EXPECT_FALSE(ShownAfterClick(B::PMCheckList, user(3, 6, 1018, 1018), educator(1003, u"03"_s)));
-    EXPECT_FALSE(ShownAfterClick(B::PMCheckList, user(10, 1, 1017, 1017), educator(1017, u"01"_s)));
-    EXPECT_TRUE(ShownAfterClick(B::PMCheckList, user(17, 5, 1004, 1004), educator(1018, u"01"_s)));
+    EXPECT_FALSE(ShownAfterClick(B::PMCheckList, user(3, 6, 1018), educator(1003, u"03"_s)));
+    EXPECT_FALSE(ShownAfterClick(B::PMCheckList, user(10, 1, 1017), educator(1017, u"01"_s)));
+    EXPECT_TRUE(ShownAfterClick(B::PMCheckList, user(17, 5, 1004), educator(1018, u"01"_s)));
     // An invalid post level leaves the score sheets to the activation: profile 3 keeps PL4's.
-    EXPECT_TRUE(ShownAfterClick(B::ScoreSheetPL4, user(12, 3, 1003, 1003), educator(1030, u"06"_s)));
-    EXPECT_FALSE(ShownAfterClick(B::ScoreSheet, user(12, 3, 1003, 1003), educator(1030, u"06"_s)));
+    EXPECT_TRUE(ShownAfterClick(B::ScoreSheetPL4, user(12, 3, 1003), educator(1030, u"06"_s)));
+    EXPECT_FALSE(ShownAfterClick(B::ScoreSheet, user(12, 3, 1003), educator(1030, u"06"_s)));
     // Assigning appraisers is for user IDs 1 to 3 and profile 3 only.
-    EXPECT_TRUE(ShownAfterClick(B::Edit, user(12, 3, 1003, 1003), educator(1018, u"01"_s)));
-    EXPECT_FALSE(ShownAfterClick(B::Edit, user(17, 5, 1004, 1004), educator(1018, u"01"_s)));
-    EXPECT_TRUE(ShownAfterClick(B::Resource, user(17, 5, 1004, 1004), educator(1018, u"01"_s)));
+    EXPECT_TRUE(ShownAfterClick(B::Edit, user(12, 3, 1003), educator(1018, u"01"_s)));
+    EXPECT_FALSE(ShownAfterClick(B::Edit, user(17, 5, 1004), educator(1018, u"01"_s)));
+    EXPECT_TRUE(ShownAfterClick(B::Resource, user(17, 5, 1004), educator(1018, u"01"_s)));
 }

@@ -8,7 +8,10 @@
 #include "schooldb/TestSchool.h"
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 // The test school with its appraisal tables, a connection of the test's own
 // to seed them, and the sign-in's process-wide identity set for a user of
@@ -21,7 +24,7 @@ protected:
     {
         HollinTest::SetUp();
         gSchoolDbPath = tempPath(QStringLiteral("school.mdb"));
-        schooldb::makeTestSchool(gSchoolDbPath);
+        m_accounts = schooldb::makeTestSchool(gSchoolDbPath, fixtureOptions());
         m_school = std::make_unique<db::Connection>();
         m_school->open(gSchoolDbPath, settings::DatabasePassword());
         ASSERT_TRUE(appraisal::SetUpTelvoTables(*m_school).empty());
@@ -38,21 +41,37 @@ protected:
         HollinTest::TearDown();
         CloseConnection();
         m_school.reset();
-        for (QString* identity : {&gSchoolDbPath, &gUserName, &gUserID, &gProfID, &gUserLinkID, &gCurrentYear})
+        for (QString* identity : {&gSchoolDbPath, &gUserName, &gUserID, &gProfID, &gUserLinkID, &gUserLinkType, &gCurrentYear})
             identity->clear();
     }
 
     // What a successful sign-in of the school's account leaves behind.
-    static void signIn(int userId)
+    void signIn(int userId) const
     {
-        const schooldb::Account& account = schooldb::fixture::account(userId);
+        const schooldb::Account& account = this->account(userId);
         gUserName = account.userName;
         gUserID = QString::number(account.userId);
         gProfID = QString::number(account.profile);
         gUserLinkID = account.linkId ? QString::number(*account.linkId) : QString();
+        gUserLinkType = QString::number(account.linkType);
     }
 
+    // The school the test works on; the usual test school unless a test asks
+    // for a variant.
+    virtual schooldb::FixtureOptions fixtureOptions() const { return {}; }
+
     db::Connection& school() { return *m_school; }
+
+    // An account of the school as built, with its clear password.
+    const schooldb::Account& account(int userId) const
+    {
+        const auto found = std::find_if(m_accounts.begin(), m_accounts.end(),
+                                        [userId](const schooldb::Account& each) { return each.userId == userId; });
+        if (found == m_accounts.end())
+            throw std::invalid_argument("no account with that user ID");
+        return *found;
+    }
+    const std::vector<schooldb::Account>& accounts() const { return m_accounts; }
 
     void addAppraiser(int edId, int appraiser, int year = Year)
     {
@@ -82,4 +101,5 @@ protected:
 
 private:
     std::unique_ptr<db::Connection> m_school;
+    std::vector<schooldb::Account> m_accounts;
 };

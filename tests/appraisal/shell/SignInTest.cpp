@@ -33,6 +33,7 @@ protected:
         gUserID.clear();
         gProfID.clear();
         gUserLinkID.clear();
+        gUserLinkType.clear();
         HollinTest::TearDown();
     }
 
@@ -55,6 +56,22 @@ protected:
         db::Connection connection;
         connection.open(gSchoolDbPath, settings::DatabasePassword());
         connection.execute(sql, params);
+    }
+
+    // The school's accounts as a school may keep them: UserID no key, so
+    // that it may be Null.
+    void dropAccountKey()
+    {
+        db::Connection connection;
+        connection.open(gSchoolDbPath, settings::DatabasePassword());
+        QString create =
+            connection.query(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'GlobalSec'")).field(0).toString();
+        create.replace(QStringLiteral(" PRIMARY KEY"), QString());
+        create.replace(QStringLiteral("GlobalSec"), QStringLiteral("GlobalSecUnkeyed"));
+        connection.execute(create);
+        connection.execute(QStringLiteral("INSERT INTO GlobalSecUnkeyed SELECT * FROM GlobalSec"));
+        connection.execute(QStringLiteral("DROP TABLE GlobalSec"));
+        connection.execute(QStringLiteral("ALTER TABLE GlobalSecUnkeyed RENAME TO GlobalSec"));
     }
 
     std::unique_ptr<frmLogin> openWindow()
@@ -101,6 +118,7 @@ TEST_F(SignInTest, EveryAccountSignsInWithItsOwnPasswordOnly)
         EXPECT_EQ(result.userID, QString::number(account.userId));
         EXPECT_EQ(result.profID, QString::number(account.profile));
         EXPECT_EQ(result.linkID, QString::number(*account.linkId));
+        EXPECT_EQ(result.linkType, QString::number(account.linkType));
         EXPECT_EQ(check(account.userName, account.password + QStringLiteral("x")).outcome, SignInOutcome::WrongPassword);
     }
 }
@@ -142,9 +160,11 @@ TEST_F(SignInTest, AccountsWithMissingValuesCannotSignIn)
         {"UPDATE GlobalSec SET usercode = ? WHERE UserID = 12", qlonglong(1) << 40},
         {"UPDATE GlobalSec SET usercode = ? WHERE UserID = 12", 12.5},
         {"UPDATE GlobalSec SET ProfID = ? WHERE UserID = 12", db::Null()},
+        {"UPDATE GlobalSec SET UserID = ? WHERE UserID = 12", db::Null()},
     };
     for (const auto& c : cases) {
         makeSchool({});
+        dropAccountKey();
         alter(QString::fromLatin1(c.change), {c.value});
         EXPECT_EQ(check(account.userName, account.password).outcome, SignInOutcome::WrongPassword) << c.change;
     }
@@ -242,6 +262,7 @@ TEST_F(SignInTest, SuccessfulSignInsOpenTheRegisterOrTheTableSetup)
     EXPECT_EQ(gUserID, QStringLiteral("17"));
     EXPECT_EQ(gProfID, QStringLiteral("5"));
     EXPECT_EQ(gUserLinkID, QString::number(fixture::HodA));
+    EXPECT_EQ(gUserLinkType, QStringLiteral("1"));
     EXPECT_EQ(registerShows, 1);
     EXPECT_EQ(tableSetups, 0);
     EXPECT_TRUE(IsButtonMarked(window->cmdContinue));
@@ -251,6 +272,7 @@ TEST_F(SignInTest, SuccessfulSignInsOpenTheRegisterOrTheTableSetup)
     const schooldb::Account& staff = fixture::account(user::StaffLink);
     logIn(*window, staff.userName, staff.password);
     EXPECT_EQ(gUserLinkID, QString::number(fixture::ResourcePersonA));
+    EXPECT_EQ(gUserLinkType, QStringLiteral("2"));
     EXPECT_EQ(registerShows, 2);
     EXPECT_EQ(tableSetups, 1);
     EXPECT_TRUE(dialogs().boxes().empty());

@@ -81,8 +81,15 @@ TEST_F(TelvoStartupTest, ContinueAddsTheTablesRemembersThePathAndOpensTheSignIn)
     QApplication::setQuitOnLastWindowClosed(true);
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     QTimer::singleShot(0, login->cmdExit, &QPushButton::click);
-    QTimer::singleShot(10000, [] { QApplication::exit(99); });  // a program that would not end
+    // A program that would not end is ended after a while. The guard goes
+    // with this test: left running, it would end the event loop of whatever
+    // modal window a later test of this process shows.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
+    guard.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
+    guard.stop();
     QApplication::setQuitOnLastWindowClosed(false);
     EXPECT_EQ(lastClosed.count(), 1);
 }

@@ -79,6 +79,28 @@ TEST_F(GridExportTest, TheWorkbookHoldsTheHeadersAndEveryCellNumbersAsNumbers)
     EXPECT_EQ(book.widths.value(2), 0) << "the hidden key column";
 }
 
+TEST_F(GridExportTest, FormulaResultsAreWrittenAsNumbers)
+{
+    sheet.setShowColHeaders(false);
+    sheet.setCursorRow(3);
+    sheet.setCursorCol(1);
+    sheet.setCellFormula(u"sum(B1:B2, B4)/3"_s);  // a text cell: 3 + "abc" + 12.5
+    sheet.setCursorCol(2);
+    sheet.setCellFormula(u"B1/C3"_s);  // a division by zero
+    const ReadBook book = exportAndRead(u"formulas.xls"_s);
+    const QList<ReadCell> row3 = [&] {
+        QList<ReadCell> cells;
+        for (const ReadCell& cell : book.cells) {
+            if (cell.row == 2)
+                cells.append(cell);
+        }
+        return cells;
+    }();
+    ASSERT_EQ(row3.size(), 1) << "the empty result writes nothing";
+    EXPECT_EQ(row3[0].kind, ReadCell::Kind::Number);
+    EXPECT_DOUBLE_EQ(row3[0].number, 15.5 / 3);
+}
+
 TEST_F(GridExportTest, WithoutColumnHeadersTheFirstRowIsTheSheetsFirstRow)
 {
     sheet.setShowColHeaders(false);

@@ -161,6 +161,8 @@ TEST_F(GridPrintTest, DrawnPagesCarryTheCellTextsAndPageNumbers)
     sheet.setCursorRow(1);
     sheet.setCellType(grid::CellKind::Number);
     sheet.SetCellText(2, 1, u"12.5"_s);
+    sheet.setCursorCol(3);
+    sheet.setCellFormula(u"B1*3/4"_s);
     sheet.SetCellText(10, 1, u"Last"_s);
     sheet.setPageHeader(u"/cStaff list"_s);
     sheet.setPageFooter(u"/rPage /p of /pc"_s);
@@ -172,7 +174,7 @@ TEST_F(GridPrintTest, DrawnPagesCarryTheCellTextsAndPageNumbers)
     ASSERT_EQ(pages.size(), 2);
     const QString& first = pages[0];
     const QString& second = pages[1];
-    for (const QString& expected : {u"Row 1"_s, u"12.50"_s, u"Last"_s, u"H10"_s, u"Staff list"_s, u"Page 1 of 2"_s})
+    for (const QString& expected : {u"Row 1"_s, u"12.50"_s, u"9.38"_s, u"Last"_s, u"H10"_s, u"Staff list"_s, u"Page 1 of 2"_s})
         EXPECT_TRUE(first.contains(expected)) << expected.toStdString() << " on page 1:\n" << first.toStdString();
     for (const QString& expected : {u"Row 100"_s, u"H1"_s, u"Staff list"_s, u"Page 2 of 2"_s})
         EXPECT_TRUE(second.contains(expected)) << expected.toStdString() << " on page 2:\n" << second.toStdString();

@@ -1,0 +1,50 @@
+#include "SchoolDbTest.h"
+
+#include "schooldb/DemoAppraisal.h"
+#include "schooldb/TestSchool.h"
+
+using namespace Qt::StringLiterals;
+using namespace schooldb;
+namespace fx = schooldb::fixture;
+
+namespace {
+class DemoAppraisalTest : public SchoolDbTest {
+protected:
+    std::unique_ptr<db::Connection> seeded(int educator, int appraiser)
+    {
+        const QString path = tempPath(u"demo.mdb"_s);
+        makeTestSchool(path);
+        auto school = open(path);
+        const std::vector<Account> accounts{{.userId = 90, .profile = 6, .linkId = educator, .userName = u"educator"_s},
+                                            {.userId = 91, .profile = 5, .linkId = appraiser, .userName = u"appraiser"_s}};
+        seedDemoAppraisal(*school, accounts, {{u"appraiser"_s, u"x"_s, 5}, {u"educator"_s, u"y"_s, 6}}, 2026);
+        return school;
+    }
+    static QString count(const db::Connection& school, const QString& table)
+    {
+        return value(school, u"SELECT COUNT(*) FROM "_s + table + u" WHERE DataYear = 2026 AND EdID = ?"_s,
+                     {fx::Principal});
+    }
+};
+}  // namespace
+
+TEST_F(DemoAppraisalTest, TheDemoEducatorHasItsAppraiserResourcePersonDescriptorsAndWorkPlan)
+{
+    const auto school = seeded(fx::Principal, fx::HodA);
+    EXPECT_EQ(value(*school, u"SELECT Appraiser_Member FROM Telvo_Educator_Appraiser WHERE DataYear = 2026 AND EdID = ?"_s,
+                    {fx::Principal}),
+              QString::number(fx::HodA));
+    EXPECT_EQ(count(*school, u"Telvo_Educator_ResourcePerson"_s), u"1"_s);
+    const QString items = value(*school, u"SELECT COUNT(*) FROM Telvo_PerformanceCriteriasPL3to4"_s);
+    EXPECT_EQ(count(*school, u"Telvo_Educator_Desc"_s), items);
+    EXPECT_EQ(count(*school, u"Telvo_Educator_Workplan"_s), items);
+    EXPECT_EQ(value(*school, u"SELECT COUNT(*) FROM Telvo_Educator_Desc WHERE Status <> 'Yes'"_s), u"0"_s);
+}
+
+TEST_F(DemoAppraisalTest, PostLevelTwoGetsAWorkPlanOfItsOneStandardAndNoDescriptors)
+{
+    const auto postLevel2 = seeded(fx::HodB, fx::HodA);
+    EXPECT_EQ(value(*postLevel2, u"SELECT COUNT(*) FROM Telvo_Educator_Desc"_s), u"0"_s);
+    EXPECT_EQ(value(*postLevel2, u"SELECT COUNT(DISTINCT StandardID) || '/' || COUNT(*) FROM Telvo_Educator_Workplan"_s),
+              u"1/"_s + value(*postLevel2, u"SELECT COUNT(*) FROM Telvo_PerformanceCriterias WHERE StandardID = 6"_s));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "schooldb/SchoolBuilder.h"
+
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace schooldb {
+
+// Gives a demo school its appraisal tables and one appraisal under way, so
+// that both appraisals open for the demo educator: the educator of the
+// requested account of profile 6 gets, for the year, the educator of the
+// requested account of profile 5 as its appraiser, a resource person, and
+// (as far as its post level has them) chosen descriptors and a work plan.
+// Does nothing more when either account was not requested.
+void seedDemoAppraisal(db::Connection& school, const std::vector<Account>& accounts,
+                       const std::vector<AccountRequest>& requested, int year);
+
+}  // namespace schooldb
