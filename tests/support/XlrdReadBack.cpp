@@ -25,7 +25,8 @@ for r in range(sheet.nrows):
         if cell.ctype == xlrd.XL_CELL_EMPTY:
             continue
         font = book.font_list[book.xf_list[cell.xf_index].font_index]
-        cells.append([r, c, kinds.get(cell.ctype, str(cell.ctype)), cell.value, font.weight >= 700])
+        rotation = book.xf_list[cell.xf_index].alignment.rotation
+        cells.append([r, c, kinds.get(cell.ctype, str(cell.ctype)), cell.value, font.weight >= 700, rotation])
 widths = {str(c): info.width for c, info in sheet.colinfo_map.items()}
 json.dump({'sheets': book.sheet_names(), 'cells': cells, 'widths': widths}, sys.stdout)
 )"_s;
@@ -52,7 +53,10 @@ void PrintTo(const ReadCell& cell, std::ostream* out)
         *out << '"' << cell.text.toStdString() << '"';
     else
         *out << cell.number;
-    *out << (cell.bold ? " bold)" : ")");
+    *out << (cell.bold ? " bold" : "");
+    if (cell.rotation != 0)
+        *out << " turned " << cell.rotation;
+    *out << ")";
 }
 
 void readWithXlrd(const QString& path, ReadBook* book)
@@ -82,6 +86,7 @@ void readWithXlrd(const QString& path, ReadBook* book)
         else if (cell.kind != ReadCell::Kind::Blank)
             cell.number = fields[3].toDouble();
         cell.bold = fields[4].toBool();
+        cell.rotation = fields[5].toInt();
         read.cells.append(cell);
     }
     const QJsonObject widths = json[u"widths"].toObject();

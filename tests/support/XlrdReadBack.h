@@ -16,6 +16,7 @@ struct ReadCell {
     QString text;       // Text
     double number = 0;  // Number; the error code for Error
     bool bold = false;
+    int rotation = 0;  // degrees: 1 to 90 anticlockwise, 91 to 180 clockwise
 
     bool operator==(const ReadCell&) const = default;
 };

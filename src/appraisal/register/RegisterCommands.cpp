@@ -138,6 +138,11 @@ CommandDecision RegisterCommands::check(RegisterCommand command, qint64 selected
         decision.refusal = selectFirstMessage();
         return decision;
     }
+    // The window offers only its list; a command for anyone else opens nothing.
+    if (!m_queries.inScope(RoleFilter(m_user).scope, m_user.ownEducatorId, m_dataYear, selectedEdId)) {
+        decision.refusal = notPermittedMessage();
+        return decision;
+    }
     const SelectedEducator educator = m_queries.describe(selectedEdId, true, m_user);
     // The post level is in the list for all to see; whether the educator's
     // work plan or descriptors exist is told only to a user who may open them.

@@ -34,14 +34,15 @@ struct CommandDecision {
 };
 
 // The checks that every per-educator command makes each time, in order:
-// the selection, the educator's post level, the access rule that decides the
-// command's button for this user and educator, and last the command's
-// prerequisites in the appraisal tables for the calendar year, so that a
-// refused user learns nothing of another educator's records.
+// the selection, the user's list (the educator must be one the user's scope
+// lists for the data year), the educator's post level, the access rule that
+// decides the command's button for this user and educator, and last the
+// command's prerequisites in the appraisal tables for the calendar year, so
+// that a refused user learns nothing of another educator's records.
 class RegisterCommands {
 public:
-    RegisterCommands(const RegisterQueries& queries, const SignedInUser& user, qint64 systemYear)
-        : m_queries(queries), m_user(user), m_year(systemYear)
+    RegisterCommands(const RegisterQueries& queries, const SignedInUser& user, qint64 systemYear, qint64 dataYear)
+        : m_queries(queries), m_user(user), m_year(systemYear), m_dataYear(dataYear)
     {
     }
 
@@ -64,6 +65,7 @@ private:
     const RegisterQueries& m_queries;
     SignedInUser m_user;
     qint64 m_year;
+    qint64 m_dataYear;
 };
 
 // The window a command opens.

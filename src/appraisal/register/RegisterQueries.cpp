@@ -109,6 +109,24 @@ SelectedEducator RegisterQueries::describe(qint64 edId, bool selected, const Sig
     return educator;
 }
 
+bool RegisterQueries::inScope(ListScope scope, qint64 ownEducatorId, qint64 dataYear, qint64 edId) const
+{
+    switch (scope) {
+    case ListScope::Everyone:
+        return true;
+    case ListScope::OwnAndAppraisees:
+        return edId == ownEducatorId ||
+               exists(u"SELECT 1 FROM Telvo_Educator_Appraiser WHERE DataYear = ? AND Appraiser_Member = ? "
+                      "AND EdID = ? LIMIT 1"_s,
+                      {dataYear, ownEducatorId, edId});
+    case ListScope::OwnOnly:
+        return edId == ownEducatorId;
+    case ListScope::Nobody:
+        return false;
+    }
+    return false;
+}
+
 bool RegisterQueries::hasDescriptors(qint64 edId, qint64 dataYear) const
 {
     return exists(u"SELECT 1 FROM Telvo_Educator_Desc WHERE EdID = ? AND DataYear = ? LIMIT 1"_s, {edId, dataYear});

@@ -47,6 +47,10 @@ public:
     // What a click knows of the educator it selected.
     SelectedEducator describe(qint64 edId, bool selected, const SignedInUser& user) const;
 
+    // Whether the scope puts the educator in the user's list, whatever the
+    // list's post-level and status filters say.
+    bool inScope(ListScope scope, qint64 ownEducatorId, qint64 dataYear, qint64 edId) const;
+
     // Prerequisites of the commands: any row of the educator and year.
     bool hasDescriptors(qint64 edId, qint64 dataYear) const;
     bool hasWorkplan(qint64 edId, qint64 dataYear) const;

@@ -308,13 +308,20 @@ void frmTelvo_Educators::Form_Resize()
         LoadEducators();
 }
 
-bool frmTelvo_Educators::event(QEvent* event)
+void frmTelvo_Educators::showEvent(QShowEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    QWidget::showEvent(event);
+    // The first show follows the list load of the first resize.
+    if (!m_activatedOnce) {
+        m_activatedOnce = true;
         Form_Activate();
-    return QWidget::event(event);
+    }
 }
 
+// Runs at the first show and on the return from a window the register
+// opened, called from those places: the desktop's activations (a message box
+// closing, another program, a click) leave the buttons as the last click set
+// them.
 void frmTelvo_Educators::Form_Activate() { applyVisibility(ProfileRule(LeadingNumber(gProfID))); }
 
 void frmTelvo_Educators::LoadEducators()
@@ -477,7 +484,8 @@ void frmTelvo_Educators::runCommand(RegisterCommand command, const QString& proc
     try {
         EnsureConnection();
         const RegisterQueries queries(Db());
-        const CommandDecision decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear))
+        const CommandDecision decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear),
+                                                                     LeadingNumber(gCurrentYear))
                                              .check(command, m_SelectedEdID, m_SelectedName);
         if (decision.hideSelfAppraisal)
             cmdSelfAppraisal->hide();
@@ -501,9 +509,8 @@ void frmTelvo_Educators::openEducatorWindow(EducatorWindow which, qint64 educato
         window->setParent(this, window->windowFlags());
     window->exec();
     window.reset();
-    // Back in front, the register's activation applies the profile rule again;
-    // ask for it rather than rely on every platform to hand activation back.
     activateWindow();
+    Form_Activate();
 }
 
 void frmTelvo_Educators::cmdEdit_Click() { runCommand(RegisterCommand::AssignAppraiser, u"Assign Appraiser Routine"_s); }
@@ -544,6 +551,7 @@ void frmTelvo_Educators::cmdSUmmativeScore_Click() { showSummativeScoreSheet(); 
 void frmTelvo_Educators::cmdPrintEducatorList_Click()
 {
     PrintGridWithStandardOptions(*gridEducator, Caption, true, this);
+    Form_Activate();
 }
 
 void frmTelvo_Educators::cmdDone_Click() { close(); }

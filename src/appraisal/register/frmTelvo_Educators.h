@@ -79,7 +79,7 @@ public:
     QPushButton* cmdSearch = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -127,6 +127,7 @@ private:
     void reportError(const QString& description, const QString& procedure, double number) const;
 
     FormTag m_tag;
+    bool m_activatedOnce = false;
     qint64 m_UserEdID = -98;
     qint64 m_SelectedEdID = 0;
     QString m_SelectedName;

@@ -170,6 +170,9 @@ void frmLogin::cmdContinue_Click()
     gProfID = result.profID;
     gUserLinkID = result.linkID;
     gUserLinkType = result.linkType;
+    // The next person at this computer must not sign in as this user by
+    // pressing Log In once the register closes.
+    txtPassword->clear();
     ShowMainForm();
 }
 

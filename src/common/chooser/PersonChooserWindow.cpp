@@ -191,7 +191,12 @@ void PersonChooserWindow::buildControls()
 
 void PersonChooserWindow::Form_FirstShow()
 {
-    LoadSelected();
+    // Without the stored choice in the selected list a save would delete
+    // it: after the error report the window closes.
+    if (!LoadSelected()) {
+        closeWindow();
+        return;
+    }
     LoadAvailable();
 }
 
@@ -238,14 +243,15 @@ bool PersonChooserWindow::LoadDetails()
     return loaded;
 }
 
-void PersonChooserWindow::LoadSelected()
+bool PersonChooserWindow::LoadSelected()
 {
     m_lists.setSelected({});
-    RunDataRoutine(m_config.windowName, m_config.labels.loadSelected, [this](db::Connection& db) {
+    const bool loaded = RunDataRoutine(m_config.windowName, m_config.labels.loadSelected, [this](db::Connection& db) {
         m_lists.setSelected(m_store.selected(db, recordID(), SystemYear()));
     });
     showLists(-1, -1);
     showCounts();
+    return loaded;
 }
 
 void PersonChooserWindow::LoadAvailable()

@@ -65,7 +65,8 @@ private:
 
     void ClearDetails();
     bool LoadDetails();
-    void LoadSelected();
+    // False after its error report: the stored choice is not in the list.
+    bool LoadSelected();
     void LoadAvailable();
     // The counters follow the lists; each move button is enabled while its
     // list has entries.

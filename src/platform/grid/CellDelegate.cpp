@@ -1,6 +1,7 @@
 #include "platform/grid/CellDelegate.h"
 
 #include "platform/grid/CellBorders.h"
+#include "platform/grid/CellText.h"
 #include "platform/grid/SheetData.h"
 #include "platform/grid/SheetOptions.h"
 
@@ -56,6 +57,8 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
         option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
         option->text.clear();
     }
+    if (format.orientation == TextOrientation::Upward)
+        option->text.clear();  // paint() draws it turned
 }
 
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -69,6 +72,8 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const int col = index.column() + 1;
     const int row = index.row() + 1;
     const CellFormat& format = m_sheet.format(col, row);
+    if (format.orientation == TextOrientation::Upward && format.type != CellKind::CheckBox)
+        paintUpwardText(painter, opt, index);
     if (format.type == CellKind::CheckBox) {
         QStyleOptionViewItem check = opt;
         const int width = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, widget);
@@ -97,6 +102,22 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     line(edges.top, r.topLeft(), r.topRight());
     line(edges.right, r.topRight(), r.bottomRight());
     line(edges.bottom, r.bottomLeft(), r.bottomRight());
+    painter->restore();
+}
+
+void CellDelegate::paintUpwardText(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
+{
+    const CellFormat& format = formatOf(m_sheet, index);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    painter->save();
+    painter->setClipRect(option.rect, Qt::IntersectClip);
+    painter->setFont(option.font);
+    painter->setPen(foreground.isValid() ? foreground.value<QColor>() : option.palette.color(QPalette::Text));
+    const QRect frame = orientTextFrame(*painter, option.rect, format);
+    const int padding = pixelsFromTwips(CellPaddingTwips);
+    painter->drawText(frame.adjusted(padding, 0, -padding, 0), textFlags(format),
+                      index.data(Qt::DisplayRole).toString());
     painter->restore();
 }
 

@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    void paintUpwardText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     const SheetData& m_sheet;
     const SheetOptions& m_options;
 };

@@ -48,6 +48,13 @@ inline constexpr int Right = 1;
 inline constexpr int Centre = 2;
 }  // namespace HAlign
 
+// How a cell's text runs: Upward text is turned a quarter turn anticlockwise
+// and reads from the bottom up, for headings over narrow columns.
+enum class TextOrientation {
+    Horizontal = 0,
+    Upward = 90,
+};
+
 struct CellBorder {
     BorderStyle style = BorderStyle::None;
     QColor colour = Qt::black;
@@ -73,6 +80,7 @@ struct CellFormat {
     double fontSize = 0.0;  // points; 0: the grid's own size
     QColor backColour;      // invalid: the grid's background (white)
     QColor foreColour;      // invalid: black
+    TextOrientation orientation = TextOrientation::Horizontal;
 
     // Left, right, top, bottom.
     std::array<CellBorder, 4> borders{};

@@ -1,6 +1,7 @@
 #include "platform/grid/CellText.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QLocale>
 #include <QRect>
 
@@ -56,10 +57,19 @@ int textFlags(const CellFormat& format)
     default: flags |= Qt::AlignLeft; break;
     }
     if (format.multiLine)
-        flags |= Qt::AlignTop | Qt::TextWordWrap;
+        flags |= (format.orientation == TextOrientation::Upward ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextWordWrap;
     else
         flags |= Qt::AlignVCenter | Qt::TextSingleLine;
     return flags;
+}
+
+QRect orientTextFrame(QPainter& painter, const QRect& rect, const CellFormat& format)
+{
+    if (format.orientation != TextOrientation::Upward)
+        return rect;
+    painter.translate(rect.left(), rect.top() + rect.height());
+    painter.rotate(-90);
+    return QRect(0, 0, rect.height(), rect.width());
 }
 
 QString displayText(const CellFormat& format, const QString& text)
@@ -75,11 +85,37 @@ QString displayText(const CellFormat& format, const QString& text)
     return text;
 }
 
+namespace {
+
+// The shortest line length at which upward text fits the cell's width.
+int upwardTextLength(const QFontMetrics& metrics, int flags, const QString& shown, int room)
+{
+    const QRect unbounded(0, 0, 1 << 24, 1 << 24);
+    int longest = metrics.boundingRect(unbounded, flags & ~Qt::TextWordWrap, shown).width();
+    if (!(flags & Qt::TextWordWrap))
+        return longest;
+    int shortest = 1;
+    while (shortest < longest) {
+        const int length = (shortest + longest) / 2;
+        if (metrics.boundingRect(QRect(0, 0, length, 1 << 24), flags, shown).height() <= room)
+            longest = length;
+        else
+            shortest = length + 1;
+    }
+    // A word longer than the line sticks out of it.
+    return std::max(longest, metrics.boundingRect(QRect(0, 0, longest, 1 << 24), flags, shown).width());
+}
+
+}  // namespace
+
 int textHeightTwips(const CellFormat& format, const QString& text, int widthTwips)
 {
     const QFontMetrics metrics(twipsFont(format));
     const QString shown = displayText(format, text);
     const int width = std::max(1, widthTwips - 2 * CellPaddingTwips);
+    if (format.orientation == TextOrientation::Upward)
+        return upwardTextLength(metrics, textFlags(format), shown, std::max(width, metrics.height()))
+               + 2 * CellPaddingTwips;
     const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 24), textFlags(format),
                                               shown.isEmpty() ? QStringLiteral(" ") : shown);
     return bounds.height() + 2 * CellPaddingTwips;

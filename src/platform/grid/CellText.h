@@ -3,7 +3,10 @@
 #include "platform/grid/CellFormat.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
+
+class QPainter;
 
 namespace grid {
 
@@ -21,14 +24,22 @@ QFont screenFont(const CellFormat& format);
 // device: a painter scaled from twips to the device draws it at its size.
 QFont twipsFont(const CellFormat& format);
 
-// Qt alignment and wrap flags for drawing the cell's text.
+// Qt alignment and wrap flags for drawing the cell's text, in the text's own
+// direction: upward text is centred across the cell.
 int textFlags(const CellFormat& format);
+
+// Turns the painter so that text drawn into the returned rectangle runs the
+// way the format asks inside rect; for upward text the rectangle's width is
+// the cell's height. The caller saves and restores the painter.
+QRect orientTextFrame(QPainter& painter, const QRect& rect, const CellFormat& format);
 
 // The text as the cell shows it: numbers and formula results with their
 // decimals, check boxes without text.
 QString displayText(const CellFormat& format, const QString& text);
 
-// Height in twips that the text needs in a cell widthTwips wide.
+// Height in twips that the text needs in a cell widthTwips wide; for upward
+// text the length of its longest line, wrapped into as many lines as the
+// width takes when the cell is multi-line.
 int textHeightTwips(const CellFormat& format, const QString& text, int widthTwips);
 
 }  // namespace grid

@@ -551,6 +551,12 @@ void GridSheet::setCellForeColour(const QColor& colour)
     d->changeFormat([&colour](CellFormat& f) { f.foreColour = colour; });
 }
 
+TextOrientation GridSheet::CellOrientation() const { return d->cursorFormat().orientation; }
+void GridSheet::setCellOrientation(TextOrientation orientation)
+{
+    d->changeFormat([orientation](CellFormat& f) { f.orientation = orientation; });
+}
+
 QString GridSheet::CellFormula() const
 {
     const auto& formula = d->cursorFormat().formula;

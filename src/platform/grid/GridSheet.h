@@ -119,6 +119,13 @@ public:
     void setCellBackColour(const QColor& colour);
     QColor CellForeColour() const;
     void setCellForeColour(const QColor& colour);
+    // Upward: the text turned a quarter turn anticlockwise, reading from the
+    // bottom up (headings over narrow columns), on screen, on paper and in
+    // the exported workbook. CellHAlign then places it along the cell's
+    // height (left: at the bottom); a multi-line cell wraps it into as many
+    // lines as the cell's width takes. RowTextHeight counts its length.
+    TextOrientation CellOrientation() const;
+    void setCellOrientation(TextOrientation orientation);
     // A formula the cell computes its value from, e.g. "sum(C4:C8)",
     // "((sum(D4:D8)/152)*100)", "(D11/C11)* 60"; an empty text removes it
     // (the cell is then empty). Syntax: numbers, + - * /, parentheses, cell

@@ -298,8 +298,16 @@ void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rec
         return;
     const QFontMetrics& metrics = fonts.use(format);
     const int flags = textFlags(format);
-    const QRect inner = rect.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
     painter.setPen(ink);
+    if (format.orientation == TextOrientation::Upward) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        const QRect frame = orientTextFrame(painter, rect, format);
+        painter.drawText(frame.adjusted(CellPaddingTwips, 0, -CellPaddingTwips, 0), flags, shown);
+        painter.restore();
+        return;
+    }
+    const QRect inner = rect.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
     const bool overflows = format.multiLine ? !rect.contains(metrics.boundingRect(inner, flags, shown))
                                             : metrics.horizontalAdvance(shown) > inner.width()
                                                   || metrics.height() > rect.height();

@@ -44,6 +44,8 @@ bool exportWorkbook(const SheetData& sheet, const SheetOptions& options, const Q
             writer.setText(0, c - 1, text);
             if (sheet.format(c, 0).bold)
                 writer.setBold(0, c - 1, true);
+            if (sheet.format(c, 0).orientation == TextOrientation::Upward)
+                writer.setUpward(0, c - 1, true);
         }
         outRow = 1;
     }
@@ -62,6 +64,8 @@ bool exportWorkbook(const SheetData& sheet, const SheetOptions& options, const Q
                 writer.setText(outRow, c - 1, text);
             if (format.bold)
                 writer.setBold(outRow, c - 1, true);
+            if (format.orientation == TextOrientation::Upward)
+                writer.setUpward(outRow, c - 1, true);
         }
     }
     for (int c = 1; c <= cols; ++c) {

@@ -11,7 +11,7 @@ struct SheetOptions;
 // the column headers as the first row when they are shown, then rows 1 to
 // the last; number cells holding a number and formula results as numbers
 // (a formula without a result leaves its cell empty), every other text as
-// text; bold cells bold; column widths from the sheet, hidden columns
+// text; bold cells bold, upward text upward; column widths from the sheet, hidden columns
 // hidden. Appends a line on the outcome to logFile (none when empty); a log
 // that cannot be written does not fail the export. False when the workbook
 // could not be written; an existing file then stays as it was.

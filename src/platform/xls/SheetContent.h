@@ -16,6 +16,7 @@ struct Cell {
     enum class Kind : quint8 { Empty, Text, Number };
     Kind kind = Kind::Empty;
     bool bold = false;
+    bool upward = false;  // text turned 90 degrees anticlockwise
     double number = 0;
     QString text;
 };

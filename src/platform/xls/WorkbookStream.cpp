@@ -43,15 +43,26 @@ constexpr quint16 WeightNormal = 400;
 constexpr quint16 WeightBold = 700;
 
 // Excel's own layout: XF 0 is the Normal style, 1-14 the other built-in
-// styles, 15 the default cell format; our bold cell format follows.
+// styles, 15 the default cell format; our cell formats follow: 16 bold,
+// 17 upward text, 18 both.
 constexpr int StyleXfs = 15;
 constexpr quint16 DefaultCellXf = 15;
-constexpr quint16 BoldCellXf = 16;
+constexpr quint16 BoldBit = 1;
+constexpr quint16 UpwardBit = 2;
+
+constexpr quint8 FontAttribute = 0x08;  // the cell format sets its own font
+constexpr quint8 AlignmentAttribute = 0x10;  // ... and its own alignment
+constexpr quint8 Upward = 90;  // rotation: degrees anticlockwise
 
 constexpr quint8 ErrorNum = 0x24;  // #NUM!, for numbers a sheet cannot hold
 
 // Cells with no value only get a record when they carry a look.
-bool isWritten(const Cell& cell) { return cell.kind != Cell::Kind::Empty || cell.bold; }
+bool isWritten(const Cell& cell) { return cell.kind != Cell::Kind::Empty || cell.bold || cell.upward; }
+
+quint16 xfOf(const Cell& cell)
+{
+    return DefaultCellXf + (cell.bold ? BoldBit : 0) + (cell.upward ? UpwardBit : 0);
+}
 
 void bof(ByteWriter& out, quint16 substream)
 {
@@ -89,7 +100,7 @@ void font(ByteWriter& out, quint16 weight)
     out.endRecord();
 }
 
-void xf(ByteWriter& out, quint16 fontIndex, bool isStyle, quint8 attributeFlags)
+void xf(ByteWriter& out, quint16 fontIndex, bool isStyle, quint8 attributeFlags, quint8 rotation = 0)
 {
     out.beginRecord(record::Xf);
     out.u16(fontIndex);
@@ -97,7 +108,7 @@ void xf(ByteWriter& out, quint16 fontIndex, bool isStyle, quint8 attributeFlags)
     // Locked; a style has no parent (0xFFF), a cell format's parent is the Normal style.
     out.u16(isStyle ? 0xFFF5 : 0x0001);
     out.u8(0x20);  // general horizontal alignment, bottom vertical alignment
-    out.u8(0);     // no rotation
+    out.u8(rotation);
     out.u8(0);     // no indent, no shrinking
     out.u8(attributeFlags);
     out.u32(0);    // no borders
@@ -136,7 +147,9 @@ void globals(ByteWriter& out, const SheetContent& sheet, const SharedStringTable
     for (int i = 1; i < StyleXfs; ++i)
         xf(out, 0, true, 0xF4);
     xf(out, 0, false, 0x00);
-    xf(out, BoldFont, false, 0x08);
+    xf(out, BoldFont, false, FontAttribute);
+    xf(out, 0, false, AlignmentAttribute, Upward);
+    xf(out, BoldFont, false, FontAttribute | AlignmentAttribute, Upward);
 
     out.beginRecord(record::Style);
     out.u16(0x8000);  // built-in style on XF 0 ...
@@ -204,7 +217,7 @@ void beginCell(ByteWriter& out, quint16 type, quint32 key, const Cell& cell)
     out.beginRecord(type);
     out.u16(static_cast<quint16>(rowOf(key)));
     out.u16(static_cast<quint16>(columnOf(key)));
-    out.u16(cell.bold ? BoldCellXf : DefaultCellXf);
+    out.u16(xfOf(cell));
 }
 
 void cellRecords(ByteWriter& out, const CellMap& cells, SharedStringTable& strings)

@@ -90,6 +90,12 @@ void WorkbookWriter::setBold(int row, int col, bool bold)
         m_sheet.cells[cellKey(row, col)].bold = bold;
 }
 
+void WorkbookWriter::setUpward(int row, int col, bool upward)
+{
+    if (accept(row, col) && (upward || m_sheet.cells.contains(cellKey(row, col))))
+        m_sheet.cells[cellKey(row, col)].upward = upward;
+}
+
 void WorkbookWriter::setColumnWidth(int col, int widthInCharacters)
 {
     if (accept(0, col))

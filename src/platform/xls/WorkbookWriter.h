@@ -9,7 +9,7 @@ namespace xls {
 // Builds a one-sheet Excel 97-2003 workbook (.xls) cell by cell and saves it.
 // Rows and columns count from 0. Text is always stored as text, never as a
 // formula: "=1+1" and "007" stay exactly what they are. Writing a cell again
-// replaces its value; its look (bold) stays.
+// replaces its value; its look (bold, upward text) stays.
 class WorkbookWriter {
 public:
     // The sheet's name, made fit for a sheet tab: the characters []:*?/\ become
@@ -19,6 +19,8 @@ public:
     void setText(int row, int col, const QString& text);  // an empty text leaves the cell empty
     void setNumber(int row, int col, double value);       // NaN and infinities show as #NUM!
     void setBold(int row, int col, bool bold);
+    // The cell's text turned a quarter turn anticlockwise, reading upwards.
+    void setUpward(int row, int col, bool upward);
     void setColumnWidth(int col, int widthInCharacters);  // 0 to 255 characters; 0 hides the column
 
     // Writes to a temporary file beside `path` and renames it into place, so a

@@ -542,6 +542,42 @@ TEST_P(PanelChooserTest, SavesTheYearsChoiceAndSignalsTheRegister)
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
+TEST_P(PanelChooserTest, AChoiceThatCannotBeReadIsNeverSavedOver)
+{
+    const ChooserCase& c = GetParam();
+    store(Owner, 2026, c.current);
+    // Reading the stored person fails: the person table becomes a view whose
+    // surname of that person is no valid JSON.
+    {
+        const bool staff = c.window == EducatorWindow::ResourcePerson;
+        const QString table = staff ? u"StaffMembers"_s : u"Educators"_s;
+        const QString key = staff ? u"StaffID"_s : u"EdID"_s;
+        db::Connection connection;
+        connection.open(gSchoolDbPath, settings::DatabasePassword());
+        QStringList columns;
+        for (db::Recordset rs = connection.query(u"PRAGMA table_info(%1)"_s.arg(table)); !rs.eof(); rs.moveNext()) {
+            const QString column = rs.text(u"name"_s);
+            columns << (column == u"SName"_s
+                            ? u"CASE WHEN %1 = %2 THEN json('broken') ELSE SName END AS SName"_s.arg(key).arg(c.current)
+                            : db::quoteName(column));
+        }
+        connection.execute(u"ALTER TABLE %1 RENAME TO StoredPersons"_s.arg(table));
+        connection.execute(u"CREATE VIEW %1 AS SELECT %2 FROM StoredPersons"_s.arg(table, columns.join(u", "_s)));
+    }
+
+    // The window closes after its error report, before the user can act.
+    dialogs().queueAnswer(Answer::Ok);
+    chooser::PersonChooserWindow& window = make(Owner);
+    EXPECT_EQ(window.exec(), QDialog::Rejected);
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Procedure: Load Selected "_s))
+        << dialogs().boxes()[0].prompt.toStdString();
+    EXPECT_EQ(stored(Owner, 2026), std::vector<qint64>{c.current});
+    EXPECT_EQ(m_reload.text(), u"0"_s);
+    dialogs().clear();
+}
+
 TEST_P(PanelChooserTest, FailedSaveLosesNothing)
 {
     const ChooserCase& c = GetParam();

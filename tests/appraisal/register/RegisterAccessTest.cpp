@@ -48,7 +48,7 @@ TEST_F(RegisterAccessTest, ALinkReachesOnlyTheRecordsOfItsOwnKind)
         signIn(account.userId);
         const SignedInUser user = SignedInUser::fromSignIn(UserOwnEducator(account.userId));
         const RegisterQueries queries(school());
-        const RegisterCommands commands(queries, user, Year);
+        const RegisterCommands commands(queries, user, Year, Year);
 
         // The own record is the educator of a link of type 1, never the
         // educator that happens to carry a staff link's number.

@@ -24,7 +24,7 @@ protected:
     CommandDecision check(C command, const SignedInUser& user, qint64 edId, const QString& name = u"Selected E"_s)
     {
         const RegisterQueries queries(school());
-        return RegisterCommands(queries, user, Year).check(command, edId, name);
+        return RegisterCommands(queries, user, Year, Year).check(command, edId, name);
     }
 
     // A user whose own record the educator is: the work plan and the self
@@ -174,6 +174,36 @@ TEST_F(RegisterCommandsTest, AccessIsCheckedForTheUserAndEducator)
     for (const auto& c : cases) {
         const CommandDecision decision = check(c.command, c.user, c.edId);
         EXPECT_EQ(decision.refusal, c.permitted ? QString() : NotPermitted) << c.name;
+    }
+}
+
+TEST_F(RegisterCommandsTest, AnEducatorOutsideTheUsersListOpensNothing)
+{
+    addAppraiser(1018, fx::HodA);
+    addAppraiser(1019, fx::HodA, Year - 1);
+    const SignedInUser profile6{15, 6, fx::Profile6Educator};
+    const SignedInUser appraiser{17, 5, fx::HodA};
+    const SignedInUser unlinked{18, 5, -98};
+    const struct {
+        const char* name;
+        SignedInUser user;
+        int edId;
+        bool inList;
+    } cases[] = {
+        {"profile 6, own", profile6, fx::Profile6Educator, true},
+        {"profile 6, another", profile6, 1018, false},
+        {"appraiser, own", appraiser, fx::HodA, true},
+        {"appraiser, appraisee of the year", appraiser, 1018, true},
+        {"appraiser, appraisee of last year", appraiser, 1019, false},
+        {"appraiser, stranger", appraiser, fx::DeputyA, false},
+        {"user without an educator", unlinked, 1018, false},
+    };
+    // Development needs has no button rule: only the list stands in the way.
+    for (const auto& c : cases) {
+        EXPECT_EQ(check(C::DevelopmentNeeds, c.user, c.edId).refusal, c.inList ? QString() : NotPermitted) << c.name;
+        if (!c.inList) {
+            EXPECT_EQ(check(C::AssignResourcePerson, c.user, c.edId).refusal, NotPermitted) << c.name;
+        }
     }
 }
 

@@ -237,8 +237,8 @@ TEST_F(RegisterWindowTest, CommandsOpenTheirWindowModallyForTheSelectedEducator)
         EXPECT_EQ(opened().back().educatorId, c.edId) << c.button->objectName().toStdString();
         EXPECT_TRUE(opened().back().modal) << c.button->objectName().toStdString();
         // Back in front, the profile rule decides until the next click.
-        ASSERT_TRUE(waitFor([window] { return shown(window->cmdScoreSheetPL4) && !shown(window->cmdPL); }))
-            << c.button->objectName().toStdString();
+        EXPECT_TRUE(shown(window->cmdScoreSheetPL4)) << c.button->objectName().toStdString();
+        EXPECT_FALSE(shown(window->cmdPL)) << c.button->objectName().toStdString();
         EXPECT_TRUE(shown(window->cmdWorkplan));
         EXPECT_TRUE(shown(window->cmdDEscChoice));
         EXPECT_FALSE(shown(window->cmdScoreSheetPL3));
@@ -301,8 +301,9 @@ TEST_F(RegisterWindowTest, ACommandWhoseRuleNoLongerHoldsOpensNothing)
     EXPECT_FALSE(shown(window->cmdPL)) << "the user is not on the own educator's panel";
     window->cmdIdentifiedDevNeeds->click();
     ASSERT_EQ(opened().size(), 1u);
-    // The activation shows profile 6's supervisor appraisal again.
-    ASSERT_TRUE(waitFor([window] { return shown(window->cmdPL); }));
+    // The return shows profile 6's supervisor appraisal again.
+    ASSERT_TRUE(shown(window->cmdPL));
+    ASSERT_TRUE(waitFor([window] { return window->isActiveWindow(); }));
     dialogs().queueAnswer(dialogs::Answer::Ok);
     window->cmdPL->click();
     EXPECT_EQ(dialogs().prompts().back(), u"You are not permitted to use this function for the selected Educator."_s);
@@ -439,4 +440,47 @@ TEST_F(RegisterWindowTest, SearchOnAnEmptyListLeavesTheBox)
     window->cmdSearch->click();
     EXPECT_EQ(dialogs().prompts().back(), u"You have no items to search for."_s);
     EXPECT_EQ(window->txtSearch->text(), u"  x "_s);
+}
+
+TEST_F(RegisterWindowTest, TheProfileRuleRunsAtTheFirstShowAndOnAReturnOnly)
+{
+    fakeEveryWindow();
+    frmTelvo_Educators* window = openRegister(fx::user::Profile5);
+    ASSERT_NE(window, nullptr);
+    // The first show applied profile 5's pattern.
+    EXPECT_TRUE(shown(window->cmdScoreSheetPL2));
+    EXPECT_FALSE(shown(window->cmdScoreSheet));
+
+    // A click on the own educator (post level 5) decides by the post level.
+    clickEducator(*window, fx::PostLevel5);
+    const auto clickPattern = [window] {
+        EXPECT_TRUE(shown(window->cmdScoreSheetPL4));
+        EXPECT_FALSE(shown(window->cmdScoreSheetPL2));
+        EXPECT_TRUE(shown(window->cmdDEscChoice));
+    };
+    clickPattern();
+
+    // What a message box closing, another program or a click into the window
+    // sends the register changes nothing.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+    clickPattern();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    waitFor([&other] { return other.isActiveWindow(); });
+    window->activateWindow();
+    waitFor([window] { return window->isActiveWindow(); });
+    clickPattern();
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window->cmdSearch->click();  // an empty search box: a message box
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    clickPattern();
+
+    // The return from a window the register opened applies the profile rule.
+    window->cmdIdentifiedDevNeeds->click();
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_TRUE(shown(window->cmdScoreSheetPL2));
+    EXPECT_FALSE(shown(window->cmdScoreSheetPL4));
+    EXPECT_FALSE(shown(window->cmdDEscChoice));
 }

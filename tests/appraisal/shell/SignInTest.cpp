@@ -268,6 +268,15 @@ TEST_F(SignInTest, SuccessfulSignInsOpenTheRegisterOrTheTableSetup)
     EXPECT_TRUE(IsButtonMarked(window->cmdContinue));
     EXPECT_TRUE(window->isVisible());
 
+    // The password does not outlive the sign-in: Log In again only asks.
+    EXPECT_TRUE(window->txtPassword->text().isEmpty());
+    EXPECT_EQ(window->txtUser->text(), appraiser.userName);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window->cmdContinue->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{QStringLiteral("Please enter a password to continue.")});
+    EXPECT_EQ(registerShows, 1);
+    dialogs().clear();
+
     registerWorks = false;
     const schooldb::Account& staff = fixture::account(user::StaffLink);
     logIn(*window, staff.userName, staff.password);

@@ -39,6 +39,8 @@ struct CellSettings {
     double fontSize;
     QColor back;
     QColor fore;
+    grid::TextOrientation orientation;
+    QString formula;
     QString tag;
     QString text;
     std::array<grid::CellBorder, 4> borders;
@@ -53,7 +55,7 @@ CellSettings settingsAt(GridSheet& sheet, int col, int row)
     return CellSettings{sheet.CellType(),  sheet.CellMaxLength(),  sheet.CellMultiLine(), sheet.CellListItems(),
                         sheet.CellDecimals(), sheet.CellLocked(), sheet.CellHAlign(),     sheet.CellBold(),
                         sheet.CellFontName(), sheet.CellFontSize(), sheet.CellBackColour(), sheet.CellForeColour(),
-                        sheet.CellTag(),      sheet.GetCellText(col, row),
+                        sheet.CellOrientation(), sheet.CellFormula(), sheet.CellTag(), sheet.GetCellText(col, row),
                         {sheet.GetCellBorder(col, row, grid::Side::Left), sheet.GetCellBorder(col, row, grid::Side::Right),
                          sheet.GetCellBorder(col, row, grid::Side::Top), sheet.GetCellBorder(col, row, grid::Side::Bottom)}};
 }
@@ -200,6 +202,7 @@ TEST_F(GridSheetContentTest, TemplateRowCopyKeepsEverySetting)
     sheet.setCellFontName(u"Liberation Serif"_s);
     sheet.setCellFontSize(9.75);
     sheet.setCellForeColour(Qt::darkGreen);
+    sheet.setCellOrientation(grid::TextOrientation::Upward);
     sheet.setCursorCol(4);
     sheet.setCellType(grid::CellKind::CheckBox);
     sheet.setCellLocked(true);
