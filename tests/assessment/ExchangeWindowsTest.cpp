@@ -3,6 +3,7 @@
 #include "assessment/exchange/frmDatabase.h"
 #include "assessment/exchange/frmSelectOrvanDB.h"
 #include "assessment/progress/frmProgress.h"
+#include "assessment/tables/AssessmentContent.h"
 #include "common/ButtonMark.h"
 #include "platform/grid/GridSheet.h"
 #include "support/XlrdReadBack.h"
@@ -82,10 +83,10 @@ TEST_F(ExchangeWindowsTest, RoundTripFromExportThroughTheAssessorsAnswersToProgr
               tempPath(u"home/Library/Term 1library.mdb"_s));
 
     // The assessor's answers, as the assessor's tool writes them.
-    addAnswers(m_exported, 101, SubjectGroup::Mathematics, FirstMathematicsKey, 39);
-    addAnswers(m_exported, 101, SubjectGroup::Language, FirstLanguageKey, 47);
-    addAnswers(m_exported, 102, SubjectGroup::Mathematics, FirstMathematicsKey, 38);
-    addAnswers(m_exported, 102, SubjectGroup::Language, FirstLanguageKey, 48);
+    addAnswers(m_exported, 101, assessment::SubjectGroup::Mathematics, FirstMathematicsKey, 39);
+    addAnswers(m_exported, 101, assessment::SubjectGroup::Language, FirstLanguageKey, 47);
+    addAnswers(m_exported, 102, assessment::SubjectGroup::Mathematics, FirstMathematicsKey, 38);
+    addAnswers(m_exported, 102, assessment::SubjectGroup::Language, FirstLanguageKey, 48);
 
     frmSelectOrvanDB import;
     import.show();
@@ -112,7 +113,7 @@ TEST_F(ExchangeWindowsTest, RoundTripFromExportThroughTheAssessorsAnswersToProgr
     // A second assessor's file replaces the first import whole; the window
     // shown again still holds the last path.
     const QString second = makeTemplate(u"second.mdb"_s);
-    addAnswers(second, 103, SubjectGroup::Mathematics, FirstMathematicsKey, 39);
+    addAnswers(second, 103, assessment::SubjectGroup::Mathematics, FirstMathematicsKey, 39);
     import.show();
     EXPECT_EQ(import.txtNetDBPath->text(), m_exported);
     dialogs().queueAnswer(Answer::Ok);
@@ -188,7 +189,7 @@ TEST_F(ExchangeWindowsTest, AnExportThatCannotBeMadeIsReportedAndLeavesNoFile)
 
 TEST_F(ExchangeWindowsTest, AFailedImportIsReportedAndTheWindowStays)
 {
-    addAnswers(m_school, 101, SubjectGroup::Language, FirstLanguageKey, 5);
+    addAnswers(m_school, 101, assessment::SubjectGroup::Language, FirstLanguageKey, 5);
     frmSelectOrvanDB import;
     import.show();
     for (const QString& file : {m_school, tempPath(u"missing.mdb"_s)}) {
