@@ -14,6 +14,10 @@ bool RunDataRoutine(const QString& location, const QString& procedure,
         // A connection that cannot be opened has reported itself; Db() then
         // fails and the routine's own report follows, as on every data routine.
         EnsureConnection();
+        if (ConnectionEndedProgram()) {
+            CloseConnection();
+            return false;
+        }
         routine(Db());
         ranThrough = true;
     } catch (const db::DbError& error) {

@@ -1,5 +1,6 @@
 #include "common/ModDatabaseConnection.h"
 
+#include "common/EndProgram.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/db/DbError.h"
@@ -26,6 +27,19 @@ QString gUserLinkID;
 QString gUserLinkType;
 QString gAppTitle;
 
+namespace {
+ConnectionFailure gConnectionFailure = ConnectionFailure::Report;
+bool gConnectionEndedProgram = false;
+}  // namespace
+
+void SetConnectionFailure(ConnectionFailure policy)
+{
+    gConnectionFailure = policy;
+    gConnectionEndedProgram = false;
+}
+
+bool ConnectionEndedProgram() { return gConnectionEndedProgram; }
+
 void OpenConnection()
 {
     gSystemYear = QString::number(appclock::today().year());
@@ -37,6 +51,13 @@ void OpenConnection()
     try {
         gDbConnection->open(gSchoolDbPath, settings::DatabasePassword());
     } catch (const db::DbError& error) {
+        if (gConnectionFailure == ConnectionFailure::EndProgram) {
+            gDbConnection.reset();
+            PlainMessage(QStringLiteral("Not a valid Hollin database"), gAppTitle);
+            gConnectionEndedProgram = true;
+            EndProgram();
+            return;
+        }
         ReportError(QStringLiteral("modDatabaseConnection"), error.description(), QStringLiteral("Database Access Error"),
                     static_cast<double>(error.number()));
     }

@@ -26,9 +26,21 @@ extern QString gUserLinkType;  // 1: an educator's EdID; any other: a staff memb
 // The program's title for plain boxes ("TelvoMain", "OrvanMain").
 extern QString gAppTitle;
 
+// What a school database that cannot be opened means to the program.
+enum class ConnectionFailure {
+    Report,      // TelvoMain: the error report; the caller's own report follows
+    EndProgram,  // OrvanMain: "Not a valid Hollin database", then the program ends
+};
+// Also starts a new run: ConnectionEndedProgram reads false again.
+void SetConnectionFailure(ConnectionFailure policy);
+// True once a school database that could not be opened ended the program;
+// routines that were under way then stop without a further message.
+bool ConnectionEndedProgram();
+
 // Makes a new connection to gSchoolDbPath with the installation's database
-// password, replacing any connection held. Failures are reported, not thrown:
-// afterwards gDbConnection may hold a connection that is not open.
+// password, replacing any connection held. Failures are handled as the
+// program's ConnectionFailure says, never thrown: afterwards gDbConnection
+// may hold a connection that is not open.
 void OpenConnection();
 // Closes and releases gDbConnection; does nothing when there is none.
 void CloseConnection();

@@ -1,6 +1,7 @@
 #include "common/frmSelectdatabase.h"
 
 #include "common/ButtonMark.h"
+#include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/SchoolDatabaseCheck.h"
 #include "common/StartupFolders.h"
@@ -139,14 +140,23 @@ void frmSelectdatabase::cmdNetDBOpen_Click()
     }
     const QString path = txtNetDBPath->text();
     bool writable = false;
+    // On a failure the window stays as it is and nothing is stored: the user
+    // sees why and may pick another file.
     try {
         writable = SchoolDatabaseCheck(m_program.schoolTables).check(path, settings::DatabasePassword());
+    } catch (const db::DbError& error) {
+        if (!m_program.refusedFileMessage.isEmpty())
+            PlainMessage(m_program.refusedFileMessage, gAppTitle);
+        else
+            ReportError(objectName(), error.description(), m_program.continueProcedure,
+                        static_cast<double>(error.number()));
+        return;
+    }
+    try {
         gSchoolDbPath = path;
         if (m_program.installTables)
             m_program.installTables();
     } catch (const db::DbError& error) {
-        // The window stays as it is and nothing is stored: the user sees why
-        // and may pick another file.
         ReportError(objectName(), error.description(), m_program.continueProcedure, static_cast<double>(error.number()));
         return;
     }
@@ -164,8 +174,4 @@ void frmSelectdatabase::cmdDisclaimer_Click()
         m_program.showAbout(this);
 }
 
-void frmSelectdatabase::cmdExit_Click()
-{
-    QApplication::closeAllWindows();
-    QApplication::quit();
-}
+void frmSelectdatabase::cmdExit_Click() { EndProgram(); }

@@ -20,6 +20,9 @@ struct StartupProgram {
     // The school tables the program reads: Continue refuses a file without
     // them, before anything is written into it.
     QStringList schoolTables;
+    // Shown in a plain box, in place of the error report, when the check
+    // refuses the chosen file; empty: the error report.
+    QString refusedFileMessage;
     // Adds the program's missing tables to the school database gSchoolDbPath;
     // throws db::DbError when the database cannot be prepared.
     std::function<void()> installTables;

@@ -3,8 +3,8 @@
 #include "common/SignalLabel.h"
 
 #include "appraisal/register/EducatorWindows.h"
-#include "appraisal/register/LikePattern.h"
 #include "appraisal/register/RegisterQueries.h"
+#include "common/ListWindow.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
@@ -51,30 +51,6 @@ T* named(T* widget, const QString& name)
 QPushButton* namedButton(const QString& name, const QString& caption)
 {
     return named(new QPushButton(caption), name);
-}
-
-// Display settings that the list and the appraiser grid share.
-void formatListGrid(grid::GridSheet& sheet, const QColor& gridLines)
-{
-    sheet.setPrintInColour(true);
-    sheet.setPrintUsedAreaOnly(false);
-    sheet.setProtect(true);
-    sheet.setEditModeFlag(false);
-    sheet.setMeasureInTwips(2);
-    sheet.setRowCount(0);
-    sheet.setListMode(2);
-    sheet.setListHighlightColour(grid::fromWindowsColour(0xC0C0C0));
-    sheet.setBlockMode(true);
-    sheet.setCursorCol(1);
-    sheet.setCursorRow(0);
-    sheet.setBlockEndCol(sheet.ColCount());
-    sheet.setBlockEndRow(0);
-    sheet.setCellBold(true);
-    sheet.setBlockMode(false);
-    sheet.setCursorCol(1);
-    sheet.setCursorRow(0);
-    sheet.setCellHAlign(grid::HAlign::Left);
-    sheet.setGridLineColour(gridLines);
 }
 
 grid::GridSheet* oneColumnGrid(const QString& name, const QString& header)
@@ -287,9 +263,9 @@ bool frmTelvo_Educators::Form_Load()
 
 void frmTelvo_Educators::FormatGrids()
 {
-    formatListGrid(*gridEducator, grid::fromWindowsColour(0xFFFFFF));
+    FormatListGrid(*gridEducator, grid::fromWindowsColour(0xFFFFFF));
     gridEducator->setPrintJobName(windowTitle());
-    formatListGrid(*grdAppraiser, grid::fromWindowsColour(0));
+    FormatListGrid(*grdAppraiser, grid::fromWindowsColour(0));
 }
 
 void frmTelvo_Educators::resizeEvent(QResizeEvent* event)
@@ -558,39 +534,9 @@ void frmTelvo_Educators::cmdDone_Click() { close(); }
 
 void frmTelvo_Educators::cmdSearch_Click()
 {
-    if (gridEducator->RowCount() == 0) {
-        UserMessage(u"You have no items to search for."_s);
-        return;
-    }
-    txtSearch->setText(TrimBlanks(txtSearch->text()));
-    if (txtSearch->text().isEmpty()) {
-        UserMessage(u"You must enter a search value."_s);
-        txtSearch->setFocus();
-        return;
-    }
-    try {
-        searchList();
-    } catch (const LikePattern::InvalidPattern&) {
-        reportError(LikePattern::InvalidPattern::description(), u"Search Routine"_s, LikePattern::InvalidPattern::Number);
-    }
-}
-
-void frmTelvo_Educators::searchList()
-{
     const int col = optSearchName->isChecked() ? ColName : optSearchID->isChecked() ? ColIdNumber : ColPersal;
-    // The search text's own wildcards work as the host platform's pattern
-    // operator lets them; letter case does not count.
-    const LikePattern pattern(u"*"_s + txtSearch->text().toUpper() + u"*"_s);
-    const int rows = gridEducator->RowCount();
-    for (int row = 1; row <= rows; ++row) {
-        if (pattern.matches(gridEducator->GetCellText(col, row).toUpper())) {
-            gridEducator->SetActiveCell(col, row);
-            gridEducator->setFocus();
-            gridEducator_Click(col, row);
-            return;
-        }
-    }
-    UserMessage(u"Your search word was not found."_s);
+    if (const int row = SearchListGrid(*gridEducator, *txtSearch, col, WindowName))
+        gridEducator_Click(col, row);
 }
 
 // --- the sign-in's switch to the register ------------------------------------------

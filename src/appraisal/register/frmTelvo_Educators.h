@@ -120,8 +120,6 @@ private:
     // pass, shows its window modally.
     void runCommand(RegisterCommand command, const QString& procedure);
     void openEducatorWindow(EducatorWindow window, qint64 educatorId);
-    // Searches the column of the chosen option; throws LikePattern::InvalidPattern.
-    void searchList();
 
     SignedInUser signedInUser() const;
     void reportError(const QString& description, const QString& procedure, double number) const;

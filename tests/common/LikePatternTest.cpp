@@ -1,4 +1,4 @@
-#include "appraisal/register/LikePattern.h"
+#include "common/LikePattern.h"
 #include "support/TestEnvironment.h"
 
 using namespace Qt::StringLiterals;

@@ -1,0 +1,66 @@
+#include "assessment/OrvanWindows.h"
+
+#include "assessment/learnerlist/frmOrvan_Learners.h"
+#include "assessment/registration/frmLangOption.h"
+
+#include <QPointer>
+
+namespace {
+
+QPointer<frmLangOption>& registration()
+{
+    static QPointer<frmLangOption> window;
+    return window;
+}
+
+QPointer<frmOrvan_Learners>& learnerList()
+{
+    static QPointer<frmOrvan_Learners> window;
+    return window;
+}
+
+}  // namespace
+
+frmLangOption& RegistrationWindow()
+{
+    if (!registration()) {
+        auto* window = new frmLangOption;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        registration() = window;
+        window->Form_Load();
+    }
+    return *registration();
+}
+
+frmOrvan_Learners& LearnerListWindow()
+{
+    if (!learnerList()) {
+        auto* window = new frmOrvan_Learners;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        learnerList() = window;
+        window->Form_Load();
+    }
+    return *learnerList();
+}
+
+void ShowRegistrationWindow()
+{
+    if (learnerList())
+        learnerList()->hide();
+    RegistrationWindow().show();
+    RegistrationWindow().activateWindow();
+}
+
+void ShowLearnerList()
+{
+    if (registration())
+        registration()->hide();
+    LearnerListWindow().show();
+    LearnerListWindow().activateWindow();
+}
+
+void ForgetOrvanWindows()
+{
+    delete learnerList();
+    delete registration();
+}

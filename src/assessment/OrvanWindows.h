@@ -1,0 +1,21 @@
+#pragma once
+
+class frmLangOption;
+class frmOrvan_Learners;
+
+// OrvanMain's two main windows, one instance each for the run: the
+// registration window and the learner list. Each only hides when the user
+// moves to the other, so both keep what they show.
+
+// The registration window, made and loaded on first use.
+frmLangOption& RegistrationWindow();
+// The learner list, made and loaded on first use; after its close box made
+// it go, the next use makes it afresh.
+frmOrvan_Learners& LearnerListWindow();
+
+// The moves between them.
+void ShowRegistrationWindow();  // hides the learner list
+void ShowLearnerList();         // hides the registration window
+
+// Closes and forgets both windows (the end of a run; tests).
+void ForgetOrvanWindows();

@@ -1,0 +1,317 @@
+#include "assessment/learnerlist/frmOrvan_Learners.h"
+
+#include "assessment/OrvanWindows.h"
+#include "assessment/learnerlist/LearnerListQueries.h"
+#include "common/DataRoutine.h"
+#include "common/EndProgram.h"
+#include "common/ListWindow.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/WindowControls.h"
+#include "common/frm2012PrintGrids.h"
+#include "common/modExtendedMsgBox.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/GridSheet.h"
+#include "platform/grid/WindowsColour.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace assessment;
+
+namespace {
+
+const QString WindowName = u"frmOrvan_Learners"_s;
+const QString Caption = u"Orvan Instrument - Learner List"_s;
+
+LearnerListCommands& commands()
+{
+    static LearnerListCommands registered;
+    return registered;
+}
+
+QPushButton* columnButton(const QString& name, const QString& caption)
+{
+    QPushButton* button = CommandButton(name, caption);
+    button->setMinimumHeight(TwipsToPixels(495));
+    return button;
+}
+
+QLabel* redNote(const QString& name, const QString& text)
+{
+    QLabel* label = NamedLabel(name, text);
+    label->setStyleSheet(u"color: %1;"_s.arg(grid::fromWindowsColour(0xFF).name()));
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+void SetLearnerListCommands(LearnerListCommands registered) { commands() = std::move(registered); }
+
+frmOrvan_Learners::frmOrvan_Learners(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(WindowName);
+    buildControls();
+}
+
+frmOrvan_Learners::~frmOrvan_Learners() = default;
+
+void frmOrvan_Learners::buildControls()
+{
+    frameEducators = Named(new QGroupBox(u"CLICK on an Learner name to select an Learner"_s), u"frameEducators"_s);
+    gridLearner = Named(new grid::GridSheet, u"gridLearner"_s);
+    gridLearner->setColCount(ListCol::Count);
+    gridLearner->setRowCount(0);
+    const QString headers[] = {u"Learner "_s, u"ID Number"_s,   u"Gender"_s,      u"Class"_s,  u"LOLT"_s, u"ID"_s,
+                               u"DOB"_s,      u"LSEN Status"_s, u"Grade Years"_s, u"Status"_s, QString()};
+    const int widths[] = {1995, 0, 960, 1000, 960, 0, 960, 915, 690, 960, 960};
+    gridLearner->setColWidth(0, 480);
+    gridLearner->setRowHeight(0, 615);
+    for (int col = 1; col <= ListCol::Count; ++col) {
+        gridLearner->SetCellText(col, 0, headers[col - 1]);
+        if (widths[col - 1] == 0)
+            gridLearner->setColHidden(col, true);
+        else
+            gridLearner->setColWidth(col, widths[col - 1]);
+    }
+    lblCountDesc = NamedLabel(u"lblCountDesc"_s, u"Learners: "_s);
+    lblCount = NamedLabel(u"lblCount"_s, u"0"_s);
+    auto* countRow = new QHBoxLayout;
+    countRow->addStretch();
+    countRow->addWidget(lblCountDesc);
+    countRow->addWidget(lblCount);
+
+    frameAssessor = Named(new QGroupBox, u"frameAssessor"_s);
+    grdAssessor = Named(new grid::GridSheet, u"grdAssessor"_s);
+    grdAssessor->setColCount(1);
+    grdAssessor->setRowCount(0);
+    grdAssessor->SetCellText(1, 0, u"Learner Assessor"_s);
+    grdAssessor->setColWidth(1, 2500);
+    grdAssessor->setShowRowHeaders(false);
+    lblAssessorCount = NamedLabel(u"lblAssessorCount"_s, u"0"_s);
+    auto* assessorLayout = new QVBoxLayout(frameAssessor);
+    assessorLayout->addWidget(lblAssessorCount, 0, Qt::AlignRight);
+    assessorLayout->addWidget(grdAssessor, 1);
+
+    frameSearch = Named(new QGroupBox, u"frameSearch"_s);
+    lblSearch = NamedLabel(u"lblSearch"_s, u"Search for Learner in the list."_s);
+    txtSearch = Named(new QLineEdit, u"txtSearch"_s);
+    lblSearchBy = NamedLabel(u"lblSearchBy"_s, u"Search by:"_s);
+    optSearchName = Named(new QRadioButton(u"Name"_s), u"optSearchName"_s);
+    optSearchID = Named(new QRadioButton(u"ID Number"_s), u"optSearchID"_s);
+    optSearchName->setChecked(true);
+    cmdSearch = CommandButton(u"cmdSearch"_s, u"Search"_s);
+    auto* searchLayout = new QGridLayout(frameSearch);
+    searchLayout->addWidget(lblSearch, 0, 0, 1, 2);
+    searchLayout->addWidget(txtSearch, 1, 0, 1, 2);
+    searchLayout->addWidget(lblSearchBy, 2, 0, 1, 2);
+    searchLayout->addWidget(optSearchName, 3, 0);
+    searchLayout->addWidget(optSearchID, 3, 1);
+    searchLayout->addWidget(cmdSearch, 4, 0);
+
+    auto* belowList = new QHBoxLayout;
+    belowList->addWidget(frameAssessor, 3);
+    belowList->addWidget(frameSearch, 2);
+    auto* listLayout = new QVBoxLayout(frameEducators);
+    listLayout->addLayout(countRow);
+    listLayout->addWidget(gridLearner, 1);
+    listLayout->addLayout(belowList);
+
+    frmViewLearnersLinkedToAssessor = Named(new QGroupBox, u"frmViewLearnersLinkedToAssessor"_s);
+    lblCurrentYear2 = NamedLabel(u"lblCurrentYear2"_s, u"Year: "_s);
+    lblCurrentYear = NamedLabel(u"lblCurrentYear"_s, QString(), true);
+    cmdAssignLearnerAssessor = columnButton(u"cmdAssignLearnerAssessor"_s, u"Assign Learner Assessor"_s);
+    Label1 = redNote(u"Label1"_s, u"NB:Export the Sampled learners to access and give to Assessor via USB"_s);
+    cmdExport = columnButton(u"cmdExport"_s, u"Export (Access)"_s);
+    Label2 = redNote(u"Label2"_s,
+                     u"NB: After Assessor is done assessing Learners, Import Orvan Database back to Hollin."_s);
+    cmdImport = columnButton(u"cmdImport"_s, u"Import (Access)"_s);
+    cmdProgress = columnButton(u"cmdProgress"_s, u"Assessment Progress"_s);
+    cmdPrintLearnerList = columnButton(u"cmdPrintLearnerList"_s, u"Print Learner List"_s);
+    cmdBack = columnButton(u"cmdBack"_s, u"<<Register Learners"_s);
+    cmdDone = columnButton(u"cmdDone"_s, u"Done"_s);
+
+    // One column, each button in its own place: the steps in the order they
+    // are taken, then print, back and Done at the foot.
+    auto* year = new QHBoxLayout;
+    year->addWidget(lblCurrentYear2);
+    year->addWidget(lblCurrentYear);
+    year->addStretch();
+    auto* buttons = new QVBoxLayout(frmViewLearnersLinkedToAssessor);
+    buttons->addLayout(year);
+    buttons->addSpacing(TwipsToPixels(600));
+    buttons->addWidget(cmdAssignLearnerAssessor);
+    buttons->addWidget(Label1);
+    buttons->addWidget(cmdExport);
+    buttons->addWidget(Label2);
+    buttons->addWidget(cmdImport);
+    buttons->addWidget(cmdProgress);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdPrintLearnerList);
+    buttons->addWidget(cmdBack);
+    buttons->addSpacing(TwipsToPixels(125));
+    buttons->addWidget(cmdDone);
+    frmViewLearnersLinkedToAssessor->setFixedWidth(TwipsToPixels(2175));
+
+    auto* window = new QHBoxLayout(this);
+    window->addWidget(frameEducators, 1);
+    window->addWidget(frmViewLearnersLinkedToAssessor);
+
+    connect(gridLearner, &grid::GridSheet::Click, this, &frmOrvan_Learners::gridLearner_Click);
+    connect(gridLearner, &grid::GridSheet::LeaveRow, this,
+            [this](int row, bool, bool, bool, int newRow, bool, bool&) { gridLearner_LeaveRow(row, newRow); });
+    connect(gridLearner, &grid::GridSheet::AfterUserSort, this, [this](int) { gridLearner_AfterUserSort(); });
+    const std::pair<QPushButton*, void (frmOrvan_Learners::*)()> handlers[] = {
+        {cmdSearch, &frmOrvan_Learners::cmdSearch_Click},
+        {cmdAssignLearnerAssessor, &frmOrvan_Learners::cmdAssignLearnerAssessor_Click},
+        {cmdExport, &frmOrvan_Learners::cmdExport_Click},
+        {cmdImport, &frmOrvan_Learners::cmdImport_Click},
+        {cmdProgress, &frmOrvan_Learners::cmdProgress_Click},
+        {cmdPrintLearnerList, &frmOrvan_Learners::cmdPrintLearnerList_Click},
+        {cmdBack, &frmOrvan_Learners::cmdBack_Click},
+        {cmdDone, &frmOrvan_Learners::cmdDone_Click},
+    };
+    for (const auto& [button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this, handler);
+}
+
+void frmOrvan_Learners::Form_Load()
+{
+    setWindowTitle(Caption);
+    m_tag.beginLoad();
+    resize(TwipsToPixels(11505), TwipsToPixels(10770));
+    gCurrentYear = gSystemYear;
+    lblCurrentYear->setText(gCurrentYear);
+    SetupGrids();
+    m_selectedId = 0;
+    m_selectedName.clear();
+    m_tag.endLoad();
+}
+
+void frmOrvan_Learners::SetupGrids()
+{
+    FormatListGrid(*gridLearner, grid::fromWindowsColour(0xFFFFFF));
+    gridLearner->setPrintJobName(windowTitle());
+    FormatListGrid(*grdAssessor, grid::fromWindowsColour(0));
+}
+
+void frmOrvan_Learners::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The layouts keep the controls in place; the first resize after the load
+    // fills the list, once.
+    if (!m_tag.isLoading() && m_tag.takeFirstLoad())
+        LoadLearners();
+}
+
+void frmOrvan_Learners::LoadLearners()
+{
+    gridLearner->setRowCount(0);
+    grdAssessor->setRowCount(0);
+    lblCount->setText(u"0"_s);
+    lblAssessorCount->setText(u"0"_s);
+    frameAssessor->setTitle(QString());
+    RunDataRoutine(WindowName, u"Load Learners Routine"_s, [this](db::Connection& db) {
+        const std::vector<QStringList> rows = RegisteredLearnerCells(db);
+        gridLearner->setRowCount(static_cast<int>(rows.size()));
+        int row = 0;
+        for (const QStringList& cells : rows) {
+            ++row;
+            for (int col = 1; col <= ListCol::Count; ++col)
+                gridLearner->SetCellText(col, row, cells.at(col - 1));
+        }
+    });
+    lblCount->setText(QString::number(gridLearner->RowCount()));
+}
+
+void frmOrvan_Learners::gridLearner_Click(int /*col*/, int row)
+{
+    if (row < 1)
+        return;
+    gridLearner->setCursorRow(row);
+    m_selectedName = gridLearner->GetCellText(ListCol::Name, row);
+    m_selectedId = gridLearner->GetCellText(ListCol::Id, row).trimmed().toLongLong();
+    LoadLearnerAssessor();
+}
+
+void frmOrvan_Learners::gridLearner_LeaveRow(int row, int newRow)
+{
+    if (newRow != row)
+        gridLearner_Click(ListCol::Name, newRow);
+}
+
+void frmOrvan_Learners::gridLearner_AfterUserSort()
+{
+    if (m_selectedId <= 0 || gridLearner->RowCount() < 1)
+        return;
+    const int row = gridLearner->FindInColumn(ListCol::Id, 1, gridLearner->RowCount(), QString::number(m_selectedId));
+    if (row > 0)
+        gridLearner->SetActiveCell(ListCol::Name, row);
+}
+
+void frmOrvan_Learners::LoadLearnerAssessor()
+{
+    frameAssessor->setTitle(u" Assessor for: "_s + m_selectedName + u" "_s);
+    lblAssessorCount->setText(u"0"_s);
+    grdAssessor->setRowCount(0);
+    RunDataRoutine(WindowName, u"Load Learner Appraiser Routine"_s, [this](db::Connection& db) {
+        const std::vector<QString> cells = LearnerAssessorCells(db, m_selectedId, SystemYear());
+        grdAssessor->setRowCount(static_cast<int>(cells.size()));
+        int row = 0;
+        for (const QString& cell : cells)
+            grdAssessor->SetCellText(1, ++row, cell);
+    });
+    lblAssessorCount->setText(QString::number(grdAssessor->RowCount()));
+}
+
+void frmOrvan_Learners::cmdSearch_Click()
+{
+    const int col = optSearchName->isChecked() ? ListCol::Name : ListCol::IdNumber;
+    if (const int row = SearchListGrid(*gridLearner, *txtSearch, col, WindowName))
+        gridLearner_Click(col, row);
+}
+
+void frmOrvan_Learners::cmdAssignLearnerAssessor_Click()
+{
+    if (TrimBlanks(m_selectedName).isEmpty() && m_selectedId == 0) {
+        UserMessage(u"Please select an Learner to continue."_s);
+        gridLearner->setFocus();
+        return;
+    }
+    if (commands().assignAssessor)
+        commands().assignAssessor(m_selectedId, this);
+}
+
+void frmOrvan_Learners::cmdExport_Click()
+{
+    if (commands().exportDatabase)
+        commands().exportDatabase(this);
+}
+
+void frmOrvan_Learners::cmdImport_Click()
+{
+    if (commands().importScores)
+        commands().importScores(this);
+}
+
+void frmOrvan_Learners::cmdProgress_Click()
+{
+    if (commands().showProgress)
+        commands().showProgress(this);
+}
+
+void frmOrvan_Learners::cmdPrintLearnerList_Click()
+{
+    PrintGridWithStandardOptions(*gridLearner, u"Orvan Instrument -Learnere List"_s, true, this);
+}
+
+void frmOrvan_Learners::cmdBack_Click() { ShowRegistrationWindow(); }
+
+void frmOrvan_Learners::cmdDone_Click() { EndProgram(); }

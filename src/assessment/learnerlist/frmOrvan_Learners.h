@@ -1,0 +1,97 @@
+#pragma once
+
+#include "common/FormTag.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace grid {
+class GridSheet;
+}
+
+// The windows the learner list opens for the steps after registration;
+// each is shown modally over the list. A command without a window does
+// nothing.
+struct LearnerListCommands {
+    std::function<void(qint64 learnerId, QWidget* parent)> assignAssessor;
+    std::function<void(QWidget* parent)> exportDatabase;
+    std::function<void(QWidget* parent)> importScores;
+    std::function<void(QWidget* parent)> showProgress;
+};
+void SetLearnerListCommands(LearnerListCommands commands);
+
+// The learner list ("Orvan Instrument - Learner List"): every registration,
+// the selected learner's assessor of the year, search, print, and the way to
+// the assessment's further steps. The reads live in LearnerListQueries.
+class frmOrvan_Learners : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmOrvan_Learners(QWidget* parent = nullptr);
+    ~frmOrvan_Learners() override;
+
+    // The window's set-up; the list itself loads with the first show.
+    void Form_Load();
+    void LoadLearners();
+    void gridLearner_Click(int col, int row);
+    void cmdSearch_Click();
+    void cmdAssignLearnerAssessor_Click();
+    void cmdExport_Click();
+    void cmdImport_Click();
+    void cmdProgress_Click();
+    void cmdPrintLearnerList_Click();
+    void cmdBack_Click();
+    void cmdDone_Click();
+
+    qint64 selectedLearnerId() const { return m_selectedId; }
+    const QString& selectedLearnerName() const { return m_selectedName; }
+
+    QGroupBox* frameEducators = nullptr;
+    grid::GridSheet* gridLearner = nullptr;
+    QLabel* lblCountDesc = nullptr;
+    QLabel* lblCount = nullptr;
+    QGroupBox* frameAssessor = nullptr;
+    grid::GridSheet* grdAssessor = nullptr;
+    QLabel* lblAssessorCount = nullptr;
+    QGroupBox* frameSearch = nullptr;
+    QLabel* lblSearch = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QLabel* lblSearchBy = nullptr;
+    QRadioButton* optSearchName = nullptr;
+    QRadioButton* optSearchID = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QGroupBox* frmViewLearnersLinkedToAssessor = nullptr;
+    QLabel* lblCurrentYear2 = nullptr;
+    QLabel* lblCurrentYear = nullptr;
+    QPushButton* cmdAssignLearnerAssessor = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdProgress = nullptr;
+    QPushButton* cmdPrintLearnerList = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdDone = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildControls();
+    void SetupGrids();
+    void gridLearner_LeaveRow(int row, int newRow);
+    void gridLearner_AfterUserSort();
+    void LoadLearnerAssessor();
+
+    FormTag m_tag;
+    qint64 m_selectedId = 0;
+    QString m_selectedName;
+};

@@ -1,0 +1,49 @@
+#include "assessment/startup/OrvanMainStartup.h"
+
+#include "assessment/OrvanWindows.h"
+#include "assessment/tables/OrvanTemplate.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/ProgramIdentity.h"
+#include "common/frmAbout.h"
+#include "common/frmSelectdatabase.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+std::unique_ptr<frmSelectdatabase> MakeOrvanStartupWindow()
+{
+    SetRunningProgram(HollinProgram::OrvanMain);
+    gAppTitle = u"OrvanMain"_s;
+    SetConnectionFailure(ConnectionFailure::EndProgram);
+
+    StartupProgram program;
+    program.productWord = ProductWord();
+    program.moduleName = u"Grade 1 Learner Assessment"_s;
+    program.version = ProgramVersion();
+    // The About box leaves the start-up window usable.
+    program.showAbout = [](QWidget* parent) {
+        auto* about = new frmAbout(parent);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->setModal(false);
+        about->show();
+    };
+    program.schoolTables = {u"Learner_Info"_s, u"Classes"_s,      u"ReportLanguages"_s,
+                            u"General_Info"_s, u"StaffMembers"_s, u"Educators"_s};
+    program.refusedFileMessage = u"Not a valid Hollin database"_s;
+    program.installTables = assessment::InstallOrvanTables;
+    program.continueProcedure = u"Load Network Database Routine"_s;
+    program.handOver = ShowRegistrationWindow;
+    return std::make_unique<frmSelectdatabase>(program);
+}
+
+int RunOrvanMain()
+{
+    const std::unique_ptr<frmSelectdatabase> startup = MakeOrvanStartupWindow();
+    if (!startup->Form_Load())
+        return 0;
+    startup->show();
+    const int code = QApplication::exec();
+    ForgetOrvanWindows();
+    return code;
+}

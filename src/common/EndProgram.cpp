@@ -1,0 +1,9 @@
+#include "common/EndProgram.h"
+
+#include <QApplication>
+
+void EndProgram()
+{
+    QApplication::closeAllWindows();
+    QApplication::quit();
+}

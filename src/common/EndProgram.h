@@ -1,0 +1,6 @@
+#pragma once
+
+// Ends the program's run: every window closes and the event loop stops. What
+// Exit and Done do, and what a school database that cannot be opened does to
+// OrvanMain.
+void EndProgram();

@@ -1,0 +1,352 @@
+#include "AssessmentFixture.h"
+
+#include "assessment/OrvanWindows.h"
+#include "assessment/learnerlist/frmOrvan_Learners.h"
+#include "assessment/registration/frmLangOption.h"
+#include "assessment/sampling/SampleRandom.h"
+#include "assessment/startup/OrvanMainStartup.h"
+#include "assessment/tables/AssessmentTables.h"
+#include "common/frm2012PrintGrids.h"
+#include "common/frmSelectdatabase.h"
+#include "platform/grid/GridSheet.h"
+#include "platform/print/PrinterList.h"
+#include "platform/settings/Settings.h"
+#include "schooldb/TestSchool.h"
+#include "support/PdfReadBack.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QPointer>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace assessment;
+namespace fx = schooldb::fixture;
+namespace Answer = dialogs::Answer;
+
+namespace {
+
+class OrvanWindowsTest : public AssessmentTest {
+protected:
+    void SetUp() override
+    {
+        AssessmentTest::SetUp();
+        m_startup = MakeOrvanStartupWindow();
+        qputenv("Temp", tempPath(QString()).toUtf8());
+    }
+    void TearDown() override
+    {
+        ForgetOrvanWindows();
+        m_startup.reset();
+        qunsetenv("Temp");
+        AssessmentTest::TearDown();
+    }
+
+    // The start-up as the user takes it: the path typed, Continue.
+    void continueWith(const QString& path)
+    {
+        ASSERT_TRUE(m_startup->Form_Load());
+        m_startup->show();
+        m_startup->txtNetDBPath->setText(path);
+        m_startup->cmdNetDBOpen->click();
+    }
+
+    // A seed whose class draw takes the Grade 1 class at position index (0: 1A).
+    static quint64 seedDrawingClass(int index)
+    {
+        for (quint64 seed = 1;; ++seed) {
+            SampleRandom random(seed);
+            if (static_cast<int>(random.next() * 3) == index)
+                return seed;
+        }
+    }
+
+    frmLangOption& registrationWith(const QString& size, const QString& language, int classIndex = 0)
+    {
+        frmLangOption& window = RegistrationWindow();
+        window.show();
+        window.cmdRandomOpt->setCurrentText(size);
+        window.cmdLangOption->setCurrentText(language);
+        SeedSampleRandomForTesting(seedDrawingClass(classIndex));
+        return window;
+    }
+
+    static void tick(frmLangOption& window, int row) { window.gridLearner->SetCellText(7, row, u"1"_s); }
+
+    std::unique_ptr<frmSelectdatabase> m_startup;
+};
+
+TEST_F(OrvanWindowsTest, ContinueAddsTheTablesStoresThePathAndShowsTheRegistrationWindow)
+{
+    makeSchool({}, false);
+    continueWith(gSchoolDbPath);
+    EXPECT_EQ(m_startup->windowTitle(), u"Orvan (Ver 25.0.0)"_s);
+    EXPECT_TRUE(dialogs().boxes().empty());
+    const auto school = openSchool();
+    for (const QString& name : AssessmentTableNames())
+        EXPECT_TRUE(school->tableExists(name)) << name.toStdString();
+    EXPECT_EQ(settings::GetSetting(u"TandroEmis"_s, u"Startup"_s, u"Database"_s), gSchoolDbPath);
+    EXPECT_FALSE(m_startup->isVisible());
+
+    frmLangOption& window = RegistrationWindow();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), u"Orvan Registration"_s);
+    EXPECT_EQ(window.cmdLangOption->count(), 5);
+    EXPECT_EQ(window.cmdLangOption->currentIndex(), -1);
+    EXPECT_EQ(window.cmdRandomOpt->currentIndex(), -1);
+}
+
+TEST_F(OrvanWindowsTest, ContinueWithoutAPathOrWithAFileThatIsNoSchoolDatabaseStaysOnTheStartUpWindow)
+{
+    dialogs().queueAnswer(Answer::Ok);
+    continueWith(QString());
+    ASSERT_EQ(dialogs().prompts(), std::vector<QString>{u"Please browse for your school database."_s});
+
+    QFile letter(tempPath(u"letter.mdb"_s));
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("Dear parents, the school closes early on Friday.\n");
+    letter.close();
+    const QString noLearners = tempPath(u"no learners.mdb"_s);
+    schooldb::FixtureOptions options;
+    options.variants.learnerInfoTable = false;
+    schooldb::makeTestSchool(noLearners, options);
+    const QString emptyFile = tempPath(u"empty.mdb"_s);
+    QFile(emptyFile).open(QIODevice::WriteOnly);
+
+    for (const QString& path : {letter.fileName(), noLearners, emptyFile, tempPath(u"missing.mdb"_s)}) {
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::Ok);
+        m_startup->txtNetDBPath->setText(path);
+        m_startup->cmdNetDBOpen->click();
+        ASSERT_EQ(dialogs().boxes().size(), 1u) << path.toStdString();
+        EXPECT_EQ(dialogs().boxes()[0].prompt, u"Not a valid Hollin database"_s);
+        EXPECT_EQ(dialogs().boxes()[0].title, u"OrvanMain"_s);
+        EXPECT_TRUE(m_startup->isVisible());
+        EXPECT_EQ(settings::GetSetting(u"TandroEmis"_s, u"Startup"_s, u"Database"_s), QString());
+    }
+    EXPECT_FALSE(QFile::exists(tempPath(u"missing.mdb"_s)));
+    EXPECT_EQ(QFileInfo(emptyFile).size(), 0);
+    EXPECT_FALSE(open(noLearners, settings::DatabasePassword())->tableExists(table::LearnerRegistration))
+        << "nothing is written into a refused file";
+}
+
+TEST_F(OrvanWindowsTest, GoNeedsASizeAndALanguage)
+{
+    makeSchool();
+    frmLangOption& window = RegistrationWindow();
+    for (const auto& [size, language] : {std::pair{u""_s, u"English"_s}, {u"12"_s, u""_s}, {u""_s, u""_s}}) {
+        window.cmdRandomOpt->setCurrentIndex(window.cmdRandomOpt->findText(size));
+        window.cmdLangOption->setCurrentIndex(window.cmdLangOption->findText(language));
+        dialogs().queueAnswer(Answer::Ok);
+        window.cmdGo->click();
+        EXPECT_EQ(window.gridLearner->RowCount(), 0);
+    }
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>(3, u"Error Loading learner Info"_s));
+}
+
+TEST_F(OrvanWindowsTest, GoShowsTheSampleWithUntickedBoxesAndALockedEmptyRow)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"36"_s, u"English"_s);
+    window.cmdGo->click();
+    EXPECT_TRUE(dialogs().boxes().empty());
+    grid::GridSheet& sheet = *window.gridLearner;
+    ASSERT_EQ(sheet.RowCount(), 37);
+    for (int row = 1; row <= 36; ++row) {
+        EXPECT_EQ(sheet.GetCellText(5, row), u"English"_s);
+        EXPECT_EQ(sheet.GetCellText(7, row), u"0"_s);
+        sheet.setCursorCol(7);
+        sheet.setCursorRow(row);
+        EXPECT_EQ(sheet.CellType(), grid::CellKind::CheckBox);
+        EXPECT_FALSE(sheet.CellLocked());
+    }
+    for (int col = 1; col <= 12; ++col) {
+        EXPECT_EQ(sheet.GetCellText(col, 37), QString());
+        sheet.setCursorCol(col);
+        sheet.setCursorRow(37);
+        EXPECT_TRUE(sheet.CellLocked());
+    }
+    EXPECT_TRUE(sheet.ColHidden(2));
+    EXPECT_TRUE(sheet.ColHidden(6));
+
+    // A class without learners of the language: the warning, and the old sample gone.
+    tick(window, 1);
+    window.cmdLangOption->setCurrentText(u"SeSotho"_s);
+    SeedSampleRandomForTesting(seedDrawingClass(1));
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdGo->click();
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].prompt, u"No records found!"_s);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"Warning"_s);
+    EXPECT_EQ(dialogs::Style::icon(dialogs().boxes()[0].style), dialogs::Style::Exclamation);
+    EXPECT_EQ(sheet.RowCount(), 0);
+}
+
+TEST_F(OrvanWindowsTest, RegisterStoresTheTickedLearnersAndMovesToTheLearnerList)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    ASSERT_EQ(window.gridLearner->RowCount(), 13);
+    for (int row : {2, 5, 9})
+        tick(window, row);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Learner registered Successfuly."_s});
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration"_s), 3);
+    EXPECT_EQ(gCurrentYear, u"2026"_s);
+
+    EXPECT_FALSE(window.isVisible());
+    frmOrvan_Learners& list = LearnerListWindow();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.windowTitle(), u"Orvan Instrument - Learner List"_s);
+    EXPECT_EQ(list.lblCount->text(), u"3"_s);
+    EXPECT_EQ(list.lblCurrentYear->text(), u"2026"_s);
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(list.gridLearner->GetCellText(10, row), u"Sampled"_s);
+
+    // Back: the sample with its ticks is still there.
+    list.cmdBack->click();
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.gridLearner->GetCellText(7, 5), u"1"_s);
+}
+
+TEST_F(OrvanWindowsTest, AFailedRegisterIsReportedWithoutTheSuccessMessage)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    tick(window, 1);
+    openSchool()->execute(u"CREATE TRIGGER refuse BEFORE INSERT ON SchoolInfo "
+                          "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"disk full"_s));
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: frmLangOption\r\nProcedure: SaveRegistration Routine"_s));
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration"_s), 0);
+    EXPECT_TRUE(LearnerListWindow().isVisible());
+}
+
+TEST_F(OrvanWindowsTest, ASchoolDatabaseThatCannotBeOpenedEndsTheProgram)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    QPointer<frmLangOption> alive(&window);
+    QFile::remove(gSchoolDbPath);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdGo->click();
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].prompt, u"Not a valid Hollin database"_s);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"OrvanMain"_s);
+    EXPECT_EQ(dialogs().boxes()[0].picture, dialogs::Picture::None);
+    const frmLangOption* left = alive.data();
+    EXPECT_TRUE(left == nullptr || !left->isVisible());
+    EXPECT_FALSE(QFile::exists(gSchoolDbPath)) << "nothing is created";
+}
+
+TEST_F(OrvanWindowsTest, TheLearnerListListsEveryRegistrationAndShowsTheSelectedLearnersAssessor)
+{
+    makeSchool();
+    const auto school = openSchool();
+    school->executeScript(uR"(
+        INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, RegistrationDate)
+        VALUES (100001, 'Andile Sipho', '1801015800081', '1', 'English', 2026, '2026/03/01'),
+               (100061, 'Botha Anna', '1802020800082', '1', 'Afrikaans', 2025, '2025/03/01'),
+               (100076, 'Dlamini Zanele', '1803030800083', 'Absent', 'IsiZulu', 2026, '2026/03/02');
+    )"_s);
+    school->execute(u"INSERT INTO Orvan_Assessor (DataYear, LNID, Assessor) VALUES (2026, 100061, ?), "
+                    "(2025, 100076, ?)"_s,
+                    {fx::ArchivedAssessor, fx::AssessorA});
+    ShowLearnerList();
+    frmOrvan_Learners& list = LearnerListWindow();
+    ASSERT_EQ(list.lblCount->text(), u"3"_s);
+    EXPECT_EQ(list.gridLearner->GetCellText(10, 3), u"Absent"_s);
+
+    list.gridLearner_Click(1, 2);
+    EXPECT_EQ(list.selectedLearnerId(), 100061);
+    EXPECT_EQ(list.frameAssessor->title(), u" Assessor for: Botha Anna "_s);
+    const auto archived = school->query(u"SELECT SName, Initials FROM StaffMembers WHERE StaffID = ?"_s,
+                                        {fx::ArchivedAssessor});
+    const QChar noBreak(0x00A0);
+    EXPECT_EQ(list.grdAssessor->GetCellText(1, 1), u" "_s + noBreak + archived.text(u"SName"_s) + u"  "_s +
+                                                       archived.text(u"Initials"_s) + noBreak + u"(Archived)"_s);
+    EXPECT_EQ(list.lblAssessorCount->text(), u"1"_s);
+    list.gridLearner_Click(1, 3);
+    EXPECT_EQ(list.lblAssessorCount->text(), u"0"_s) << "an earlier year's assessor is not shown";
+
+    // Search by name and by the hidden identity number.
+    const struct {
+        QRadioButton* option;
+        QString text;
+        qint64 found;
+    } searches[] = {{list.optSearchName, u"  an "_s, 100001},
+                    {list.optSearchName, u"ZAN"_s, 100076},
+                    {list.optSearchID, u"1802"_s, 100061}};
+    for (const auto& s : searches) {
+        s.option->setChecked(true);
+        list.txtSearch->setText(s.text);
+        list.cmdSearch->click();
+        EXPECT_EQ(list.selectedLearnerId(), s.found) << s.text.toStdString();
+    }
+    EXPECT_EQ(list.txtSearch->text(), u"1802"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    list.txtSearch->setText(u"nobody"_s);
+    list.cmdSearch->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Your search word was not found."_s});
+}
+
+TEST_F(OrvanWindowsTest, AnEmptyLearnerListAnswersSearchAndAssign)
+{
+    makeSchool();
+    ShowLearnerList();
+    frmOrvan_Learners& list = LearnerListWindow();
+    EXPECT_EQ(list.lblCount->text(), u"0"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    dialogs().queueAnswer(Answer::Ok);
+    list.cmdSearch->click();
+    list.cmdAssignLearnerAssessor->click();
+    EXPECT_EQ(dialogs().prompts(),
+              (std::vector<QString>{u"You have no items to search for."_s, u"Please select an Learner to continue."_s}));
+}
+
+TEST_F(OrvanWindowsTest, TheLearnerListPrintsWithItsGridLines)
+{
+    makeSchool();
+    openSchool()->execute(u"INSERT INTO Orvan_LearnerRegistration (ID, Name, Gender, Class, LOLT, DOB, LSENStatus, "
+                          "GradeYears, Status, IDNo) VALUES (100001, 'Andile Sipho', 'MALE', '1A', 'English', "
+                          "'20180101', 'Non LSEN', '1', '1', '1801015800081')"_s);
+    ShowLearnerList();
+    frmOrvan_Learners& list = LearnerListWindow();
+    const QString pdf = tempPath(u"learners.pdf"_s);
+    bool presetSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        presetSeen = dialog->pGrid == list.gridLearner && dialog->pPrintGrid &&
+                     dialog->cboPrintPNo->currentText() == u"Bottom - Right"_s;
+        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
+        dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueFile(pdf);
+        dialog->cmdPrint->click();
+        dialog->close();
+    });
+    list.cmdPrintLearnerList->click();
+    EXPECT_TRUE(presetSeen);
+    const QStringList pages = pdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    for (const QString& word : {u"Orvan Instrument -Learnere List"_s, u"2026/03/03"_s, u"Andile Sipho"_s,
+                                u"Sampled"_s, u"Non LSEN"_s, u"Page 1 of 1"_s})
+        EXPECT_TRUE(pages[0].contains(word)) << word.toStdString();
+    EXPECT_FALSE(pages[0].contains(u"1801015800081"_s)) << "the hidden identity number stays off the paper";
+}
+
+}  // namespace
