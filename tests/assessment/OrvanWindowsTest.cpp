@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPointer>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -216,6 +218,42 @@ TEST_F(OrvanWindowsTest, RegisterStoresTheTickedLearnersAndMovesToTheLearnerList
     EXPECT_FALSE(list.isVisible());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.gridLearner->GetCellText(7, 5), u"1"_s);
+}
+
+TEST_F(OrvanWindowsTest, AClickOnTheStatusBoxMarksTheLearnerPresent)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    QTableView* view = window.gridLearner->view();
+    const QRect box = view->visualRect(view->model()->index(2, 6));  // row 3, Status
+    ASSERT_TRUE(box.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(window.gridLearner->GetCellText(7, 3), u"1"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration WHERE ID = ?"_s,
+                    {window.gridLearner->GetCellText(6, 3).toLongLong()}),
+              1);
+}
+
+TEST_F(OrvanWindowsTest, SampledLearnersStoresNothingAndDoneEndsTheProgram)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    tick(window, 4);
+    window.Command1->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(LearnerListWindow().isVisible());
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration"_s), 0);
+    LearnerListWindow().cmdBack->click();
+    EXPECT_EQ(window.gridLearner->GetCellText(7, 4), u"1"_s);
+
+    window.cmdDone->click();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 TEST_F(OrvanWindowsTest, AFailedRegisterIsReportedWithoutTheSuccessMessage)

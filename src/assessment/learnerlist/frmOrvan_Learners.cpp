@@ -48,6 +48,8 @@ QLabel* redNote(const QString& name, const QString& text)
     QLabel* label = NamedLabel(name, text);
     label->setStyleSheet(u"color: %1;"_s.arg(grid::fromWindowsColour(0xFF).name()));
     label->setWordWrap(true);
+    // The note wraps to the width the buttons give the column.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
@@ -71,7 +73,8 @@ void frmOrvan_Learners::buildControls()
     gridLearner->setRowCount(0);
     const QString headers[] = {u"Learner "_s, u"ID Number"_s,   u"Gender"_s,      u"Class"_s,  u"LOLT"_s, u"ID"_s,
                                u"DOB"_s,      u"LSEN Status"_s, u"Grade Years"_s, u"Status"_s, QString()};
-    const int widths[] = {1995, 0, 960, 1000, 960, 0, 960, 915, 690, 960, 960};
+    // The design's widths, widened where a heading needs more room.
+    const int widths[] = {1995, 0, 960, 1000, 960, 0, 960, 1275, 1275, 960, 960};
     gridLearner->setColWidth(0, 480);
     gridLearner->setRowHeight(0, 615);
     for (int col = 1; col <= ListCol::Count; ++col) {
@@ -158,7 +161,9 @@ void frmOrvan_Learners::buildControls()
     buttons->addWidget(cmdBack);
     buttons->addSpacing(TwipsToPixels(125));
     buttons->addWidget(cmdDone);
-    frmViewLearnersLinkedToAssessor->setFixedWidth(TwipsToPixels(2175));
+    // As narrow as the design, as wide as the longest caption needs.
+    frmViewLearnersLinkedToAssessor->setMinimumWidth(TwipsToPixels(2175));
+    frmViewLearnersLinkedToAssessor->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
     auto* window = new QHBoxLayout(this);
     window->addWidget(frameEducators, 1);

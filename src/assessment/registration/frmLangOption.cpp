@@ -81,8 +81,11 @@ void frmLangOption::buildControls()
     lblNote = NamedLabel(u"lblNote"_s, u"Register  Present randomly selected learners"_s);
     lblNote->setStyleSheet(u"color: %1;"_s.arg(grid::fromWindowsColour(0xFF).name()));
     lblNote->setWordWrap(true);
+    // The note wraps to the width the buttons give the frame.
+    lblNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     cmdSave = CommandButton(u"cmdSave"_s, u"Register"_s);
     cmdDone = CommandButton(u"cmdDone"_s, u"Done"_s);
+    frameRight->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* right = new QVBoxLayout(frameRight);
     right->addStretch(4);
     right->addWidget(Command1);

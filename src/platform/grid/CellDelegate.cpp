@@ -149,7 +149,10 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         return editor;
     }
     case CellKind::ComboList: {
+        // An empty entry first, so that a choice can be taken back.
         auto* editor = new QComboBox(parent);
+        if (!format.listItems.contains(QString()))
+            editor->addItem(QString());
         editor->addItems(format.listItems);
         // A choice is an edit of its own: it is taken at once.
         connect(editor, &QComboBox::activated, self, [self, editor] {
@@ -170,7 +173,19 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
     else if (auto* lines = qobject_cast<QPlainTextEdit*>(editor))
         lines->setPlainText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(editor))
-        combo->setCurrentIndex(combo->findText(text));
+        showInList(combo, text);
+}
+
+void CellDelegate::showInList(QComboBox* combo, const QString& text)
+{
+    int found = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (found < 0) {
+        // A stored value the list does not offer shows as it is, and stays
+        // unless the user chooses another.
+        found = combo->itemText(0).isEmpty() ? 1 : 0;
+        combo->insertItem(found, text);
+    }
+    combo->setCurrentIndex(found);
 }
 
 void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QKeyEvent;
 
 namespace grid {
@@ -37,6 +38,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    static void showInList(QComboBox* combo, const QString& text);
     void paintUpwardText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     const SheetData& m_sheet;

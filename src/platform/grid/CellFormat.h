@@ -16,7 +16,9 @@ enum class CellKind {
     StaticText,  // shown only, never edited
     EditText,    // typed text, up to maxLength characters, one line or several
     Number,      // a number typed or written by the program
-    ComboList,   // one of a list of texts, chosen from a drop-down
+    ComboList,   // one of a list of texts, chosen from a drop-down; may be
+                 // emptied (the drop-down's empty entry, Delete, Backspace) and
+                 // shows a stored text the list lacks
     CheckBox,    // ticked ("1") or not ("0")
 };
 

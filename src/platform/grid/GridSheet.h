@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <memory>
@@ -99,6 +100,9 @@ public:
     void setCellMaxLength(int length);
     bool CellMultiLine() const;
     void setCellMultiLine(bool on);
+    // The texts a list cell offers. Its drop-down also offers an empty entry,
+    // and Delete or Backspace empties it, as the user's change; a stored
+    // text the list lacks ("0", "5") is shown and kept until the user chooses.
     QStringList CellListItems() const;
     void setCellListItems(const QStringList& items);
     int CellDecimals() const;
@@ -176,6 +180,12 @@ public:
     void setColHidden(int col, bool hidden);
     bool RowHidden(int row) const;
     void setRowHidden(int row, bool hidden);
+    // A value the program keeps with a row (a record's key), never shown or
+    // exported. It moves with its row when rows are inserted, deleted or
+    // sorted, and goes with the row; new rows start without one (an
+    // invalid QVariant), and CopyCells leaves it alone.
+    QVariant RowData(int row) const;
+    void setRowData(int row, const QVariant& value);
 
     // --- sheet options ------------------------------------------------------
     // On: a cell opens its editor as soon as it becomes the active cell.
@@ -248,9 +258,10 @@ public:
     // Writes the sheet as an .xls workbook: the column headers as the first
     // row when ShowColHeaders is on, then every row; number cells as numbers,
     // bold cells bold, hidden columns hidden. Appends a short plain-text log
-    // entry to logFile. False on any failure; an existing file is replaced
-    // only by a complete new one.
-    bool ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile) const;
+    // entry to logFile. False on any failure, with its plain reason in
+    // *reason; an existing file is replaced only by a complete new one.
+    bool ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile,
+                        QString* reason = nullptr) const;
 
     // The grid's own About box.
     void ShowAbout() const;

@@ -203,6 +203,18 @@ void SheetData::setRowHidden(int row, bool hidden)
         m_rows[size_t(row)].hidden = hidden;
 }
 
+const QVariant& SheetData::rowData(int row) const
+{
+    static const QVariant none;
+    return row >= 0 && row <= rowCount() ? m_rows[size_t(row)].data : none;
+}
+
+void SheetData::setRowData(int row, const QVariant& value)
+{
+    if (row >= 0 && row <= rowCount())
+        m_rows[size_t(row)].data = value;
+}
+
 void SheetData::insertRows(int row, int count)
 {
     if (row < 1 || row > rowCount() + 1 || count <= 0)

@@ -5,6 +5,7 @@
 #include "platform/grid/FormulaCalc.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -65,6 +66,8 @@ public:
     void setColHidden(int col, bool hidden);
     bool rowHidden(int row) const;
     void setRowHidden(int row, bool hidden);
+    const QVariant& rowData(int row) const;
+    void setRowData(int row, const QVariant& value);
     // Hidden or of no size: takes no room on screen or paper.
     bool colShown(int col) const { return !colHidden(col) && colWidth(col) > 0; }
     bool rowShown(int row) const { return !rowHidden(row) && rowHeight(row) > 0; }
@@ -104,6 +107,7 @@ private:
         std::vector<Cell> cells;
         int height = -1;  // -1: the default height
         bool hidden = false;
+        QVariant data;
     };
     struct Column {
         int width = -1;

@@ -1,8 +1,11 @@
+#include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
 #include <QPalette>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
@@ -267,6 +270,106 @@ TEST_F(GridSheetContentTest, InsertingRowsKeepsTheCountSoTheClosingRowStaysLast)
     EXPECT_EQ(sheet.GetCellText(1, 11), QString());
 }
 
+TEST_F(GridSheetContentTest, GrowingBeforeFixedRowsMovesThemWithTheirSpansAndRowData)
+{
+    // A sheet of a template row 4 and fixed rows 5 to 10 below it, grown to
+    // hold five standards: rows 5 and down move four rows lower.
+    sheet.SetCellText(2, 5, u"Total"_s);
+    sheet.SetCellText(2, 6, u"Percentage"_s);
+    sheet.MergeCells(1, 7, 4, 1);
+    sheet.MergeCells(1, 8, 1, 3);
+    sheet.SetCellText(1, 8, u"Signatures: "_s);
+    sheet.setRowHeight(8, 555);
+    sheet.setRowData(5, 105);
+    sheet.setRowData(10, u"last"_s);
+
+    sheet.setRowCount(14);
+    sheet.InsertRows(5, 4);
+    EXPECT_EQ(sheet.RowCount(), 14);
+    EXPECT_EQ(sheet.GetCellText(2, 9), u"Total"_s);
+    EXPECT_EQ(sheet.GetCellText(2, 10), u"Percentage"_s);
+    EXPECT_EQ(spanOf(sheet, 4, 11), (SpanInfo{1, 11, 4, 1}));
+    EXPECT_EQ(spanOf(sheet, 1, 14), (SpanInfo{1, 12, 1, 3}));
+    EXPECT_EQ(sheet.GetCellText(1, 12), u"Signatures: "_s);
+    EXPECT_EQ(sheet.RowHeight(12), 555);
+    EXPECT_EQ(sheet.RowData(9), QVariant(105));
+    EXPECT_EQ(sheet.RowData(14), QVariant(u"last"_s));
+    for (int row = 5; row <= 8; ++row) {
+        EXPECT_EQ(sheet.GetCellText(2, row), QString()) << row;
+        EXPECT_FALSE(sheet.RowData(row).isValid()) << row;
+        EXPECT_FALSE(spanOf(sheet, 1, row)) << row;
+    }
+
+    // The data goes with its row, and a regrown row has none.
+    sheet.DeleteRows(9, 1);
+    EXPECT_EQ(sheet.RowData(13), QVariant(u"last"_s));
+    EXPECT_FALSE(sheet.RowData(9).isValid());
+    sheet.setRowCount(12);
+    sheet.setRowCount(14);
+    EXPECT_FALSE(sheet.RowData(13).isValid());
+}
+
+TEST_F(GridSheetContentTest, ABlockOfTemplateRowsCopiesWithTextsTagsAndColours)
+{
+    // A five-row need block: a marker and a caption, then four labelled
+    // fields; rows 1 to 5 are the hidden template.
+    sheet.setColCount(2);
+    sheet.setRowCount(5);
+    const QStringList labels{u"Recommendations for development:"_s, u"Responsibility:"_s, u"Timeframe:"_s,
+                             u"Remarks/Progress:"_s};
+    selectBlock(1, 1, 2, 5);
+    sheet.setCellType(grid::CellKind::StaticText);
+    sheet.setCellLocked(true);
+    sheet.setCellBold(true);
+    for (int row = 2; row <= 5; ++row) {
+        sheet.SetCellText(1, row, labels[row - 2]);
+        selectBlock(2, row, 2, row);
+        sheet.setCellType(grid::CellKind::EditText);
+        sheet.setCellMaxLength(2500);
+        sheet.setCellMultiLine(true);
+        sheet.setCellLocked(false);
+        sheet.setCellBold(false);
+    }
+    for (int row = 1; row <= 5; ++row)
+        sheet.setRowHidden(row, true);
+
+    // Two blocks, the second one marked in red with its key in the tags.
+    for (int block = 0; block < 2; ++block) {
+        const int first = sheet.RowCount() + 1;
+        sheet.setRowCount(sheet.RowCount() + 5);
+        sheet.CopyCells(1, 1, 2, 5, 1, first);
+        selectBlock(1, first, 1, first);
+        sheet.setCellTag(QString::number(3 + block));
+        selectBlock(2, first, 2, first);
+        sheet.setCellTag(QString::number(12 + block));
+    }
+    selectBlock(1, 11, 2, 15);
+    sheet.setCellForeColour(grid::fromWindowsColour(0x0000FF));
+    sheet.setCellLocked(true);
+    sheet.setBlockMode(false);
+
+    for (int row = 6; row <= 15; ++row) {
+        const int templateRow = (row - 1) % 5 + 1;
+        CellSettings copied = settingsAt(sheet, 2, row);
+        CellSettings original = settingsAt(sheet, 2, templateRow);
+        if (row >= 11) {
+            EXPECT_EQ(copied.fore, QColor(Qt::red)) << row;
+            EXPECT_TRUE(copied.locked) << row;
+            copied.fore = original.fore;
+            copied.locked = original.locked;
+        }
+        if (templateRow == 1) {
+            EXPECT_EQ(copied.tag, QString::number(row == 6 ? 12 : 13));
+            copied.tag.clear();
+        }
+        EXPECT_EQ(copied, original) << row;
+        EXPECT_EQ(sheet.GetCellText(1, row), sheet.GetCellText(1, templateRow)) << row;
+        EXPECT_FALSE(sheet.RowHidden(row)) << "the copies show";
+    }
+    EXPECT_EQ(settingsAt(sheet, 1, 11).tag, u"4"_s);
+    EXPECT_EQ(settingsAt(sheet, 1, 1).tag, QString()) << "the template keeps no key";
+}
+
 TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
 {
     sheet.setColWidth(2, 1500);
@@ -293,3 +396,19 @@ TEST_F(GridSheetContentTest, TheAboutBoxGoesThroughTheDialogSeam)
 }
 
 }  // namespace
+
+TEST_F(GridSheetContentTest, ACellBlockSetsItsCellsOnlyAndEndsBlockModeWithItsScope)
+{
+    {
+        grid::CellBlock cells(sheet, 2, 3, 3, 4);
+        cells->setCellLocked(true);
+        EXPECT_TRUE(sheet.BlockMode());
+    }
+    EXPECT_FALSE(sheet.BlockMode());
+    for (const auto& [col, row, locked] : {std::tuple{2, 3, true}, std::tuple{3, 4, true}, std::tuple{1, 3, false},
+                                           std::tuple{2, 5, false}, std::tuple{4, 4, false}}) {
+        sheet.setCursorCol(col);
+        sheet.setCursorRow(row);
+        EXPECT_EQ(sheet.CellLocked(), locked) << col << "," << row;
+    }
+}

@@ -2,6 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
@@ -120,6 +121,63 @@ TEST_F(GridSheetInputTest, TheProgramsOwnWritesRaiseNoEventsWhileTheUsersEditsDo
     EXPECT_EQ(changes.at(1), (QVariantList{3, 1}));
     ASSERT_EQ(buttons.count(), 1);
     EXPECT_EQ(buttons.at(0), (QVariantList{1, 3, false}));
+}
+
+TEST_F(GridSheetInputTest, AListCellShowsAStoredValueOutsideItsListAndCanBeEmptied)
+{
+    sheet.setCursorCol(2);
+    sheet.setCursorRow(1);
+    sheet.setBlockEndCol(2);
+    sheet.setBlockEndRow(3);
+    sheet.setBlockMode(true);
+    sheet.setCellType(grid::CellKind::ComboList);
+    sheet.setCellListItems({u"1"_s, u"2"_s, u"3"_s, u"4"_s});
+    sheet.setBlockMode(false);
+    sheet.SetCellText(2, 1, u"5"_s);
+    sheet.SetCellText(2, 2, u"3"_s);
+    sheet.SetCellText(2, 3, u"2"_s);
+    QSignalSpy changes(&sheet, &GridSheet::Change);
+
+    // Opened on a value it does not offer, the list shows it and keeps it.
+    sheet.SetActiveCell(2, 1);
+    press(Qt::Key_F2);
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->currentText(), u"5"_s);
+    EXPECT_EQ(list->itemText(0), QString()) << "the empty entry comes first";
+    press(Qt::Key_Return);
+    EXPECT_EQ(sheet.GetCellText(2, 1), u"5"_s);
+    EXPECT_EQ(changes.count(), 0);
+
+    // Choosing the empty entry empties the cell.
+    press(Qt::Key_F2);
+    list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(list);
+    press(Qt::Key_Home);
+    EXPECT_EQ(sheet.GetCellText(2, 1), QString());
+
+    // So do Delete and Backspace on the cell.
+    sheet.SetActiveCell(2, 2);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(sheet.GetCellText(2, 2), QString());
+    sheet.SetActiveCell(2, 3);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(sheet.GetCellText(2, 3), QString());
+    ASSERT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes.at(0), (QVariantList{2, 1}));
+    EXPECT_EQ(changes.at(1), (QVariantList{2, 2}));
+    EXPECT_EQ(changes.at(2), (QVariantList{2, 3}));
+
+    // Not when the cell is locked, nor on a text cell.
+    sheet.SetCellText(2, 3, u"4"_s);
+    sheet.SetCellText(1, 3, u"text"_s);
+    lock(2, 3, true);
+    press(Qt::Key_Delete);
+    sheet.SetActiveCell(1, 3);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(sheet.GetCellText(2, 3), u"4"_s);
+    EXPECT_EQ(sheet.GetCellText(1, 3), u"text"_s);
+    EXPECT_EQ(changes.count(), 3);
 }
 
 TEST_F(GridSheetInputTest, KeyPressReportsEveryTypedCharacter)
