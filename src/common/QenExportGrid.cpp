@@ -95,9 +95,10 @@ void QenExportGrid(grid::GridSheet& grid, const QString& title, const QString& s
         grid.setShowColHeaders(true);
         grid.setShowRowHeaders(true);
 
-        ok = grid.ExportWorkbook(file, sheetName, ExportLogFile());
+        QString reason;
+        ok = grid.ExportWorkbook(file, sheetName, ExportLogFile(), &reason);
         if (!ok)
-            UserMessage(u"Export did not succeed."_s);
+            UserMessage(u"Export did not succeed."_s + (reason.isEmpty() ? QString() : u"\r\n"_s + reason));
         else if (!quiet1 && !quiet2)
             UserMessage(u"Export complete."_s);
     } catch (const std::exception& error) {

@@ -1,10 +1,9 @@
 #include "common/StartupFolders.h"
 
 #include "common/ModDatabaseConnection.h"
+#include "platform/files/OwnFolder.h"
 #include "platform/files/ProgramFolder.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 QString HomeFolderFor(const QString& programFolder)
@@ -27,13 +26,13 @@ QString SetupTempFolder()
         if (!QFileInfo(base).isDir()) {
             message = QStringLiteral("Unable to Find the Temp Folder !");
         } else {
-            gTempFolder = base + QStringLiteral("TandroHollin/");
-            if (!QFileInfo(gTempFolder).isDir()) {
-                QDir().mkdir(gTempFolder);
-                QCoreApplication::processEvents();
-            }
+            // The base is shared by every user of the computer: the folder
+            // must be this user's alone, or another user could plant links
+            // in it that the program's files are then written through.
+            const QString own = files::ownFolder(base, QStringLiteral("TandroHollin"));
+            gTempFolder = own.isEmpty() ? base + QStringLiteral("TandroHollin/") : own + QLatin1Char('/');
             const QFileInfo folder(gTempFolder);
-            if (!folder.isDir() || !folder.isWritable())
+            if (own.isEmpty() || !folder.isWritable())
                 message = QStringLiteral("Unable to Create Folder !\n") + gTempFolder;
         }
     }

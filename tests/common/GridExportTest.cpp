@@ -7,6 +7,7 @@
 #include "support/XlrdReadBack.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -122,11 +123,43 @@ TEST_F(GridExportTest, FailedExportSaysSoAndRestoresTheGrid)
         dialogs().queueFile(tempPath(u"missing folder/out.xls"_s));
         dialogs().queueAnswer(Answer::Ok);
         ExportGridWithStandardOptions(*m_grid, u"Register"_s, u"Sheet1"_s);
-        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Export did not succeed."_s});
+        ASSERT_EQ(dialogs().prompts().size(), 1U);
+        EXPECT_TRUE(dialogs().prompts()[0].startsWith(u"Export did not succeed.\r\nCould not create \""_s +
+                                                     tempPath(u"missing folder/out.xls"_s) + u"\": "_s))
+            << dialogs().prompts()[0].toStdString();
         EXPECT_EQ(m_grid->isVisible(), visible);
         expectSettingsAsBefore();
     }
     EXPECT_FALSE(QFileInfo::exists(tempPath(u"missing folder"_s)));
+
+    // A text longer than a cell holds.
+    dialogs().clear();
+    m_grid->SetCellText(3, 2, QString(40000, u'x'));
+    dialogs().queueFile(tempPath(u"out.xls"_s));
+    dialogs().queueAnswer(Answer::Ok);
+    ExportGridWithStandardOptions(*m_grid, u"Register"_s, u"Sheet1"_s);
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{u"Export did not succeed.\r\nThe text for row 3, column 3 has 40000 characters; "
+                                   u"an .xls cell holds at most 32,767."_s});
+    EXPECT_FALSE(QFileInfo::exists(tempPath(u"out.xls"_s)));
+}
+
+TEST_F(GridExportTest, TheLogIsNeverWrittenThroughALink)
+{
+    const QString victim = tempPath(u"victim.txt"_s);
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own notes");
+    }
+    ASSERT_TRUE(QFile::link(victim, ExportLogFile()));
+    dialogs().queueFile(tempPath(u"out.xls"_s));
+    ExportGridWithStandardOptions(*m_grid, u"Register"_s, u"Sheet1"_s);
+    EXPECT_TRUE(dialogs().boxes().empty()) << "a log that cannot be written does not fail the export";
+    EXPECT_TRUE(QFileInfo::exists(tempPath(u"out.xls"_s)));
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the user's own notes"));
 }
 
 TEST_F(GridExportTest, ExportedWorkbookReadsBackWithItsSheetTextsAndNumbers)

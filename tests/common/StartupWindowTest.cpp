@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -132,6 +133,67 @@ TEST_F(StartupWindowTest, TemporaryFolderIsMadeUnderTempThenTmpdirThenTheSystemF
     qunsetenv("TMPDIR");
     EXPECT_TRUE(SetupTempFolder().isEmpty());
     EXPECT_EQ(gTempFolder, QDir::tempPath() + QStringLiteral("/TandroHollin/"));
+}
+
+TEST_F(StartupWindowTest, TemporaryFolderIsTheUsersOwn)
+{
+    // Made closed to others; one of the user's that others may enter is closed.
+    ASSERT_TRUE(SetupTempFolder().isEmpty());
+    const QString own = tempPath(QStringLiteral("TandroHollin"));
+    const QFileDevice::Permissions othersFlags(0x00FF);
+    EXPECT_EQ(QFileInfo(own).permissions() & othersFlags, QFileDevice::Permissions());
+    QFile::setPermissions(own, QFileInfo(own).permissions() | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    ASSERT_TRUE(SetupTempFolder().isEmpty());
+    EXPECT_EQ(gTempFolder, own + QStringLiteral("/"));
+    EXPECT_EQ(QFileInfo(own).permissions() & othersFlags, QFileDevice::Permissions());
+
+    // A link in the folder's place is not the user's folder.
+    const QString base = tempPath(QStringLiteral("linked"));
+    QDir().mkpath(base + QStringLiteral("/elsewhere"));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/elsewhere"), base + QStringLiteral("/TandroHollin")));
+    qputenv("Temp", base.toUtf8());
+    ASSERT_TRUE(SetupTempFolder().isEmpty());
+    EXPECT_NE(gTempFolder, base + QStringLiteral("/TandroHollin/"));
+    EXPECT_TRUE(gTempFolder.startsWith(base + QStringLiteral("/TandroHollin-")));
+    EXPECT_FALSE(QFileInfo(gTempFolder.chopped(1)).isSymLink());
+}
+
+TEST_F(StartupWindowTest, AFolderOfAnotherUserWithAPlantedLinkIsPassedBy)
+{
+    // Another user's folder of the program's name, holding a link from the
+    // export log to a file of the victim's.
+    const QString base = tempPath(QStringLiteral("shared"));
+    const QString foreign = base + QStringLiteral("/TandroHollin");
+    QDir().mkpath(foreign);
+    const QString victim = tempPath(QStringLiteral("victim.txt"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the victim's own file");
+    }
+    ASSERT_TRUE(QFile::link(victim, foreign + QStringLiteral("/LOGFILE.TXT")));
+    const uid_t nobody = 65534;
+    if (::lchown(QFile::encodeName(foreign).constData(), nobody, nobody) != 0)
+        GTEST_SKIP() << "this user cannot give a folder to another user (not root), so no foreign folder can be made";
+    ::chmod(QFile::encodeName(foreign).constData(), 0777);
+
+    qputenv("Temp", base.toUtf8());
+    ASSERT_TRUE(SetupTempFolder().isEmpty());
+    EXPECT_EQ(gTempFolder, base + QStringLiteral("/TandroHollin-%1/").arg(::geteuid()));
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(gTempFolder).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(info.st_mode & 077, 0U);
+
+    // A second folder name taken by the other user too: a fresh one.
+    ::lchown(QFile::encodeName(gTempFolder.chopped(1)).constData(), nobody, nobody);
+    ASSERT_TRUE(SetupTempFolder().isEmpty());
+    EXPECT_TRUE(gTempFolder.startsWith(base + QStringLiteral("/TandroHollin-%1-").arg(::geteuid())));
+    ASSERT_EQ(::lstat(QFile::encodeName(gTempFolder).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the victim's own file"));
 }
 
 TEST_F(StartupWindowTest, TemporaryFolderThatCannotBeUsedEndsTheProgramWithItsMessage)

@@ -1,6 +1,7 @@
 #include "appraisal/scoring/AppraisalSheet.h"
 
 #include "appraisal/scoring/ScoreRules.h"
+#include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 
 #include <algorithm>
@@ -20,27 +21,7 @@ const QColor kDescriptor(255, 255, 128);
 const QColor kUnused(128, 255, 128);
 const QColor kLockedScore(0xDF, 0xDF, 0xDF);
 
-// Addresses a block of cells for the cell settings that follow, and ends the
-// block when it goes out of scope.
-class Block {
-public:
-    Block(grid::GridSheet& grid, int col, int row, int col2, int row2) : m_grid(grid)
-    {
-        grid.setCursorCol(col);
-        grid.setCursorRow(row);
-        grid.setBlockEndCol(col2);
-        grid.setBlockEndRow(row2);
-        grid.setBlockMode(true);
-    }
-    ~Block() { m_grid.setBlockMode(false); }
-    Block(const Block&) = delete;
-    Block& operator=(const Block&) = delete;
-
-    grid::GridSheet* operator->() { return &m_grid; }
-
-private:
-    grid::GridSheet& m_grid;
-};
+using Block = grid::CellBlock;
 
 void label(grid::GridSheet& grid, int col, int row, int cols, const QString& text, const QColor& colour = kLabel)
 {

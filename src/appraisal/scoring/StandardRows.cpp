@@ -68,12 +68,17 @@ StandardRowsResult ReadStandardRows(const db::Connection& connection, const Appr
     const std::optional<AppraisalPostLevel> postLevel = ReadAppraisalPostLevel(educator.field(0));
     if (!postLevel)
         return refuse(u"Invalid PostLevel for Educator."_s);
-    const FamilyTables tables = tablesOf(postLevel->family);
+    return ReadFamilyStandardRows(connection,
+                                  {postLevel->family, educatorId, standard, variant.missingDescriptorsMessage});
+}
 
+StandardRowsResult ReadFamilyStandardRows(const db::Connection& connection, const StandardRowsRequest& request)
+{
+    const FamilyTables tables = tablesOf(request.family);
     const db::Recordset standardRow = connection.query(
         u"SELECT StandardID, Standard, LevelsOfPerformance FROM %1 WHERE StandardID = ? ORDER BY StandardID"_s.arg(
             tables.standards),
-        {standard});
+        {request.standard});
     if (standardRow.eof())
         return refuse(u"Error Loading Performance Standards"_s);
     StandardSheet sheet;
@@ -83,21 +88,25 @@ StandardRowsResult ReadStandardRows(const db::Connection& connection, const Appr
 
     db::Recordset headings = connection.query(
         u"SELECT CriteriaID, Criteria FROM %1 WHERE StandardID = ? ORDER BY CriteriaID"_s.arg(tables.headings),
-        {standard});
+        {request.standard});
     if (headings.eof())
         return refuse(u"Error Loading Performance Criterias"_s);
+    const bool chosen = request.family == StandardFamily::PostLevels3to5;
     QStringList headingList;
     for (; !headings.eof(); headings.moveNext()) {
         const qint64 headingId = headings.field(u"CriteriaID"_s).toLongLong();
         HeadingBlock block;
         block.heading = u"("_s + headings.text(u"CriteriaID"_s) + u") "_s + headings.text(u"Criteria"_s);
         headingList << block.heading;
-        db::Recordset items = readItems(connection, postLevel->family, educatorId, standard, headingId);
-        if (items.eof() && postLevel->family == StandardFamily::PostLevels3to5)
-            return refuse(variant.missingDescriptorsMessage);
+        if (chosen && request.skipsClassroomTeaching && headings.text(u"Criteria"_s) == u"Classroom teaching"_s)
+            continue;
+        db::Recordset items = readItems(connection, request.family, request.educatorId, request.standard, headingId);
+        if (items.eof() && chosen)
+            return refuse(request.missingDescriptorsMessage);
         for (; !items.eof(); items.moveNext()) {
+            const QString letter = items.text(u"CriteriaLetter"_s);
             block.items.push_back({items.field(u"CriteriaID"_s).toLongLong(),
-                                   u"("_s + items.text(u"CriteriaLetter"_s) + u")"_s + items.text(u"Activity"_s)});
+                                   u"("_s + letter + u")"_s + items.text(u"Activity"_s), letter});
         }
         sheet.blocks.push_back(std::move(block));
     }

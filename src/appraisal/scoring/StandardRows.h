@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appraisal/scoring/AppraisalPostLevel.h"
 #include "appraisal/scoring/AppraisalVariant.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ namespace scoring {
 struct RatedItem {
     qint64 criteriaId = 0;  // the row's key
     QString descriptor;     // "(a)Activity"
+    QString letter;         // "a"
 };
 
 // The rated items of one criterion heading, in ascending key.
@@ -41,9 +43,24 @@ struct StandardRowsResult {
     QString refusal;
 };
 
-// Reads the rows of the educator's standard: for post levels 1 and 2 every
+// What to read of one standard of a family of reference tables.
+struct StandardRowsRequest {
+    StandardFamily family = StandardFamily::PostLevels1to2;
+    qint64 educatorId = 0;  // whose chosen descriptors count (post levels 3 to 5)
+    int standard = 0;
+    QString missingDescriptorsMessage;
+    // The work plan gives the heading "Classroom teaching" no rows; it is
+    // still listed.
+    bool skipsClassroomTeaching = false;
+};
+
+// Reads the rows of a standard of the family: for post levels 1 and 2 every
 // rated item of the reference tables, for post levels 3 to 5 the items the
 // educator chose "Yes" in any year. Database failures throw db::DbError.
+StandardRowsResult ReadFamilyStandardRows(const db::Connection& connection, const StandardRowsRequest& request);
+
+// The rows of the educator's standard for an appraisal window, the family
+// taken from the educator's post level.
 StandardRowsResult ReadStandardRows(const db::Connection& connection, const AppraisalVariant& variant,
                                     qint64 educatorId, int standard);
 

@@ -7,6 +7,7 @@
 #include "appraisal/shell/TelvoTemplate.h"
 #include "appraisal/shell/frmLogin.h"
 #include "appraisal/shell/frmdatabase.h"
+#include "appraisal/workplan/WorkplanWindows.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
 #include "common/frmAbout.h"
@@ -27,6 +28,7 @@ std::unique_ptr<frmSelectdatabase> MakeTelvoStartupWindow()
     SetRunningProgram(HollinProgram::TelvoMain);
     gAppTitle = QStringLiteral("TelvoMain");
     registerPanelWindows();
+    registerWorkplanWindows();
     registerAppraisalWindows();
     registerScoreSheetWindows();
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 struct sqlite3;
 
 namespace db {
@@ -27,7 +29,7 @@ struct ColumnInfo {
 // creates a missing file. Every method that runs SQL throws DbError.
 class Connection {
 public:
-    Connection() = default;
+    Connection();
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -75,6 +77,9 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    // Statements prepared on this connection, kept for the next run of the
+    // same text; a query changes nothing the caller sees, hence mutable.
+    mutable std::unique_ptr<class StatementCache> m_statements;
 };
 
 // Makes every later open() open its file read-only, as a file without write

@@ -46,16 +46,14 @@ public:
         if (!cell.format || !cell.format->formula)
             return plainValue(cell.text);
         const auto found = m_calc.m_entryAt.find(key(col, row));
-        if (found != m_calc.m_entryAt.end()) {
-            const State state = m_calc.m_entries[size_t(found->second)].state;
-            if (state == State::Evaluating)
-                return std::nullopt;  // a cycle
-            if (state == State::Dirty)
-                m_calc.evaluate(m_sheet, found->second, m_depth + 1);
-        }
-        if (cell.text.isEmpty())
-            return std::nullopt;  // the formula's own error
-        return plainValue(cell.text);
+        if (found == m_calc.m_entryAt.end())
+            return std::nullopt;
+        const Entry& entry = m_calc.m_entries[size_t(found->second)];
+        if (entry.state == State::Evaluating)
+            return std::nullopt;  // a cycle
+        if (entry.state == State::Dirty)
+            m_calc.evaluate(m_sheet, found->second, m_depth + 1);
+        return entry.result;
     }
     int lastCol() const override { return m_sheet.colCount(); }
     int lastRow() const override { return m_sheet.rowCount(); }
@@ -161,7 +159,10 @@ void FormulaCalc::evaluate(SheetData& sheet, int index, int depth)
         result = entry.formula->evaluate(entry.col, entry.row, reader);
     }
     entry.state = State::Done;
-    sheet.cell(entry.col, entry.row).text = result ? resultText(*result) : QString();
+    // Readers take the value as the cell shows it.
+    QString& text = sheet.cell(entry.col, entry.row).text;
+    text = result ? resultText(*result) : QString();
+    entry.result = result ? std::optional(plainValue(text)) : std::nullopt;
 }
 
 }  // namespace grid

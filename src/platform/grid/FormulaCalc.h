@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +43,7 @@ private:
         const Formula* formula = nullptr;
         std::vector<CellRange> reads;
         State state = State::Dirty;
+        std::optional<double> result;  // nullopt: an error
     };
     class Reader;
 

@@ -128,6 +128,8 @@ public:
     // the exported workbook. CellHAlign then places it along the cell's
     // height (left: at the bottom); a multi-line cell wraps it into as many
     // lines as the cell's width takes. RowTextHeight counts its length.
+    // Data cells only: the grid's own header row 0 shows its texts flat on
+    // screen.
     TextOrientation CellOrientation() const;
     void setCellOrientation(TextOrientation orientation);
     // A formula the cell computes its value from, e.g. "sum(C4:C8)",
@@ -258,9 +260,10 @@ public:
     // Writes the sheet as an .xls workbook: the column headers as the first
     // row when ShowColHeaders is on, then every row; number cells as numbers,
     // bold cells bold, hidden columns hidden. Appends a short plain-text log
-    // entry to logFile. False on any failure; an existing file is replaced
-    // only by a complete new one.
-    bool ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile) const;
+    // entry to logFile. False on any failure, with its plain reason in
+    // *reason; an existing file is replaced only by a complete new one.
+    bool ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile,
+                        QString* reason = nullptr) const;
 
     // The grid's own About box.
     void ShowAbout() const;

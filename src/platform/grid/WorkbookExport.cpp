@@ -1,13 +1,12 @@
 #include "platform/grid/WorkbookExport.h"
 
 #include "platform/clock/Clock.h"
+#include "platform/files/AppendLog.h"
 #include "platform/grid/HeaderText.h"
 #include "platform/grid/SheetData.h"
 #include "platform/grid/SheetOptions.h"
 #include "platform/xls/WorkbookWriter.h"
 
-#include <QFile>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -20,18 +19,14 @@ constexpr double TwipsPerCharacter = 105.0;
 
 void writeLog(const QString& logFile, const QString& line)
 {
-    if (logFile.isEmpty())
-        return;
-    QFile log(logFile);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    QTextStream(&log) << line << '\n';
+    if (!logFile.isEmpty())
+        files::appendLogLine(logFile, line);
 }
 
 }  // namespace
 
 bool exportWorkbook(const SheetData& sheet, const SheetOptions& options, const QString& file,
-                    const QString& sheetName, const QString& logFile)
+                    const QString& sheetName, const QString& logFile, QString* reason)
 {
     xls::WorkbookWriter writer(sheetName);
     const int cols = sheet.colCount();
@@ -82,6 +77,8 @@ bool exportWorkbook(const SheetData& sheet, const SheetOptions& options, const Q
                           .arg(outRow)
                           .arg(cols)
                           .arg(outcome));
+    if (!saved && reason != nullptr)
+        *reason = error;
     return saved;
 }
 

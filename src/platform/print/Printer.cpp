@@ -12,8 +12,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +40,43 @@ bool printerOffers(const QString& deviceName, const QPageSize& size)
     return std::any_of(sizes.begin(), sizes.end(),
                        [&](const QPageSize& offered) { return offered.id() == size.id(); });
 }
+QString pdfNotWritten(const QString& file) { return u"The file \"%1\" could not be written."_s.arg(file); }
+
+// An empty file beside the target, for the job to write before it replaces
+// the target; empty when the folder takes no new file. It gets the target's
+// permissions, or the usual ones of a new file.
+QString makePartFile(const QString& target)
+{
+    const QFileInfo info(target);
+    QTemporaryFile part(info.absolutePath() + u"/."_s + info.fileName() + u".XXXXXX"_s);
+    part.setAutoRemove(false);
+    if (!part.open())
+        return {};
+    part.close();
+    const QFileDevice::Permissions usual = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(part.fileName(), info.exists() ? info.permissions() : usual);
+    return part.fileName();
+}
+
+// Whether the file holds a whole PDF document: its last part carries the
+// end-of-file marker that the writer puts last.
+bool isCompletePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8)
+        return false;
+    file.seek(std::max<qint64>(0, file.size() - 64));
+    return file.readAll().trimmed().endsWith("%%EOF");
+}
+
+// Puts the file in the target's place in one step, so the target is whole
+// before and after.
+bool replaceFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 }  // namespace
 
 Printer::Printer()
@@ -164,14 +204,16 @@ bool Printer::beginDocument(const QString& documentName)
             return false;
         if (QFileInfo(file).suffix().isEmpty())
             file += u".pdf"_s;
-        m_printer->setOutputFileName(file);
         m_pdfFile = file;
+        m_pdfPartFile = makePartFile(file);
+        if (m_pdfPartFile.isEmpty())
+            throw PrintError(pdfNotWritten(takePdfFile()));
+        m_printer->setOutputFileName(m_pdfPartFile);
     }
     auto jobPainter = std::make_unique<QPainter>();
     if (!jobPainter->begin(m_printer.get())) {
-        m_pdfFile.clear();
         throw PrintError(m_deviceName == pdfPrinterName()
-                             ? u"The file \"%1\" could not be written."_s.arg(m_printer->outputFileName())
+                             ? pdfNotWritten(takePdfFile())
                              : u"The printer \"%1\" could not start the print job."_s.arg(m_deviceName));
     }
     m_jobPainter = std::move(jobPainter);
@@ -190,12 +232,17 @@ void Printer::endDocument()
         return;
     const bool ended = m_jobPainter->end() && m_printer->printerState() != QPrinter::Error;
     m_jobPainter.reset();
-    if (!ended) {
-        if (!m_pdfFile.isEmpty())
-            QFile::remove(m_pdfFile);
-        throw PrintError(u"The printer \"%1\" could not finish the print job."_s.arg(m_deviceName));
+    if (m_pdfFile.isEmpty()) {
+        if (!ended)
+            throw PrintError(u"The printer \"%1\" could not finish the print job."_s.arg(m_deviceName));
+        return;
     }
-    m_pdfFile.clear();
+    // The PDF writer does not notice a write that failed (a full disk, a
+    // size limit): only a file that ends as a PDF ends replaces the target.
+    const bool placed = ended && isCompletePdf(m_pdfPartFile) && replaceFile(m_pdfPartFile, m_pdfFile);
+    const QString file = takePdfFile();
+    if (!placed)
+        throw PrintError(pdfNotWritten(file));
 }
 
 void Printer::abandonJob()
@@ -203,9 +250,15 @@ void Printer::abandonJob()
     m_printer->abort();
     m_jobPainter->end();
     m_jobPainter.reset();
-    if (!m_pdfFile.isEmpty())
-        QFile::remove(m_pdfFile);
-    m_pdfFile.clear();
+    takePdfFile();
+}
+
+QString Printer::takePdfFile()
+{
+    if (!m_pdfPartFile.isEmpty())
+        QFile::remove(m_pdfPartFile);
+    m_pdfPartFile.clear();
+    return std::exchange(m_pdfFile, QString());
 }
 
 }  // namespace print

@@ -90,7 +90,12 @@ private:
     QImage m_measuringSurface;
     std::unique_ptr<QPainter> m_measuringPainter;
     std::unique_ptr<QPainter> m_jobPainter;
-    QString m_pdfFile;  // the file a PDF job writes
+    // Removes the part file of a PDF job and forgets the job's file, which
+    // it answers.
+    QString takePdfFile();
+
+    QString m_pdfFile;      // the file a PDF job is for
+    QString m_pdfPartFile;  // the file it writes, put in the target's place at the end
     QFont m_font;
     double m_currentX = 0;
     double m_currentY = 0;

@@ -1,8 +1,11 @@
+#include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
 #include <QPalette>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
@@ -393,3 +396,19 @@ TEST_F(GridSheetContentTest, TheAboutBoxGoesThroughTheDialogSeam)
 }
 
 }  // namespace
+
+TEST_F(GridSheetContentTest, ACellBlockSetsItsCellsOnlyAndEndsBlockModeWithItsScope)
+{
+    {
+        grid::CellBlock cells(sheet, 2, 3, 3, 4);
+        cells->setCellLocked(true);
+        EXPECT_TRUE(sheet.BlockMode());
+    }
+    EXPECT_FALSE(sheet.BlockMode());
+    for (const auto& [col, row, locked] : {std::tuple{2, 3, true}, std::tuple{3, 4, true}, std::tuple{1, 3, false},
+                                           std::tuple{2, 5, false}, std::tuple{4, 4, false}}) {
+        sheet.setCursorCol(col);
+        sheet.setCursorRow(row);
+        EXPECT_EQ(sheet.CellLocked(), locked) << col << "," << row;
+    }
+}

@@ -4,9 +4,15 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinterInfo>
+
+#include <csignal>
+#include <cstdlib>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -135,4 +141,75 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
     EXPECT_FALSE(anyPdfIn(tempPath(QString())));
 }
 
+// In a process whose files may not grow beyond a few kilobytes, as on a full
+// disk: a PDF print over an existing file. Exits 0 when the failure was
+// reported and the old file is whole with nothing beside it.
+[[noreturn]] void printUnderSizeLimit(const QString& folder, ScriptedDialogs& dialogs)
+{
+    const QString target = folder + u"/report.pdf"_s;
+    const QByteArray old = "the report printed last week";
+    {
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
+            std::_Exit(10);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        std::_Exit(11);
+
+    int outcome = 1;  // the print claimed success
+    try {
+        print::Printer printer;
+        dialogs.queueFile(target);
+        printer.beginDocument(u"Report"_s);
+        for (int page = 1; page <= 5; ++page) {
+            for (int line = 1; line <= 60; ++line)
+                printer.printLine(u"Page %1, line %2 of the report that does not fit"_s.arg(page).arg(line));
+            if (page < 5)
+                printer.newPage();
+        }
+        printer.endDocument();
+    } catch (const print::PrintError& error) {
+        outcome = error.description() == u"The file \"%1\" could not be written."_s.arg(target) ? 0 : 2;
+    }
+    QFile file(target);
+    if (outcome == 0 && (!file.open(QIODevice::ReadOnly) || file.readAll() != old))
+        outcome = 3;
+    if (outcome == 0 && QDir(folder).entryList(QDir::Files | QDir::Hidden) != QStringList{u"report.pdf"_s})
+        outcome = 4;
+    std::_Exit(outcome);
+}
+
 }  // namespace
+
+TEST_F(PrinterTest, AFailedPdfWriteKeepsTheOldFileAndSaysSo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString folder = tempPath(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EXIT(printUnderSizeLimit(folder, dialogs()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(PrinterTest, APdfPrintReplacesTheOldFileWhole)
+{
+    const QString target = tempPath(u"report.pdf"_s);
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the report printed last week");
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    }
+    print::Printer printer;
+    dialogs().queueFile(target);
+    ASSERT_TRUE(printer.beginDocument(u"Report"_s));
+    printer.printLine(u"This week"_s);
+    printer.endDocument();
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
+    const QFileDevice::Permissions ownerGroupOther(0x7777 & ~0x0700);  // the user's flags repeat the owner's
+    EXPECT_EQ(file.permissions() & ownerGroupOther,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(QDir(tempPath(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{u"report.pdf"_s});
+}

@@ -1,0 +1,214 @@
+// The work plan on a generated school of 2,000 educators with a full year of
+// plans (every educator has chosen every descriptor and planned every item):
+// a standard's load and a save of it, each beside the raw SQL that it runs,
+// so that the cost of our own code shows as the difference.
+
+#include "support/BenchSchool.h"
+
+#include "appraisal/workplan/WorkplanWindows.h"
+#include "appraisal/paging/PagedStandardWindow.h"
+#include "appraisal/register/EducatorWindows.h"
+#include "common/ModDatabaseConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/dialogs/DialogHost.h"
+#include "platform/settings/Settings.h"
+
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<db::Connection> openSchool()
+{
+    auto connection = std::make_unique<db::Connection>();
+    connection->open(gSchoolDbPath, settings::DatabasePassword());
+    return connection;
+}
+
+// Every educator of the year has chosen every descriptor of post levels 3 to
+// 5 and holds one plan row per item of the standards of the post level.
+void seedFullYear()
+{
+    static bool seeded = false;
+    benchSchool();
+    if (seeded)
+        return;
+    seeded = true;
+    const std::unique_ptr<db::Connection> school = openSchool();
+    db::Transaction transaction(*school);
+    const qint64 year = BenchSchool::Year;
+    school->execute(u"DELETE FROM Telvo_Educator_Desc WHERE DataYear = ?"_s, {year});
+    school->execute(u"DELETE FROM Telvo_Educator_Workplan WHERE DataYear = ?"_s, {year});
+    school->execute(u"INSERT INTO Telvo_Educator_Desc (DataYear, EdID, StandardID, CriteriaID, DateCompleted, Status) "
+                    u"SELECT ?, e.EdID, c.StandardID, c.CriteriaID, '2026-02-01', 'Yes' "
+                    u"FROM Educators AS e, Telvo_PerformanceCriteriasPL3to4 AS c"_s,
+                    {year});
+    const QString plan = u"INSERT INTO Telvo_Educator_Workplan (DataYear, EdID, StandardID, CriteriaID, KeyActivity, "
+                         u"Targets, Timeframe, PerformanceIndicators, ContextualFactors, Datecompleted) "
+                         u"SELECT ?, e.EdID, c.StandardID, c.CriteriaID, '1', 'Targets of the item', 'Term 2', "
+                         u"'Indicators of the item', 'Factors of the item', '01/02/2026' FROM Educators AS e, %1"_s;
+    school->execute(plan.arg(u"Telvo_PerformanceCriteriasPL3to4 AS c WHERE e.PostLevel IN ('03', '04', '05')"_s),
+                    {year});
+    school->execute(plan.arg(u"Telvo_PerformanceCriterias AS c WHERE e.PostLevel = '02' AND c.StandardID = 6"_s),
+                    {year});
+    transaction.commit();
+}
+
+// The educator whose plan is opened: a current one of post level 3.
+qint64 plannedEducator()
+{
+    seedFullYear();
+    return openSchool()
+        ->query(u"SELECT EdID FROM Educators WHERE Status = 'C' AND PostLevel = '03' ORDER BY EdID LIMIT 1"_s)
+        .field(0)
+        .toLongLong();
+}
+
+// Answers every question with Yes and every message with its button.
+class AnsweringHost : public dialogs::DialogHost {
+public:
+    int messageBox(const dialogs::MessageBoxRequest&) override { return dialogs::Answer::Yes; }
+    QString fileDialog(const dialogs::FileDialogRequest&) override { return {}; }
+};
+
+struct OpenPlan {
+    std::unique_ptr<QDialog> dialog;
+    appraisal::PagedStandardWindow* window = nullptr;
+};
+
+OpenPlan openPlan(qint64 edId)
+{
+    BenchSchool::signIn(benchSchool().benchAccount(0));
+    gCurrentYear = gSystemYear = QString::number(BenchSchool::Year);
+    registerWorkplanWindows();
+    OpenPlan plan;
+    plan.dialog = makeEducatorWindow(EducatorWindow::Workplan, static_cast<long>(edId), nullptr);
+    plan.window = dynamic_cast<appraisal::PagedStandardWindow*>(plan.dialog.get());
+    plan.window->show();
+    return plan;
+}
+
+void closePlan(OpenPlan plan)
+{
+    plan.window->close();
+    plan.dialog.reset();
+    CloseConnection();
+    settleEvents();
+}
+
+// Paging to a standard: its rows, the remembered slice and the stored plan.
+void BM_WorkplanStandardLoad(benchmark::State& state)
+{
+    OpenPlan plan = openPlan(plannedEducator());
+    bool forward = true;
+    for (auto _ : state) {
+        (forward ? plan.window->cmdNext : plan.window->cmdPrevious)->click();
+        forward = !forward;
+    }
+    closePlan(std::move(plan));
+}
+BENCHMARK(BM_WorkplanStandardLoad)->Unit(benchmark::kMillisecond);
+
+void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& numbers)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        sqlite3_bind_int64(statement, static_cast<int>(i) + 1, numbers[i]);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int col = 0; col < sqlite3_column_count(statement); ++col)
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
+    sqlite3_finalize(statement);
+}
+
+// The raw SQL of one standard's load (standard 2: two headings) on an open
+// connection.
+void rawStandardLoad(sqlite3* db, qint64 edId)
+{
+    const qint64 year = BenchSchool::Year;
+    const qint64 standard = 2;
+    stepThrough(db, "SELECT PostLevel FROM Educators WHERE EdID = ?", {edId});
+    stepThrough(db,
+                "SELECT StandardID, Standard, LevelsOfPerformance FROM Telvo_PerformanceStandardsPL3to4 "
+                "WHERE StandardID = ? ORDER BY StandardID",
+                {standard});
+    stepThrough(db, "SELECT CriteriaID, Criteria FROM Telvo_Criterias WHERE StandardID = ? ORDER BY CriteriaID",
+                {standard});
+    for (const qint64 heading : {1, 2}) {
+        stepThrough(db,
+                    "SELECT DISTINCT c.CriteriaID, c.CriteriaLetter, c.Activity "
+                    "FROM (Telvo_Educator_Desc AS d INNER JOIN Educators AS e ON d.EdID = e.EdID) "
+                    "INNER JOIN Telvo_PerformanceCriteriasPL3to4 AS c ON d.CriteriaID = c.CriteriaID AND "
+                    "d.StandardID = c.StandardID WHERE d.EdID = ? AND d.StandardID = ? AND c.CriteriaNo = ? AND "
+                    "d.Status = 'Yes' ORDER BY c.CriteriaID",
+                    {edId, standard, heading});
+    }
+    stepThrough(db, "SELECT * FROM Telvo_Educator_Workplan WHERE DataYear = ? AND EdID = ? AND StandardID = ?",
+                {year, edId, standard});
+    stepThrough(db,
+                "SELECT CriteriaID, KeyActivity, Targets, Timeframe, PerformanceIndicators, ContextualFactors "
+                "FROM Telvo_Educator_Workplan WHERE DataYear = ? AND EdID = ? AND StandardID = ? ORDER BY CriteriaID",
+                {year, edId, standard});
+}
+
+void BM_WorkplanStandardLoadSql(benchmark::State& state)
+{
+    const qint64 edId = plannedEducator();
+    const std::unique_ptr<db::Connection> connection = openSchool();
+    for (auto _ : state)
+        rawStandardLoad(connection->handle(), edId);
+}
+BENCHMARK(BM_WorkplanStandardLoadSql)->Unit(benchmark::kMillisecond);
+
+// Save of the shown standard as the user confirms it: the educator's check,
+// the slice replaced in one transaction, and the reload of the standard.
+void BM_WorkplanSave(benchmark::State& state)
+{
+    OpenPlan plan = openPlan(plannedEducator());
+    plan.window->cmdNext->click();
+    std::unique_ptr<dialogs::DialogHost> previous = dialogs::setHost(std::make_unique<AnsweringHost>());
+    for (auto _ : state)
+        plan.window->cmdSave->click();
+    dialogs::setHost(std::move(previous));
+    closePlan(std::move(plan));
+}
+BENCHMARK(BM_WorkplanSave)->Unit(benchmark::kMillisecond);
+
+// The raw SQL of the same save, and of the reload that follows it.
+void BM_WorkplanSaveSql(benchmark::State& state)
+{
+    const qint64 edId = plannedEducator();
+    const std::unique_ptr<db::Connection> connection = openSchool();
+    sqlite3* db = connection->handle();
+    const qint64 year = BenchSchool::Year;
+    const qint64 standard = 2;
+    const db::Recordset items = connection->query(
+        u"SELECT CriteriaID FROM Telvo_PerformanceCriteriasPL3to4 WHERE StandardID = ? ORDER BY CriteriaID"_s,
+        {standard});
+    const char* insert = "INSERT INTO Telvo_Educator_Workplan (DataYear, EdID, StandardID, CriteriaID, KeyActivity, "
+                         "Targets, Timeframe, PerformanceIndicators, ContextualFactors, Datecompleted) "
+                         "VALUES (?, ?, ?, ?, '1', 'Targets of the item', 'Term 2', 'Indicators of the item', "
+                         "'Factors of the item', '01/02/2026')";
+    for (auto _ : state) {
+        stepThrough(db, "SELECT PostLevel FROM Educators WHERE EdID = ?", {edId});
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        stepThrough(db, "SELECT * FROM Telvo_Educator_Workplan WHERE DataYear = ? AND EdID = ? AND StandardID = ?",
+                    {year, edId, standard});
+        stepThrough(db, "DELETE FROM Telvo_Educator_Workplan WHERE DataYear = ? AND EdID = ? AND StandardID = ?",
+                    {year, edId, standard});
+        for (const auto& row : items.rows())
+            stepThrough(db, insert, {year, edId, standard, row[0].toLongLong()});
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        rawStandardLoad(db, edId);
+    }
+}
+BENCHMARK(BM_WorkplanSaveSql)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace grid {
+class GridSheet;
+}
+
+// What the sheets of the paged-standard windows share: fixed rows 1 to 8 (row
+// 8 the hidden template row), item rows from row 9 on, each a copy of the
+// template row, and one last row that always stays last.
+namespace appraisal::standardsheet {
+
+inline constexpr int TemplateRow = 8;
+inline constexpr int FirstItemRow = 9;
+inline constexpr int FixedRows = 9;
+
+// The sheet options every such sheet takes: colCount x FixedRows cells,
+// no header row or column, printed in colour, whole, without grid lines,
+// protected, scrolled both ways as needed, Tab from cell to cell; every cell
+// a locked one-line text of up to 60 characters in Arial 8.25.
+void SetUpSheet(grid::GridSheet& grid, int colCount, const QString& printJobName);
+
+// Back to the fixed rows: the item rows go, the last row moves up to row 9.
+void CutToFixedRows(grid::GridSheet& grid);
+
+// Adds one item row before the last row, as a copy of the template row with
+// every cell setting, and gives its number.
+int AppendItemRow(grid::GridSheet& grid);
+
+int LastItemRow(const grid::GridSheet& grid);
+
+// The number in col of each item row, 0 where it holds none.
+std::vector<qint64> ItemKeys(const grid::GridSheet& grid, int col);
+
+}  // namespace appraisal::standardsheet

@@ -1,0 +1,76 @@
+#include "appraisal/workplan/WorkplanEducator.h"
+
+#include "appraisal/scoring/AppraisalPostLevel.h"
+#include "platform/db/Connection.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace workplan {
+namespace {
+const QString NoEducator = u"Error Loading Selected Educator"_s;
+const QString InvalidPostLevel = u"Invalid PostLevel for Educator."_s;
+const QString MissingDescriptors =
+    u"Error Loading Performance Activities, Kindly advise the Educator to select descriptors  she/he is to be "
+    u"evaluated on for this Performnce Standard"_s;
+}  // namespace
+
+std::optional<int> PostLevelOf(const db::Value& storedPostLevel)
+{
+    const double value = scoring::PostLevelValue(storedPostLevel);
+    if (value < 1 || value > 5 || std::floor(value) != value)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+int StandardCountOf(int postLevel)
+{
+    if (postLevel <= 1)
+        return 0;
+    return postLevel == 2 ? 1 : 7;
+}
+
+int StoredStandardOf(int postLevel, int shownStandard) { return postLevel == 2 ? 6 : shownStandard; }
+
+EducatorHeaderResult ReadEducatorHeader(const db::Connection& connection, qint64 educatorId)
+{
+    const db::Recordset educator =
+        connection.query(u"SELECT SName, Initials, IDNumber, PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
+    if (educator.eof())
+        return {std::nullopt, NoEducator};
+    const std::optional<int> postLevel = PostLevelOf(educator.field(u"PostLevel"_s));
+    if (!postLevel)
+        return {std::nullopt, InvalidPostLevel};
+    EducatorHeader header;
+    header.name = u" "_s + educator.text(u"SName"_s) + u" "_s + educator.text(u"Initials"_s);
+    header.idNumber = u" "_s + educator.text(u"IDNumber"_s);
+    header.postLevel = *postLevel;
+    header.standardCount = StandardCountOf(*postLevel);
+    return {header, QString()};
+}
+
+WorkplanPostLevel ReadWorkplanPostLevel(const db::Connection& connection, qint64 educatorId)
+{
+    const db::Recordset educator = connection.query(u"SELECT PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
+    if (educator.eof())
+        return {std::nullopt, NoEducator};
+    const std::optional<int> postLevel = PostLevelOf(educator.field(0));
+    if (!postLevel || *postLevel < 2)
+        return {std::nullopt, InvalidPostLevel};
+    return {postLevel, QString()};
+}
+
+scoring::StandardRowsResult ReadWorkplanRows(const db::Connection& connection, qint64 educatorId, int postLevel,
+                                             int shownStandard)
+{
+    scoring::StandardRowsRequest request;
+    request.family = postLevel == 2 ? scoring::StandardFamily::PostLevels1to2 : scoring::StandardFamily::PostLevels3to5;
+    request.educatorId = educatorId;
+    request.standard = StoredStandardOf(postLevel, shownStandard);
+    request.missingDescriptorsMessage = MissingDescriptors;
+    request.skipsClassroomTeaching = true;
+    return scoring::ReadFamilyStandardRows(connection, request);
+}
+
+}  // namespace workplan

@@ -1,0 +1,412 @@
+#include "WorkplanTestSchool.h"
+
+#include "appraisal/register/RegisterCommands.h"
+#include "appraisal/register/RegisterQueries.h"
+#include "appraisal/workplan/WorkplanSheet.h"
+#include "common/frm2012PrintGrids.h"
+#include "platform/print/PrinterList.h"
+#include "support/PdfReadBack.h"
+#include "support/XlrdReadBack.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+namespace fx = schooldb::fixture;
+namespace Answer = dialogs::Answer;
+
+namespace {
+
+// Standard 1 of the post level 3 to 4 tables: heading 1, "Classroom teaching",
+// holds items 1 to 9; heading 2 items 10 to 15.
+constexpr int Deputy = fx::DeputyA;  // post level "03"
+
+struct StoredPlanRow {
+    qint64 criteriaId;
+    QString keyActivity;
+    QString targets;
+    QString timeframe;
+    QString indicators;
+    QString factors;
+    QString date;
+    bool operator==(const StoredPlanRow&) const = default;
+};
+void PrintTo(const StoredPlanRow& row, std::ostream* out)
+{
+    *out << row.criteriaId << " [" << row.keyActivity.toStdString() << "] [" << row.targets.toStdString() << "] ["
+         << row.timeframe.toStdString() << "] [" << row.indicators.toStdString() << "] ["
+         << row.factors.toStdString() << "] " << row.date.toStdString();
+}
+
+class WorkplanWindowTest : public WorkplanTestSchool {
+protected:
+    appraisal::PagedStandardWindow* openPlan(long edId) { return open(EducatorWindow::Workplan, edId); }
+
+    void storePlan(int edId, int standard, qint64 criteriaId, const QString& keyActivity, const QString& targets,
+                   const QString& timeframe = u" "_s, int year = Year)
+    {
+        school().execute(u"INSERT INTO Telvo_Educator_Workplan (DataYear, EdID, StandardID, CriteriaID, KeyActivity, "
+                         u"Targets, Timeframe, PerformanceIndicators, ContextualFactors, Datecompleted) "
+                         u"VALUES (?, ?, ?, ?, ?, ?, ?, ' ', ' ', '01/02/2026')"_s,
+                         {year, edId, standard, criteriaId, keyActivity, targets, timeframe});
+    }
+    std::vector<StoredPlanRow> storedPlan(int edId, int standard, int year = Year)
+    {
+        std::vector<StoredPlanRow> rows;
+        const db::Recordset rs = school().query(
+            u"SELECT CriteriaID, KeyActivity, Targets, Timeframe, PerformanceIndicators, ContextualFactors, "
+            u"Datecompleted FROM Telvo_Educator_Workplan WHERE DataYear = ? AND EdID = ? AND StandardID = ? "
+            u"ORDER BY CriteriaID"_s,
+            {year, edId, standard});
+        for (const auto& r : rs.rows()) {
+            rows.push_back({r[0].toLongLong(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(),
+                            r[5].toString(), r[6].toString()});
+        }
+        return rows;
+    }
+    // Saves the shown standard, answering Yes and taking the boxes that follow.
+    void save(appraisal::PagedStandardWindow& window, int boxes = 1)
+    {
+        dialogs().queueAnswer(Answer::Yes);
+        for (int i = 0; i < boxes; ++i)
+            dialogs().queueAnswer(Answer::Ok);
+        window.cmdSave->click();
+    }
+    static int spanRows(const grid::GridSheet& grid, int col, int row)
+    {
+        int anchorCol = col, anchorRow = row, cols = 1, rows = 1;
+        return grid.GetCellSpan(col, row, anchorCol, anchorRow, cols, rows) && anchorRow == row ? rows : 0;
+    }
+};
+
+TEST_F(WorkplanWindowTest, PostLevelTwoPlansStandardSixInItsHeadingBlocks)
+{
+    appraisal::PagedStandardWindow* window = openPlan(fx::HodA);
+    ASSERT_NE(window, nullptr);
+    const grid::GridSheet& grid = *window->gridPL;
+    EXPECT_EQ(window->windowTitle(), u"Telvo Instrument - WorkPlan"_s);
+    EXPECT_EQ(window->txtStandardID->text(), u"1"_s);
+    EXPECT_EQ(window->txtStandardMax->text(), u"1"_s);
+    EXPECT_FALSE(window->cmdNext->isEnabled());
+    EXPECT_FALSE(window->cmdPrevious->isEnabled());
+
+    const QString standard =
+        school().query(u"SELECT Standard FROM Telvo_PerformanceStandards WHERE StandardID = 6"_s).text(u"Standard"_s);
+    EXPECT_EQ(grid.GetCellText(1, 2), u"Performance Standard 6: "_s + standard.toUpper());
+    EXPECT_EQ(grid.GetCellText(1, 1), u"Educator:"_s);
+    EXPECT_TRUE(grid.GetCellText(5, 1).startsWith(u" "_s));
+    EXPECT_EQ(grid.RowCount(), 9 + 19 + 1 - 1);
+    // Four heading blocks of 7, 5, 5 and 2 rows, each joined over its heading
+    // and its four plan texts.
+    int row = 9;
+    for (const int rows : {7, 5, 5, 2}) {
+        for (const int col : {1, 7, 8, 9, 10})
+            EXPECT_EQ(spanRows(grid, col, row), rows) << "col " << col << " row " << row;
+        EXPECT_EQ(spanRows(grid, 5, row), 0);
+        row += rows;
+    }
+    EXPECT_EQ(grid.GetCellText(4, 9), u"0"_s);
+    EXPECT_EQ(grid.ActiveCol(), 8);
+    EXPECT_EQ(grid.ActiveRow(), 9);
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(WorkplanWindowTest, PostLevelsThreeToFiveShowTheChosenDescriptorsAndPageThroughSeven)
+{
+    for (int standard = 1; standard <= 7; ++standard)
+        chooseAll(fx::PostLevel5, standard);
+    appraisal::PagedStandardWindow* window = openPlan(fx::PostLevel5);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->txtStandardMax->text(), u"7"_s);
+    EXPECT_FALSE(window->cmdPrevious->isEnabled());
+    // Standard 1: "Classroom teaching" gives no rows; items 10 to 15 follow.
+    EXPECT_EQ(keysShown(*window->gridPL, 3), (std::vector<qint64>{10, 11, 12, 13, 14, 15}));
+    EXPECT_TRUE(window->gridPL->GetCellText(5, 4).startsWith(u"(1) Classroom teaching, (2) "_s));
+    for (int standard = 2; standard <= 7; ++standard) {
+        window->cmdNext->click();
+        EXPECT_EQ(window->txtStandardID->text(), QString::number(standard));
+        EXPECT_TRUE(window->cmdPrevious->isEnabled());
+        EXPECT_EQ(window->cmdNext->isEnabled(), standard < 7);
+        EXPECT_TRUE(window->gridPL->GetCellText(1, 2).startsWith(u"Performance Standard %1: "_s.arg(standard)));
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(WorkplanWindowTest, ChosenDescriptorsOfAnyYearAreListedOnceInKeyOrder)
+{
+    choose(Deputy, 1, 12);
+    choose(Deputy, 1, 10);
+    choose(Deputy, 1, 11, u"No"_s);
+    choose(Deputy, 1, 13, u"Yes"_s, Year - 1);  // an earlier year only
+    choose(Deputy, 1, 14, u"Yes"_s, Year - 1);
+    choose(Deputy, 1, 14);
+    choose(Deputy, 1, 2);  // under "Classroom teaching"
+    gProfID = u"6"_s;
+    appraisal::PagedStandardWindow* window = openPlan(Deputy);
+    ASSERT_NE(window, nullptr);
+    const grid::GridSheet& grid = *window->gridPL;
+    EXPECT_EQ(keysShown(grid, 3), (std::vector<qint64>{10, 12, 13, 14}));
+    EXPECT_EQ(spanRows(grid, 7, 9), 4);
+    const db::Recordset item =
+        school().query(u"SELECT CriteriaLetter, Activity FROM Telvo_PerformanceCriteriasPL3to4 WHERE StandardID = 1 "
+                       u"AND CriteriaID = 12"_s);
+    EXPECT_EQ(grid.GetCellText(5, 10), u"("_s + item.text(u"CriteriaLetter"_s) + u")"_s + item.text(u"Activity"_s));
+    EXPECT_EQ(grid.GetCellText(2, 10), u"12"_s + item.text(u"CriteriaLetter"_s));
+    // Profile 6 sees the activities of the item rows locked and grey.
+    window->gridPL->setCursorCol(5);
+    window->gridPL->setCursorRow(10);
+    EXPECT_TRUE(window->gridPL->CellLocked());
+    EXPECT_EQ(window->gridPL->CellBackColour(), QColor(0xDF, 0xDF, 0xDF));
+}
+
+TEST_F(WorkplanWindowTest, RefusalsShowTheirMessageAndCloseTheWindow)
+{
+    struct Case {
+        const char* label;
+        long edId;
+        db::Value postLevel;  // written first unless invalid
+        QString message;
+        bool shows;  // the window shows before it closes
+    };
+    const QString invalid = u"Invalid PostLevel for Educator."_s;
+    const std::vector<Case> cases = {
+        {"unknown educator", 9999, db::Null(), u"Error Loading Selected Educator"_s, false},
+        {"empty", Deputy, u""_s, invalid, false},
+        {"null", Deputy, db::Null(), invalid, false},
+        {"06", Deputy, u"06"_s, invalid, false},
+        {"2.5", Deputy, u"2.5"_s, invalid, false},
+        {"-3", Deputy, u"-3"_s, invalid, false},
+        {"post level 1 at its first standard", Deputy, u"01"_s, invalid, true},
+        {"no descriptor chosen", Deputy, u"03"_s,
+         u"Error Loading Performance Activities, Kindly advise the Educator to select descriptors  she/he is to be "
+         u"evaluated on for this Performnce Standard"_s,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.edId != 9999)
+            setPostLevel(c.edId, c.postLevel);
+        dialogs().queueAnswer(Answer::Ok);
+        m_window = makeEducatorWindow(EducatorWindow::Workplan, c.edId, nullptr);
+        auto* window = dynamic_cast<appraisal::PagedStandardWindow*>(m_window.get());
+        ASSERT_NE(window, nullptr);
+        if (c.shows) {
+            window->exec();  // ends by itself
+            EXPECT_EQ(window->txtStandardMax->text(), c.postLevel == u"01"_s ? u"0"_s : u"7"_s);
+        } else {
+            EXPECT_EQ(window->exec(), QDialog::Rejected);
+        }
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{c.message});
+        dialogs().clear();
+    }
+    // "5x" reads as 5, "3.0" as 3.
+    chooseAll(Deputy, 1);
+    for (const QString& postLevel : {u"5x"_s, u"3.0"_s}) {
+        setPostLevel(Deputy, postLevel);
+        ASSERT_NE(openPlan(Deputy), nullptr) << postLevel.toStdString();
+    }
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(WorkplanWindowTest, SavedRowsStayWithTheirItemsAfterTheChoiceChanged)
+{
+    for (const int item : {10, 12, 13})
+        choose(Deputy, 1, item);
+    // Saved when items 11, 12 and 13 were chosen: 11 is no longer shown.
+    storePlan(Deputy, 1, 11, u"1"_s, u"targets of 11"_s, u"week 1"_s);
+    storePlan(Deputy, 1, 12, u"1"_s, u" "_s, u"week 2"_s);
+    storePlan(Deputy, 1, 13, u"0"_s, u"targets of 13"_s);
+    storePlan(Deputy, 1, 10, u"0"_s, u"last year's"_s, u" "_s, Year - 1);
+    appraisal::PagedStandardWindow* window = openPlan(Deputy);
+    ASSERT_NE(window, nullptr);
+    const grid::GridSheet& grid = *window->gridPL;
+    EXPECT_EQ(keysShown(grid, 3), (std::vector<qint64>{10, 12, 13}));
+    EXPECT_EQ(grid.GetCellText(4, 9), u"0"_s);
+    EXPECT_EQ(grid.GetCellText(4, 10), u"1"_s);
+    EXPECT_EQ(grid.GetCellText(4, 11), u"0"_s);
+    // The block shows the text of its lowest stored key whose text is not blank.
+    EXPECT_EQ(grid.GetCellText(7, 9), u"targets of 13"_s);
+    EXPECT_EQ(grid.GetCellText(8, 9), u"week 2"_s);
+    EXPECT_EQ(grid.GetCellText(7, 10), QString());
+
+    save(*window);
+    EXPECT_EQ(dialogs().prompts().back(), u"Your Information has been Saved."_s);
+    dialogs().clear();
+    const std::vector<StoredPlanRow> expected = {
+        {10, u"0"_s, u"targets of 13"_s, u"week 2"_s, u" "_s, u" "_s, u"03/03/2026"_s},
+        {12, u"1"_s, u" "_s, u" "_s, u" "_s, u" "_s, u"03/03/2026"_s},
+        {13, u"0"_s, u" "_s, u" "_s, u" "_s, u" "_s, u"03/03/2026"_s},
+    };
+    EXPECT_EQ(storedPlan(Deputy, 1), expected);
+    EXPECT_EQ(storedPlan(Deputy, 1, Year - 1).size(), 1u);
+    EXPECT_EQ(grid.GetCellText(7, 9), u"targets of 13"_s);
+}
+
+TEST_F(WorkplanWindowTest, SaveStoresTheTypedPlanCleanedAndReloadsIt)
+{
+    appraisal::PagedStandardWindow* window = openPlan(fx::HodA);
+    ASSERT_NE(window, nullptr);
+    grid::GridSheet& grid = *window->gridPL;
+    grid.SetCellText(7, 9, u"  Targets\r\nof the block\r\n"_s);
+    grid.SetCellText(8, 9, u" \r\n "_s);
+    grid.SetCellText(4, 10, u"1"_s);
+    grid.SetCellText(10, 16, u"O'Neill's factors"_s);
+
+    dialogs().queueAnswer(Answer::No);
+    window->cmdSave->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Save Data ?\r\n\r\nAre you Sure ?"_s});
+    dialogs().clear();
+    EXPECT_TRUE(storedPlan(fx::HodA, 6).empty());
+
+    save(*window);
+    save(*window);  // twice: still one row per item
+    dialogs().clear();
+    const std::vector<StoredPlanRow> stored = storedPlan(fx::HodA, 6);
+    ASSERT_EQ(stored.size(), 19u);
+    EXPECT_EQ(stored[0].targets, u"Targets\r\nof the block"_s);
+    EXPECT_EQ(stored[0].timeframe, u" "_s);
+    EXPECT_EQ(stored[0].date, u"03/03/2026"_s);
+    EXPECT_TRUE(storedPlan(fx::HodA, 1).empty()) << "post level 2 plans standard 6";
+    EXPECT_EQ(grid.GetCellText(7, 9), u"Targets\r\nof the block"_s);
+    EXPECT_EQ(grid.GetCellText(4, 10), u"1"_s);
+    EXPECT_EQ(grid.GetCellText(10, 16), u"O'Neill's factors"_s);
+
+    // The register finds this year's work plan, and not last year's.
+    const RegisterQueries queries(school());
+    EXPECT_TRUE(queries.hasWorkplan(fx::HodA, Year));
+    EXPECT_FALSE(queries.hasWorkplan(fx::HodA, Year + 1));
+}
+
+TEST_F(WorkplanWindowTest, AFailedSaveKeepsTheStoredPlanAndTheTyping)
+{
+    chooseAll(Deputy, 1);
+    storePlan(Deputy, 1, 10, u"1"_s, u"stored targets"_s);
+    appraisal::PagedStandardWindow* window = openPlan(Deputy);
+    ASSERT_NE(window, nullptr);
+    grid::GridSheet& grid = *window->gridPL;
+    const std::vector<StoredPlanRow> before = storedPlan(Deputy, 1);
+
+    // Too long for its column: refused before anything is written.
+    grid.SetCellText(8, 9, QString(256, u'x'));
+    dialogs().queueAnswer(Answer::Yes);
+    dialogs().queueAnswer(Answer::Ok);
+    window->cmdSave->click();
+    EXPECT_EQ(dialogs().prompts().back(),
+              u"The text in row 1 is longer than 255 characters. Please shorten it and save again."_s);
+    dialogs().clear();
+    EXPECT_EQ(storedPlan(Deputy, 1), before);
+    EXPECT_EQ(grid.GetCellText(8, 9), QString(256, u'x'));
+
+    // A write that fails half-way: the old rows stay whole.
+    grid.SetCellText(8, 9, u"week 3"_s);
+    school().execute(u"CREATE TRIGGER refuse_plan BEFORE INSERT ON Telvo_Educator_Workplan WHEN NEW.CriteriaID = 12 "
+                     u"BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"_s);
+    dialogs().queueAnswer(Answer::Yes);
+    dialogs().queueAnswer(Answer::Ok);
+    window->cmdSave->click();
+    ASSERT_EQ(dialogs().boxes().size(), 2u);
+    EXPECT_TRUE(dialogs().boxes()[1].prompt.contains(u"the disk is full"_s));
+    EXPECT_TRUE(dialogs().boxes()[1].prompt.endsWith(u"Procedure: saveEducatorWorkplan Routine"_s));
+    dialogs().clear();
+    EXPECT_EQ(storedPlan(Deputy, 1), before);
+    EXPECT_EQ(grid.GetCellText(8, 9), u"week 3"_s);
+    EXPECT_TRUE(window->gridPL->isVisible());
+
+    // Another user saved meanwhile: refused, nothing written.
+    school().execute(u"DROP TRIGGER refuse_plan"_s);
+    school().execute(u"UPDATE Telvo_Educator_Workplan SET Targets = 'theirs' WHERE EdID = ?"_s, {Deputy});
+    dialogs().queueAnswer(Answer::Yes);
+    dialogs().queueAnswer(Answer::Ok);
+    window->cmdSave->click();
+    EXPECT_EQ(dialogs().prompts().back(), SliceSave::changedByAnotherUserMessage());
+    dialogs().clear();
+    EXPECT_EQ(storedPlan(Deputy, 1).front().targets, u"theirs"_s);
+    EXPECT_EQ(grid.GetCellText(8, 9), u"week 3"_s);
+}
+
+TEST_F(WorkplanWindowTest, TheTargetsColumnFillsTheGridsWidthAndNeverLessThanItsMinimum)
+{
+    appraisal::PagedStandardWindow* window = openPlan(fx::HodA);
+    ASSERT_NE(window, nullptr);
+    grid::GridSheet& grid = *window->gridPL;
+    workplan::sheet::FitTargetsColumn(grid, 30000);
+    EXPECT_EQ(grid.ColWidth(7), 30000 - 540 - (2500 + 495 + 7000 + 3 * 1995));
+    workplan::sheet::FitTargetsColumn(grid, 12000);
+    EXPECT_EQ(grid.ColWidth(7), 1000);
+}
+
+TEST_F(WorkplanWindowTest, PrintsAndExportsWhatTheSheetShows)
+{
+    for (int standard = 1; standard <= 7; ++standard)
+        chooseAll(Deputy, standard);
+    appraisal::PagedStandardWindow* window = openPlan(Deputy);
+    ASSERT_NE(window, nullptr);
+    window->cmdNext->click();
+    window->cmdNext->click();
+    grid::GridSheet& grid = *window->gridPL;
+    grid.SetCellText(7, 9, u"Unsaved target"_s);
+
+    const QString pdf = tempPath(u"plan.pdf"_s);
+    QTimer::singleShot(0, window, [&] {
+        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->pGrid, &grid);
+        EXPECT_EQ(grid.GetCellBorder(1, 1, grid::Side::Top).style, grid::BorderStyle::FineSolid);
+        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
+        dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueFile(pdf);
+        dialog->cmdPrint->click();
+    });
+    window->cmdPrint->click();
+    EXPECT_EQ(grid.GetCellBorder(1, 1, grid::Side::Top).style, grid::BorderStyle::Solid);
+    // The layout's blanks and line breaks aside.
+    const QString text = pdfPageTexts(pdf).join(u"\n"_s).simplified();
+    EXPECT_TRUE(text.contains(u"Telvo Instrument - Performance Appraisal"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"2026/03/03"_s));
+    EXPECT_TRUE(text.contains(u"Unsaved target"_s));
+    EXPECT_TRUE(text.contains(u"PERFORMANCE STANDARD 3"_s, Qt::CaseInsensitive));
+    dialogs().clear();
+
+    const QString file = tempPath(u"plan.xls"_s);
+    dialogs().queueFile(file);
+    window->cmdExport->click();
+    ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs().fileDialogs()[0].fileName,
+              u"Hollin v1.1.0 - Telvo WorkPlan (Ed %1, 3 of 7)  - 2026-03-03 21-05.xls"_s.arg(Deputy));
+    EXPECT_TRUE(dialogs().boxes().empty());
+    ReadBook book;
+    readWithXlrd(file, &book);
+    EXPECT_EQ(book.sheetNames, QStringList{u"WorkPlan"_s});
+    bool found = false;
+    for (const ReadCell& cell : book.cells)
+        found = found || cell.text == u"Unsaved target"_s;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescriptors)
+{
+    choose(Deputy, 1, 10, u"Yes"_s, Year - 1);
+    signIn(fx::user::Deputy);  // the deputy's own account
+    const RegisterQueries queries(school());
+    const SignedInUser user = SignedInUser::fromSignIn(Deputy);
+    const RegisterCommands commands(queries, user, Year, Year);
+    EXPECT_EQ(commands.check(RegisterCommand::Workplan, Deputy, u"x"_s).refusal,
+              RegisterCommands::descriptorsMissingMessage());
+
+    // The descriptor choice of this year, saved through its window, opens it.
+    appraisal::PagedStandardWindow* window = open(EducatorWindow::Descriptors, Deputy);
+    ASSERT_NE(window, nullptr);
+    save(*window);
+    dialogs().clear();
+    const CommandDecision decision = commands.check(RegisterCommand::Workplan, Deputy, u"x"_s);
+    EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
+    EXPECT_EQ(decision.window, EducatorWindow::Workplan);
+    EXPECT_NE(makeEducatorWindow(decision.window, Deputy, nullptr), nullptr);
+}
+
+}  // namespace
