@@ -280,13 +280,16 @@ Recordset Connection::query(const QString& sql, const Params& params) const
     StatementCache::Lease lease;
     prepareAndBind(*m_statements, lease, m_db, sql, params);
     sqlite3_stmt* statement = lease.get();
+    // The columns are read after the first step: a statement kept from
+    // before a change of the schema is prepared again by that step, and a
+    // "SELECT *" may then have other columns.
+    int rc = sqlite3_step(statement);
     const int columnCount = sqlite3_column_count(statement);
     QStringList names;
     names.reserve(columnCount);
     for (int i = 0; i < columnCount; ++i)
         names << QString::fromUtf8(sqlite3_column_name(statement, i));
     std::vector<std::vector<Value>> rows;
-    int rc = sqlite3_step(statement);
     while (rc == SQLITE_ROW) {
         std::vector<Value>& row = rows.emplace_back();
         row.reserve(static_cast<std::size_t>(columnCount));

@@ -267,6 +267,60 @@ TEST_F(DatabaseTest, CopyThatFailsHalfWayLeavesNoTableBehind)
     EXPECT_FALSE(target.tableExists(QStringLiteral("Telvo_X")));
 }
 
+TEST_F(DatabaseTest, StatementsRunAgainFollowTheSchemaAndTheAttachedFiles)
+{
+    Connection connection;
+    connection.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    connection.execute(QStringLiteral("CREATE TABLE T (Id INTEGER, Name TEXT)"));
+    const QString insert = QStringLiteral("INSERT INTO T (Id, Name) VALUES (?, ?)");
+    connection.execute(insert, {1, QStringLiteral("Ann")});
+    const QString all = QStringLiteral("SELECT * FROM T");
+    EXPECT_EQ(connection.query(all).fieldCount(), 2);
+
+    // The same text after the table changed shape reads the new shape.
+    connection.execute(QStringLiteral("ALTER TABLE T ADD COLUMN Grade TEXT"));
+    const Recordset wider = connection.query(all);
+    EXPECT_EQ(wider.fieldNames(), (QStringList{QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("Grade")}));
+    EXPECT_TRUE(wider.field(2).isNull());
+
+    // More different statements than the connection keeps: each runs, and
+    // so does the first again.
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(connection.query(QStringLiteral("SELECT %1 + Id FROM T").arg(i)).field(0).toInt(), i + 1);
+    EXPECT_EQ(connection.query(all).recordCount(), 1);
+
+    // A refused run leaves the statement fit for the next one, with no value
+    // of the refused run left bound.
+    EXPECT_THROW(connection.execute(insert, {2}), DbError);
+    connection.execute(insert, {2, QStringLiteral("Ben")});
+    EXPECT_EQ(connection.query(QStringLiteral("SELECT Name FROM T WHERE Id = ?"), {2}).text(QStringLiteral("Name")),
+              QStringLiteral("Ben"));
+
+    // A dropped table is reported as on the first run; a new one of the name
+    // is read as it is.
+    connection.execute(QStringLiteral("DROP TABLE T"));
+    EXPECT_THROW(connection.query(all), DbError);
+    connection.execute(QStringLiteral("CREATE TABLE T (Other TEXT)"));
+    EXPECT_EQ(connection.query(all).fieldNames(), QStringList{QStringLiteral("Other")});
+
+    // Statements kept for an attached file let it go, and read it again
+    // once it is attached again.
+    const QString other = makeDatabase(QStringLiteral("other.mdb"));
+    {
+        Connection setup;
+        setup.open(other, QStringLiteral("s3cret!"));
+        setup.execute(QStringLiteral("CREATE TABLE Src (V INTEGER)"));
+        setup.execute(QStringLiteral("INSERT INTO Src (V) VALUES (7)"));
+    }
+    const QString attached = QStringLiteral("SELECT V FROM src.Src");
+    connection.attach(other, QStringLiteral("src"), QStringLiteral("s3cret!"));
+    EXPECT_EQ(connection.query(attached).field(0).toInt(), 7);
+    connection.detach(QStringLiteral("src"));
+    EXPECT_THROW(connection.query(attached), DbError);
+    connection.attach(other, QStringLiteral("src"), QStringLiteral("s3cret!"));
+    EXPECT_EQ(connection.query(attached).field(0).toInt(), 7);
+}
+
 }  // namespace
 
 namespace {
