@@ -25,7 +25,8 @@ bool RunDataRoutine(const QString& location, const QString& procedure,
     } catch (const std::exception& error) {
         ReportError(location, QString::fromLocal8Bit(error.what()), procedure, 0);
     }
-    CloseConnection();
+    if (!ConnectionHold::active())
+        CloseConnection();
     return ranThrough;
 }
 

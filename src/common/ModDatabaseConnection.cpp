@@ -85,9 +85,31 @@ ConnectionScope::ConnectionScope() : m_opensHere(!(gDbConnection && gDbConnectio
 
 ConnectionScope::~ConnectionScope()
 {
-    if (m_opensHere)
+    if (m_opensHere && !ConnectionHold::active())
         CloseConnection();
 }
+
+namespace {
+
+bool connectionOpen() { return gDbConnection && gDbConnection->isOpen(); }
+
+int& holdsLasting()
+{
+    static int holds = 0;
+    return holds;
+}
+
+}  // namespace
+
+ConnectionHold::ConnectionHold() : m_wasOpen(connectionOpen()) { ++holdsLasting(); }
+
+ConnectionHold::~ConnectionHold()
+{
+    if (--holdsLasting() == 0 && !m_wasOpen)
+        CloseConnection();
+}
+
+bool ConnectionHold::active() { return holdsLasting() > 0; }
 
 db::Connection& Db()
 {

@@ -48,7 +48,7 @@ void CloseConnection();
 bool EnsureConnection();
 // Holds the connection open for a stretch of work: opens it when none is open
 // and, at the end, closes it only when it opened it, so a caller's connection
-// is left as it was.
+// is left as it was. Inside a ConnectionHold it leaves open what it opened.
 class ConnectionScope {
 public:
     ConnectionScope();
@@ -58,6 +58,26 @@ public:
 
 private:
     bool m_opensHere;
+};
+
+// One connection for all the steps of a window's load: while a hold lasts,
+// the connection the first step opens stays open for the next steps (scopes
+// and data routines do not close it). The hold's end closes a connection
+// opened during it and leaves one that was open before as it was. It opens
+// nothing itself, so a connection that cannot be opened is reported by the
+// step that needs it, as without a hold.
+class ConnectionHold {
+public:
+    ConnectionHold();
+    ~ConnectionHold();
+    ConnectionHold(const ConnectionHold&) = delete;
+    ConnectionHold& operator=(const ConnectionHold&) = delete;
+
+    // Whether a hold lasts.
+    static bool active();
+
+private:
+    bool m_wasOpen;
 };
 
 // The open connection; throws db::DbError (not open) when there is none, so

@@ -23,10 +23,15 @@ void RecordWindow::setVisible(bool visible)
 bool RecordWindow::ensureLoaded()
 {
     if (!m_loaded) {
+        // The load and the first show's load share one connection, released
+        // when the first show's load is done.
+        m_loadConnection.emplace();
         m_tag.beginLoad();
         m_loaded = Form_Load();
         if (*m_loaded)
             m_tag.endLoad();
+        else
+            m_loadConnection.reset();
     }
     return *m_loaded;
 }
@@ -45,9 +50,10 @@ void RecordWindow::closeWindow()
 void RecordWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_tag.takeFirstLoad())
-        return;
-    m_inFirstShow = true;
-    Form_FirstShow();
-    m_inFirstShow = false;
+    if (m_tag.takeFirstLoad()) {
+        m_inFirstShow = true;
+        Form_FirstShow();
+        m_inFirstShow = false;
+    }
+    m_loadConnection.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FormTag.h"
+#include "common/ModDatabaseConnection.h"
 
 #include <QDialog>
 
@@ -19,6 +20,9 @@
 //   - Form_FirstShow() is the one-time load that follows the first show
 //     (the tag "Loaded" is cleared first). It may close the window through
 //     closeWindow(), which is safe there as everywhere else.
+//   - Both loads share one connection to the school database: their data
+//     routines and lookups reuse the connection the first of them opens,
+//     which closes when the first show's load is done.
 //   - recordID() is the key the caller set; a subclass gives the setter the
 //     record's own name (setEducatorID, setLearnerID).
 class RecordWindow : public QDialog {
@@ -57,4 +61,5 @@ private:
     FormTag m_tag;
     std::optional<bool> m_loaded;  // empty until the load has run
     bool m_inFirstShow = false;
+    std::optional<ConnectionHold> m_loadConnection;
 };

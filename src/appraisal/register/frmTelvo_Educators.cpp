@@ -309,8 +309,8 @@ void frmTelvo_Educators::LoadEducators()
     setCount(u"0"_s);
     lblDSGCount->setText(u"0"_s);
     frameDSGMember->setTitle(QString());
+    const ConnectionScope connection;
     try {
-        OpenConnection();
         const ListRule rule = RoleFilter(signedInUser());
         applyVisibility(rule.buttons);
         const std::vector<EducatorListRow> rows =
@@ -330,7 +330,6 @@ void frmTelvo_Educators::LoadEducators()
         reportError(error.description(), u"Load Educators Routine"_s, static_cast<double>(error.number()));
     }
     setCount(QString::number(gridEducator->RowCount()));
-    CloseConnection();
 }
 
 void frmTelvo_Educators::setCount(const QString& count)
@@ -563,6 +562,8 @@ bool ShowEducatorRegister()
     }
     auto* window = new frmTelvo_Educators;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The load and the list that the first show reads share one connection.
+    const ConnectionHold load;
     if (!window->Form_Load()) {
         delete window;
         return false;

@@ -2,6 +2,7 @@
 
 #include "appraisal/register/PanelWindows.h"
 #include "appraisal/register/frmTelvo_Educators.h"
+#include "appraisal/scoresheets/ScoreSheetWindows.h"
 #include "appraisal/scoring/AppraisalWindows.h"
 #include "appraisal/shell/TelvoTemplate.h"
 #include "appraisal/shell/frmLogin.h"
@@ -29,6 +30,7 @@ std::unique_ptr<frmSelectdatabase> MakeTelvoStartupWindow()
     registerPanelWindows();
     registerWorkplanWindows();
     registerAppraisalWindows();
+    registerScoreSheetWindows();
 
     StartupProgram program;
     program.productWord = ProductWord();

@@ -3,8 +3,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/db/SqlNames.h"
+#include "platform/db/StatementCache.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -48,100 +50,73 @@ bool& openReadOnly()
     return readOnly;
 }
 
-class Statement {
-public:
-    Statement(sqlite3* db, const QString& sql)
-    {
-        const QByteArray utf8 = sql.toUtf8();
-        const char* tail = nullptr;
-        m_rc = sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &m_stmt, &tail);
-        if (m_rc == SQLITE_OK && tail != nullptr && !QByteArray(tail).trimmed().isEmpty()) {
-            // One statement a call: a second one hidden in the text never runs.
-            m_rc = SQLITE_ERROR;
-            m_tailRefused = true;
-        }
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    int prepareResult() const { return m_rc; }
-    bool tailRefused() const { return m_tailRefused; }
-    sqlite3_stmt* get() const { return m_stmt; }
-
-    int bind(const Params& params)
-    {
-        if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(m_stmt))
-            return SQLITE_RANGE;
-        int index = 1;
-        for (const Value& value : params) {
-            int rc = SQLITE_OK;
-            if (value.isNull()) {
-                rc = sqlite3_bind_null(m_stmt, index);
-            } else {
-                switch (value.typeId()) {
-                case QMetaType::Bool:
-                case QMetaType::Int:
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                case QMetaType::Long:
-                case QMetaType::Short:
-                    rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
-                    break;
-                case QMetaType::ULongLong:
-                case QMetaType::ULong:
-                    rc = sqlite3_bind_int64(m_stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
-                    break;
-                case QMetaType::Double:
-                case QMetaType::Float:
-                    rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
-                    break;
-                case QMetaType::QByteArray: {
-                    const QByteArray bytes = value.toByteArray();
-                    rc = sqlite3_bind_blob(m_stmt, index, bytes.constData(), static_cast<int>(bytes.size()),
-                                           SQLITE_TRANSIENT);
-                    break;
-                }
-                default: {
-                    const QByteArray text = value.toString().toUtf8();
-                    rc = sqlite3_bind_text(m_stmt, index, text.constData(), static_cast<int>(text.size()),
-                                           SQLITE_TRANSIENT);
-                    break;
-                }
-                }
+int bindParams(sqlite3_stmt* statement, const Params& params)
+{
+    if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(statement))
+        return SQLITE_RANGE;
+    int index = 1;
+    for (const Value& value : params) {
+        int rc = SQLITE_OK;
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(statement, index);
+        } else {
+            switch (value.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::Long:
+            case QMetaType::Short:
+                rc = sqlite3_bind_int64(statement, index, value.toLongLong());
+                break;
+            case QMetaType::ULongLong:
+            case QMetaType::ULong:
+                rc = sqlite3_bind_int64(statement, index, static_cast<sqlite3_int64>(value.toULongLong()));
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(statement, index, value.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = value.toByteArray();
+                rc = sqlite3_bind_blob(statement, index, bytes.constData(), static_cast<int>(bytes.size()),
+                                       SQLITE_TRANSIENT);
+                break;
             }
-            if (rc != SQLITE_OK)
-                return rc;
-            ++index;
+            default: {
+                const QByteArray text = value.toString().toUtf8();
+                rc = sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()),
+                                       SQLITE_TRANSIENT);
+                break;
+            }
+            }
         }
-        return SQLITE_OK;
+        if (rc != SQLITE_OK)
+            return rc;
+        ++index;
     }
+    return SQLITE_OK;
+}
 
-    Value column(int index) const
-    {
-        switch (sqlite3_column_type(m_stmt, index)) {
-        case SQLITE_NULL:
-            return Value();
-        case SQLITE_INTEGER:
-            return Value(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, index)));
-        case SQLITE_FLOAT:
-            return Value(sqlite3_column_double(m_stmt, index));
-        case SQLITE_BLOB: {
-            const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));
-            return Value(QByteArray(data, sqlite3_column_bytes(m_stmt, index)));
-        }
-        default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
-            return Value(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index)));
-        }
-        }
+Value columnValue(sqlite3_stmt* statement, int index)
+{
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL:
+        return Value();
+    case SQLITE_INTEGER:
+        return Value(static_cast<qlonglong>(sqlite3_column_int64(statement, index)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(statement, index));
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
+        return Value(QByteArray(data, sqlite3_column_bytes(statement, index)));
     }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
-    int m_rc = SQLITE_OK;
-    bool m_tailRefused = false;
-};
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        return Value(QString::fromUtf8(text, sqlite3_column_bytes(statement, index)));
+    }
+    }
+}
 
 [[noreturn]] void throwLastError(sqlite3* db)
 {
@@ -149,13 +124,18 @@ private:
     throw DbError(errorNumberFor(sqlite3_extended_errcode(db), message), message);
 }
 
-void prepareAndBind(Statement& statement, sqlite3* db, const Params& params)
+// Lends the statement of sql from the connection's cache with the
+// parameters bound; throws what the statement's text or values are refused for.
+void prepareAndBind(StatementCache& cache, StatementCache::Lease& lease, sqlite3* db, const QString& sql,
+                    const Params& params)
 {
-    if (statement.tailRefused())
-        throw DbError(kProviderFailure, QStringLiteral("Characters found after end of SQL statement."));
-    if (statement.prepareResult() != SQLITE_OK)
+    bool trailingText = false;
+    if (cache.prepare(db, sql, lease, trailingText) != SQLITE_OK)
         throwLastError(db);
-    const int rc = statement.bind(params);
+    // One statement a call: a second one hidden in the text never runs.
+    if (trailingText)
+        throw DbError(kProviderFailure, QStringLiteral("Characters found after end of SQL statement."));
+    const int rc = bindParams(lease.get(), params);
     if (rc == SQLITE_RANGE)
         throw DbError(kProviderFailure, QStringLiteral("No value given for one or more required parameters."));
     if (rc != SQLITE_OK)
@@ -164,17 +144,20 @@ void prepareAndBind(Statement& statement, sqlite3* db, const Params& params)
 
 }  // namespace
 
+Connection::Connection() : m_statements(std::make_unique<StatementCache>()) {}
+
 Connection::~Connection() { close(); }
 
 void Connection::close()
 {
     if (m_db != nullptr) {
+        m_statements->clear();
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
 }
 
-void Connection::open(const QString& path, const QString& password)
+void Connection::open(const QString& path, const QString& password, OpenMode mode)
 {
     close();
     const QFileInfo info(path);
@@ -183,8 +166,11 @@ void Connection::open(const QString& path, const QString& password)
 
     sqlite3* db = nullptr;
     const QByteArray utf8Path = QFileInfo(path).absoluteFilePath().toUtf8();
-    const int rc = sqlite3_open_v2(utf8Path.constData(), &db,
-                                   openReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    // URI names are on so that a file can be attached read-only; an absolute
+    // path never reads as one.
+    const bool readOnly = mode == OpenMode::ReadOnly || openReadOnly();
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    const int rc = sqlite3_open_v2(utf8Path.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not open file '%1'.").arg(path));
@@ -267,8 +253,8 @@ void Connection::requireOpen() const
 int Connection::execute(const QString& sql, const Params& params)
 {
     requireOpen();
-    Statement statement(m_db, sql);
-    prepareAndBind(statement, m_db, params);
+    StatementCache::Lease statement;
+    prepareAndBind(*m_statements, statement, m_db, sql, params);
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(statement.get());
@@ -292,21 +278,25 @@ void Connection::executeScript(const QString& sql)
 Recordset Connection::query(const QString& sql, const Params& params) const
 {
     requireOpen();
-    Statement statement(m_db, sql);
-    prepareAndBind(statement, m_db, params);
-    const int columnCount = sqlite3_column_count(statement.get());
+    StatementCache::Lease lease;
+    prepareAndBind(*m_statements, lease, m_db, sql, params);
+    sqlite3_stmt* statement = lease.get();
+    // The columns are read after the first step: a statement kept from
+    // before a change of the schema is prepared again by that step, and a
+    // "SELECT *" may then have other columns.
+    int rc = sqlite3_step(statement);
+    const int columnCount = sqlite3_column_count(statement);
     QStringList names;
+    names.reserve(columnCount);
     for (int i = 0; i < columnCount; ++i)
-        names << QString::fromUtf8(sqlite3_column_name(statement.get(), i));
+        names << QString::fromUtf8(sqlite3_column_name(statement, i));
     std::vector<std::vector<Value>> rows;
-    int rc = sqlite3_step(statement.get());
     while (rc == SQLITE_ROW) {
-        std::vector<Value> row;
+        std::vector<Value>& row = rows.emplace_back();
         row.reserve(static_cast<std::size_t>(columnCount));
         for (int i = 0; i < columnCount; ++i)
-            row.push_back(statement.column(i));
-        rows.push_back(std::move(row));
-        rc = sqlite3_step(statement.get());
+            row.push_back(columnValue(statement, i));
+        rc = sqlite3_step(statement);
     }
     if (rc != SQLITE_DONE)
         throwLastError(m_db);
@@ -362,16 +352,20 @@ std::vector<ColumnInfo> Connection::columns(const QString& table, const QString&
     return result;
 }
 
-void Connection::attach(const QString& path, const QString& alias, const QString& password)
+void Connection::attach(const QString& path, const QString& alias, const QString& password, OpenMode mode)
 {
     requireOpen();
     {
         // Checks that the file exists, is a database and takes the password,
         // before the engine would quietly make an empty file of that name.
         Connection other;
-        other.open(path, password);
+        other.open(path, password, mode);
     }
-    execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteName(alias), {QFileInfo(path).absoluteFilePath()});
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString name = mode == OpenMode::ReadOnly
+                             ? QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro")
+                             : absolute;
+    execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteName(alias), {name});
 }
 
 void Connection::detach(const QString& alias)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 struct sqlite3;
 
 namespace db {
@@ -13,6 +15,11 @@ namespace db {
 // How strongly a new database's password verifier is hashed. Files for real
 // use take Interactive; throw-away test files may take Fast.
 enum class VerifierStrength { Interactive, Fast };
+
+// Whether a file is opened for writing. A file that comes from outside (one
+// returned by another user) is read ReadOnly, so that nothing done with it
+// can change it.
+enum class OpenMode { ReadWrite, ReadOnly };
 
 struct ColumnInfo {
     QString name;
@@ -27,14 +34,14 @@ struct ColumnInfo {
 // creates a missing file. Every method that runs SQL throws DbError.
 class Connection {
 public:
-    Connection() = default;
+    Connection();
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     // Opens an existing database file. A file that carries a password verifier
     // opens only with its password; a file without one opens with any password.
-    void open(const QString& path, const QString& password);
+    void open(const QString& path, const QString& password, OpenMode mode = OpenMode::ReadWrite);
 
     // Creates a new, empty database file (refusing one that exists) and opens
     // it. A non-empty password is stored as a verifier, never as itself.
@@ -65,7 +72,8 @@ public:
 
     // Attaches another database file under an alias chosen by the code. Its
     // path is bound as a parameter; its password is checked first.
-    void attach(const QString& path, const QString& alias, const QString& password);
+    void attach(const QString& path, const QString& alias, const QString& password,
+                OpenMode mode = OpenMode::ReadWrite);
     void detach(const QString& alias);
 
     sqlite3* handle() const { return m_db; }
@@ -75,6 +83,9 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    // Statements prepared on this connection, kept for the next run of the
+    // same text; a query changes nothing the caller sees, hence mutable.
+    mutable std::unique_ptr<class StatementCache> m_statements;
 };
 
 // Makes every later open() open its file read-only, as a file without write

@@ -75,6 +75,13 @@ public:
     }
     QModelIndex indexOf(int col, int row) const { return model->index(row - 1, col - 1); }
 
+    // The program's move of the active cell: no LeaveRow; a list selects the row.
+    void setCurrent(const QModelIndex& index);
+    // The rows from firstRow on took other content, moved by shift rows: the
+    // view takes their sizes, states and texts again, and the active cell
+    // follows its row's content.
+    void rowsShifted(int firstRow, int shift);
+
     bool keyTyped(QKeyEvent* event);
     bool clearListCell(const QKeyEvent* event);
     void currentChanged(const QModelIndex& current, const QModelIndex& previous);
@@ -291,6 +298,27 @@ void GridSheetPrivate::applyScrollBars()
     view->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+void GridSheetPrivate::setCurrent(const QModelIndex& index)
+{
+    settingCurrent = true;
+    const auto command = options.isList() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                          : QItemSelectionModel::NoUpdate;
+    view->selectionModel()->setCurrentIndex(index, command);
+    settingCurrent = false;
+}
+
+void GridSheetPrivate::rowsShifted(int firstRow, int shift)
+{
+    const QModelIndex current = view->currentIndex();
+    applyRowSizes(firstRow, data.rowCount());
+    applySpans();
+    model->cellsChanged(CellRange{0, firstRow, data.colCount(), data.rowCount()});
+    if (current.isValid() && current.row() + 1 >= firstRow) {
+        const int row = std::clamp(current.row() + 1 + shift, firstRow, data.rowCount());
+        setCurrent(indexOf(current.column() + 1, row));
+    }
+}
+
 bool GridSheetPrivate::keyTyped(QKeyEvent* event)
 {
     int code = characterCode(event);
@@ -427,19 +455,17 @@ int GridSheet::FindInColumn(int col, int firstRow, int lastRow, const QString& t
     return d->data.find(col, firstRow, last, text, flags & 1 ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
 
+// The row count stays, so the view keeps its rows and only takes the moved
+// content again: the cost follows the rows moved, however many rows are hidden.
 void GridSheet::InsertRows(int row, int count)
 {
     const int rows = d->data.rowCount();
     if (row < 1 || row > rows || count <= 0)
         return;
     count = std::min(count, rows - row + 1);
-    d->model->beginRowRemove(rows - count + 1, count);
     d->data.removeRows(rows - count + 1, count);
-    d->model->endRowRemove();
-    d->model->beginRowInsert(row, count);
     d->data.insertRows(row, count);
-    d->model->endRowInsert();
-    d->applySpans();
+    d->rowsShifted(row, count);
 }
 
 void GridSheet::DeleteRows(int row, int count)
@@ -448,13 +474,9 @@ void GridSheet::DeleteRows(int row, int count)
     if (row < 1 || row > rows || count <= 0)
         return;
     count = std::min(count, rows - row + 1);
-    d->model->beginRowRemove(row, count);
     d->data.removeRows(row, count);
-    d->model->endRowRemove();
-    d->model->beginRowInsert(rows - count + 1, count);
     d->data.insertRows(rows - count + 1, count);
-    d->model->endRowInsert();
-    d->applySpans();
+    d->rowsShifted(row, -count);
 }
 
 void GridSheet::CopyCells(int col, int row, int col2, int row2, int destCol, int destRow)
@@ -503,12 +525,8 @@ void GridSheet::SetActiveCell(int col, int row)
     const QModelIndex index = d->indexOf(col, row);
     if (!index.isValid())
         return;
-    d->settingCurrent = true;
-    const auto command = d->options.isList() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                             : QItemSelectionModel::NoUpdate;
-    d->view->selectionModel()->setCurrentIndex(index, command);
+    d->setCurrent(index);
     d->view->scrollTo(index);
-    d->settingCurrent = false;
     d->rowEdited = false;
 }
 

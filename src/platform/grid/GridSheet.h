@@ -128,6 +128,8 @@ public:
     // the exported workbook. CellHAlign then places it along the cell's
     // height (left: at the bottom); a multi-line cell wraps it into as many
     // lines as the cell's width takes. RowTextHeight counts its length.
+    // Data cells only: the grid's own header row 0 shows its texts flat on
+    // screen.
     TextOrientation CellOrientation() const;
     void setCellOrientation(TextOrientation orientation);
     // A formula the cell computes its value from, e.g. "sum(C4:C8)",

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace grid {
 
@@ -30,31 +32,30 @@ QPen gridLinePen() { return QPen(Qt::black, PrintedGridLineWidth); }
 
 }  // namespace
 
-// The fonts of one page with their metrics, made once for each look of text
-// and set on the painter only when the look changes.
+// The fonts of one page, made once for each look of text and set on the
+// painter only when the look changes.
 class PrintLayout::PageFonts {
 public:
     explicit PageFonts(QPainter& painter) : m_painter(painter) {}
 
-    const QFontMetrics& use(const CellFormat& format)
+    void use(const CellFormat& format)
     {
-        const QString key = format.fontName + u'|' + QString::number(format.fontSize) + (format.bold ? u'b' : u'r');
+        const FontKey key{format.fontName, format.fontSize, format.bold};
+        if (m_current && *m_current == key)
+            return;
         auto found = m_fonts.find(key);
-        if (found == m_fonts.end()) {
-            const QFont font = twipsFont(format);
-            found = m_fonts.emplace(key, std::pair{font, QFontMetrics(font)}).first;
-        }
-        if (m_current != key) {
-            m_painter.setFont(found->second.first);
-            m_current = key;
-        }
-        return found->second.second;
+        if (found == m_fonts.end())
+            found = m_fonts.emplace(key, twipsFont(format)).first;
+        m_painter.setFont(found->second);
+        m_current = key;
     }
 
 private:
+    using FontKey = std::tuple<QString, double, bool>;
+
     QPainter& m_painter;
-    std::map<QString, std::pair<QFont, QFontMetrics>> m_fonts;
-    QString m_current;
+    std::map<FontKey, QFont> m_fonts;
+    std::optional<FontKey> m_current;
 };
 
 PrintLayout::PrintLayout(const SheetData& sheet, const SheetOptions& options, const QRect& areaTwips)
@@ -296,7 +297,7 @@ void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rec
     const QString shown = displayText(format, text);
     if (shown.isEmpty())
         return;
-    const QFontMetrics& metrics = fonts.use(format);
+    fonts.use(format);
     const int flags = textFlags(format);
     painter.setPen(ink);
     if (format.orientation == TextOrientation::Upward) {
@@ -308,16 +309,9 @@ void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rec
         return;
     }
     const QRect inner = rect.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
-    const bool overflows = format.multiLine ? !rect.contains(metrics.boundingRect(inner, flags, shown))
-                                            : metrics.horizontalAdvance(shown) > inner.width()
-                                                  || metrics.height() > rect.height();
-    if (overflows) {
-        painter.save();
-        painter.setClipRect(rect, Qt::IntersectClip);
-    }
+    // One layout of the text: drawing clips a text that does not fit to the
+    // inner rectangle by itself, which lies inside the cell.
     painter.drawText(inner, flags, shown);
-    if (overflows)
-        painter.restore();
 }
 
 }  // namespace grid

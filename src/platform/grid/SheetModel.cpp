@@ -115,6 +115,23 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 void SheetModel::cellsChanged(const CellRange& range)
 {
+    if (m_changed) {
+        m_changed->col = std::min(m_changed->col, range.col);
+        m_changed->row = std::min(m_changed->row, range.row);
+        m_changed->col2 = std::max(m_changed->col2, range.col2);
+        m_changed->row2 = std::max(m_changed->row2, range.row2);
+        return;
+    }
+    m_changed = range;
+    QMetaObject::invokeMethod(this, &SheetModel::notifyChanges, Qt::QueuedConnection);
+}
+
+void SheetModel::notifyChanges()
+{
+    if (!m_changed)
+        return;
+    const CellRange range = *m_changed;
+    m_changed.reset();
     const int firstRow = std::max(range.row, 1) - 1;
     const int lastRow = std::min(range.row2, m_sheet.rowCount()) - 1;
     const int firstCol = std::max(range.col, 1) - 1;
@@ -137,6 +154,7 @@ void SheetModel::headersChanged()
 
 void SheetModel::beginRowCountChange(int newCount)
 {
+    notifyChanges();
     const int count = m_sheet.rowCount();
     if (newCount > count) {
         m_pending = Change::Insert;
@@ -158,6 +176,7 @@ void SheetModel::endRowCountChange()
 
 void SheetModel::beginColCountChange(int newCount)
 {
+    notifyChanges();
     const int count = m_sheet.colCount();
     if (newCount > count) {
         m_pending = Change::Insert;
@@ -177,11 +196,11 @@ void SheetModel::endColCountChange()
     m_pending = Change::None;
 }
 
-void SheetModel::beginRowInsert(int row, int count) { beginInsertRows({}, row - 1, row + count - 2); }
-void SheetModel::endRowInsert() { endInsertRows(); }
-void SheetModel::beginRowRemove(int row, int count) { beginRemoveRows({}, row - 1, row + count - 2); }
-void SheetModel::endRowRemove() { endRemoveRows(); }
-void SheetModel::beginRowOrderChange() { Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint); }
+void SheetModel::beginRowOrderChange()
+{
+    notifyChanges();
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+}
 void SheetModel::endRowOrderChange() { Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint); }
 
 }  // namespace grid

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/grid/SheetData.h"
+
 #include <QAbstractTableModel>
+
+#include <optional>
 
 namespace grid {
 
-class SheetData;
 struct SheetOptions;
-struct CellRange;
 
 // The item model the view shows: model row r and column c are sheet row
 // r + 1 and column c + 1; the headers are row 0 and column 0 of the sheet.
@@ -29,17 +31,16 @@ public:
     // Whether the user may change the cell.
     bool editable(int col, int row) const;
 
-    // Announcements of the program's own changes to the sheet.
+    // Announcements of the program's own changes to the sheet. Changes of
+    // texts and settings gather into one notice, given when control returns
+    // to the event loop or before the sheet's shape changes: a fill of many
+    // cells costs one notice, not one a cell.
     void cellsChanged(const CellRange& range);
     void headersChanged();
     void beginRowCountChange(int newCount);
     void endRowCountChange();
     void beginColCountChange(int newCount);
     void endColCountChange();
-    void beginRowInsert(int row, int count);
-    void endRowInsert();
-    void beginRowRemove(int row, int count);
-    void endRowRemove();
     void beginRowOrderChange();
     void endRowOrderChange();
 
@@ -50,9 +51,12 @@ Q_SIGNALS:
 private:
     enum class Change { None, Insert, Remove };
 
+    void notifyChanges();
+
     SheetData& m_sheet;
     const SheetOptions& m_options;
     Change m_pending = Change::None;
+    std::optional<CellRange> m_changed;  // the block the coming notice covers
 };
 
 }  // namespace grid

@@ -1,0 +1,108 @@
+#include "appraisal/scoresheets/ChecklistRules.h"
+
+#include "appraisal/scoring/AppraisalPostLevel.h"
+#include "common/ModDatabaseConnection.h"
+#include "platform/db/Connection.h"
+
+using namespace Qt::StringLiterals;
+
+namespace scoresheets {
+
+std::optional<std::pair<qint64, qint64>> ChecklistItemRange(int postLevel)
+{
+    if (postLevel == 1)
+        return std::pair<qint64, qint64>{1, 2};
+    if (postLevel >= 2 && postLevel <= 5)
+        return std::pair<qint64, qint64>{3, 8};
+    return std::nullopt;
+}
+
+ChecklistEducatorResult ReadChecklistEducator(const db::Connection& connection, qint64 educatorId)
+{
+    const db::Recordset rs = connection.query(
+        u"SELECT SName, Initials, IDNumber, PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
+    if (rs.eof())
+        return {std::nullopt, u"Error Loading Selected Educator"_s};
+    ChecklistEducator educator;
+    educator.name = rs.text(u"SName"_s) + u" "_s + rs.text(u"Initials"_s);
+    educator.idNumber = rs.text(u"IDNumber"_s);
+    educator.postLevel = rs.text(u"PostLevel"_s);
+    const std::optional<scoring::AppraisalPostLevel> level = scoring::ReadAppraisalPostLevel(rs.field(u"PostLevel"_s));
+    educator.level = level ? level->level : 0;
+    return {std::move(educator), QString()};
+}
+
+std::vector<ChecklistItem> ReadChecklistItems(const db::Connection& connection, std::pair<qint64, qint64> range)
+{
+    db::Recordset rs = connection.query(u"SELECT ItemID, ItemDesc FROM Telvo_PM_CheckListItems "
+                                        u"WHERE ItemID >= ? AND ItemID <= ? ORDER BY ItemID"_s,
+                                        {range.first, range.second});
+    std::vector<ChecklistItem> items;
+    for (; !rs.eof(); rs.moveNext())
+        items.push_back({rs.field(0).toLongLong(), CleanString(rs.text(u"ItemDesc"_s))});
+    return items;
+}
+
+std::vector<ChecklistAnswer> ReadChecklistAnswers(const db::Connection& connection, qint64 dataYear,
+                                                  qint64 educatorId)
+{
+    db::Recordset rs = connection.query(u"SELECT ItemID, AvailabilityStatus, Comments FROM Telvo_PM_CheckList "
+                                        u"WHERE DataYear = ? AND EdID = ? ORDER BY ItemID"_s,
+                                        {dataYear, educatorId});
+    std::vector<ChecklistAnswer> answers;
+    for (; !rs.eof(); rs.moveNext()) {
+        const db::Value status = rs.field(1);
+        answers.push_back({rs.field(0).toLongLong(), status.isNull() ? 0 : status.toLongLong(),
+                           CleanString(rs.text(u"Comments"_s))});
+    }
+    return answers;
+}
+
+std::pair<bool, bool> ResolveTicks(bool yes, bool no, bool clickedYes)
+{
+    if (yes == no) {
+        // Both ticked: the click stands and the other box clears. Neither: the
+        // click took the answer away, so it moves to the other box.
+        const bool other = !yes;
+        return clickedYes ? std::pair{yes, other} : std::pair{other, no};
+    }
+    return {yes, no};
+}
+
+qint64 AvailabilityStatus(bool yes, bool no)
+{
+    if (yes && !no)
+        return AnsweredYes;
+    if (no && !yes)
+        return AnsweredNo;
+    return 0;
+}
+
+std::optional<std::size_t> FirstDoubleAnswer(const std::vector<ChecklistEntry>& entries)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].yes && entries[i].no)
+            return i;
+    return std::nullopt;
+}
+
+QString DoubleAnswerMessage(qint64 itemId)
+{
+    return u"You have selected both 'Yes' and 'No' on checklist item ("_s + QString::number(itemId) +
+           u").\r\nPlease select only one option to continue"_s;
+}
+
+SliceKey ChecklistSlice(qint64 dataYear, qint64 educatorId)
+{
+    return {u"Telvo_PM_CheckList"_s, {{u"DataYear"_s, dataYear}, {u"EdID"_s, educatorId}}};
+}
+
+SliceRows ChecklistWrite(qint64 dataYear, qint64 educatorId, const std::vector<ChecklistEntry>& entries)
+{
+    SliceRows write{ChecklistSlice(dataYear, educatorId), {u"ItemID"_s, u"AvailabilityStatus"_s, u"Comments"_s}, {}};
+    for (const ChecklistEntry& entry : entries)
+        write.rows.push_back({entry.itemId, AvailabilityStatus(entry.yes, entry.no), SqlQuote(CleanString(entry.comment))});
+    return write;
+}
+
+}  // namespace scoresheets

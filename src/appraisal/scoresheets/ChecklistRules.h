@@ -1,0 +1,91 @@
+#pragma once
+
+#include "common/SliceSave.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace scoresheets {
+
+// The educator's header of the checklist: name, ID number and the post level
+// as stored, and the post level read as a number (1 to 5 when valid).
+struct ChecklistEducator {
+    QString name;
+    QString idNumber;
+    QString postLevel;
+    int level = 0;
+};
+
+struct ChecklistEducatorResult {
+    std::optional<ChecklistEducator> educator;
+    QString refusal;  // the message when there is no educator
+};
+
+struct ChecklistItem {
+    qint64 itemId = 0;
+    QString description;
+
+    bool operator==(const ChecklistItem&) const = default;
+};
+
+// A stored answer: 1 Yes, 2 No, anything else no answer.
+struct ChecklistAnswer {
+    qint64 itemId = 0;
+    qint64 status = 0;
+    QString comment;
+};
+
+// One item row of the sheet as the user left it.
+struct ChecklistEntry {
+    qint64 itemId = 0;
+    bool yes = false;
+    bool no = false;
+    QString comment;
+};
+
+inline constexpr qint64 AnsweredYes = 1;
+inline constexpr qint64 AnsweredNo = 2;
+
+// The questions of a post level, as the inclusive range of item numbers:
+// post level 1 has items 1 and 2, post levels 2 to 5 items 3 to 8, any other
+// none.
+std::optional<std::pair<qint64, qint64>> ChecklistItemRange(int postLevel);
+
+// Reads the educator by EdID. Database failures throw db::DbError.
+ChecklistEducatorResult ReadChecklistEducator(const db::Connection& connection, qint64 educatorId);
+
+// The questions of the range in item order, their texts cleaned.
+std::vector<ChecklistItem> ReadChecklistItems(const db::Connection& connection, std::pair<qint64, qint64> range);
+
+// The educator's stored answers of the year in item order, comments cleaned.
+std::vector<ChecklistAnswer> ReadChecklistAnswers(const db::Connection& connection, qint64 dataYear,
+                                                  qint64 educatorId);
+
+// The two boxes of a row after a click: a row never has both boxes ticked,
+// and once answered never neither, so the box clicked away from passes the
+// answer to the other box.
+std::pair<bool, bool> ResolveTicks(bool yes, bool no, bool clickedYes);
+
+// The stored status of a row: Yes alone 1, No alone 2, else 0.
+qint64 AvailabilityStatus(bool yes, bool no);
+
+// The first row with both boxes ticked, when there is one.
+std::optional<std::size_t> FirstDoubleAnswer(const std::vector<ChecklistEntry>& entries);
+// What the user is told of a row with both boxes ticked; itemId names it as
+// the sheet's first column does.
+QString DoubleAnswerMessage(qint64 itemId);
+
+// The stored rows that a save replaces, and what it writes there: one row
+// per listed item, so answers to items no longer listed go.
+SliceKey ChecklistSlice(qint64 dataYear, qint64 educatorId);
+SliceRows ChecklistWrite(qint64 dataYear, qint64 educatorId, const std::vector<ChecklistEntry>& entries);
+
+}  // namespace scoresheets

@@ -1,0 +1,13 @@
+#include "appraisal/scoresheets/ScoreSheetWindows.h"
+
+#include "appraisal/register/EducatorWindows.h"
+#include "appraisal/scoresheets/frmTelvo_Checklist.h"
+
+void registerScoreSheetWindows()
+{
+    registerEducatorWindow(EducatorWindow::Checklist, [](long educatorId, SignalLabel*) -> std::unique_ptr<QDialog> {
+        auto window = std::make_unique<scoresheets::frmTelvo_Checklist>();
+        window->setEducatorID(educatorId);
+        return window;
+    });
+}

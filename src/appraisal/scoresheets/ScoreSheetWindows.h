@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the checklist with the register's window factories. TelvoMain's
+// start-up calls it once.
+void registerScoreSheetWindows();

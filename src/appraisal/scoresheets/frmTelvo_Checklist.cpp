@@ -1,0 +1,431 @@
+#include "appraisal/scoresheets/frmTelvo_Checklist.h"
+
+#include "common/DataRoutine.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/QenExportGrid.h"
+#include "common/SaveRoutine.h"
+#include "common/WindowControls.h"
+#include "common/frm2012PrintGrids.h"
+#include "common/modExtendedMsgBox.h"
+#include "platform/grid/GridSheet.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace scoresheets {
+namespace {
+
+const QString WindowName = u"frmTelvo_Checklist"_s;
+
+constexpr int px(int twips) { return TwipsToPixels(twips); }
+
+constexpr int ControlFrameWidth = 1500;
+constexpr int ButtonWidth = 1245;
+constexpr int ButtonHeight = 375;
+constexpr int ColCount = 6;
+const QColor LabelColour(255, 182, 147);
+const QColor ItemColour(255, 255, 128);
+
+// Cell settings that follow apply to the block from (col, row) to (col2, row2).
+void select(grid::GridSheet& grid, int col, int row, int col2, int row2)
+{
+    grid.setCursorCol(col);
+    grid.setCursorRow(row);
+    grid.setBlockMode(true);
+    grid.setBlockEndCol(col2);
+    grid.setBlockEndRow(row2);
+}
+
+void label(grid::GridSheet& grid, int col, int row, int cols, int rows, const QString& text)
+{
+    grid.SetCellText(col, row, text);
+    grid.MergeCells(col, row, cols, rows);
+}
+
+bool ticked(const grid::GridSheet& grid, int col, int row) { return grid.GetCellText(col, row) == u"1"_s; }
+
+QPushButton* commandButton(const QString& name, const QString& caption)
+{
+    QPushButton* button = CommandButton(name, caption);
+    button->setMinimumSize(px(ButtonWidth), px(ButtonHeight));
+    return button;
+}
+
+}  // namespace
+
+frmTelvo_Checklist::frmTelvo_Checklist(QWidget* parent) : RecordWindow(parent)
+{
+    setObjectName(WindowName);
+    buildControls();
+    m_unsaved = UnsavedMarker(cmdSave);
+}
+
+frmTelvo_Checklist::~frmTelvo_Checklist() = default;
+
+void frmTelvo_Checklist::buildControls()
+{
+    frameGrid = Named(new QGroupBox(this), u"frameGrid"_s);
+    gridCheckList = Named(new grid::GridSheet(frameGrid), u"gridCheckList"_s);
+    gridCheckList->installEventFilter(this);
+    auto* sheet = new QVBoxLayout(frameGrid);
+    sheet->setContentsMargins(px(120), px(180), px(120), px(135));
+    sheet->addWidget(gridCheckList);
+
+    frameControls = Named(new QGroupBox(this), u"frameControls"_s);
+    frameControls->setFixedWidth(px(ControlFrameWidth));
+    cmdSave = commandButton(u"cmdSave"_s, u"Save"_s);
+    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s);
+    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s);
+    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s);
+    auto* buttons = new QVBoxLayout(frameControls);
+    buttons->setContentsMargins(px(120), px(120), px(120), px(120));
+    buttons->setSpacing(0);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addSpacing(px(250));
+    buttons->addWidget(cmdExport);
+    buttons->addSpacing(px(125));
+    buttons->addWidget(cmdPrint);
+    buttons->addSpacing(px(125));
+    buttons->addWidget(cmdDone);
+
+    auto* window = new QHBoxLayout(this);
+    window->setContentsMargins(px(120), px(60), px(180), px(60));
+    window->setSpacing(px(120));
+    window->addWidget(frameGrid, 1);
+    window->addWidget(frameControls);
+
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
+    connect(cmdDone, &QPushButton::clicked, this, [this] { close(); });
+    connect(gridCheckList, &grid::GridSheet::ButtonClicked, this,
+            [this](int col, int row, bool) { gridCheckList_ButtonClicked(col, row); });
+    connect(gridCheckList, &grid::GridSheet::Change, this, [this](int col, int row) { gridCheckList_Change(col, row); });
+    connect(gridCheckList, &grid::GridSheet::KeyPress, this, [this](int& key) { gridCheckList_KeyPress(key); });
+}
+
+bool frmTelvo_Checklist::Form_Load()
+{
+    setWindowTitle(u"Telvo Instrument - Check List"_s);
+    resize(px(11370), px(8160));
+    SetupGrid();
+    FormReset();
+    return getEducator() && CheckListBuild() && CheckListLoad();
+}
+
+void frmTelvo_Checklist::SetupGrid()
+{
+    grid::GridSheet& grid = *gridCheckList;
+    grid.setColCount(ColCount);
+    grid.setRowCount(TemplateRow);
+    grid.setShowColHeaders(false);
+    grid.setShowRowHeaders(false);
+    grid.setPrintInColour(true);
+    grid.setPrintUsedAreaOnly(false);
+    grid.setPrintJobName(windowTitle());
+    grid.setPrintGridLines(false);
+    grid.setProtect(true);
+    grid.setEditModeFlag(true);
+    grid.setMeasureInTwips(2);
+    grid.setScrollBars(2);
+    grid.setTabMovesCell(true);
+    grid.setGridLineColour(Qt::white);
+
+    select(grid, -1, -1, -1, -1);
+    grid.setCellFontName(u"MS Sans Serif"_s);
+    grid.setCellFontSize(8.25);
+    grid.setCellLocked(true);
+
+    grid.setColWidth(1, 1000);
+    grid.setColHidden(2, true);
+    grid.setColWidth(3, 2700);
+    grid.setColWidth(YesCol, 555);
+    grid.setColWidth(NoCol, 555);
+    grid.setColWidth(CommentCol, 3870);
+    grid.setRowHeight(3, 435);
+    grid.setRowHeight(4, 270);
+    grid.setRowHeight(TemplateRow, 1000);
+
+    label(grid, 1, 1, 2, 1, u"Educator:"_s);
+    label(grid, 4, 1, 2, 1, u"ID Number:"_s);
+    label(grid, 1, 2, 2, 1, u"Post Level:"_s);
+    label(grid, 4, 2, 2, 1, u"Year:"_s);
+    label(grid, 1, 3, 3, 2, u"Checklist Item"_s);
+    label(grid, YesCol, 3, 2, 1, u"Check List"_s);
+    label(grid, CommentCol, 3, 1, 2, u"Comments"_s);
+    grid.SetCellText(YesCol, 4, u"Yes"_s);
+    grid.SetCellText(NoCol, 4, u"No"_s);
+    select(grid, 1, 1, ColCount, 4);
+    grid.setCellBold(true);
+    grid.setCellBackColour(LabelColour);
+    for (const auto& [col, row] : {std::pair{3, 1}, {6, 1}, {3, 2}, {6, 2}}) {
+        select(grid, col, row, col, row);
+        grid.setCellBold(false);
+        grid.setCellBackColour(Qt::white);
+    }
+
+    select(grid, 1, TemplateRow, 2, TemplateRow);
+    grid.setCellType(grid::CellKind::StaticText);
+    grid.setCellLocked(false);
+    select(grid, 3, TemplateRow, 3, TemplateRow);
+    grid.setCellType(grid::CellKind::EditText);
+    grid.setCellMultiLine(true);
+    grid.setCellMaxLength(500);
+    select(grid, 1, TemplateRow, 3, TemplateRow);
+    grid.setCellBackColour(ItemColour);
+    select(grid, YesCol, TemplateRow, NoCol, TemplateRow);
+    grid.setCellType(grid::CellKind::CheckBox);
+    grid.setCellHAlign(2);
+    grid.setCellLocked(false);
+    select(grid, CommentCol, TemplateRow, CommentCol, TemplateRow);
+    grid.setCellType(grid::CellKind::EditText);
+    grid.setCellMultiLine(true);
+    grid.setCellMaxLength(10000);
+    grid.setCellLocked(false);
+    grid.setBlockMode(false);
+    grid.ClearRange(1, TemplateRow, ColCount, TemplateRow, true);
+    grid.setRowHidden(TemplateRow, true);
+    gridSetBorders(true);
+}
+
+void frmTelvo_Checklist::FormReset()
+{
+    m_unsaved.markSaved();
+    for (const auto& [col, row] : {std::pair{3, 1}, {6, 1}, {3, 2}, {6, 2}})
+        gridCheckList->SetCellText(col, row, QString());
+    for (int row = TemplateRow; row <= gridCheckList->RowCount(); ++row) {
+        gridCheckList->SetCellText(YesCol, row, u"0"_s);
+        gridCheckList->SetCellText(NoCol, row, u"0"_s);
+        gridCheckList->SetCellText(CommentCol, row, QString());
+        if (row > TemplateRow)
+            fitRow(row);
+    }
+}
+
+void frmTelvo_Checklist::fitRow(int row) { gridCheckList->setRowHeight(row, gridCheckList->RowTextHeight(row)); }
+
+bool frmTelvo_Checklist::getEducator()
+{
+    QString refusal;
+    const bool ran = RunDataRoutine(WindowName, u"getEducator Routine"_s, [&](db::Connection& db) {
+        const ChecklistEducatorResult result = ReadChecklistEducator(db, EducatorID());
+        if (!result.educator) {
+            refusal = result.refusal;
+            return;
+        }
+        gridCheckList->SetCellText(3, 1, result.educator->name);
+        gridCheckList->SetCellText(6, 1, result.educator->idNumber);
+        gridCheckList->SetCellText(3, 2, result.educator->postLevel);
+        gridCheckList->SetCellText(6, 2, gCurrentYear);
+        m_postLevel = result.educator->level;
+    });
+    if (!refusal.isEmpty())
+        UserMessage(refusal);
+    return ran && refusal.isEmpty();
+}
+
+bool frmTelvo_Checklist::CheckListBuild()
+{
+    gridCheckList->setRowCount(TemplateRow);
+    const std::optional<std::pair<qint64, qint64>> range = ChecklistItemRange(m_postLevel);
+    if (!range) {
+        UserMessage(u"Invalid PostLevel for Educator."_s);
+        return false;
+    }
+    std::vector<ChecklistItem> items;
+    if (!RunDataRoutine(WindowName, u"CheckListBuild Routine"_s,
+                        [&](db::Connection& db) { items = ReadChecklistItems(db, *range); }))
+        return false;
+    for (const ChecklistItem& item : items) {
+        const int row = gridCheckList->RowCount() + 1;
+        gridCheckList->setRowCount(row);
+        gridCheckList->CopyCells(1, TemplateRow, ColCount, TemplateRow, 1, row);
+        gridCheckList->SetCellText(1, row, QString::number(item.itemId));
+        gridCheckList->SetCellText(3, row, item.description);
+        gridCheckList->SetCellText(YesCol, row, u"0"_s);
+        gridCheckList->SetCellText(NoCol, row, u"0"_s);
+        fitRow(row);
+    }
+    return !items.empty();
+}
+
+bool frmTelvo_Checklist::CheckListLoad()
+{
+    return RunDataRoutine(WindowName, u"CheckListLoad Routine"_s, [this](db::Connection& db) {
+        // Remembered before the read, so that another user's save meanwhile
+        // refuses this window's save rather than being overwritten by it.
+        const qint64 year = gCurrentYear.toLongLong();
+        m_saved.remember(db, {ChecklistSlice(year, EducatorID())});
+        for (const ChecklistAnswer& answer : ReadChecklistAnswers(db, year, EducatorID())) {
+            const int row = gridCheckList->FindInColumn(1, FirstItemRow, -1, QString::number(answer.itemId));
+            if (row < FirstItemRow)
+                continue;
+            gridCheckList->SetCellText(YesCol, row, answer.status == AnsweredYes ? u"1"_s : u"0"_s);
+            gridCheckList->SetCellText(NoCol, row, answer.status == AnsweredNo ? u"1"_s : u"0"_s);
+            gridCheckList->SetCellText(CommentCol, row, answer.comment);
+            fitRow(row);
+        }
+    });
+}
+
+std::vector<ChecklistEntry> frmTelvo_Checklist::entries() const
+{
+    std::vector<ChecklistEntry> rows;
+    for (int row = FirstItemRow; row <= gridCheckList->RowCount(); ++row) {
+        rows.push_back({gridCheckList->GetCellText(1, row).toLongLong(), ticked(*gridCheckList, YesCol, row),
+                        ticked(*gridCheckList, NoCol, row), gridCheckList->GetCellText(CommentCol, row)});
+    }
+    return rows;
+}
+
+bool frmTelvo_Checklist::CheckListValidate()
+{
+    const std::vector<ChecklistEntry> rows = entries();
+    const std::optional<std::size_t> doubled = FirstDoubleAnswer(rows);
+    const std::size_t passed = doubled.value_or(rows.size());
+    // Tidying the comments is the window's own doing, not an edit.
+    for (std::size_t i = 0; i < passed; ++i) {
+        const int row = FirstItemRow + static_cast<int>(i);
+        gridCheckList->SetCellText(CommentCol, row, TrimBlanks(rows[i].comment));
+        fitRow(row);
+    }
+    if (!doubled)
+        return true;
+    UserMessage(DoubleAnswerMessage(rows[*doubled].itemId));
+    gridCheckList->SetActiveCell(YesCol, FirstItemRow + static_cast<int>(*doubled));
+    gridCheckList->setFocus();
+    return false;
+}
+
+bool frmTelvo_Checklist::CheckListSave()
+{
+    const SliceRows write = ChecklistWrite(gCurrentYear.toLongLong(), EducatorID(), entries());
+    return RunSaveRoutine(WindowName, u"CheckListSave Routine"_s,
+                          [&](db::Connection& db) { return m_saved.save(db, {write}); });
+}
+
+void frmTelvo_Checklist::cmdSave_Click()
+{
+    if (!CheckListValidate())
+        return;
+    if (!UserQuestion(u"Save Check List\r\n\r\nAre you Sure"_s))
+        return;
+    if (!CheckListSave())
+        return;
+    m_unsaved.markSaved();
+    DataSavedMessage();
+}
+
+void frmTelvo_Checklist::gridSetBorders(bool screenMode)
+{
+    grid::GridSheet& grid = *gridCheckList;
+    grid.SetCellBorders(1, 1, grid.ColCount(), grid.RowCount(), grid::Side::All, Qt::black,
+                        screenMode ? grid::BorderStyle::Solid : grid::BorderStyle::FineSolid);
+    // On paper only the ticked boxes show.
+    for (int row = TemplateRow; row <= grid.RowCount(); ++row) {
+        for (int col : {YesCol, NoCol}) {
+            const bool tick = ticked(grid, col, row);
+            select(grid, col, row, col, row);
+            grid.setBlockMode(false);
+            if (screenMode) {
+                grid.setCellType(grid::CellKind::CheckBox);
+                grid.setCellHAlign(2);
+                grid.SetCellText(col, row, tick ? u"1"_s : u"0"_s);
+            } else if (!tick) {
+                grid.setCellType(grid::CellKind::StaticText);
+                grid.SetCellText(col, row, QString());
+            }
+        }
+    }
+}
+
+void frmTelvo_Checklist::cmdPrint_Click()
+{
+    if (m_unsaved.refuseWhileUnsaved())
+        return;
+    gridSetBorders(false);
+    try {
+        PrintGridWithStandardOptions(*gridCheckList, u"Telvo Instrument - Pre Evaluation Check List"_s, false, this);
+    } catch (const std::exception& error) {
+        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Print Routine"_s, 0);
+    }
+    gridSetBorders(true);
+}
+
+void frmTelvo_Checklist::cmdExport_Click()
+{
+    if (m_unsaved.refuseWhileUnsaved())
+        return;
+    gridSetBorders(false);
+    ExportGridWithStandardOptions(*gridCheckList, u"Telvo Pre Evaluation Check List (Ed "_s +
+                                                      QString::number(EducatorID()) + u")"_s,
+                                  u"Pre Evaluation Check List"_s);
+    gridSetBorders(true);
+}
+
+void frmTelvo_Checklist::gridCheckList_ButtonClicked(int col, int row)
+{
+    if (formTag().isLoading() || row < TemplateRow || (col != YesCol && col != NoCol))
+        return;
+    const auto [yes, no] = ResolveTicks(ticked(*gridCheckList, YesCol, row), ticked(*gridCheckList, NoCol, row),
+                                        col == YesCol);
+    gridCheckList->SetCellText(YesCol, row, yes ? u"1"_s : u"0"_s);
+    gridCheckList->SetCellText(NoCol, row, no ? u"1"_s : u"0"_s);
+    m_unsaved.markUnsaved();
+}
+
+void frmTelvo_Checklist::gridCheckList_Change(int col, int row)
+{
+    if (formTag().isLoading() || row < TemplateRow)
+        return;
+    if (col == CommentCol) {
+        const QString typed = gridCheckList->GetCellText(col, row);
+        const QString cleaned = CleanString(typed);
+        if (cleaned != typed)
+            gridCheckList->SetCellText(col, row, cleaned);
+        fitRow(row);
+    }
+    m_unsaved.markUnsaved();
+}
+
+void frmTelvo_Checklist::gridCheckList_KeyPress(int keyAscii)
+{
+    if (m_unsaved.isUnsaved() || keyAscii < 32 || keyAscii > 122)
+        return;
+    gridCheckList->setBlockMode(false);
+    gridCheckList->setCursorCol(gridCheckList->ActiveCol());
+    gridCheckList->setCursorRow(gridCheckList->ActiveRow());
+    if (!gridCheckList->CellLocked())
+        m_unsaved.markUnsaved();
+}
+
+bool frmTelvo_Checklist::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gridCheckList && event->type() == QEvent::Resize && !formTag().isLoading())
+        layoutGrid();
+    return RecordWindow::eventFilter(watched, event);
+}
+
+void frmTelvo_Checklist::layoutGrid()
+{
+    // The comment column takes what the sheet's width leaves; a narrow
+    // window gives it nothing rather than a negative width.
+    int others = 0;
+    for (int col = 1; col < CommentCol; ++col)
+        if (!gridCheckList->ColHidden(col))
+            others += gridCheckList->ColWidth(col);
+    const int width = gridCheckList->width() * 15;
+    gridCheckList->setColWidth(CommentCol, std::max(0, width - 420 - others));
+    for (int row = FirstItemRow; row <= gridCheckList->RowCount(); ++row)
+        fitRow(row);
+}
+
+}  // namespace scoresheets

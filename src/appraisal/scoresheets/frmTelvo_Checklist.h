@@ -1,0 +1,75 @@
+#pragma once
+
+#include "appraisal/scoresheets/ChecklistRules.h"
+#include "common/RecordWindow.h"
+#include "common/SliceSave.h"
+#include "common/UnsavedMarker.h"
+
+class QGroupBox;
+class QPushButton;
+
+namespace grid {
+class GridSheet;
+}
+
+namespace scoresheets {
+
+// One educator's pre-evaluation checklist of the data year: for each
+// question of the post level a Yes or No and a comment.
+class frmTelvo_Checklist : public RecordWindow {
+    Q_OBJECT
+
+public:
+    explicit frmTelvo_Checklist(QWidget* parent = nullptr);
+    ~frmTelvo_Checklist() override;
+
+    void setEducatorID(long educatorId) { setRecordID(educatorId); }
+    long EducatorID() const { return static_cast<long>(recordID()); }
+
+    // The sheet's fixed rows: the header, the headings, the hidden template;
+    // item rows follow.
+    static constexpr int TemplateRow = 5;
+    static constexpr int FirstItemRow = 6;
+    static constexpr int YesCol = 4;
+    static constexpr int NoCol = 5;
+    static constexpr int CommentCol = 6;
+
+    QGroupBox* frameGrid = nullptr;
+    grid::GridSheet* gridCheckList = nullptr;
+    QGroupBox* frameControls = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdDone = nullptr;
+
+protected:
+    bool Form_Load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void SetupGrid();
+    void FormReset();
+    bool getEducator();
+    bool CheckListBuild();
+    bool CheckListLoad();
+    bool CheckListValidate();
+    bool CheckListSave();
+    void gridSetBorders(bool screenMode);
+    void layoutGrid();
+    void fitRow(int row);
+    std::vector<ChecklistEntry> entries() const;
+
+    void gridCheckList_ButtonClicked(int col, int row);
+    void gridCheckList_Change(int col, int row);
+    void gridCheckList_KeyPress(int keyAscii);
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdExport_Click();
+
+    UnsavedMarker m_unsaved;
+    SliceSave m_saved;
+    int m_postLevel = 0;
+};
+
+}  // namespace scoresheets

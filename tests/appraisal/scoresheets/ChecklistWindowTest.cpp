@@ -1,0 +1,329 @@
+#include "appraisal/register/RegisterTestSchool.h"
+#include "appraisal/scoresheets/ScoreSheetWindows.h"
+#include "appraisal/scoresheets/frmTelvo_Checklist.h"
+#include "common/ButtonMark.h"
+#include "common/SliceSave.h"
+#include "common/frm2012PrintGrids.h"
+#include "platform/grid/GridSheet.h"
+#include "platform/print/PrinterList.h"
+#include "support/PdfReadBack.h"
+#include "support/XlrdReadBack.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using scoresheets::frmTelvo_Checklist;
+namespace fx = schooldb::fixture;
+namespace Answer = dialogs::Answer;
+
+namespace {
+constexpr int Yes = frmTelvo_Checklist::YesCol;
+constexpr int No = frmTelvo_Checklist::NoCol;
+constexpr int Comment = frmTelvo_Checklist::CommentCol;
+}  // namespace
+
+class ChecklistWindowTest : public RegisterTestSchool {
+protected:
+    void SetUp() override
+    {
+        RegisterTestSchool::SetUp();
+        registerScoreSheetWindows();
+        signIn(fx::user::Profile3);
+        gCurrentYear = QString::number(Year);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        RegisterTestSchool::TearDown();
+    }
+
+    frmTelvo_Checklist* make(long edId)
+    {
+        m_window = makeEducatorWindow(EducatorWindow::Checklist, edId, nullptr);
+        auto* window = dynamic_cast<frmTelvo_Checklist*>(m_window.get());
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+    frmTelvo_Checklist& open(long edId)
+    {
+        frmTelvo_Checklist* window = make(edId);
+        window->show();
+        EXPECT_TRUE(window->isVisible());
+        return *window;
+    }
+
+    // What a user's click on a box does: the grid flips it, then tells.
+    static void click(frmTelvo_Checklist& window, int col, int row)
+    {
+        const bool down = window.gridCheckList->GetCellText(col, row) != u"1"_s;
+        window.gridCheckList->SetCellText(col, row, down ? u"1"_s : u"0"_s);
+        Q_EMIT window.gridCheckList->ButtonClicked(col, row, down);
+    }
+    static void typeComment(frmTelvo_Checklist& window, int row, const QString& text)
+    {
+        window.gridCheckList->SetCellText(Comment, row, text);
+        Q_EMIT window.gridCheckList->Change(Comment, row);
+    }
+    static std::pair<QString, QString> boxes(const frmTelvo_Checklist& window, int row)
+    {
+        return {window.gridCheckList->GetCellText(Yes, row), window.gridCheckList->GetCellText(No, row)};
+    }
+    static bool yellow(const frmTelvo_Checklist& window) { return IsButtonMarked(window.cmdSave); }
+
+    // Saves with Yes to the question; the boxes shown.
+    std::vector<QString> save(frmTelvo_Checklist& window)
+    {
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueAnswer(Answer::Ok);
+        window.cmdSave->click();
+        std::vector<QString> prompts = dialogs().prompts();
+        dialogs().clear();
+        return prompts;
+    }
+    std::vector<std::tuple<qint64, qint64, QString>> stored(int edId)
+    {
+        db::Recordset rs = school().query(u"SELECT ItemID, AvailabilityStatus, Comments FROM Telvo_PM_CheckList "
+                                          u"WHERE DataYear = ? AND EdID = ? ORDER BY ItemID"_s,
+                                          {Year, edId});
+        std::vector<std::tuple<qint64, qint64, QString>> rows;
+        for (; !rs.eof(); rs.moveNext())
+            rows.emplace_back(rs.field(0).toLongLong(), rs.field(1).toLongLong(), rs.text(u"Comments"_s));
+        return rows;
+    }
+    void storeAnswer(int edId, int item, int status, const QString& comment)
+    {
+        school().execute(u"INSERT INTO Telvo_PM_CheckList (DataYear, EdID, ItemID, AvailabilityStatus, Comments) "
+                         u"VALUES (?, ?, ?, ?, ?)"_s,
+                         {Year, edId, item, status, comment});
+    }
+
+private:
+    std::unique_ptr<QDialog> m_window;
+};
+
+TEST_F(ChecklistWindowTest, ListsTheQuestionsOfThePostLevelUnderTheEducatorsHeader)
+{
+    const std::vector<std::pair<int, std::vector<QString>>> cases{
+        {fx::SpecialEducator, {u"1"_s, u"2"_s}},
+        {fx::HodA, {u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s}},
+        {fx::PostLevel5, {u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s}}};
+    for (const auto& [edId, items] : cases) {
+        frmTelvo_Checklist& window = open(edId);
+        const grid::GridSheet& grid = *window.gridCheckList;
+        EXPECT_EQ(window.windowTitle(), u"Telvo Instrument - Check List"_s);
+        ASSERT_EQ(grid.RowCount(), frmTelvo_Checklist::FirstItemRow - 1 + static_cast<int>(items.size())) << edId;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const int row = frmTelvo_Checklist::FirstItemRow + static_cast<int>(i);
+            EXPECT_EQ(grid.GetCellText(1, row), items[i]);
+            EXPECT_FALSE(grid.GetCellText(3, row).isEmpty());
+            EXPECT_EQ(boxes(window, row), std::pair(u"0"_s, u"0"_s));
+            EXPECT_EQ(grid.GetCellText(Comment, row), QString());
+        }
+        EXPECT_TRUE(grid.RowHidden(frmTelvo_Checklist::TemplateRow));
+        EXPECT_EQ(grid.GetCellText(6, 2), u"2026"_s);
+        EXPECT_FALSE(yellow(window));
+    }
+    const grid::GridSheet& grid = *open(fx::Principal).gridCheckList;
+    EXPECT_EQ(grid.GetCellText(1, 1), u"Educator:"_s);
+    EXPECT_EQ(grid.GetCellText(3, 1), u"Mokoena T"_s);
+    EXPECT_EQ(grid.GetCellText(3, 2), u"04"_s);
+    EXPECT_EQ(grid.GetCellText(1, 3), u"Checklist Item"_s);
+    EXPECT_EQ(grid.GetCellText(Yes, 4), u"Yes"_s);
+    EXPECT_EQ(grid.GetCellText(No, 4), u"No"_s);
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
+}
+
+TEST_F(ChecklistWindowTest, AnEducatorThatCannotBeLoadedClosesTheWindowWithItsMessage)
+{
+    const std::vector<std::pair<long, QString>> cases{
+        {99999, u"Error Loading Selected Educator"_s},
+        {fx::PostLevelEmpty, u"Invalid PostLevel for Educator."_s},
+        {fx::PostLevelNull, u"Invalid PostLevel for Educator."_s},
+        {fx::PostLevel06, u"Invalid PostLevel for Educator."_s}};
+    for (const auto& [edId, message] : cases) {
+        dialogs().queueAnswer(Answer::Ok);
+        EXPECT_EQ(make(edId)->exec(), QDialog::Rejected);
+        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{message}) << edId;
+        dialogs().clear();
+    }
+}
+
+TEST_F(ChecklistWindowTest, YesAndNoKeepApartAndEveryClickMarksUnsaved)
+{
+    frmTelvo_Checklist& window = open(fx::HodA);
+    click(window, Yes, 6);
+    EXPECT_EQ(boxes(window, 6), std::pair(u"1"_s, u"0"_s));
+    EXPECT_TRUE(yellow(window));
+    click(window, Yes, 6);
+    EXPECT_EQ(boxes(window, 6), std::pair(u"0"_s, u"1"_s));
+    click(window, Yes, 6);
+    EXPECT_EQ(boxes(window, 6), std::pair(u"1"_s, u"0"_s));
+    click(window, No, 6);
+    EXPECT_EQ(boxes(window, 6), std::pair(u"0"_s, u"1"_s));
+    click(window, No, 7);
+    EXPECT_EQ(boxes(window, 7), std::pair(u"0"_s, u"1"_s));
+    EXPECT_EQ(boxes(window, 8), std::pair(u"0"_s, u"0"_s));
+}
+
+TEST_F(ChecklistWindowTest, SavesOneRowPerListedItemAndShowsThemAgain)
+{
+    storeAnswer(fx::HodA, 1, 1, u"from post level 1"_s);  // no longer listed
+    storeAnswer(fx::HodA, 4, 2, u"  kept \r\n"_s);
+    storeAnswer(fx::HodA, 5, 7, u"odd status"_s);
+    frmTelvo_Checklist& window = open(fx::HodA);
+    EXPECT_EQ(boxes(window, 7), std::pair(u"0"_s, u"1"_s));
+    EXPECT_EQ(window.gridCheckList->GetCellText(Comment, 7), u"kept"_s);
+    EXPECT_EQ(boxes(window, 8), std::pair(u"0"_s, u"0"_s));
+    EXPECT_EQ(window.gridCheckList->FindInColumn(1, 6, -1, u"1"_s), -1);
+
+    click(window, Yes, 6);
+    typeComment(window, 6, u"\r\n  signed copy  \r\n"_s);
+    EXPECT_EQ(window.gridCheckList->GetCellText(Comment, 6), u"signed copy"_s);
+    typeComment(window, 9, u"   \r\n  "_s);
+    EXPECT_EQ(save(window), (std::vector<QString>{u"Save Check List\r\n\r\nAre you Sure"_s,
+                                                  u"Your Information has been Saved."_s}));
+    EXPECT_FALSE(yellow(window));
+    EXPECT_EQ(stored(fx::HodA), (std::vector<std::tuple<qint64, qint64, QString>>{{3, 1, u"signed copy"_s},
+                                                                                  {4, 2, u"kept"_s},
+                                                                                  {5, 0, u"odd status"_s},
+                                                                                  {6, 0, u" "_s},
+                                                                                  {7, 0, u" "_s},
+                                                                                  {8, 0, u" "_s}}));
+
+    frmTelvo_Checklist& again = open(fx::HodA);
+    EXPECT_EQ(boxes(again, 6), std::pair(u"1"_s, u"0"_s));
+    EXPECT_EQ(again.gridCheckList->GetCellText(Comment, 6), u"signed copy"_s);
+    EXPECT_EQ(again.gridCheckList->GetCellText(Comment, 9), QString());
+}
+
+TEST_F(ChecklistWindowTest, ARowWithBothAnswersStopsTheSave)
+{
+    frmTelvo_Checklist& window = open(fx::HodA);
+    typeComment(window, 6, u"x"_s);
+    window.gridCheckList->SetCellText(Comment, 6, u"  first  "_s);  // typed before the check
+    window.gridCheckList->SetCellText(Yes, 8, u"1"_s);
+    window.gridCheckList->SetCellText(No, 8, u"1"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"You have selected both 'Yes' and 'No' on checklist item "
+                                                        u"(5).\r\nPlease select only one option to continue"_s});
+    EXPECT_EQ(window.gridCheckList->ActiveCol(), Yes);
+    EXPECT_EQ(window.gridCheckList->ActiveRow(), 8);
+    EXPECT_EQ(window.gridCheckList->GetCellText(Comment, 6), u"first"_s);
+    EXPECT_TRUE(stored(fx::HodA).empty());
+    EXPECT_TRUE(yellow(window));
+}
+
+TEST_F(ChecklistWindowTest, AFailedOrRefusedSaveKeepsTheOldRowsAndTheScreen)
+{
+    storeAnswer(fx::HodA, 3, 1, u"old"_s);
+    frmTelvo_Checklist& window = open(fx::HodA);
+    click(window, No, 6);
+    school().execute(u"CREATE TRIGGER refuse_checklist BEFORE INSERT ON Telvo_PM_CheckList "
+                     u"BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"_s);
+    dialogs().queueAnswer(Answer::Yes);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    ASSERT_EQ(dialogs().boxes().size(), 2u);
+    EXPECT_TRUE(dialogs().prompts()[1].contains(u"the disk is full"_s));
+    dialogs().clear();
+    EXPECT_TRUE(yellow(window));
+    EXPECT_EQ(boxes(window, 6), std::pair(u"0"_s, u"1"_s));
+    EXPECT_EQ(stored(fx::HodA), (std::vector<std::tuple<qint64, qint64, QString>>{{3, 1, u"old"_s}}));
+    school().execute(u"DROP TRIGGER refuse_checklist"_s);
+
+    // Another user saved meanwhile: nothing is written over it.
+    school().execute(u"UPDATE Telvo_PM_CheckList SET Comments = 'theirs'"_s);
+    dialogs().queueAnswer(Answer::Yes);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_EQ(dialogs().prompts().back(), SliceSave::changedByAnotherUserMessage());
+    dialogs().clear();
+    EXPECT_TRUE(yellow(window));
+    EXPECT_EQ(stored(fx::HodA), (std::vector<std::tuple<qint64, qint64, QString>>{{3, 1, u"theirs"_s}}));
+}
+
+TEST_F(ChecklistWindowTest, PrintAndExportOnlySavedDataShowingTheTickedBoxes)
+{
+    storeAnswer(fx::HodA, 3, 1, u"on record"_s);
+    storeAnswer(fx::HodA, 4, 2, u" "_s);
+    frmTelvo_Checklist& window = open(fx::HodA);
+    typeComment(window, 8, u"new"_s);
+    for (QPushButton* button : {window.cmdPrint, window.cmdExport}) {
+        dialogs().queueAnswer(Answer::Ok);
+        button->click();
+        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"You must first save your Data."_s});
+        EXPECT_TRUE(dialogs().fileDialogs().empty());
+        dialogs().clear();
+    }
+    save(window);
+
+    const QString file = tempPath(u"checklist.xls"_s);
+    dialogs().queueFile(file);
+    window.cmdExport->click();
+    ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
+    EXPECT_TRUE(dialogs().fileDialogs()[0].fileName.contains(u" - Telvo Pre Evaluation Check List (Ed 1004)  - "_s));
+    dialogs().clear();
+    ReadBook book;
+    readWithXlrd(file, &book);
+    EXPECT_EQ(book.sheetNames, QStringList{u"Pre Evaluation Check List"_s});
+    auto has = [&book](const QString& text) {
+        return std::any_of(book.cells.begin(), book.cells.end(), [&](const ReadCell& cell) { return cell.text == text; });
+    };
+    EXPECT_TRUE(has(u"Checklist Item"_s));
+    EXPECT_TRUE(has(u"on record"_s));
+
+    const QString pdf = tempPath(u"checklist.pdf"_s);
+    bool presetSeen = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        presetSeen = dialog->pGrid == window.gridCheckList && !dialog->pPrintGrid &&
+                     dialog->cboPrintPNo->currentText() == u"Bottom - Right"_s;
+        // On paper the unticked boxes are empty cells.
+        EXPECT_EQ(boxes(window, 6), std::pair(u"1"_s, QString()));
+        EXPECT_EQ(boxes(window, 7), std::pair(QString(), u"1"_s));
+        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
+        dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueFile(pdf);
+        dialog->cmdPrint->click();
+        dialog->cmdDone->click();
+    });
+    window.cmdPrint->click();
+    EXPECT_TRUE(presetSeen);
+    const QString text = pdfPageTexts(pdf).join(u"\n"_s);
+    EXPECT_TRUE(text.contains(u"Telvo Instrument - Pre Evaluation Check List"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"2026/03/03"_s));
+    EXPECT_TRUE(text.contains(u"Checklist Item"_s));
+    EXPECT_TRUE(text.contains(u"on record"_s)) << text.toStdString();
+
+    // Back on screen the boxes are boxes again with their ticks.
+    EXPECT_EQ(boxes(window, 6), std::pair(u"1"_s, u"0"_s));
+    EXPECT_EQ(boxes(window, 8), std::pair(u"0"_s, u"0"_s));
+    window.gridCheckList->setCursorCol(No);
+    window.gridCheckList->setCursorRow(6);
+    EXPECT_EQ(window.gridCheckList->CellType(), grid::CellKind::CheckBox);
+    EXPECT_FALSE(yellow(window));
+}
+
+TEST_F(ChecklistWindowTest, OnlyTheUsersOwnEditsMarkTheWindowUnsaved)
+{
+    frmTelvo_Checklist& window = open(fx::HodA);
+    int key = 'a';
+    window.gridCheckList->SetActiveCell(3, 6);  // the question: locked
+    Q_EMIT window.gridCheckList->KeyPress(key);
+    EXPECT_FALSE(yellow(window));
+    window.gridCheckList->SetActiveCell(Comment, 6);
+    int enter = 13;
+    Q_EMIT window.gridCheckList->KeyPress(enter);
+    EXPECT_FALSE(yellow(window));
+    Q_EMIT window.gridCheckList->KeyPress(key);
+    EXPECT_TRUE(yellow(window));
+}
