@@ -1,3 +1,4 @@
+#include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/DbError.h"
 #include "support/TestEnvironment.h"
@@ -161,6 +162,43 @@ TEST_F(DataRoutinesTest, TopCentrePlacement)
     EXPECT_EQ(TopCentreLeft(12000, 10000), 1000);
     EXPECT_EQ(TopCentreLeft(12000, 14000), 0);
     EXPECT_EQ(TopCentreLeft(12000, 12000), 0);
+}
+
+TEST_F(DataRoutinesTest, TheStepsOfAHeldLoadShareOneConnection)
+{
+    const QString condition = QStringLiteral("LinkType = 1 AND UserID = ?");
+    {
+        const ConnectionHold load;
+        EXPECT_FALSE(gDbConnection) << "the hold opens nothing itself";
+        EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), condition, {10}, true).toInt(), 1001);
+        ASSERT_TRUE(gDbConnection && gDbConnection->isOpen());
+        db::Connection* shared = gDbConnection.get();
+        for (int step = 0; step < 2; ++step) {
+            EXPECT_TRUE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"),
+                                       [shared](db::Connection& db) { EXPECT_EQ(&db, shared); }));
+        }
+        {
+            const ConnectionScope scope;
+            EXPECT_EQ(gDbConnection.get(), shared);
+        }
+        EXPECT_EQ(gDbConnection.get(), shared);
+        EXPECT_TRUE(gDbConnection->isOpen());
+    }
+    EXPECT_FALSE(gDbConnection) << "the end of the hold closes the connection its steps opened";
+
+    // A connection open before the hold is left open after it; without a
+    // hold, a data routine closes the connection as always.
+    OpenConnection();
+    db::Connection* callers = gDbConnection.get();
+    {
+        const ConnectionHold load;
+        EXPECT_TRUE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"), [](db::Connection&) {}));
+    }
+    EXPECT_EQ(gDbConnection.get(), callers);
+    EXPECT_TRUE(gDbConnection->isOpen());
+    EXPECT_TRUE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Save Routine"), [](db::Connection&) {}));
+    EXPECT_FALSE(gDbConnection);
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "appraisal/register/EducatorDetailSheet.h"
 
 #include "appraisal/register/EducatorDetailCodes.h"
+#include "common/chooser/DetailCellFormat.h"
 #include "common/chooser/MembersSection.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/Connection.h"
@@ -60,17 +61,7 @@ constexpr quint32 ValueColour = 0xFFFFFF;
 
 void formatCell(grid::GridSheet& sheet, const Span& span, quint32 colour, bool multiLine)
 {
-    sheet.MergeCells(span.col, span.row, span.cols, 1);
-    sheet.setBlockMode(true);
-    sheet.setCursorCol(span.col);
-    sheet.setCursorRow(span.row);
-    sheet.setBlockEndCol(span.col + span.cols - 1);
-    sheet.setBlockEndRow(span.row);
-    sheet.setCellType(grid::CellKind::StaticText);
-    sheet.setCellMultiLine(multiLine);
-    sheet.setCellBackColour(grid::fromWindowsColour(colour));
-    sheet.setCellLocked(true);
-    sheet.setBlockMode(false);
+    chooser::FormatDetailCell(sheet, span.col, span.row, span.cols, grid::fromWindowsColour(colour), multiLine);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "assessment/startup/OrvanMainStartup.h"
 
+#include "assessment/LearnerListSteps.h"
 #include "assessment/OrvanWindows.h"
 #include "assessment/tables/OrvanTemplate.h"
 #include "common/ModDatabaseConnection.h"
@@ -16,6 +17,7 @@ std::unique_ptr<frmSelectdatabase> MakeOrvanStartupWindow()
     SetRunningProgram(HollinProgram::OrvanMain);
     gAppTitle = u"OrvanMain"_s;
     SetConnectionFailure(ConnectionFailure::EndProgram);
+    RegisterLearnerListSteps();
 
     StartupProgram program;
     program.productWord = ProductWord();

@@ -6,6 +6,7 @@
 #include "platform/db/StatementCache.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -155,7 +156,7 @@ void Connection::close()
     }
 }
 
-void Connection::open(const QString& path, const QString& password)
+void Connection::open(const QString& path, const QString& password, OpenMode mode)
 {
     close();
     const QFileInfo info(path);
@@ -164,8 +165,11 @@ void Connection::open(const QString& path, const QString& password)
 
     sqlite3* db = nullptr;
     const QByteArray utf8Path = QFileInfo(path).absoluteFilePath().toUtf8();
-    const int rc = sqlite3_open_v2(utf8Path.constData(), &db,
-                                   openReadOnly() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    // URI names are on so that a file can be attached read-only; an absolute
+    // path never reads as one.
+    const bool readOnly = mode == OpenMode::ReadOnly || openReadOnly();
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    const int rc = sqlite3_open_v2(utf8Path.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not open file '%1'.").arg(path));
@@ -276,13 +280,16 @@ Recordset Connection::query(const QString& sql, const Params& params) const
     StatementCache::Lease lease;
     prepareAndBind(*m_statements, lease, m_db, sql, params);
     sqlite3_stmt* statement = lease.get();
+    // The columns are read after the first step: a statement kept from
+    // before a change of the schema is prepared again by that step, and a
+    // "SELECT *" may then have other columns.
+    int rc = sqlite3_step(statement);
     const int columnCount = sqlite3_column_count(statement);
     QStringList names;
     names.reserve(columnCount);
     for (int i = 0; i < columnCount; ++i)
         names << QString::fromUtf8(sqlite3_column_name(statement, i));
     std::vector<std::vector<Value>> rows;
-    int rc = sqlite3_step(statement);
     while (rc == SQLITE_ROW) {
         std::vector<Value>& row = rows.emplace_back();
         row.reserve(static_cast<std::size_t>(columnCount));
@@ -344,16 +351,20 @@ std::vector<ColumnInfo> Connection::columns(const QString& table, const QString&
     return result;
 }
 
-void Connection::attach(const QString& path, const QString& alias, const QString& password)
+void Connection::attach(const QString& path, const QString& alias, const QString& password, OpenMode mode)
 {
     requireOpen();
     {
         // Checks that the file exists, is a database and takes the password,
         // before the engine would quietly make an empty file of that name.
         Connection other;
-        other.open(path, password);
+        other.open(path, password, mode);
     }
-    execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteName(alias), {QFileInfo(path).absoluteFilePath()});
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString name = mode == OpenMode::ReadOnly
+                             ? QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro")
+                             : absolute;
+    execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteName(alias), {name});
 }
 
 void Connection::detach(const QString& alias)

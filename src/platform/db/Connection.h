@@ -16,6 +16,11 @@ namespace db {
 // use take Interactive; throw-away test files may take Fast.
 enum class VerifierStrength { Interactive, Fast };
 
+// Whether a file is opened for writing. A file that comes from outside (one
+// returned by another user) is read ReadOnly, so that nothing done with it
+// can change it.
+enum class OpenMode { ReadWrite, ReadOnly };
+
 struct ColumnInfo {
     QString name;
     QString declaredType;  // as declared, e.g. "TEXT", "INTEGER"
@@ -36,7 +41,7 @@ public:
 
     // Opens an existing database file. A file that carries a password verifier
     // opens only with its password; a file without one opens with any password.
-    void open(const QString& path, const QString& password);
+    void open(const QString& path, const QString& password, OpenMode mode = OpenMode::ReadWrite);
 
     // Creates a new, empty database file (refusing one that exists) and opens
     // it. A non-empty password is stored as a verifier, never as itself.
@@ -67,7 +72,8 @@ public:
 
     // Attaches another database file under an alias chosen by the code. Its
     // path is bound as a parameter; its password is checked first.
-    void attach(const QString& path, const QString& alias, const QString& password);
+    void attach(const QString& path, const QString& alias, const QString& password,
+                OpenMode mode = OpenMode::ReadWrite);
     void detach(const QString& alias);
 
     sqlite3* handle() const { return m_db; }

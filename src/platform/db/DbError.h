@@ -21,6 +21,9 @@ inline constexpr long TableNotFound = 3078;
 inline constexpr long UnrecognizedFormat = 3343;
 inline constexpr long InvalidName = 3125;
 inline constexpr long NotOpen = 3704;
+inline constexpr long DiskFull = 3026;
+inline constexpr long PathNotFound = 3044;
+inline constexpr long InvalidUseOfNull = 94;
 }  // namespace ErrorNumber
 
 // A failure of the database layer. The description never holds a password or

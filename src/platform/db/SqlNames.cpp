@@ -20,6 +20,15 @@ QString quoteName(const QString& name)
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
+QString quoteIdentifier(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QChar(0)))
+        throw DbError(ErrorNumber::InvalidName, QStringLiteral("A column name is empty or not valid."));
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 QString sqliteColumnType(const QString& hostType)
 {
     // The size in "TEXT(50)" means nothing to SQLite; only the kind matters.

@@ -13,7 +13,8 @@ void copyTableFromAttached(Connection& connection, const QString& sourceAlias,
                            const QString& table);
 
 // Copies every row of <sourceAlias>.<table> into an existing main.<table>, by
-// the column names both tables share. Returns the number of rows copied.
+// the column names both tables share. Returns the number of rows copied. A
+// source without the table throws.
 int copyRowsFromAttached(Connection& connection, const QString& sourceAlias,
                          const QString& table);
 

@@ -22,6 +22,16 @@ protected:
         return path;
     }
 
+    // A database file holding what the script makes.
+    QString makeDatabaseWith(const QString& name, const QString& password, const QString& script)
+    {
+        const QString path = makeDatabase(name, password);
+        Connection connection;
+        connection.open(path, password);
+        connection.executeScript(script);
+        return path;
+    }
+
     long openError(const QString& path, const QString& password, QString* description = nullptr)
     {
         Connection connection;
@@ -244,22 +254,118 @@ TEST_F(DatabaseTest, CopyBetweenFilesWhosePathHoldsAQuote)
 
 TEST_F(DatabaseTest, CopyThatFailsHalfWayLeavesNoTableBehind)
 {
-    const QString sourcePath = makeDatabase(QStringLiteral("template.mdb"), QString());
-    {
-        // The second row fails to read (an integer overflow), after the
-        // table has been made and the first row copied.
-        Connection source;
-        source.open(sourcePath, QString());
-        source.executeScript(QStringLiteral(
-            "CREATE TABLE Base (Name TEXT, Big INTEGER);"
-            "INSERT INTO Base VALUES ('a', 1), ('b', -9223372036854775807 - 1);"
-            "CREATE VIEW Telvo_X AS SELECT Name, abs(Big) AS Big FROM Base;"));
-    }
+    // The second row fails to read (an integer overflow), after the table
+    // has been made and the first row copied.
+    const QString sourcePath = makeDatabaseWith(QStringLiteral("template.mdb"), QString(), QStringLiteral(
+        "CREATE TABLE Base (Name TEXT, Big INTEGER);"
+        "INSERT INTO Base VALUES ('a', 1), ('b', -9223372036854775807 - 1);"
+        "CREATE VIEW Telvo_X AS SELECT Name, abs(Big) AS Big FROM Base;"));
     Connection target;
     target.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
     target.attach(sourcePath, QStringLiteral("tpl"), QString());
     EXPECT_THROW(copyTableFromAttached(target, QStringLiteral("tpl"), QStringLiteral("Telvo_X")), DbError);
     EXPECT_FALSE(target.tableExists(QStringLiteral("Telvo_X")));
+}
+
+TEST_F(DatabaseTest, StatementsRunAgainFollowTheSchemaAndTheAttachedFiles)
+{
+    Connection connection;
+    connection.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    connection.execute(QStringLiteral("CREATE TABLE T (Id INTEGER, Name TEXT)"));
+    const QString insert = QStringLiteral("INSERT INTO T (Id, Name) VALUES (?, ?)");
+    connection.execute(insert, {1, QStringLiteral("Ann")});
+    const QString all = QStringLiteral("SELECT * FROM T");
+    EXPECT_EQ(connection.query(all).fieldCount(), 2);
+
+    // The same text after the table changed shape reads the new shape.
+    connection.execute(QStringLiteral("ALTER TABLE T ADD COLUMN Grade TEXT"));
+    const Recordset wider = connection.query(all);
+    EXPECT_EQ(wider.fieldNames(), (QStringList{QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("Grade")}));
+    EXPECT_TRUE(wider.field(2).isNull());
+
+    // More different statements than the connection keeps: each runs, and
+    // so does the first again.
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(connection.query(QStringLiteral("SELECT %1 + Id FROM T").arg(i)).field(0).toInt(), i + 1);
+    EXPECT_EQ(connection.query(all).recordCount(), 1);
+
+    // A refused run leaves the statement fit for the next one, with no value
+    // of the refused run left bound.
+    EXPECT_THROW(connection.execute(insert, {2}), DbError);
+    connection.execute(insert, {2, QStringLiteral("Ben")});
+    EXPECT_EQ(connection.query(QStringLiteral("SELECT Name FROM T WHERE Id = ?"), {2}).text(QStringLiteral("Name")),
+              QStringLiteral("Ben"));
+
+    // A dropped table is reported as on the first run; a new one of the name
+    // is read as it is.
+    connection.execute(QStringLiteral("DROP TABLE T"));
+    EXPECT_THROW(connection.query(all), DbError);
+    connection.execute(QStringLiteral("CREATE TABLE T (Other TEXT)"));
+    EXPECT_EQ(connection.query(all).fieldNames(), QStringList{QStringLiteral("Other")});
+
+    // Statements kept for an attached file let it go, and read it again
+    // once it is attached again.
+    const QString other = makeDatabase(QStringLiteral("other.mdb"));
+    {
+        Connection setup;
+        setup.open(other, QStringLiteral("s3cret!"));
+        setup.execute(QStringLiteral("CREATE TABLE Src (V INTEGER)"));
+        setup.execute(QStringLiteral("INSERT INTO Src (V) VALUES (7)"));
+    }
+    const QString attached = QStringLiteral("SELECT V FROM src.Src");
+    connection.attach(other, QStringLiteral("src"), QStringLiteral("s3cret!"));
+    EXPECT_EQ(connection.query(attached).field(0).toInt(), 7);
+    connection.detach(QStringLiteral("src"));
+    EXPECT_THROW(connection.query(attached), DbError);
+    connection.attach(other, QStringLiteral("src"), QStringLiteral("s3cret!"));
+    EXPECT_EQ(connection.query(attached).field(0).toInt(), 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, ReadOnlyAttachReadsButNeverWritesTheOtherFile)
+{
+    // A path with every character that means something in a URI name.
+    const QString sourcePath =
+        makeDatabaseWith(QStringLiteral("Returned ?#%& 'file'.mdb"), QStringLiteral("tpl"),
+                         QStringLiteral("CREATE TABLE Scores (Code INTEGER); INSERT INTO Scores VALUES (1), (2);"));
+    QFile::setPermissions(sourcePath, QFile::ReadOwner);
+
+    Connection target;
+    target.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    EXPECT_THROW(target.attach(sourcePath, QStringLiteral("ret"), QStringLiteral("wrong"), OpenMode::ReadOnly), DbError);
+    target.attach(sourcePath, QStringLiteral("ret"), QStringLiteral("tpl"), OpenMode::ReadOnly);
+    EXPECT_EQ(target.query(QStringLiteral("SELECT * FROM ret.Scores")).recordCount(), 2);
+    EXPECT_THROW(target.execute(QStringLiteral("DELETE FROM ret.Scores")), DbError);
+    target.detach(QStringLiteral("ret"));
+
+    QFile::setPermissions(sourcePath, QFile::ReadOwner | QFile::WriteOwner);
+    target.attach(sourcePath, QStringLiteral("ret"), QStringLiteral("tpl"), OpenMode::ReadOnly);
+    EXPECT_THROW(target.execute(QStringLiteral("DELETE FROM ret.Scores")), DbError);
+}
+
+TEST_F(DatabaseTest, ColumnsOfAnotherFileAreQuotedAndTheirTypesReducedToKinds)
+{
+    const QString sourcePath = makeDatabaseWith(QStringLiteral("returned.mdb"), QString(), QStringLiteral(
+        "CREATE TABLE Answers (\"Odd\"\"Name\" VARCHAR(12), \"Drop [x]\" BIGINT, Mark DOUBLE PRECISION,"
+        " Stamp DATETIME, Raw);"
+        "INSERT INTO Answers VALUES ('a', 1, 2.5, '2026-01-01', x'00');"));
+    Connection target;
+    target.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    target.attach(sourcePath, QStringLiteral("ret"), QString(), OpenMode::ReadOnly);
+    copyTableFromAttached(target, QStringLiteral("ret"), QStringLiteral("Answers"));
+
+    QStringList definitions;
+    for (const ColumnInfo& column : target.columns(QStringLiteral("Answers")))
+        definitions << column.name + QLatin1Char(':') + column.declaredType;
+    EXPECT_EQ(definitions, (QStringList{QStringLiteral("Odd\"Name:TEXT"), QStringLiteral("Drop [x]:INTEGER"),
+                                        QStringLiteral("Mark:REAL"), QStringLiteral("Stamp:NUMERIC"),
+                                        QStringLiteral("Raw:")}));
+    EXPECT_EQ(target.query(QStringLiteral("SELECT * FROM Answers")).recordCount(), 1);
+    EXPECT_EQ(quoteIdentifier(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+    EXPECT_THROW(quoteIdentifier(QString()), DbError);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "platform/grid/CellBlock.h"
+#include "platform/grid/CellText.h"
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPalette>
+#include <QSignalSpy>
+#include <QTableView>
 
 #include <tuple>
 
@@ -393,6 +398,69 @@ TEST_F(GridSheetContentTest, TheAboutBoxGoesThroughTheDialogSeam)
     ASSERT_EQ(dialogs().boxes().size(), 1u);
     EXPECT_EQ(dialogs().boxes()[0].title, u"About GridSheet"_s);
     EXPECT_EQ(dialogs::Style::buttons(dialogs().boxes()[0].style), dialogs::Style::OkOnly);
+}
+
+TEST_F(GridSheetContentTest, RowsInsertedAndDeletedAroundAHiddenRowKeepTheViewInStep)
+{
+    sheet.setRowHidden(2, true);
+    sheet.setRowHeight(5, 600);
+    sheet.SetCellText(1, 5, u"five"_s);
+    sheet.SetActiveCell(1, 5);
+    const auto expectViewInStep = [this] {
+        const QHeaderView* rows = sheet.view()->verticalHeader();
+        for (int row = 1; row <= sheet.RowCount(); ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(rows->isSectionHidden(row - 1), sheet.RowHidden(row));
+            if (!sheet.RowHidden(row))
+                EXPECT_EQ(rows->sectionSize(row - 1), grid::pixelsFromTwips(sheet.RowHeight(row)));
+        }
+    };
+
+    sheet.InsertRows(2, 2);
+    EXPECT_EQ(sheet.RowCount(), 10);
+    EXPECT_FALSE(sheet.RowHidden(2));
+    EXPECT_TRUE(sheet.RowHidden(4));
+    EXPECT_EQ(sheet.RowHeight(7), 600);
+    EXPECT_EQ(sheet.GetCellText(1, 7), u"five"_s);
+    EXPECT_EQ(sheet.ActiveRow(), 7) << "the active cell follows its row's content";
+    expectViewInStep();
+
+    sheet.DeleteRows(3, 3);
+    EXPECT_FALSE(sheet.RowHidden(4));
+    EXPECT_EQ(sheet.RowHeight(4), 600);
+    EXPECT_EQ(sheet.GetCellText(1, 4), u"five"_s);
+    EXPECT_EQ(sheet.ActiveRow(), 4);
+    expectViewInStep();
+
+    // The active cell on a deleted row stays on the row that takes its place.
+    sheet.DeleteRows(4, 1);
+    EXPECT_EQ(sheet.ActiveRow(), 4);
+    EXPECT_EQ(sheet.GetCellText(1, 4), QString());
+    expectViewInStep();
+}
+
+TEST_F(GridSheetContentTest, AFillOfManyCellsSendsOneChangeNotice)
+{
+    QSignalSpy notices(sheet.view()->model(), &QAbstractItemModel::dataChanged);
+    for (int row = 2; row <= 9; ++row)
+        for (int col = 2; col <= 5; ++col)
+            sheet.SetCellText(col, row, u"%1:%2"_s.arg(col).arg(row));
+    EXPECT_EQ(sheet.view()->model()->index(8, 4).data().toString(), u"5:9"_s) << "the model reads the new text at once";
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(notices.count(), 1);
+    const QModelIndex topLeft = notices[0][0].toModelIndex();
+    const QModelIndex bottomRight = notices[0][1].toModelIndex();
+    EXPECT_EQ(std::pair(topLeft.row(), topLeft.column()), std::pair(1, 1));
+    EXPECT_EQ(std::pair(bottomRight.row(), bottomRight.column()), std::pair(8, 4));
+
+    // A notice still gathering goes out before the sheet changes shape, while
+    // the cells it names exist.
+    sheet.SetCellText(6, 10, u"last"_s);
+    sheet.setRowCount(5);
+    ASSERT_EQ(notices.count(), 2);
+    EXPECT_EQ(notices[1][1].toModelIndex().row(), 9);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(notices.count(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+#include "assessment/assessor/LearnerDetailSheet.h"
+
+#include "common/chooser/DetailCellFormat.h"
+#include "common/chooser/MembersSection.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/modExtendedMsgBox.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/GridSheet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace assessment {
+namespace {
+struct Span {
+    int col;
+    int row;
+    int cols;
+};
+
+struct LabelCell {
+    Span span;
+    const char16_t* text;
+};
+
+const LabelCell Labels[] = {
+    {{1, 1, 5}, u"Orvan  Assessment Year"},
+    {{1, 2, 1}, u"Learner Name"},
+    {{1, 3, 1}, u"BirthDate"},
+    {{5, 3, 1}, u"Cittizenship"},
+    {{1, 4, 1}, u"Home Language"},
+    {{3, 4, 3}, u"ID Number or Passport Number"},
+    {{1, 5, 1}, u"Language Of Instruction"},
+    {{3, 5, 1}, u"Gender (1=Male; 2= Female)"},
+    {{1, 6, 1}, u"Grade"},
+    {{3, 6, 1}, u"Population Group (1=Black African; 2=Coloured; 3=Indian; 4=White; 5=Other)"},
+    {{1, 7, 1}, u"Class"},
+    {{3, 7, 2}, u"LSENStatus"},
+    {{6, 7, 1}, u""},
+    {{1, 8, 6}, u""},
+};
+
+// The value cells, in the order of LearnerDetailCells; the last two stay empty.
+const Span Values[] = {
+    {6, 1, 2}, {2, 2, 6}, {2, 3, 3}, {6, 3, 2}, {2, 4, 1}, {6, 4, 2}, {2, 5, 1},
+    {4, 5, 4}, {2, 6, 1}, {4, 6, 4}, {2, 7, 1}, {5, 7, 1}, {7, 7, 1}, {7, 8, 1},
+};
+
+const int ColumnWidths[LearnerDetailSheet::Columns] = {2715, 1335, 960, 990, 1140, 3100, 400};
+constexpr int RowHeight = 255;
+constexpr int LastRowHeight = 240;
+// The population-group legend is long and takes two lines.
+constexpr int LegendRowHeight = 480;
+
+const QColor LabelColour(222, 192, 160);
+const QColor ValueColour(255, 255, 255);
+
+QString withBlank(const QString& value) { return value.isEmpty() ? QString() : u" "_s + value; }
+
+// yyyymmdd as yyyy/mm/dd.
+QString birthDateText(const QString& stored)
+{
+    return u" "_s + stored.left(4) + u"/"_s + stored.mid(4, 2) + u"/"_s + stored.right(2);
+}
+}  // namespace
+
+std::vector<LearnerDetailCell> LearnerDetailCells(const db::Recordset& learner, const QString& dataYear)
+{
+    const auto field = [&learner](const char16_t* name) { return learner.text(QString::fromUtf16(name)); };
+    // A home language without a name still shows what is stored.
+    const QString homeLanguage =
+        field(u"HomeLanguage").isEmpty() ? QString()
+                                         : (field(u"HomeLanguageName").isEmpty() ? field(u"HomeLanguage")
+                                                                                 : field(u"HomeLanguageName"));
+    const QString texts[] = {
+        u" "_s + dataYear,
+        u" "_s + field(u"FName") + u" "_s + field(u"SName"),
+        birthDateText(field(u"BirthDate")),
+        withBlank(field(u"Citizenship")),
+        withBlank(homeLanguage),
+        withBlank(field(u"IDNo")),
+        field(u"InstructionLanguage").isEmpty() ? QString() : withBlank(field(u"LanguageName")),
+        withBlank(field(u"Gender")),
+        withBlank(field(u"Grade")),
+        withBlank(field(u"Race")),
+        withBlank(field(u"ClassName")),
+        field(u"LSENStatus") == u"1"_s ? u" None"_s : QString(),
+        QString(),
+        QString(),
+    };
+    std::vector<LearnerDetailCell> cells;
+    for (std::size_t i = 0; i < std::size(Values); ++i)
+        cells.push_back({Values[i].col, Values[i].row, texts[i]});
+    return cells;
+}
+
+void LearnerDetailSheet::setUp(grid::GridSheet& sheet) const
+{
+    sheet.setColCount(Columns);
+    sheet.setRowCount(Rows);
+    sheet.setColWidth(0, 0);
+    sheet.setRowHeight(0, 0);
+    for (int col = 1; col <= Columns; ++col)
+        sheet.setColWidth(col, ColumnWidths[col - 1]);
+    for (int row = 1; row <= Rows; ++row)
+        sheet.setRowHeight(row, row == 6 ? LegendRowHeight : row == Rows ? LastRowHeight : RowHeight);
+
+    for (const LabelCell& label : Labels) {
+        chooser::FormatDetailCell(sheet, label.span.col, label.span.row, label.span.cols, LabelColour,
+                                  label.span.row == 6);
+        sheet.SetCellText(label.span.col, label.span.row, QString::fromUtf16(label.text));
+    }
+    for (const Span& value : Values)
+        chooser::FormatDetailCell(sheet, value.col, value.row, value.cols, ValueColour, false);
+    chooser::DrawScreenBorders(sheet, Rows);
+}
+
+void LearnerDetailSheet::clear(grid::GridSheet& sheet) const
+{
+    for (const Span& value : Values)
+        sheet.SetCellText(value.col, value.row, QString());
+}
+
+bool LearnerDetailSheet::load(const db::Connection& connection, grid::GridSheet& sheet, qint64 learnerId) const
+{
+    const db::Recordset learner = connection.query(
+        u"SELECT l.ID, l.SName, l.FName, l.BirthDate, l.IDNo, l.Gender, l.InstructionLanguage, l.HomeLanguage,"
+        u" l.Status, l.Race, l.LSENStatus, l.Grade, l.Citizenship, r.Name AS LanguageName,"
+        u" h.Name AS HomeLanguageName, c.ClassName"
+        u" FROM Learner_Info AS l INNER JOIN ReportLanguages AS r ON r.id = l.InstructionLanguage"
+        u" LEFT JOIN ReportLanguages AS h ON h.id = l.HomeLanguage"
+        u" LEFT JOIN Classes AS c ON c.ClassId = l.Class"
+        u" WHERE l.Status = 'C' AND l.ID = ?"_s,
+        {learnerId});
+    if (learner.eof()) {
+        UserMessage(u"Error Loading Selected Learner"_s);
+        return false;
+    }
+    for (const LearnerDetailCell& cell : LearnerDetailCells(learner, gCurrentYear))
+        sheet.SetCellText(cell.col, cell.row, cell.text);
+    return true;
+}
+
+QString LearnerDetailSheet::loadRoutineLabel() const { return u"Load LearnerData Routine"_s; }
+
+}  // namespace assessment

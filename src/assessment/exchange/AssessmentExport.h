@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace assessment {
+
+// What the export of an assessment database file needs.
+struct ExportRequest {
+    QString templatePath;  // the template Orvan.mdb beside the program
+    QString schoolDbPath;  // the school database, source of the registrations
+    QString dataFolder;    // where the file goes; made when missing
+    QString name;          // the typed name, already found valid
+    QString password;      // the installation's database password
+};
+
+struct ExportOutcome {
+    enum class Status {
+        Exported,
+        NameExists,   // a file of that name is in the folder
+        NotCreated,   // the copy of the template could not be made or opened
+        NotFilled,    // the school's rows could not be copied into it
+    };
+    Status status = Status::NotCreated;
+    QString path;  // the new file, when exported
+    long errorNumber = 0;
+    QString errorDescription;
+};
+
+// Makes the assessment database file for the assessors: a copy of the
+// template, with every table it lacks copied from the school database, and,
+// when its registrations and school details are empty, the school's
+// registrations (all years and languages) and school details. The file is
+// made under a temporary name and renamed into place only when everything
+// succeeded, never over an existing file; whatever fails, no file is left.
+ExportOutcome ExportAssessmentDatabase(const ExportRequest& request);
+
+// The settings an export leaves for the host product, with the file's name.
+void SaveExportSettings(const QString& homeFolder, const QString& schoolDbPath, const QString& name);
+
+}  // namespace assessment

@@ -1,0 +1,123 @@
+#include "assessment/exchange/frmSelectOrvanDB.h"
+
+#include "assessment/exchange/ScoreImport.h"
+#include "assessment/tables/OrvanTemplate.h"
+#include "common/ButtonMark.h"
+#include "common/ModDatabaseConnection.h"
+#include "common/frmAbout.h"
+#include "common/modExtendedMsgBox.h"
+#include "platform/db/DbError.h"
+#include "platform/dialogs/DialogHost.h"
+#include "platform/settings/Settings.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+
+QPushButton* boldButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    button->setMinimumSize(px(1400), px(350));
+    button->setAutoDefault(false);
+    return button;
+}
+}  // namespace
+
+frmSelectOrvanDB::frmSelectOrvanDB(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(u"frmSelectOrvanDB"_s);
+    setWindowTitle(u"Select School Orvan  database"_s);
+
+    auto* frameTitle = new QGroupBox(this);
+    lblTitle = new QLabel(u"Orvan Grade 1 Learner Assessment - Hollin"_s, frameTitle);
+    QFont titleFont(u"Arial"_s, 12);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblTitle->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(frameTitle))->addWidget(lblTitle);
+
+    frameNetDB = new QGroupBox(u"Select a Database"_s, this);
+    txtNetDBPath = new QLineEdit(frameNetDB);
+    txtNetDBPath->setObjectName(u"txtNetDBPath"_s);
+    txtNetDBPath->setMinimumWidth(px(5895));
+    cmdOrvanDBBrowse = new QPushButton(u"Browse......."_s, frameNetDB);
+    cmdOrvanDBBrowse->setObjectName(u"cmdOrvanDBBrowse"_s);
+    cmdOrvanDBBrowse->setMinimumSize(px(1400), px(350));
+    cmdOrvanDBBrowse->setAutoDefault(false);
+    cmdOpenOrvanDB = boldButton(u"cmdOpenOrvanDB"_s, u"Continue"_s, frameNetDB);
+    auto* pathButtons = new QVBoxLayout;
+    pathButtons->addWidget(cmdOrvanDBBrowse);
+    pathButtons->addWidget(cmdOpenOrvanDB);
+    auto* pathRow = new QHBoxLayout(frameNetDB);
+    pathRow->addWidget(txtNetDBPath, 1, Qt::AlignTop);
+    pathRow->addLayout(pathButtons);
+
+    auto* frameControl = new QGroupBox(this);
+    cmdDisclaimer = boldButton(u"cmdDisclaimer"_s, u"About"_s, frameControl);
+    cmdExit = boldButton(u"cmdExit"_s, u"Exit "_s, frameControl);
+    auto* controls = new QHBoxLayout(frameControl);
+    controls->addWidget(cmdDisclaimer);
+    controls->addStretch();
+    controls->addWidget(cmdExit);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frameTitle);
+    layout->addWidget(frameNetDB);
+    layout->addWidget(frameControl);
+    setMinimumWidth(px(7815));
+
+    connect(cmdOrvanDBBrowse, &QPushButton::clicked, this, &frmSelectOrvanDB::cmdOrvanDBBrowse_Click);
+    connect(cmdOpenOrvanDB, &QPushButton::clicked, this, &frmSelectOrvanDB::cmdOpenOrvanDB_Click);
+    connect(cmdDisclaimer, &QPushButton::clicked, this, &frmSelectOrvanDB::cmdDisclaimer_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmSelectOrvanDB::cmdExit_Click);
+}
+
+void frmSelectOrvanDB::cmdOrvanDBBrowse_Click()
+{
+    dialogs::FileDialogRequest request;
+    request.mode = dialogs::FileDialogRequest::Mode::Open;
+    request.filter = u"Database Files (*.mdb)|*.mdb"_s;
+    request.fileName = m_lastDialogFile;
+    const QString chosen = dialogs::host().fileDialog(request);
+    if (!chosen.isEmpty())
+        m_lastDialogFile = chosen;
+    txtNetDBPath->setText(m_lastDialogFile);
+    if (!txtNetDBPath->text().isEmpty())
+        SetButtonMarked(cmdOpenOrvanDB, true);
+}
+
+void frmSelectOrvanDB::cmdOpenOrvanDB_Click()
+{
+    const QString returned = txtNetDBPath->text().trimmed();
+    try {
+        assessment::ImportAssessmentScores(gSchoolDbPath, returned, settings::DatabasePassword());
+    } catch (const db::DbError& error) {
+        // The school database is as it was; the window stays for another file.
+        ReportError(objectName(), error.description(), u"Import Assessment Scores Routine"_s,
+                    static_cast<double>(error.number()));
+        return;
+    }
+    gOrvanDbPath = returned;
+    PlainMessage(u"Import successful "_s, gAppTitle);
+    hide();
+}
+
+void frmSelectOrvanDB::cmdDisclaimer_Click()
+{
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmSelectOrvanDB::cmdExit_Click() { hide(); }

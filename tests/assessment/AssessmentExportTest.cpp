@@ -1,0 +1,153 @@
+#include "AssessmentFiles.h"
+
+#include "assessment/exchange/AssessmentExport.h"
+#include "assessment/exchange/AssessmentFileName.h"
+#include "platform/db/DbError.h"
+#include "platform/settings/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace assessment;
+using Status = ExportOutcome::Status;
+
+namespace {
+
+class AssessmentExportTest : public AssessmentFilesTest {
+protected:
+    ExportRequest request(const QString& name)
+    {
+        return {m_template, m_school, tempPath(QStringLiteral("home/Data")), name, password()};
+    }
+    QStringList dataFolderEntries() const
+    {
+        return QDir(tempPath(QStringLiteral("home/Data")))
+            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    void SetUp() override
+    {
+        AssessmentFilesTest::SetUp();
+        m_template = makeTemplate(QStringLiteral("Orvan.mdb"));
+    }
+
+    QString m_template;
+};
+
+TEST(AssessmentFileName, OnlyPlainFileNamesThatFitTheBoxPass)
+{
+    const QString longest(AssessmentNameMaxLength, QLatin1Char('x'));
+    for (const QString& good : {QStringLiteral("Grade 1 2026"), QStringLiteral("  Ms O'Brien  "),
+                                QStringLiteral("Ümgeni-Assessor_2"), QStringLiteral("v1.2"), QStringLiteral("console"),
+                                longest})
+        EXPECT_TRUE(IsValidAssessmentName(good)) << good.toStdString();
+    for (const QString& bad :
+         {QString(), QStringLiteral("   "), QStringLiteral("../x"), QStringLiteral(".."), QStringLiteral("a/b"),
+          QStringLiteral("a\\b"), QStringLiteral(".hidden"), QStringLiteral("ends."), QStringLiteral("c:x"),
+          QStringLiteral("a*b"), QStringLiteral("what?"), QStringLiteral("\"q\""), QStringLiteral("a<b>"),
+          QStringLiteral("a|b"), QStringLiteral("tab\there"), QStringLiteral("line\nbreak"),
+          QStringLiteral("zero\u200Bwidth"), QStringLiteral("CON"), QStringLiteral("nul.x"), QStringLiteral("Lpt1"),
+          longest + QLatin1Char('x'), QString(200, QLatin1Char('a'))})
+        EXPECT_FALSE(IsValidAssessmentName(bad)) << bad.toStdString();
+    EXPECT_EQ(AssessmentFilePath(QStringLiteral("/h/Data"), QStringLiteral(" Term 1 ")),
+              QStringLiteral("/h/Data/Term 1.mdb"));
+    EXPECT_EQ(AssessmentDataFolder(QStringLiteral("/h")), QStringLiteral("/h/Data"));
+}
+
+TEST_F(AssessmentExportTest, NewFileIsTheTemplateWithTheSchoolsRegistrationsAndDetails)
+{
+    QFile::setPermissions(m_template, QFile::ReadOwner);  // a template read-only on disk
+    const ExportOutcome outcome = ExportAssessmentDatabase(request(QStringLiteral(" Term 1 ")));
+    ASSERT_EQ(outcome.status, Status::Exported) << outcome.errorDescription.toStdString();
+    EXPECT_EQ(outcome.path, tempPath(QStringLiteral("home/Data/Term 1.mdb")));
+    EXPECT_EQ(dataFolderEntries(), QStringList{QStringLiteral("Term 1.mdb")});
+    EXPECT_TRUE(QFileInfo(outcome.path).isWritable());
+
+    EXPECT_EQ(rows(outcome.path, QStringLiteral("Orvan_LearnerRegistration")),
+              rows(m_school, QStringLiteral("Orvan_LearnerRegistration")));  // every year and language
+    EXPECT_EQ(rows(outcome.path, QStringLiteral("SchoolInfo")), rows(m_school, QStringLiteral("SchoolInfo")));
+    EXPECT_EQ(rows(outcome.path, QStringLiteral("Orvan_Assessments")), rows(m_template, QStringLiteral("Orvan_Assessments")));
+    EXPECT_EQ(countRows(outcome.path, QStringLiteral("Orvan_Assessor")), 0);
+    EXPECT_EQ(countRows(outcome.path, QStringLiteral("Orvan_AssessmentScore")), 0);
+
+    // A second export in the same run makes a second complete file; the
+    // first name is now refused and its file left as it is.
+    const QByteArray first = fileHash(outcome.path);
+    EXPECT_EQ(ExportAssessmentDatabase(request(QStringLiteral("Term 1"))).status, Status::NameExists);
+    EXPECT_EQ(fileHash(outcome.path), first);
+    ASSERT_EQ(ExportAssessmentDatabase(request(QStringLiteral("Term 2"))).status, Status::Exported);
+    EXPECT_EQ(countRows(tempPath(QStringLiteral("home/Data/Term 2.mdb")), QStringLiteral("Orvan_LearnerRegistration")), 3);
+}
+
+TEST_F(AssessmentExportTest, TemplateRowsOfSchoolDetailsStayAndTablesItLacksComeFromTheSchool)
+{
+    {
+        auto tpl = openFile(m_template);
+        tpl->execute(QStringLiteral("INSERT INTO SchoolInfo (SchoolName) VALUES ('Template School')"));
+        tpl->execute(QStringLiteral("DROP TABLE Orvan_Items"));
+    }
+    const ExportOutcome outcome = ExportAssessmentDatabase(request(QStringLiteral("x")));
+    ASSERT_EQ(outcome.status, Status::Exported) << outcome.errorDescription.toStdString();
+    EXPECT_EQ(rows(outcome.path, QStringLiteral("SchoolInfo")).join(QString()).left(15), QStringLiteral("Template School"));
+    EXPECT_EQ(countRows(outcome.path, QStringLiteral("SchoolInfo")), 1);
+    EXPECT_EQ(rows(outcome.path, QStringLiteral("Orvan_Items")), rows(m_school, QStringLiteral("Orvan_Items")));
+}
+
+TEST_F(AssessmentExportTest, AFailedExportLeavesNoFileBehindAndTheNameFree)
+{
+    // A template that is no database: the new file cannot be opened.
+    QFile::remove(m_template);
+    QFile junk(m_template);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    ExportOutcome outcome = ExportAssessmentDatabase(request(QStringLiteral("Term 1")));
+    EXPECT_EQ(outcome.status, Status::NotCreated);
+    EXPECT_FALSE(outcome.errorDescription.isEmpty());
+    EXPECT_TRUE(dataFolderEntries().isEmpty());
+
+    // A template with a school row whose name is Null fails the check.
+    QFile::remove(m_template);
+    m_template = makeTemplate(QStringLiteral("Orvan2.mdb"));
+    openFile(m_template)->execute(QStringLiteral("INSERT INTO SchoolInfo (District) VALUES ('x')"));
+    EXPECT_EQ(ExportAssessmentDatabase(request(QStringLiteral("Term 1"))).status, Status::NotCreated);
+    EXPECT_TRUE(dataFolderEntries().isEmpty());
+    openFile(m_template)->execute(QStringLiteral("DELETE FROM SchoolInfo"));
+
+    // The school's rows cannot be read: nothing half-filled stays.
+    openFile(m_school)->execute(QStringLiteral("DROP TABLE Orvan_LearnerRegistration"));
+    outcome = ExportAssessmentDatabase(request(QStringLiteral("Term 1")));
+    EXPECT_EQ(outcome.status, Status::NotFilled);
+    EXPECT_TRUE(dataFolderEntries().isEmpty());
+
+    // With the school whole again the same name goes through.
+    QFile::remove(m_school);
+    makeSchool();
+    EXPECT_EQ(ExportAssessmentDatabase(request(QStringLiteral("Term 1"))).status, Status::Exported);
+}
+
+TEST_F(AssessmentExportTest, AFolderThatCannotBeMadeIsReported)
+{
+    QFile blocker(tempPath(QStringLiteral("home")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    blocker.close();
+    const ExportOutcome outcome = ExportAssessmentDatabase(request(QStringLiteral("Term 1")));
+    EXPECT_EQ(outcome.status, Status::NotCreated);
+    EXPECT_TRUE(outcome.errorDescription.contains(QStringLiteral("Data")));
+}
+
+TEST_F(AssessmentExportTest, SettingsNameTheHomeFolderTheSchoolAndTheLibraryOfTheName)
+{
+    SaveExportSettings(QStringLiteral("/opt/hollin"), m_school, QStringLiteral(" Term 1 "));
+    using settings::GetSetting;
+    EXPECT_EQ(GetSetting(QStringLiteral("Orvan"), QStringLiteral("Startup"), QStringLiteral("Database")),
+              QStringLiteral("/opt/hollin/department.mdb"));
+    EXPECT_EQ(GetSetting(QStringLiteral("TandroEmis"), QStringLiteral("Startup"), QStringLiteral("Database")), m_school);
+    EXPECT_EQ(GetSetting(QStringLiteral("Orvan"), QStringLiteral("Startup"), QStringLiteral("LibraryDatabase")),
+              QStringLiteral("/opt/hollin/library.mdb"));
+    EXPECT_EQ(GetSetting(QStringLiteral("TandroEmis"), QStringLiteral("Startup"), QStringLiteral("LibraryDatabase")),
+              QStringLiteral("/opt/hollin/Library/Term 1library.mdb"));
+}
+
+}  // namespace

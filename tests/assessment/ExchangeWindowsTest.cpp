@@ -1,0 +1,212 @@
+#include "AssessmentFiles.h"
+
+#include "assessment/exchange/frmDatabase.h"
+#include "assessment/exchange/frmSelectOrvanDB.h"
+#include "assessment/progress/frmProgress.h"
+#include "assessment/tables/AssessmentContent.h"
+#include "common/ButtonMark.h"
+#include "platform/grid/GridSheet.h"
+#include "support/XlrdReadBack.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+namespace Answer = dialogs::Answer;
+
+namespace {
+
+class ExchangeWindowsTest : public AssessmentFilesTest {
+protected:
+    void SetUp() override
+    {
+        AssessmentFilesTest::SetUp();
+        gAppFolder = tempPath(u"home"_s);
+        gAppTitle = u"OrvanMain"_s;
+    }
+    void TearDown() override
+    {
+        gAppFolder.clear();
+        gAppTitle.clear();
+        AssessmentFilesTest::TearDown();
+    }
+
+    // Types the name into a fresh export window shown modally and presses OK
+    // once the window is up; the window's result.
+    int exportAs(const QString& name)
+    {
+        frmDatabase window;
+        QTimer::singleShot(0, &window, [&window, name] {
+            window.txtDatabaseName->setText(name);
+            window.cmdOk->click();
+            if (window.isVisible())
+                window.reject();
+        });
+        return window.exec();
+    }
+
+    void importFrom(frmSelectOrvanDB& window, const QString& file)
+    {
+        dialogs().queueFile(file);
+        window.cmdOrvanDBBrowse->click();
+        window.cmdOpenOrvanDB->click();
+    }
+
+    // The progress sheet's rows: learner, language, mathematics.
+    static QStringList progressRows(const frmProgress& window)
+    {
+        const grid::GridSheet& sheet = *window.gridLearner;
+        QStringList rows;
+        for (int row = 1; row <= sheet.RowCount(); ++row)
+            rows << sheet.GetCellText(1, row) + u"|"_s + sheet.GetCellText(2, row) + u"|"_s + sheet.GetCellText(3, row);
+        return rows;
+    }
+
+    const QString m_exported = tempPath(u"home/Data/Term 1.mdb"_s);
+};
+
+TEST_F(ExchangeWindowsTest, RoundTripFromExportThroughTheAssessorsAnswersToProgress)
+{
+    QWidget startup;
+    startup.setObjectName(u"frmSelectdatabase"_s);  // the hidden start-up window
+    dialogs().queueAnswer(Answer::Ok);
+    EXPECT_EQ(exportAs(u" Term 1 "_s), QDialog::Accepted);
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].prompt, u"Export successful "_s);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"OrvanMain"_s);
+    dialogs().clear();
+    EXPECT_EQ(gOrvanDbPath, m_exported);
+    EXPECT_EQ(countRows(m_exported, u"Orvan_LearnerRegistration"_s), 3);
+    EXPECT_EQ(settings::GetSetting(u"TandroEmis"_s, u"Startup"_s, u"LibraryDatabase"_s),
+              tempPath(u"home/Library/Term 1library.mdb"_s));
+
+    // The assessor's answers, as the assessor's tool writes them.
+    addAnswers(m_exported, 101, assessment::SubjectGroup::Mathematics, FirstMathematicsKey, 39);
+    addAnswers(m_exported, 101, assessment::SubjectGroup::Language, FirstLanguageKey, 47);
+    addAnswers(m_exported, 102, assessment::SubjectGroup::Mathematics, FirstMathematicsKey, 38);
+    addAnswers(m_exported, 102, assessment::SubjectGroup::Language, FirstLanguageKey, 48);
+
+    frmSelectOrvanDB import;
+    import.show();
+    dialogs().queueAnswer(Answer::Ok);
+    importFrom(import, m_exported);
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Import successful "_s});
+    dialogs().clear();
+    EXPECT_FALSE(import.isVisible());
+    EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 39 + 47 + 38 + 48);
+
+    frmProgress progress;
+    ASSERT_TRUE(progress.LoadProgress({101, 102, 103}));
+    EXPECT_EQ(progressRows(progress), (QStringList{u"101|Incompleted|Completed"_s, u"102|Completed|Incompleted"_s,
+                                                   u"103|No Assessment Data|No Assessment Data"_s}));
+    grid::GridSheet& sheet = *progress.gridLearner;
+    sheet.setCursorCol(2);
+    sheet.setCursorRow(1);
+    EXPECT_EQ(sheet.CellBackColour(), QColor(255, 191, 0));
+    sheet.setCursorCol(3);
+    EXPECT_EQ(sheet.CellBackColour(), QColor(0, 255, 0));
+    sheet.setCursorRow(3);
+    EXPECT_EQ(sheet.CellBackColour(), QColor(255, 0, 0));
+
+    // A second assessor's file replaces the first import whole; the window
+    // shown again still holds the last path.
+    const QString second = makeTemplate(u"second.mdb"_s);
+    addAnswers(second, 103, assessment::SubjectGroup::Mathematics, FirstMathematicsKey, 39);
+    import.show();
+    EXPECT_EQ(import.txtNetDBPath->text(), m_exported);
+    dialogs().queueAnswer(Answer::Ok);
+    importFrom(import, second);
+    dialogs().clear();
+    frmProgress again;
+    ASSERT_TRUE(again.LoadProgress({101, 102, 103}));
+    EXPECT_EQ(progressRows(again), (QStringList{u"101|No Assessment Data|No Assessment Data"_s,
+                                                u"102|No Assessment Data|No Assessment Data"_s,
+                                                u"103|No Assessment Data|Completed"_s}));
+
+    // The export of the sheet.
+    const QString xls = tempPath(u"progress.xls"_s);
+    dialogs().queueFile(xls);
+    again.cmdExport->click();
+    ReadBook book;
+    readWithXlrd(xls, &book);
+    EXPECT_EQ(book.sheetNames, QStringList{u"Orvan Assessment Progress "_s});
+    EXPECT_TRUE(book.cells.contains(textCell(3, 2, u"Completed"_s))) << book.cells.size();
+}
+
+TEST_F(ExchangeWindowsTest, BadNamesAndTakenNamesAreRefusedAndNothingIsLeft)
+{
+    for (const QString& bad : {QString(), u"   "_s, u"../x"_s, u"a/b"_s, u".hidden"_s}) {
+        dialogs().queueAnswer(Answer::Ok);
+        EXPECT_EQ(exportAs(bad), QDialog::Rejected);
+        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Please enter a Database name."_s}) << bad.toStdString();
+        dialogs().clear();
+    }
+    EXPECT_FALSE(QFileInfo::exists(tempPath(u"home/x.mdb"_s)));
+    EXPECT_FALSE(QFileInfo::exists(tempPath(u"home/Data/a"_s)));
+
+    dialogs().queueAnswer(Answer::Ok);
+    ASSERT_EQ(exportAs(u"Term 1"_s), QDialog::Accepted);
+    dialogs().clear();
+    const QByteArray first = fileHash(m_exported);
+    frmDatabase window;
+    QTimer::singleShot(0, &window, [&window] {
+        window.txtDatabaseName->setText(u"Term 1"_s);
+        window.cmdOk->click();
+        EXPECT_TRUE(window.txtDatabaseName->text().isEmpty());
+        window.reject();
+    });
+    dialogs().queueAnswer(Answer::Ok);
+    window.exec();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"This database name already exists. Please supply another name."_s});
+    EXPECT_EQ(fileHash(m_exported), first);
+}
+
+TEST_F(ExchangeWindowsTest, AnExportThatCannotBeMadeIsReportedAndLeavesNoFile)
+{
+    QFile templateFile(assessment::OrvanTemplatePath());
+    ASSERT_TRUE(templateFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    templateFile.write(QByteArray(4096, 'x'));
+    templateFile.close();
+    dialogs().queueAnswer(Answer::Ok);
+    dialogs().queueAnswer(Answer::Ok);
+    EXPECT_EQ(exportAs(u"Term 1"_s), QDialog::Rejected);
+    ASSERT_EQ(dialogs().boxes().size(), 2u);
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"DatabaseTest Routine\r\n\r\nDatabase cannot be opened."_s));
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: Central Module"_s));
+    EXPECT_EQ(dialogs().boxes()[1].prompt, u"There was an error when creating the new database."_s);
+    dialogs().clear();
+    EXPECT_TRUE(QDir(tempPath(u"home/Data"_s)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    QFile::remove(assessment::OrvanTemplatePath());
+    frmDatabase window;
+    dialogs().queueAnswer(Answer::Ok);
+    EXPECT_EQ(window.exec(), QDialog::Rejected);
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Missing File:\r\n"_s + assessment::OrvanTemplatePath() +
+                                                        u"\r\n\r\nFunction not available."_s});
+}
+
+TEST_F(ExchangeWindowsTest, AFailedImportIsReportedAndTheWindowStays)
+{
+    addAnswers(m_school, 101, assessment::SubjectGroup::Language, FirstLanguageKey, 5);
+    frmSelectOrvanDB import;
+    import.show();
+    for (const QString& file : {m_school, tempPath(u"missing.mdb"_s)}) {
+        dialogs().queueAnswer(Answer::Ok);
+        importFrom(import, file);
+        ASSERT_EQ(dialogs().boxes().size(), 1u);
+        EXPECT_TRUE(dialogs().boxes()[0].title.startsWith(u"Error : "_s));
+        EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: frmSelectOrvanDB"_s));
+        dialogs().clear();
+        EXPECT_TRUE(import.isVisible());
+        EXPECT_TRUE(IsButtonMarked(import.cmdOpenOrvanDB));
+    }
+    EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 5);
+
+    // Exit only hides the window.
+    import.cmdExit->click();
+    EXPECT_FALSE(import.isVisible());
+}
+
+}  // namespace
