@@ -69,6 +69,7 @@ TEST_F(GridDesktopHabitsTest, AColumnGrowsWhereItsHeaderNeedsMoreRoomThanItsTwip
     sheet->setCursorCol(4);
     sheet->setCursorRow(0);
     sheet->setCellBold(true);
+    QApplication::processEvents();  // the sheet tells its view of changes in one batch
     grid::CellFormat bold;
     bold.bold = true;
     const int needed = QFontMetrics(grid::screenFont(bold)).horizontalAdvance(u"Post Level and Grade"_s);
