@@ -21,19 +21,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<db::Connection> openSchool()
-{
-    auto connection = std::make_unique<db::Connection>();
-    connection->open(gSchoolDbPath, settings::DatabasePassword());
-    return connection;
-}
-
 // A current educator with the designation "Educator": the longest list of
 // appraisers on offer.
 qint64 chosenEducator()
 {
     benchSchool();
-    const db::Recordset rs = openSchool()->query(
+    const db::Recordset rs = openBenchSchool()->query(
         u"SELECT EdID FROM Educators WHERE Status = 'C' AND Actual = 'Educator' ORDER BY EdID LIMIT 1"_s);
     return rs.field(0).toLongLong();
 }
@@ -73,23 +66,11 @@ void BM_ChooserLoad(benchmark::State& state)
 }
 BENCHMARK(BM_ChooserLoad)->Unit(benchmark::kMillisecond);
 
-void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& numbers)
-{
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        sqlite3_bind_int64(statement, static_cast<int>(i) + 1, numbers[i]);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        for (int col = 0; col < sqlite3_column_count(statement); ++col)
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
-    sqlite3_finalize(statement);
-}
-
 // The raw SQL of the same load on an open connection.
 void BM_ChooserLoadSql(benchmark::State& state)
 {
     const qint64 edId = chosenEducator();
-    const std::unique_ptr<db::Connection> connection = openSchool();
+    const std::unique_ptr<db::Connection> connection = openBenchSchool();
     sqlite3* db = connection->handle();
     const qint64 year = BenchSchool::Year;
     for (auto _ : state) {
@@ -127,7 +108,7 @@ BENCHMARK(BM_ChooserSave)->Unit(benchmark::kMillisecond);
 void BM_ChooserSaveSql(benchmark::State& state)
 {
     const qint64 edId = chosenEducator();
-    const std::unique_ptr<db::Connection> connection = openSchool();
+    const std::unique_ptr<db::Connection> connection = openBenchSchool();
     sqlite3* db = connection->handle();
     const qint64 year = BenchSchool::Year;
     const db::Recordset chosen = connection->query(

@@ -4,6 +4,7 @@
 // so that the cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
+#include "support/SavingUser.h"
 
 #include "appraisal/workplan/WorkplanWindows.h"
 #include "appraisal/paging/PagedStandardWindow.h"
@@ -25,13 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<db::Connection> openSchool()
-{
-    auto connection = std::make_unique<db::Connection>();
-    connection->open(gSchoolDbPath, settings::DatabasePassword());
-    return connection;
-}
-
 // Every educator of the year has chosen every descriptor of post levels 3 to
 // 5 and holds one plan row per item of the standards of the post level.
 void seedFullYear()
@@ -41,7 +35,7 @@ void seedFullYear()
     if (seeded)
         return;
     seeded = true;
-    const std::unique_ptr<db::Connection> school = openSchool();
+    const std::unique_ptr<db::Connection> school = openBenchSchool();
     db::Transaction transaction(*school);
     const qint64 year = BenchSchool::Year;
     school->execute(u"DELETE FROM Telvo_Educator_Desc WHERE DataYear = ?"_s, {year});
@@ -65,18 +59,11 @@ void seedFullYear()
 qint64 plannedEducator()
 {
     seedFullYear();
-    return openSchool()
+    return openBenchSchool()
         ->query(u"SELECT EdID FROM Educators WHERE Status = 'C' AND PostLevel = '03' ORDER BY EdID LIMIT 1"_s)
         .field(0)
         .toLongLong();
 }
-
-// Answers every question with Yes and every message with its button.
-class AnsweringHost : public dialogs::DialogHost {
-public:
-    int messageBox(const dialogs::MessageBoxRequest&) override { return dialogs::Answer::Yes; }
-    QString fileDialog(const dialogs::FileDialogRequest&) override { return {}; }
-};
 
 struct OpenPlan {
     std::unique_ptr<QDialog> dialog;
@@ -116,18 +103,6 @@ void BM_WorkplanStandardLoad(benchmark::State& state)
 }
 BENCHMARK(BM_WorkplanStandardLoad)->Unit(benchmark::kMillisecond);
 
-void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& numbers)
-{
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        sqlite3_bind_int64(statement, static_cast<int>(i) + 1, numbers[i]);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        for (int col = 0; col < sqlite3_column_count(statement); ++col)
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
-    sqlite3_finalize(statement);
-}
-
 // The raw SQL of one standard's load (standard 2: two headings) on an open
 // connection.
 void rawStandardLoad(sqlite3* db, qint64 edId)
@@ -161,7 +136,7 @@ void rawStandardLoad(sqlite3* db, qint64 edId)
 void BM_WorkplanStandardLoadSql(benchmark::State& state)
 {
     const qint64 edId = plannedEducator();
-    const std::unique_ptr<db::Connection> connection = openSchool();
+    const std::unique_ptr<db::Connection> connection = openBenchSchool();
     for (auto _ : state)
         rawStandardLoad(connection->handle(), edId);
 }
@@ -173,7 +148,7 @@ void BM_WorkplanSave(benchmark::State& state)
 {
     OpenPlan plan = openPlan(plannedEducator());
     plan.window->cmdNext->click();
-    std::unique_ptr<dialogs::DialogHost> previous = dialogs::setHost(std::make_unique<AnsweringHost>());
+    std::unique_ptr<dialogs::DialogHost> previous = dialogs::setHost(std::make_unique<SavingUser>());
     for (auto _ : state)
         plan.window->cmdSave->click();
     dialogs::setHost(std::move(previous));
@@ -185,7 +160,7 @@ BENCHMARK(BM_WorkplanSave)->Unit(benchmark::kMillisecond);
 void BM_WorkplanSaveSql(benchmark::State& state)
 {
     const qint64 edId = plannedEducator();
-    const std::unique_ptr<db::Connection> connection = openSchool();
+    const std::unique_ptr<db::Connection> connection = openBenchSchool();
     sqlite3* db = connection->handle();
     const qint64 year = BenchSchool::Year;
     const qint64 standard = 2;

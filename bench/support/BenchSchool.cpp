@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QSettings>
 
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +34,7 @@ BenchSchool::BenchSchool()
         throw std::runtime_error("the appraisal tables could not be made");
     appraiserEdId = *accounts.back().linkId;
     seedAppraisals(school);
+    seedScores(school);
 }
 
 void BenchSchool::seedAppraisals(db::Connection& school) const
@@ -62,6 +66,35 @@ void BenchSchool::seedAppraisals(db::Connection& school) const
         }
         ++n;
     }
+    transaction.commit();
+}
+
+void BenchSchool::seedScores(db::Connection& school) const
+{
+    // The rated items of each educator's post level: all of them.
+    const QString items =
+        u"SELECT e.EdID, c.StandardID, c.CriteriaID FROM Educators AS e, Telvo_PerformanceCriteriasPL3to4 AS c "
+        u"WHERE e.PostLevel IN ('03', '04', '05') UNION ALL "
+        u"SELECT e.EdID, c.StandardID, c.CriteriaID FROM Educators AS e, Telvo_PerformanceCriterias AS c "
+        u"WHERE (e.PostLevel = '01' AND c.StandardID <= 5) OR (e.PostLevel = '02' AND c.StandardID <= 6)"_s;
+    db::Transaction transaction(school);
+    school.execute(u"INSERT INTO Telvo_Educator_Desc (DataYear, EdID, StandardID, CriteriaID, Status) "
+                   u"SELECT ?, e.EdID, c.StandardID, c.CriteriaID, 'Yes' FROM Educators AS e, "
+                   u"Telvo_PerformanceCriteriasPL3to4 AS c WHERE e.PostLevel IN ('03', '04', '05')"_s,
+                   {Year - 1});
+    for (const QString& table : {u"Telvo_Educator_Appraisal"_s, u"Telvo_Educator_SelfAppraisal"_s}) {
+        const bool self = table.contains(u"Self"_s);
+        school.execute(u"INSERT INTO %1 (DataYear, EdID, StandardID, CriteriaID, %2, %3, DateCompleted, "
+                       u"MidYearComments, AnnualComments) SELECT ?, EdID, StandardID, CriteriaID, "
+                       u"1 + (EdID + CriteriaID) % 4, 1 + (EdID * 3 + CriteriaID) % 4, '15/11/2026', "
+                       u"'Steady progress this term', 'Met the standard' FROM (%4)"_s
+                           .arg(table, self ? u"MidYearSelf"_s : u"MidYearAppraiser"_s,
+                                self ? u"AnnualSelf"_s : u"AnnualAppraiser"_s, items),
+                       {Year});
+    }
+    school.execute(u"INSERT INTO Telvo_Educator_FinalScore (DataYear, EdID, StandardID, FinalScore, MidYearComments, "
+                   u"AnnualComments) SELECT DataYear, EdID, StandardID, SUM(AnnualAppraiser), ' ', ' ' "
+                   u"FROM Telvo_Educator_Appraisal GROUP BY DataYear, EdID, StandardID"_s);
     transaction.commit();
 }
 
@@ -99,4 +132,24 @@ void settleEvents()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     QApplication::sendPostedEvents();
+}
+
+std::unique_ptr<db::Connection> openBenchSchool()
+{
+    benchSchool();
+    auto connection = std::make_unique<db::Connection>();
+    connection->open(gSchoolDbPath, settings::DatabasePassword());
+    return connection;
+}
+
+void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& numbers)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        sqlite3_bind_int64(statement, static_cast<int>(i) + 1, numbers[i]);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int col = 0; col < sqlite3_column_count(statement); ++col)
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
+    sqlite3_finalize(statement);
 }

@@ -4,7 +4,10 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
 #include <vector>
+
+struct sqlite3;
 
 namespace db {
 class Connection;
@@ -14,6 +17,9 @@ class Connection;
 // appraisal tables, built once for every benchmark of the run: every
 // educator has an appraiser and a resource person this year and last, a
 // work plan and descriptors; one profile-5 user appraises 200 educators.
+// Every educator has a year of scores of every rated item of its post
+// level, its own and its appraiser's, with the final scores; the post level
+// 3 to 5 educators have chosen every descriptor.
 struct BenchSchool {
     static constexpr int Educators = 2000;
     static constexpr int Year = 2026;
@@ -35,6 +41,7 @@ struct BenchSchool {
 
 private:
     void seedAppraisals(db::Connection& school) const;
+    void seedScores(db::Connection& school) const;
 };
 
 BenchSchool& benchSchool();
@@ -42,3 +49,9 @@ BenchSchool& benchSchool();
 // Delivers every event the last window left pending, so that one
 // iteration's leftovers do not weigh on the next.
 void settleEvents();
+
+// A connection of the benchmark's own to the school, for the raw SQL.
+std::unique_ptr<db::Connection> openBenchSchool();
+// Runs one statement with whole-number parameters and reads every field of
+// every row, as a screen's load would.
+void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& numbers);

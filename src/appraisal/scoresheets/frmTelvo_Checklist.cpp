@@ -7,6 +7,7 @@
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
+#include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QEvent>
@@ -32,16 +33,6 @@ constexpr int ButtonHeight = 375;
 constexpr int ColCount = 6;
 const QColor LabelColour(255, 182, 147);
 const QColor ItemColour(255, 255, 128);
-
-// Cell settings that follow apply to the block from (col, row) to (col2, row2).
-void select(grid::GridSheet& grid, int col, int row, int col2, int row2)
-{
-    grid.setCursorCol(col);
-    grid.setCursorRow(row);
-    grid.setBlockMode(true);
-    grid.setBlockEndCol(col2);
-    grid.setBlockEndRow(row2);
-}
 
 void label(grid::GridSheet& grid, int col, int row, int cols, int rows, const QString& text)
 {
@@ -139,10 +130,12 @@ void frmTelvo_Checklist::SetupGrid()
     grid.setTabMovesCell(true);
     grid.setGridLineColour(Qt::white);
 
-    select(grid, -1, -1, -1, -1);
-    grid.setCellFontName(u"MS Sans Serif"_s);
-    grid.setCellFontSize(8.25);
-    grid.setCellLocked(true);
+    {
+        grid::CellBlock all(grid, -1, -1, -1, -1);
+        all->setCellFontName(u"MS Sans Serif"_s);
+        all->setCellFontSize(8.25);
+        all->setCellLocked(true);
+    }
 
     grid.setColWidth(1, 1000);
     grid.setColHidden(2, true);
@@ -163,34 +156,45 @@ void frmTelvo_Checklist::SetupGrid()
     label(grid, CommentCol, 3, 1, 2, u"Comments"_s);
     grid.SetCellText(YesCol, 4, u"Yes"_s);
     grid.SetCellText(NoCol, 4, u"No"_s);
-    select(grid, 1, 1, ColCount, 4);
-    grid.setCellBold(true);
-    grid.setCellBackColour(LabelColour);
+    {
+        grid::CellBlock labels(grid, 1, 1, ColCount, 4);
+        labels->setCellBold(true);
+        labels->setCellBackColour(LabelColour);
+    }
     for (const auto& [col, row] : {std::pair{3, 1}, {6, 1}, {3, 2}, {6, 2}}) {
-        select(grid, col, row, col, row);
-        grid.setCellBold(false);
-        grid.setCellBackColour(Qt::white);
+        grid::CellBlock value(grid, col, row, col, row);
+        value->setCellBold(false);
+        value->setCellBackColour(Qt::white);
     }
 
-    select(grid, 1, TemplateRow, 2, TemplateRow);
-    grid.setCellType(grid::CellKind::StaticText);
-    grid.setCellLocked(false);
-    select(grid, 3, TemplateRow, 3, TemplateRow);
-    grid.setCellType(grid::CellKind::EditText);
-    grid.setCellMultiLine(true);
-    grid.setCellMaxLength(500);
-    select(grid, 1, TemplateRow, 3, TemplateRow);
-    grid.setCellBackColour(ItemColour);
-    select(grid, YesCol, TemplateRow, NoCol, TemplateRow);
-    grid.setCellType(grid::CellKind::CheckBox);
-    grid.setCellHAlign(2);
-    grid.setCellLocked(false);
-    select(grid, CommentCol, TemplateRow, CommentCol, TemplateRow);
-    grid.setCellType(grid::CellKind::EditText);
-    grid.setCellMultiLine(true);
-    grid.setCellMaxLength(10000);
-    grid.setCellLocked(false);
-    grid.setBlockMode(false);
+    {
+        grid::CellBlock keys(grid, 1, TemplateRow, 2, TemplateRow);
+        keys->setCellType(grid::CellKind::StaticText);
+        keys->setCellLocked(false);
+    }
+    {
+        grid::CellBlock question(grid, 3, TemplateRow, 3, TemplateRow);
+        question->setCellType(grid::CellKind::EditText);
+        question->setCellMultiLine(true);
+        question->setCellMaxLength(500);
+    }
+    {
+        grid::CellBlock item(grid, 1, TemplateRow, 3, TemplateRow);
+        item->setCellBackColour(ItemColour);
+    }
+    {
+        grid::CellBlock answer(grid, YesCol, TemplateRow, NoCol, TemplateRow);
+        answer->setCellType(grid::CellKind::CheckBox);
+        answer->setCellHAlign(2);
+        answer->setCellLocked(false);
+    }
+    {
+        grid::CellBlock comment(grid, CommentCol, TemplateRow, CommentCol, TemplateRow);
+        comment->setCellType(grid::CellKind::EditText);
+        comment->setCellMultiLine(true);
+        comment->setCellMaxLength(10000);
+        comment->setCellLocked(false);
+    }
     grid.ClearRange(1, TemplateRow, ColCount, TemplateRow, true);
     grid.setRowHidden(TemplateRow, true);
     gridSetBorders(true);
@@ -333,15 +337,14 @@ void frmTelvo_Checklist::gridSetBorders(bool screenMode)
     for (int row = TemplateRow; row <= grid.RowCount(); ++row) {
         for (int col : {YesCol, NoCol}) {
             const bool tick = ticked(grid, col, row);
-            select(grid, col, row, col, row);
-            grid.setBlockMode(false);
+            grid::CellBlock box(grid, col, row, col, row);
             if (screenMode) {
-                grid.setCellType(grid::CellKind::CheckBox);
-                grid.setCellHAlign(2);
-                grid.SetCellText(col, row, tick ? u"1"_s : u"0"_s);
+                box->setCellType(grid::CellKind::CheckBox);
+                box->setCellHAlign(2);
+                box->SetCellText(col, row, tick ? u"1"_s : u"0"_s);
             } else if (!tick) {
-                grid.setCellType(grid::CellKind::StaticText);
-                grid.SetCellText(col, row, QString());
+                box->setCellType(grid::CellKind::StaticText);
+                box->SetCellText(col, row, QString());
             }
         }
     }
@@ -400,7 +403,6 @@ void frmTelvo_Checklist::gridCheckList_KeyPress(int keyAscii)
 {
     if (m_unsaved.isUnsaved() || keyAscii < 32 || keyAscii > 122)
         return;
-    gridCheckList->setBlockMode(false);
     gridCheckList->setCursorCol(gridCheckList->ActiveCol());
     gridCheckList->setCursorRow(gridCheckList->ActiveRow());
     if (!gridCheckList->CellLocked())

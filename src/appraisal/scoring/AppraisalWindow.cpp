@@ -11,15 +11,23 @@
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/dialogs/MailDraft.h"
+#include "platform/grid/CellText.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLayout>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace scoring {
 namespace {
+
+// The sheet frame's designed width in twips: every column of the sheet fits.
+constexpr int SheetFrameWidth = 13215;
 
 appraisal::PagedStandardConfig configOf(const AppraisalVariant& variant)
 {
@@ -29,7 +37,7 @@ appraisal::PagedStandardConfig configOf(const AppraisalVariant& variant)
     config.printTitle = u"Telvo Instrument -  Performance Appraisal"_s;
     config.exportTitlePrefix = u"Telvo Development Appraisal (Ed "_s;
     config.exportSheetName = u"Development Appraisal"_s;
-    config.gridFrameWidth = 13215;
+    config.gridFrameWidth = SheetFrameWidth;
     config.frameHeight = 9855;
     config.activeColAfterLoad = 8;
     config.tracksEdits = true;
@@ -56,6 +64,8 @@ bool locksScoresFor(const AppraisalVariant& variant)
 AppraisalWindow::AppraisalWindow(const AppraisalVariant& variant, QWidget* parent)
     : PagedStandardWindow(configOf(variant), parent), m_variant(variant)
 {
+    // A wider control frame must not take the room of the sheet's columns.
+    frameGrid->setMinimumWidth(grid::pixelsFromTwips(SheetFrameWidth));
     // Nothing is attached to the rating guide.
     cmdRatingGuide = new QPushButton(u"&Rating Guide"_s);
     cmdRatingGuide->setObjectName(u"cmdRatingGuide"_s);
@@ -68,9 +78,13 @@ AppraisalWindow::AppraisalWindow(const AppraisalVariant& variant, QWidget* paren
     QPalette blue = chkEmailMode->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
     chkEmailMode->setPalette(blue);
-    chkEmailMode->setVisible(false);
     addControlAboveSave(chkEmailMode);
     connect(chkEmailMode, &QCheckBox::clicked, this, [this] { chkEmailMode_Click(); });
+    // The check box's caption is never cut, shown or not: the window grows
+    // instead.
+    frameControls->setMinimumWidth(std::max(frameControls->minimumWidth(), frameControls->sizeHint().width()));
+    chkEmailMode->setVisible(false);
+    resize(std::max(width(), layout()->minimumSize().width()), height());
 
     connect(gridPL, &grid::GridSheet::Change, this, [this](int col, int row) { gridPL_Change(col, row); });
     connect(gridPL, &grid::GridSheet::KeyPress, this, [this](int& keyAscii) { gridPL_KeyPress(keyAscii); });
