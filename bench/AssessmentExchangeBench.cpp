@@ -74,12 +74,12 @@ ExchangeFiles& files()
 void BM_Export(benchmark::State& state)
 {
     ExchangeFiles& f = files();
-    int n = 0;
+    static int n = 0;  // the benchmark runs several times; every file needs a new name
     for (auto _ : state) {
         const assessment::ExportOutcome outcome =
             assessment::ExportAssessmentDatabase({f.templatePath, f.school, f.data, u"Bench %1"_s.arg(++n), QString()});
         if (outcome.status != assessment::ExportOutcome::Status::Exported)
-            state.SkipWithError("export failed");
+            state.SkipWithError(outcome.errorDescription.toStdString().c_str());
     }
 }
 BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
@@ -89,7 +89,7 @@ BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
 void BM_ExportRawSql(benchmark::State& state)
 {
     ExchangeFiles& f = files();
-    int n = 0;
+    static int n = 0;
     for (auto _ : state) {
         const QString target = QDir(f.data).filePath(u"Raw %1.mdb"_s.arg(++n));
         QDir().mkpath(f.data);

@@ -89,6 +89,11 @@ void setupHeadingRow(grid::GridSheet& grid, const AppraisalVariant& variant)
         row->setCellBold(true);
         row->setCellBackColour(kLabel);
     }
+    {
+        // The score headings read upwards to fit their narrow columns.
+        Block scores(grid, MidYearCol, 7, AnnualCol, 7);
+        scores->setCellOrientation(grid::TextOrientation::Upward);
+    }
     grid.SetCellText(1, 7, u"Criteria"_s);
     grid.SetCellText(4, 7, u"Descriptors"_s);
     grid.SetCellText(MidYearCol, 7, variant.midYearHeading);

@@ -35,6 +35,12 @@ TEST_F(AppraisalSheetTest, ItemRowsStandBetweenTheTemplateAndTheTotalWithTheirBl
     ASSERT_EQ(grid.RowCount(), 9);
     EXPECT_TRUE(grid.RowHidden(8));
     EXPECT_EQ(grid.GetCellText(5, 7), u"Mid-Year Appraiser"_s);
+    for (int col : {5, 6}) {
+        cursor(col, 7);
+        EXPECT_EQ(grid.CellOrientation(), grid::TextOrientation::Upward);
+    }
+    cursor(4, 7);
+    EXPECT_EQ(grid.CellOrientation(), grid::TextOrientation::Horizontal);
     EXPECT_EQ(grid.GetCellText(1, 9), u"TOTAL SCORES"_s);
 
     sheet::BuildRows(grid, twoHeadings(), false);
