@@ -246,6 +246,7 @@ TEST_F(OrvanWindowsTest, SampledLearnersStoresNothingAndDoneEndsTheProgram)
     window.Command1->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(LearnerListWindow().isVisible());
+    EXPECT_EQ(LearnerListWindow().lblCurrentYear->text(), u"2026"_s);
     EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration"_s), 0);
     LearnerListWindow().cmdBack->click();
     EXPECT_EQ(window.gridLearner->GetCellText(7, 4), u"1"_s);
@@ -347,6 +348,7 @@ TEST_F(OrvanWindowsTest, AnEmptyLearnerListAnswersSearchAndAssign)
     ShowLearnerList();
     frmOrvan_Learners& list = LearnerListWindow();
     EXPECT_EQ(list.lblCount->text(), u"0"_s);
+    EXPECT_EQ(list.lblCurrentYear->text(), u"2026"_s);
     dialogs().queueAnswer(Answer::Ok);
     dialogs().queueAnswer(Answer::Ok);
     list.cmdSearch->click();
