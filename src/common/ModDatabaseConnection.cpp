@@ -40,9 +40,11 @@ void SetConnectionFailure(ConnectionFailure policy)
 
 bool ConnectionEndedProgram() { return gConnectionEndedProgram; }
 
+void RefreshSystemYear() { gSystemYear = QString::number(appclock::today().year()); }
+
 void OpenConnection()
 {
-    gSystemYear = QString::number(appclock::today().year());
+    RefreshSystemYear();
     if (gSchoolDbPath.isEmpty()) {
         PlainMessage(QStringLiteral("No file selected."), gAppTitle);
         return;

@@ -41,6 +41,9 @@ bool ConnectionEndedProgram();
 // password, replacing any connection held. Failures are handled as the
 // program's ConnectionFailure says, never thrown: afterwards gDbConnection
 // may hold a connection that is not open.
+// Sets gSystemYear to today's calendar year (OpenConnection does it on every
+// open; a window that shows the year before any open calls it itself).
+void RefreshSystemYear();
 void OpenConnection();
 // Closes and releases gDbConnection; does nothing when there is none.
 void CloseConnection();

@@ -192,6 +192,8 @@ void frmOrvan_Learners::Form_Load()
     setWindowTitle(Caption);
     m_tag.beginLoad();
     resize(TwipsToPixels(11505), TwipsToPixels(10770));
+    // The list can open before any connection has set the calendar year.
+    RefreshSystemYear();
     gCurrentYear = gSystemYear;
     lblCurrentYear->setText(gCurrentYear);
     SetupGrids();
