@@ -7,6 +7,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/grid/PrintLayout.h"
 #include "platform/grid/SheetData.h"
+#include "platform/grid/ScrollBarStyle.h"
 #include "platform/grid/SheetModel.h"
 #include "platform/grid/SheetOptions.h"
 #include "platform/grid/WorkbookExport.h"
@@ -121,6 +122,8 @@ GridSheetPrivate::GridSheetPrivate(GridSheet* owner) : q(owner)
     view->setTextElideMode(Qt::ElideNone);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
+        bar->setStyle(&ScrollBarStyle::shared());
     for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
         header->setMinimumSectionSize(1);
         header->setSectionsClickable(true);

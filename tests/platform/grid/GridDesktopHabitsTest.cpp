@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QImage>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -95,4 +98,31 @@ TEST_F(GridDesktopHabitsTest, TheHorizontalScrollBarStandsWhereTheSheetIsShown)
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(sheet->view()->columnAt(sheet->view()->viewport()->width() - 1), 5);
+}
+
+// The slider's place must read at a glance: a handle drawn almost in the
+// groove's colour makes the groove's remainder look like the slider.
+TEST_F(GridDesktopHabitsTest, TheScrollBarHandleStandsApartFromItsGroove)
+{
+    QScrollBar* bar = sheet->view()->horizontalScrollBar();
+    QApplication::processEvents();
+    ASSERT_GT(bar->maximum(), bar->minimum());
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    ASSERT_LT(handle.right() + 4, groove.right()) << "some groove is left beside the handle";
+    const QImage image = bar->grab().toImage();
+    const int middle = handle.center().y();
+    const QColor handleColour = image.pixelColor(handle.center().x(), middle);
+    const QColor grooveColour = image.pixelColor((handle.right() + groove.right()) / 2, middle);
+    EXPECT_GT(std::abs(handleColour.lightness() - grooveColour.lightness()), 40)
+        << "handle " << handleColour.name().toStdString() << ", groove " << grooveColour.name().toStdString();
 }
