@@ -2,7 +2,6 @@
 
 #include "appraisal/register/EducatorDetailCodes.h"
 #include "common/chooser/DetailCellFormat.h"
-#include "common/chooser/MembersSection.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/GridSheet.h"
@@ -11,18 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace appraisal {
 namespace {
-struct Span {
-    int col;
-    int row;
-    int cols;
-};
-
-struct LabelCell {
-    Span span;
-    const char16_t* text;
-};
-
-const LabelCell Labels[] = {
+const chooser::DetailLabel Labels[] = {
     {{1, 1, 6},
      u" 3.1 Personnel Category ( 1=Principal; 2=Deputy Principal; 3=HOD; 4=Educator; 5=Special Educator;6=Remedial "
      u"Educator;7=Other )"},
@@ -46,7 +34,7 @@ const LabelCell Labels[] = {
 };
 
 // The value cells, in the order of EducatorDetailCells.
-const Span Values[] = {
+const chooser::DetailSpan Values[] = {
     {7, 1, 1}, {2, 2, 6}, {2, 3, 1}, {4, 3, 1}, {6, 3, 2}, {2, 4, 1}, {6, 4, 2}, {2, 5, 1},
     {7, 5, 1}, {2, 6, 1}, {7, 6, 1}, {2, 7, 1}, {5, 7, 1}, {7, 7, 1}, {2, 8, 6}, {7, 9, 1},
 };
@@ -59,10 +47,7 @@ constexpr int LegendRowHeight = 480;
 constexpr quint32 LabelColour = 0xA6C2FF;
 constexpr quint32 ValueColour = 0xFFFFFF;
 
-void formatCell(grid::GridSheet& sheet, const Span& span, quint32 colour, bool multiLine)
-{
-    chooser::FormatDetailCell(sheet, span.col, span.row, span.cols, grid::fromWindowsColour(colour), multiLine);
-}
+const int WrappedLabelRows[] = {1, EducatorDetailSheet::Rows};
 }  // namespace
 
 std::vector<DetailCell> EducatorDetailCells(const db::Recordset& educator)
@@ -96,27 +81,16 @@ std::vector<DetailCell> EducatorDetailCells(const db::Recordset& educator)
 
 void EducatorDetailSheet::setUp(grid::GridSheet& sheet) const
 {
-    sheet.setColCount(Columns);
-    sheet.setRowCount(Rows);
-    sheet.setColWidth(0, 0);
-    sheet.setRowHeight(0, 0);
-    for (int col = 1; col <= Columns; ++col)
-        sheet.setColWidth(col, ColumnWidths[col - 1]);
+    int rowHeights[Rows];
     for (int row = 1; row <= Rows; ++row)
-        sheet.setRowHeight(row, row == 1 || row == Rows ? LegendRowHeight : RowHeight);
-
-    for (const LabelCell& label : Labels) {
-        formatCell(sheet, label.span, LabelColour, label.span.row == 1 || label.span.row == Rows);
-        sheet.SetCellText(label.span.col, label.span.row, QString::fromUtf16(label.text));
-    }
-    for (const Span& value : Values)
-        formatCell(sheet, value, ValueColour, false);
-    chooser::DrawScreenBorders(sheet, Rows);
+        rowHeights[row - 1] = row == 1 || row == Rows ? LegendRowHeight : RowHeight;
+    chooser::SetUpDetailSheet(sheet, {Labels, Values, ColumnWidths, rowHeights, WrappedLabelRows,
+                                      grid::fromWindowsColour(LabelColour), grid::fromWindowsColour(ValueColour)});
 }
 
 void EducatorDetailSheet::clear(grid::GridSheet& sheet) const
 {
-    for (const Span& value : Values)
+    for (const chooser::DetailSpan& value : Values)
         sheet.SetCellText(value.col, value.row, QString());
 }
 

@@ -1,7 +1,6 @@
 #include "assessment/assessor/LearnerDetailSheet.h"
 
 #include "common/chooser/DetailCellFormat.h"
-#include "common/chooser/MembersSection.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/Connection.h"
@@ -11,18 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace assessment {
 namespace {
-struct Span {
-    int col;
-    int row;
-    int cols;
-};
-
-struct LabelCell {
-    Span span;
-    const char16_t* text;
-};
-
-const LabelCell Labels[] = {
+const chooser::DetailLabel Labels[] = {
     {{1, 1, 5}, u"Orvan  Assessment Year"},
     {{1, 2, 1}, u"Learner Name"},
     {{1, 3, 1}, u"BirthDate"},
@@ -40,7 +28,7 @@ const LabelCell Labels[] = {
 };
 
 // The value cells, in the order of LearnerDetailCells; the last two stay empty.
-const Span Values[] = {
+const chooser::DetailSpan Values[] = {
     {6, 1, 2}, {2, 2, 6}, {2, 3, 3}, {6, 3, 2}, {2, 4, 1}, {6, 4, 2}, {2, 5, 1},
     {4, 5, 4}, {2, 6, 1}, {4, 6, 4}, {2, 7, 1}, {5, 7, 1}, {7, 7, 1}, {7, 8, 1},
 };
@@ -53,6 +41,7 @@ constexpr int LegendRowHeight = 480;
 
 const QColor LabelColour(222, 192, 160);
 const QColor ValueColour(255, 255, 255);
+const int WrappedLabelRows[] = {6};
 
 QString withBlank(const QString& value) { return value.isEmpty() ? QString() : u" "_s + value; }
 
@@ -95,28 +84,15 @@ std::vector<LearnerDetailCell> LearnerDetailCells(const db::Recordset& learner, 
 
 void LearnerDetailSheet::setUp(grid::GridSheet& sheet) const
 {
-    sheet.setColCount(Columns);
-    sheet.setRowCount(Rows);
-    sheet.setColWidth(0, 0);
-    sheet.setRowHeight(0, 0);
-    for (int col = 1; col <= Columns; ++col)
-        sheet.setColWidth(col, ColumnWidths[col - 1]);
+    int rowHeights[Rows];
     for (int row = 1; row <= Rows; ++row)
-        sheet.setRowHeight(row, row == 6 ? LegendRowHeight : row == Rows ? LastRowHeight : RowHeight);
-
-    for (const LabelCell& label : Labels) {
-        chooser::FormatDetailCell(sheet, label.span.col, label.span.row, label.span.cols, LabelColour,
-                                  label.span.row == 6);
-        sheet.SetCellText(label.span.col, label.span.row, QString::fromUtf16(label.text));
-    }
-    for (const Span& value : Values)
-        chooser::FormatDetailCell(sheet, value.col, value.row, value.cols, ValueColour, false);
-    chooser::DrawScreenBorders(sheet, Rows);
+        rowHeights[row - 1] = row == 6 ? LegendRowHeight : row == Rows ? LastRowHeight : RowHeight;
+    chooser::SetUpDetailSheet(sheet, {Labels, Values, ColumnWidths, rowHeights, WrappedLabelRows, LabelColour, ValueColour});
 }
 
 void LearnerDetailSheet::clear(grid::GridSheet& sheet) const
 {
-    for (const Span& value : Values)
+    for (const chooser::DetailSpan& value : Values)
         sheet.SetCellText(value.col, value.row, QString());
 }
 

@@ -1,6 +1,9 @@
 #include "common/chooser/DetailCellFormat.h"
 
+#include "common/chooser/MembersSection.h"
 #include "platform/grid/GridSheet.h"
+
+#include <algorithm>
 
 namespace chooser {
 
@@ -17,6 +20,30 @@ void FormatDetailCell(grid::GridSheet& sheet, int col, int row, int cols, const 
     sheet.setCellBackColour(back);
     sheet.setCellLocked(true);
     sheet.setBlockMode(false);
+}
+
+void SetUpDetailSheet(grid::GridSheet& sheet, const DetailLayout& layout)
+{
+    const int columns = static_cast<int>(layout.columnWidths.size());
+    const int rows = static_cast<int>(layout.rowHeights.size());
+    sheet.setColCount(columns);
+    sheet.setRowCount(rows);
+    sheet.setColWidth(0, 0);
+    sheet.setRowHeight(0, 0);
+    for (int col = 1; col <= columns; ++col)
+        sheet.setColWidth(col, layout.columnWidths[col - 1]);
+    for (int row = 1; row <= rows; ++row)
+        sheet.setRowHeight(row, layout.rowHeights[row - 1]);
+
+    for (const DetailLabel& label : layout.labels) {
+        const DetailSpan& span = label.span;
+        const bool wraps = std::ranges::find(layout.wrappedLabelRows, span.row) != layout.wrappedLabelRows.end();
+        FormatDetailCell(sheet, span.col, span.row, span.cols, layout.labelColour, wraps);
+        sheet.SetCellText(span.col, span.row, QString::fromUtf16(label.text));
+    }
+    for (const DetailSpan& value : layout.values)
+        FormatDetailCell(sheet, value.col, value.row, value.cols, layout.valueColour, false);
+    DrawScreenBorders(sheet, rows);
 }
 
 }  // namespace chooser
