@@ -5,6 +5,7 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
+#include "common/RecordCommands.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
@@ -33,9 +34,6 @@ constexpr int px(int twips) { return TwipsToPixels(twips); }
 
 constexpr int WindowWidth = 14640;
 constexpr int FrameHeight = 9855;
-constexpr int ControlFrameWidth = 1500;
-constexpr int ButtonWidth = 1245;
-constexpr int ButtonHeight = 375;
 constexpr int SummaryHeight = 2655;
 constexpr int LegendHeight = 255;
 constexpr std::array<int, 3> LegendWidths{2460, 2280, 4795};
@@ -44,13 +42,6 @@ constexpr int LastKey = 122;   // "z"
 
 const std::array<QString, 3> LegendCaptions{u"Black = Existing Records"_s, u"Green = New Records"_s,
                                             u"Red = No longer Valid (will be Deleted when Saving)"_s};
-
-QPushButton* commandButton(const QString& name, const QString& caption)
-{
-    QPushButton* button = CommandButton(name, caption);
-    button->setMinimumSize(px(ButtonWidth), px(ButtonHeight));
-    return button;
-}
 
 std::array<bool, 3> ticks(const std::array<QCheckBox*, 3>& boxes)
 {
@@ -152,23 +143,12 @@ void frmTelvo_IdentifiedDevNeeds::buildControls()
     frame->addSpacing(px(105));
     frame->addWidget(SSTab1, 1);
 
-    frameControls = Named(new QGroupBox(this), u"frameControls"_s);
-    frameControls->setFixedWidth(px(ControlFrameWidth));
-    cmdSave = commandButton(u"cmdSave"_s, u"Save"_s);
-    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s);
-    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s);
-    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s);
-    auto* buttons = new QVBoxLayout(frameControls);
-    buttons->setContentsMargins(px(120), px(120), px(120), px(120));
-    buttons->setSpacing(0);
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addSpacing(px(250));
-    buttons->addWidget(cmdExport);
-    buttons->addSpacing(px(125));
-    buttons->addWidget(cmdPrint);
-    buttons->addSpacing(px(125));
-    buttons->addWidget(cmdDone);
+    const RecordCommands commands = MakeRecordCommands(this);
+    frameControls = commands.frame;
+    cmdSave = commands.save;
+    cmdExport = commands.exportExcel;
+    cmdPrint = commands.print;
+    cmdDone = commands.done;
 
     auto* window = new QHBoxLayout(this);
     window->setContentsMargins(px(120), px(60), px(180), px(60));
@@ -430,32 +410,36 @@ void frmTelvo_IdentifiedDevNeeds::cmdSave_Click()
 
 void frmTelvo_IdentifiedDevNeeds::cmdPrint_Click()
 {
-    const std::optional<SummaryEducator> educator = readEducator(u"Print Routine"_s);
-    if (!educator || m_unsaved.refuseWhileUnsaved())
-        return;
-    BusyState busy(*this, true);
-    try {
+    outputSummary(u"Print Routine"_s, [this](grid::GridSheet& summary) {
         frm2012PrintGrids dialog(this);
-        PresetStandardPrintOptions(dialog, *summaryGrid(SummaryFamilyToPrint(educator->level)), PrintTitle, false);
+        PresetStandardPrintOptions(dialog, summary, PrintTitle, false);
         dialog.SetPrintTitle(1, u"Arial"_s, 10, true, u" - Emis Number: "_s);
         dialog.exec();
-    } catch (const std::exception& error) {
-        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Print Routine"_s, 0);
-    }
+    });
 }
 
 void frmTelvo_IdentifiedDevNeeds::cmdExport_Click()
 {
-    const std::optional<SummaryEducator> educator = readEducator(u"Export Routine"_s);
+    outputSummary(u"Export Routine"_s, [this](grid::GridSheet& summary) {
+        ExportGridWithStandardOptions(summary,
+                                      u"Telvo Development Needs (Ed "_s + QString::number(EducatorID()) + u")"_s,
+                                      u"Identified  Development Needs"_s);
+    });
+}
+
+void frmTelvo_IdentifiedDevNeeds::outputSummary(const QString& procedure,
+                                                const std::function<void(grid::GridSheet&)>& output)
+{
+    // The post level is read anew: the summary of the level as it now stands
+    // goes out, any level but 1 and 2 as the post level 3 to 5 summary.
+    const std::optional<SummaryEducator> educator = readEducator(procedure);
     if (!educator || m_unsaved.refuseWhileUnsaved())
         return;
     BusyState busy(*this, true);
     try {
-        ExportGridWithStandardOptions(*summaryGrid(SummaryFamilyToPrint(educator->level)),
-                                      u"Telvo Development Needs (Ed "_s + QString::number(EducatorID()) + u")"_s,
-                                      u"Identified  Development Needs"_s);
+        output(*summaryGrid(SummaryFamilyToPrint(educator->level)));
     } catch (const std::exception& error) {
-        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Export Routine"_s, 0);
+        ReportError(WindowName, QString::fromLocal8Bit(error.what()), procedure, 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/UnsavedMarker.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -90,6 +91,8 @@ private:
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdExport_Click();
+    // Print and Export of the summary: only of saved data, in the busy state.
+    void outputSummary(const QString& procedure, const std::function<void(grid::GridSheet&)>& output);
 
     UnsavedMarker m_unsaved;
     std::optional<SummaryEducator> m_educator;

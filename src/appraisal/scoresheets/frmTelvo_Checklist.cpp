@@ -3,6 +3,7 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
+#include "common/RecordCommands.h"
 #include "common/SaveRoutine.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
@@ -27,9 +28,6 @@ const QString WindowName = u"frmTelvo_Checklist"_s;
 
 constexpr int px(int twips) { return TwipsToPixels(twips); }
 
-constexpr int ControlFrameWidth = 1500;
-constexpr int ButtonWidth = 1245;
-constexpr int ButtonHeight = 375;
 constexpr int ColCount = 6;
 const QColor LabelColour(255, 182, 147);
 const QColor ItemColour(255, 255, 128);
@@ -41,13 +39,6 @@ void label(grid::GridSheet& grid, int col, int row, int cols, int rows, const QS
 }
 
 bool ticked(const grid::GridSheet& grid, int col, int row) { return grid.GetCellText(col, row) == u"1"_s; }
-
-QPushButton* commandButton(const QString& name, const QString& caption)
-{
-    QPushButton* button = CommandButton(name, caption);
-    button->setMinimumSize(px(ButtonWidth), px(ButtonHeight));
-    return button;
-}
 
 }  // namespace
 
@@ -69,23 +60,12 @@ void frmTelvo_Checklist::buildControls()
     sheet->setContentsMargins(px(120), px(180), px(120), px(135));
     sheet->addWidget(gridCheckList);
 
-    frameControls = Named(new QGroupBox(this), u"frameControls"_s);
-    frameControls->setFixedWidth(px(ControlFrameWidth));
-    cmdSave = commandButton(u"cmdSave"_s, u"Save"_s);
-    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s);
-    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s);
-    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s);
-    auto* buttons = new QVBoxLayout(frameControls);
-    buttons->setContentsMargins(px(120), px(120), px(120), px(120));
-    buttons->setSpacing(0);
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addSpacing(px(250));
-    buttons->addWidget(cmdExport);
-    buttons->addSpacing(px(125));
-    buttons->addWidget(cmdPrint);
-    buttons->addSpacing(px(125));
-    buttons->addWidget(cmdDone);
+    const RecordCommands commands = MakeRecordCommands(this);
+    frameControls = commands.frame;
+    cmdSave = commands.save;
+    cmdExport = commands.exportExcel;
+    cmdPrint = commands.print;
+    cmdDone = commands.done;
 
     auto* window = new QHBoxLayout(this);
     window->setContentsMargins(px(120), px(60), px(180), px(60));

@@ -1,6 +1,6 @@
 #include "appraisal/devneeds/DevNeedsWindows.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
-#include "appraisal/register/RegisterTestSchool.h"
+#include "appraisal/register/EducatorWindowTestSchool.h"
 #include "common/ButtonMark.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/CellBlock.h"
@@ -26,34 +26,12 @@ using namespace devneeds;
 namespace fx = schooldb::fixture;
 namespace Answer = dialogs::Answer;
 
-class DevNeedsWindowTest : public RegisterTestSchool {
+class DevNeedsWindowTest : public EducatorWindowTestSchool<frmTelvo_IdentifiedDevNeeds, EducatorWindow::DevelopmentNeeds> {
 protected:
     void SetUp() override
     {
-        RegisterTestSchool::SetUp();
+        EducatorWindowTestSchool::SetUp();
         registerDevNeedsWindows();
-        signIn(fx::user::Profile3);
-        gCurrentYear = QString::number(Year);
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        RegisterTestSchool::TearDown();
-    }
-
-    frmTelvo_IdentifiedDevNeeds* make(long edId)
-    {
-        m_window = makeEducatorWindow(EducatorWindow::DevelopmentNeeds, edId, nullptr);
-        auto* window = dynamic_cast<frmTelvo_IdentifiedDevNeeds*>(m_window.get());
-        EXPECT_NE(window, nullptr);
-        return window;
-    }
-    frmTelvo_IdentifiedDevNeeds& open(long edId)
-    {
-        frmTelvo_IdentifiedDevNeeds* window = make(edId);
-        window->show();
-        EXPECT_TRUE(window->isVisible());
-        return *window;
     }
 
     void score(int edId, int standard, int item, int annual)
@@ -104,9 +82,6 @@ protected:
         grid.SetActiveCell(col, row);
         Q_EMIT grid.KeyPress(key);
     }
-
-private:
-    std::unique_ptr<QDialog> m_window;
 };
 
 TEST_F(DevNeedsWindowTest, OpensWithTheSummaryOfThePostLevelAndEmptyNeedsTabs)

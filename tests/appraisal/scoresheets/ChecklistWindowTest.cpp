@@ -1,4 +1,4 @@
-#include "appraisal/register/RegisterTestSchool.h"
+#include "appraisal/register/EducatorWindowTestSchool.h"
 #include "appraisal/scoresheets/ScoreSheetWindows.h"
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
 #include "common/ButtonMark.h"
@@ -28,34 +28,12 @@ constexpr int No = frmTelvo_Checklist::NoCol;
 constexpr int Comment = frmTelvo_Checklist::CommentCol;
 }  // namespace
 
-class ChecklistWindowTest : public RegisterTestSchool {
+class ChecklistWindowTest : public EducatorWindowTestSchool<frmTelvo_Checklist, EducatorWindow::Checklist> {
 protected:
     void SetUp() override
     {
-        RegisterTestSchool::SetUp();
+        EducatorWindowTestSchool::SetUp();
         registerScoreSheetWindows();
-        signIn(fx::user::Profile3);
-        gCurrentYear = QString::number(Year);
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        RegisterTestSchool::TearDown();
-    }
-
-    frmTelvo_Checklist* make(long edId)
-    {
-        m_window = makeEducatorWindow(EducatorWindow::Checklist, edId, nullptr);
-        auto* window = dynamic_cast<frmTelvo_Checklist*>(m_window.get());
-        EXPECT_NE(window, nullptr);
-        return window;
-    }
-    frmTelvo_Checklist& open(long edId)
-    {
-        frmTelvo_Checklist* window = make(edId);
-        window->show();
-        EXPECT_TRUE(window->isVisible());
-        return *window;
     }
 
     // What a user's click on a box does: the grid flips it, then tells.
@@ -103,9 +81,6 @@ protected:
                          u"VALUES (?, ?, ?, ?, ?)"_s,
                          {Year, edId, item, status, comment});
     }
-
-private:
-    std::unique_ptr<QDialog> m_window;
 };
 
 TEST_F(ChecklistWindowTest, ListsTheQuestionsOfThePostLevelUnderTheEducatorsHeader)

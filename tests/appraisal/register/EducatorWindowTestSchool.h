@@ -1,0 +1,47 @@
+#pragma once
+
+#include "appraisal/register/RegisterTestSchool.h"
+
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The test school for one per-educator window: a user signed in, the data
+// year set, and the window made through its registered factory as the
+// register makes it. The test's SetUp registers the window.
+template <class Window, EducatorWindow Kind>
+class EducatorWindowTestSchool : public RegisterTestSchool {
+protected:
+    void SetUp() override
+    {
+        RegisterTestSchool::SetUp();
+        signIn(schooldb::fixture::user::Profile3);
+        gCurrentYear = QString::number(Year);
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        RegisterTestSchool::TearDown();
+    }
+
+    // The window for the educator, not yet shown; it replaces the one before.
+    Window* make(long edId)
+    {
+        m_window = makeEducatorWindow(Kind, edId, nullptr);
+        auto* window = dynamic_cast<Window*>(m_window.get());
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+    Window& open(long edId)
+    {
+        Window* window = make(edId);
+        window->show();
+        EXPECT_TRUE(window->isVisible());
+        return *window;
+    }
+
+private:
+    std::unique_ptr<QDialog> m_window;
+};
