@@ -16,24 +16,24 @@ constexpr int FrameWidth = 1500;
 constexpr int ButtonWidth = 1245;
 constexpr int ButtonHeight = 375;
 
-QPushButton* commandButton(const QString& name, const QString& caption)
+}  // namespace
+
+QPushButton* RecordCommandButton(const QString& name, const QString& caption)
 {
     QPushButton* button = CommandButton(name, caption);
     button->setMinimumSize(px(ButtonWidth), px(ButtonHeight));
     return button;
 }
 
-}  // namespace
-
 RecordCommands MakeRecordCommands(QWidget* parent)
 {
     RecordCommands commands;
     commands.frame = Named(new QGroupBox(parent), u"frameControls"_s);
     commands.frame->setFixedWidth(px(FrameWidth));
-    commands.save = commandButton(u"cmdSave"_s, u"Save"_s);
-    commands.exportExcel = commandButton(u"cmdExport"_s, u"Export (Excel)"_s);
-    commands.print = commandButton(u"cmdPrint"_s, u"Print"_s);
-    commands.done = commandButton(u"cmdDone"_s, u"Done"_s);
+    commands.save = RecordCommandButton(u"cmdSave"_s, u"Save"_s);
+    commands.exportExcel = RecordCommandButton(u"cmdExport"_s, u"Export (Excel)"_s);
+    commands.print = RecordCommandButton(u"cmdPrint"_s, u"Print"_s);
+    commands.done = RecordCommandButton(u"cmdDone"_s, u"Done"_s);
     auto* buttons = new QVBoxLayout(commands.frame);
     buttons->setContentsMargins(px(120), px(120), px(120), px(120));
     buttons->setSpacing(0);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
+
 class QGroupBox;
 class QPushButton;
 class QWidget;
+
+// A command button of a record window's command frame, 1245 by 375 twips or
+// more where its caption needs the room.
+QPushButton* RecordCommandButton(const QString& name, const QString& caption);
 
 // The command frame at the right of a record window: Save, Export (Excel),
 // Print and Done stacked at its foot, Done lowest, Save set a little apart
