@@ -282,8 +282,14 @@ TEST(NeedsSaveTest, OverlongTextsAreRefusedByName)
         NeedBlock block = c.block;
         // Blanks and line breaks around a text are not stored and so not counted.
         block.texts[c.text] = u"  \r\n"_s + QString(c.length, u'a') + u"\r\n "_s;
-        EXPECT_EQ(OverlongNeedMessage(c.kind, {block}), c.message) << c.length;
+        const std::optional<OverlongText> found = FindOverlongText(c.kind, {c.block, block});
+        EXPECT_EQ(found.has_value(), !c.message.isEmpty()) << c.length;
+        if (found) {
+            EXPECT_EQ(found->message, c.message);
+            EXPECT_EQ(found->block, 1u);
+            EXPECT_EQ(found->text, c.text);
+        }
         block.state = NeedState::ToBeDeleted;
-        EXPECT_EQ(OverlongNeedMessage(c.kind, {block}), QString()) << "a need to be deleted is not saved";
+        EXPECT_FALSE(FindOverlongText(c.kind, {block})) << "a need to be deleted is not saved";
     }
 }
