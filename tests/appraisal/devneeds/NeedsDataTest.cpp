@@ -293,3 +293,25 @@ TEST(NeedsSaveTest, OverlongTextsAreRefusedByName)
         EXPECT_FALSE(FindOverlongText(c.kind, {block})) << "a need to be deleted is not saved";
     }
 }
+
+TEST(NeedMergeTest, RecordsOfOneKeyMakeOneBlock)
+{
+    const QStringList none = empty(4);
+    const std::vector<NeedRecord> records{
+        {1, 1, false, u"A"_s, none},
+        {1, 2, false, u"B"_s, none},
+        {1, 2, true, u"B stored"_s, {u"x"_s, u"y"_s, u" "_s, u""_s}},
+        {1, 3, true, u"C"_s, {u"one"_s, u"same"_s, u" "_s, u"kept"_s}},
+        {1, 3, true, u"C"_s, {u"two"_s, u"same"_s, u"new"_s, u" "_s}},  // a second stored row of one key
+        {2, 1, false, u"D grade 4"_s, none},
+        {2, 1, false, u"D grade 5"_s, none},
+        {2, 1, false, u"D grade 4"_s, none},
+        {2, 1, true, u"D stored"_s, {u"t"_s, u""_s, u""_s, u""_s}},
+    };
+    expectBlocks(MergeNeeds(records),
+                 {{1, 1, NeedState::New, u"A"_s, none},
+                  {1, 2, NeedState::Existing, u"B"_s, {u"x"_s, u"y"_s, u" "_s, u""_s}},
+                  {1, 3, NeedState::ToBeDeleted, u"C"_s, {u"one\r\ntwo"_s, u"same"_s, u"new"_s, u"kept"_s}},
+                  {2, 1, NeedState::Existing, u"D grade 4; D grade 5"_s, {u"t"_s, u""_s, u""_s, u""_s}}});
+    EXPECT_TRUE(MergeNeeds({}).empty());
+}
