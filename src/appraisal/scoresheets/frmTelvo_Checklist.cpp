@@ -1,5 +1,7 @@
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
 
+#include "appraisal/scoresheets/SheetEducator.h"
+#include "appraisal/scoresheets/SheetWindowFrame.h"
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
@@ -11,10 +13,7 @@
 #include "platform/grid/GridSheet.h"
 
 #include <QEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -28,8 +27,6 @@ const QString WindowName = u"frmTelvo_Checklist"_s;
 constexpr int px(int twips) { return TwipsToPixels(twips); }
 
 constexpr int ControlFrameWidth = 1500;
-constexpr int ButtonWidth = 1245;
-constexpr int ButtonHeight = 375;
 constexpr int ColCount = 6;
 const QColor LabelColour(255, 182, 147);
 const QColor ItemColour(255, 255, 128);
@@ -41,13 +38,6 @@ void label(grid::GridSheet& grid, int col, int row, int cols, int rows, const QS
 }
 
 bool ticked(const grid::GridSheet& grid, int col, int row) { return grid.GetCellText(col, row) == u"1"_s; }
-
-QPushButton* commandButton(const QString& name, const QString& caption)
-{
-    QPushButton* button = CommandButton(name, caption);
-    button->setMinimumSize(px(ButtonWidth), px(ButtonHeight));
-    return button;
-}
 
 }  // namespace
 
@@ -62,41 +52,19 @@ frmTelvo_Checklist::~frmTelvo_Checklist() = default;
 
 void frmTelvo_Checklist::buildControls()
 {
-    frameGrid = Named(new QGroupBox(this), u"frameGrid"_s);
-    gridCheckList = Named(new grid::GridSheet(frameGrid), u"gridCheckList"_s);
+    const SheetWindowFrame frame = BuildSheetWindowFrame(*this, {u"gridCheckList"_s, ControlFrameWidth, 180});
+    frameGrid = frame.frameGrid;
+    gridCheckList = frame.grid;
+    frameControls = frame.frameControls;
+    cmdSave = frame.cmdSave;
+    cmdExport = frame.cmdExport;
+    cmdPrint = frame.cmdPrint;
+    cmdDone = frame.cmdDone;
     gridCheckList->installEventFilter(this);
-    auto* sheet = new QVBoxLayout(frameGrid);
-    sheet->setContentsMargins(px(120), px(180), px(120), px(135));
-    sheet->addWidget(gridCheckList);
-
-    frameControls = Named(new QGroupBox(this), u"frameControls"_s);
-    frameControls->setFixedWidth(px(ControlFrameWidth));
-    cmdSave = commandButton(u"cmdSave"_s, u"Save"_s);
-    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s);
-    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s);
-    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s);
-    auto* buttons = new QVBoxLayout(frameControls);
-    buttons->setContentsMargins(px(120), px(120), px(120), px(120));
-    buttons->setSpacing(0);
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addSpacing(px(250));
-    buttons->addWidget(cmdExport);
-    buttons->addSpacing(px(125));
-    buttons->addWidget(cmdPrint);
-    buttons->addSpacing(px(125));
-    buttons->addWidget(cmdDone);
-
-    auto* window = new QHBoxLayout(this);
-    window->setContentsMargins(px(120), px(60), px(180), px(60));
-    window->setSpacing(px(120));
-    window->addWidget(frameGrid, 1);
-    window->addWidget(frameControls);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
-    connect(cmdDone, &QPushButton::clicked, this, [this] { close(); });
     connect(gridCheckList, &grid::GridSheet::ButtonClicked, this,
             [this](int col, int row, bool) { gridCheckList_ButtonClicked(col, row); });
     connect(gridCheckList, &grid::GridSheet::Change, this, [this](int col, int row) { gridCheckList_Change(col, row); });
@@ -220,7 +188,7 @@ bool frmTelvo_Checklist::getEducator()
 {
     QString refusal;
     const bool ran = RunDataRoutine(WindowName, u"getEducator Routine"_s, [&](db::Connection& db) {
-        const ChecklistEducatorResult result = ReadChecklistEducator(db, EducatorID());
+        const SheetEducatorResult result = ReadSheetEducator(db, EducatorID());
         if (!result.educator) {
             refusal = result.refusal;
             return;
