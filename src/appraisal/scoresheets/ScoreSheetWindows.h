@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the checklist with the register's window factories. TelvoMain's
+// Registers the score sheet and the checklist with the register's window factories. TelvoMain's
 // start-up calls it once.
 void registerScoreSheetWindows();
