@@ -15,7 +15,10 @@ namespace schooldb {
 // requested account of profile 6 gets, for the year, the educator of the
 // requested account of profile 5 as its appraiser, a resource person, and
 // (as far as its post level has them) chosen descriptors and a work plan.
-// Does nothing more when either account was not requested.
+// Every other current educator of post levels 01 to 05, apart from the
+// requested accounts' own, has its development appraisal done, with the
+// final score of each standard. Does nothing more when either account was
+// not requested.
 void seedDemoAppraisal(db::Connection& school, const std::vector<Account>& accounts,
                        const std::vector<AccountRequest>& requested, int year);
 
