@@ -1,6 +1,6 @@
 #include "appraisal/scoresheets/ScoreSheetGrid.h"
 
-#include "appraisal/scoresheets/SheetEducator.h"
+#include "appraisal/scoresheets/SheetWindow.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 
@@ -110,26 +110,6 @@ int lastCol(const ScoreSheetShape& shape) { return shape.sheet == 4 ? WeightedCo
 // The row that holds the sheet's total label.
 int totalLabelRow(const ScoreSheetShape& shape) { return shape.sheet == 4 ? shape.allTotalRow() : shape.totalRow(); }
 
-void setUpSheet(GridSheet& grid, int cols, int rows)
-{
-    grid.setColCount(cols);
-    grid.setRowCount(rows);
-    grid.setShowColHeaders(false);
-    grid.setShowRowHeaders(false);
-    grid.setPrintInColour(true);
-    grid.setPrintUsedAreaOnly(false);
-    grid.setPrintGridLines(false);
-    grid.setProtect(true);
-    grid.setEditModeFlag(true);
-    grid.setMeasureInTwips(2);
-    grid.setScrollBars(3);
-    grid.setTabMovesCell(true);
-    grid.setGridLineColour(Qt::white);
-    grid::CellBlock all(grid, -1, -1, -1, -1);
-    all->setCellFontName(u"MS Sans Serif"_s);
-    all->setCellLocked(true);
-}
-
 void buildHeader(GridSheet& grid, const ScoreSheetShape& shape)
 {
     const int last = lastCol(shape);
@@ -225,7 +205,7 @@ void BuildScoreSheetDesign(GridSheet& grid, const ScoreSheetShape& shape)
     const int cols = lastCol(shape);
     const int spacerRow = weighted ? 8 : 7;
     const int rows = spacerRow + 5;
-    setUpSheet(grid, cols, rows);
+    SetUpSheetOptions(grid, cols, rows, 3);
 
     grid.setColWidth(NoCol, 1305);
     grid.setColWidth(TextCol, shape.sheet == 1 || shape.sheet == 3 ? 4425 : 5000);

@@ -1,7 +1,5 @@
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
 
-#include "appraisal/scoresheets/SheetEducator.h"
-#include "appraisal/scoresheets/SheetWindowFrame.h"
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
@@ -41,9 +39,9 @@ bool ticked(const grid::GridSheet& grid, int col, int row) { return grid.GetCell
 
 }  // namespace
 
-frmTelvo_Checklist::frmTelvo_Checklist(QWidget* parent) : RecordWindow(parent)
+frmTelvo_Checklist::frmTelvo_Checklist(QWidget* parent)
+    : SheetWindow({WindowName, u"gridCheckList"_s, ControlFrameWidth, 180}, parent)
 {
-    setObjectName(WindowName);
     buildControls();
     m_unsaved = UnsavedMarker(cmdSave);
 }
@@ -52,14 +50,7 @@ frmTelvo_Checklist::~frmTelvo_Checklist() = default;
 
 void frmTelvo_Checklist::buildControls()
 {
-    const SheetWindowFrame frame = BuildSheetWindowFrame(*this, {u"gridCheckList"_s, ControlFrameWidth, 180});
-    frameGrid = frame.frameGrid;
-    gridCheckList = frame.grid;
-    frameControls = frame.frameControls;
-    cmdSave = frame.cmdSave;
-    cmdExport = frame.cmdExport;
-    cmdPrint = frame.cmdPrint;
-    cmdDone = frame.cmdDone;
+    gridCheckList = sheetGrid();
     gridCheckList->installEventFilter(this);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
@@ -83,27 +74,8 @@ bool frmTelvo_Checklist::Form_Load()
 void frmTelvo_Checklist::SetupGrid()
 {
     grid::GridSheet& grid = *gridCheckList;
-    grid.setColCount(ColCount);
-    grid.setRowCount(TemplateRow);
-    grid.setShowColHeaders(false);
-    grid.setShowRowHeaders(false);
-    grid.setPrintInColour(true);
-    grid.setPrintUsedAreaOnly(false);
+    SetUpSheetOptions(grid, ColCount, TemplateRow, 2);
     grid.setPrintJobName(windowTitle());
-    grid.setPrintGridLines(false);
-    grid.setProtect(true);
-    grid.setEditModeFlag(true);
-    grid.setMeasureInTwips(2);
-    grid.setScrollBars(2);
-    grid.setTabMovesCell(true);
-    grid.setGridLineColour(Qt::white);
-
-    {
-        grid::CellBlock all(grid, -1, -1, -1, -1);
-        all->setCellFontName(u"MS Sans Serif"_s);
-        all->setCellFontSize(8.25);
-        all->setCellLocked(true);
-    }
 
     grid.setColWidth(1, 1000);
     grid.setColHidden(2, true);
@@ -186,22 +158,15 @@ void frmTelvo_Checklist::fitRow(int row) { gridCheckList->setRowHeight(row, grid
 
 bool frmTelvo_Checklist::getEducator()
 {
-    QString refusal;
-    const bool ran = RunDataRoutine(WindowName, u"getEducator Routine"_s, [&](db::Connection& db) {
-        const SheetEducatorResult result = ReadSheetEducator(db, EducatorID());
-        if (!result.educator) {
-            refusal = result.refusal;
-            return;
-        }
-        gridCheckList->SetCellText(3, 1, result.educator->name);
-        gridCheckList->SetCellText(6, 1, result.educator->idNumber);
-        gridCheckList->SetCellText(3, 2, result.educator->postLevel);
-        gridCheckList->SetCellText(6, 2, gCurrentYear);
-        m_postLevel = result.educator->level;
-    });
-    if (!refusal.isEmpty())
-        UserMessage(refusal);
-    return ran && refusal.isEmpty();
+    const std::optional<SheetEducator> educator = getSheetEducator();
+    if (!educator)
+        return false;
+    gridCheckList->SetCellText(3, 1, educator->name);
+    gridCheckList->SetCellText(6, 1, educator->idNumber);
+    gridCheckList->SetCellText(3, 2, educator->postLevel);
+    gridCheckList->SetCellText(6, 2, gCurrentYear);
+    m_postLevel = educator->level;
+    return true;
 }
 
 bool frmTelvo_Checklist::CheckListBuild()
@@ -381,7 +346,7 @@ bool frmTelvo_Checklist::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == gridCheckList && event->type() == QEvent::Resize && !formTag().isLoading())
         layoutGrid();
-    return RecordWindow::eventFilter(watched, event);
+    return SheetWindow::eventFilter(watched, event);
 }
 
 void frmTelvo_Checklist::layoutGrid()

@@ -1,8 +1,6 @@
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
 
 #include "appraisal/scoresheets/ScoreSheetGrid.h"
-#include "appraisal/scoresheets/SheetEducator.h"
-#include "appraisal/scoresheets/SheetWindowFrame.h"
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
@@ -27,17 +25,9 @@ constexpr int px(int twips) { return TwipsToPixels(twips); }
 
 }  // namespace
 
-frmTelvo_ScoreSheets::frmTelvo_ScoreSheets(QWidget* parent) : RecordWindow(parent)
+frmTelvo_ScoreSheets::frmTelvo_ScoreSheets(QWidget* parent)
+    : SheetWindow({WindowName, u"gridScoreSheet"_s, 1620, 240}, parent), gridScoreSheet(sheetGrid())
 {
-    setObjectName(WindowName);
-    const SheetWindowFrame frame = BuildSheetWindowFrame(*this, {u"gridScoreSheet"_s, 1620, 240});
-    frameGrid = frame.frameGrid;
-    gridScoreSheet = frame.grid;
-    frameControls = frame.frameControls;
-    cmdSave = frame.cmdSave;
-    cmdExport = frame.cmdExport;
-    cmdPrint = frame.cmdPrint;
-    cmdDone = frame.cmdDone;
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -57,27 +47,20 @@ bool frmTelvo_ScoreSheets::Form_Load()
 
 bool frmTelvo_ScoreSheets::getEducator()
 {
-    QString refusal;
-    const bool ran = RunDataRoutine(WindowName, u"getEducator Routine"_s, [&](db::Connection& db) {
-        const SheetEducatorResult result = ReadSheetEducator(db, EducatorID());
-        if (!result.educator) {
-            refusal = result.refusal;
-            return;
-        }
-        const std::optional<ScoreSheetShape> shape = ScoreSheetFor(result.educator->level);
-        if (!shape) {
-            refusal = u"Invalid PostLevel for Educator."_s;
-            return;
-        }
-        m_shape = *shape;
-        gridScoreSheet->setObjectName(u"gridScoreSheetPL%1"_s.arg(m_shape.sheet));
-        gridScoreSheet->setPrintJobName(windowTitle());
-        BuildScoreSheetDesign(*gridScoreSheet, m_shape);
-        PlaceEducator(*gridScoreSheet, *result.educator, gCurrentYear);
-    });
-    if (!refusal.isEmpty())
-        UserMessage(refusal);
-    return ran && refusal.isEmpty();
+    const std::optional<SheetEducator> educator = getSheetEducator();
+    if (!educator)
+        return false;
+    const std::optional<ScoreSheetShape> shape = ScoreSheetFor(educator->level);
+    if (!shape) {
+        UserMessage(u"Invalid PostLevel for Educator."_s);
+        return false;
+    }
+    m_shape = *shape;
+    gridScoreSheet->setObjectName(u"gridScoreSheetPL%1"_s.arg(m_shape.sheet));
+    BuildScoreSheetDesign(*gridScoreSheet, m_shape);
+    gridScoreSheet->setPrintJobName(windowTitle());
+    PlaceEducator(*gridScoreSheet, *educator, gCurrentYear);
+    return true;
 }
 
 bool frmTelvo_ScoreSheets::getStandards()

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "appraisal/scoresheets/ScoreSheetRules.h"
-#include "common/RecordWindow.h"
+#include "appraisal/scoresheets/SheetWindow.h"
 #include "common/SliceSave.h"
-
-class QGroupBox;
-class QPushButton;
 
 namespace grid {
 class GridSheet;
@@ -17,7 +14,7 @@ namespace scoresheets {
 // the post level with their maximum and final scores, the totals and the
 // percentage, or on sheet 4 (post levels 4 and 5) the weighting by the
 // principal's teaching time. Save stores the scores as the sheet shows them.
-class frmTelvo_ScoreSheets : public RecordWindow {
+class frmTelvo_ScoreSheets : public SheetWindow {
     Q_OBJECT
 
 public:
@@ -30,14 +27,8 @@ public:
     // The sheet of the educator's post level, once loaded.
     const ScoreSheetShape& sheet() const { return m_shape; }
 
-    QGroupBox* frameGrid = nullptr;
     // Named gridScoreSheetPL1 to gridScoreSheetPL4 after the sheet it shows.
     grid::GridSheet* gridScoreSheet = nullptr;
-    QGroupBox* frameControls = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdExport = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdDone = nullptr;
 
 protected:
     bool Form_Load() override;

@@ -1,24 +1,16 @@
+#include "appraisal/DemoSchool.h"
+#include "appraisal/scoresheets/SheetWindowTest.h"
 #include "appraisal/register/RegisterCommands.h"
 #include "appraisal/register/RegisterQueries.h"
-#include "appraisal/scoresheets/ScoreSheetWindows.h"
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
 #include "common/ModDatabaseConnection.h"
-#include "common/frm2012PrintGrids.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/GridSheet.h"
-#include "platform/print/PrinterList.h"
-#include "platform/settings/Settings.h"
-#include "schooldb/SchoolFileRequest.h"
-#include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
-namespace Answer = dialogs::Answer;
 
 namespace {
 
@@ -29,17 +21,8 @@ protected:
     void SetUp() override
     {
         HollinTest::SetUp();
-        schooldb::BuildRequest request;
-        request.outputPath = tempPath(u"DemoSchool.mdb"_s);
-        request.demoAppraisal = true;
-        request.strength = db::VerifierStrength::Fast;
-        request.generatedOptions.educators = 300;
-        request.generatedOptions.learners = 3000;
-        request.generatedOptions.extraAccounts = {{u"admin"_s, u"Admin#2026"_s, 3},
-                                                  {u"appraiser"_s, u"Appraise#2026"_s, 5},
-                                                  {u"educator"_s, u"Educator#2026"_s, 6}};
-        schooldb::buildRequestedSchool(request, settings::DatabasePassword());
-        gSchoolDbPath = request.outputPath;
+        gSchoolDbPath = tempPath(u"DemoSchool.mdb"_s);
+        BuildDemoSchool(gSchoolDbPath);
         registerScoreSheetWindows();
         OpenConnection();
         const db::Recordset admin = Db().query(u"SELECT UserID, ProfID, LinkID FROM GlobalSec WHERE UserName = 'admin'"_s);
@@ -103,22 +86,6 @@ protected:
         return window->isVisible() ? window : nullptr;
     }
 
-    QString printToPdf(scoresheets::frmTelvo_ScoreSheets& window, const QString& pdf)
-    {
-        QTimer::singleShot(0, &window, [&] {
-            auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-            dialogs().queueAnswer(Answer::Yes);
-            dialogs().queueFile(pdf);
-            dialog->cmdPrint->click();
-            dialog->cmdDone->click();
-        });
-        window.cmdPrint->click();
-        dialogs().clear();
-        return pdfPageTexts(pdf).join(u"\n"_s);
-    }
-
     qint64 m_admin = 0;
     std::unique_ptr<QDialog> m_window;
 };
@@ -139,7 +106,7 @@ TEST_F(DemoScoreSheetTest, EverySheetOpensForAnAppraisedEducatorAndPrints)
         const int totalRow = window->sheet().sheet == 4 ? window->sheet().allTotalRow() : window->sheet().totalRow();
         EXPECT_EQ(window->gridScoreSheet->GetCellText(4, totalRow).toDouble(), educator.total);
 
-        const QString printed = printToPdf(*window, tempPath(u"sheet%1.pdf"_s.arg(postLevel)));
+        const QString printed = PrintToPdf(dialogs(), *window->cmdPrint, tempPath(u"sheet%1.pdf"_s.arg(postLevel)));
         for (const QString& expected :
              {u"Telvo Instrument - Score Sheet for Individual Educator"_s, educator.name, total, u"PRINCIPAL:"_s})
             EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n" << printed.toStdString();

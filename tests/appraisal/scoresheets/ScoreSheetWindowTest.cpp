@@ -1,18 +1,11 @@
-#include "appraisal/register/RegisterTestSchool.h"
-#include "appraisal/scoresheets/ScoreSheetWindows.h"
+#include "appraisal/scoresheets/SheetWindowTest.h"
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
 #include "common/SliceSave.h"
-#include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
-#include "platform/print/PrinterList.h"
-#include "support/PdfReadBack.h"
 #include "support/XlrdReadBack.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,37 +21,8 @@ constexpr int A = 1, B = 2, C = 3, D = 4, E = 5;
 using Scores = std::vector<std::optional<int>>;
 }  // namespace
 
-class ScoreSheetWindowTest : public RegisterTestSchool {
+class ScoreSheetWindowTest : public SheetWindowTest<frmTelvo_ScoreSheets, EducatorWindow::ScoreSheets> {
 protected:
-    void SetUp() override
-    {
-        RegisterTestSchool::SetUp();
-        registerScoreSheetWindows();
-        signIn(fx::user::Profile3);
-        gCurrentYear = QString::number(Year);
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        RegisterTestSchool::TearDown();
-    }
-
-    frmTelvo_ScoreSheets* make(long edId)
-    {
-        m_window = makeEducatorWindow(EducatorWindow::ScoreSheets, edId, nullptr);
-        auto* window = dynamic_cast<frmTelvo_ScoreSheets*>(m_window.get());
-        EXPECT_NE(window, nullptr);
-        return window;
-    }
-    frmTelvo_ScoreSheets& open(long edId)
-    {
-        frmTelvo_ScoreSheets* window = make(edId);
-        window->show();
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
-        return *window;
-    }
-
     // Final scores of standards 1, 2, ...; an empty one is not stored.
     void storeScores(int edId, const Scores& scores, int year = Year)
     {
@@ -107,9 +71,6 @@ protected:
 
     // Sheet 4's figures: standard 1 scores 30 of 60, standards 2 to 7 168 of 224.
     const Scores PrincipalScores{30, 39, 33, 27, 42, 15, 12};
-
-private:
-    std::unique_ptr<QDialog> m_window;
 };
 
 TEST_F(ScoreSheetWindowTest, EachPostLevelHasItsSheetWithTotalsAndPercentage)
@@ -379,18 +340,10 @@ TEST_F(ScoreSheetWindowTest, ExportAndPrintTheSheetAsShown)
 
     const QString pdf = tempPath(u"scoresheet.pdf"_s);
     bool presetSeen = false;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        presetSeen = dialog->pGrid == window.gridScoreSheet && !dialog->pPrintGrid &&
-                     dialog->cboPrintPNo->currentText() == u"Bottom - Right"_s;
-        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-        dialogs().queueAnswer(Answer::Yes);
-        dialogs().queueFile(pdf);
-        dialog->cmdPrint->click();
-        dialog->cmdDone->click();
+    PrintToPdf(dialogs(), *window.cmdPrint, pdf, [&](frm2012PrintGrids& dialog) {
+        presetSeen = dialog.pGrid == window.gridScoreSheet && !dialog.pPrintGrid &&
+                     dialog.cboPrintPNo->currentText() == u"Bottom - Right"_s;
     });
-    window.cmdPrint->click();
     EXPECT_TRUE(presetSeen);
     const QStringList pages = pdfPageTexts(pdf);
     ASSERT_EQ(pages.size(), 1);
