@@ -2,6 +2,7 @@
 
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
+#include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 
 void registerScoreSheetWindows()
 {
@@ -10,4 +11,5 @@ void registerScoreSheetWindows()
         window->setEducatorID(educatorId);
         return window;
     });
+    registerSummativeScoreSheet([]() -> QWidget* { return new scoresheets::frmTelvo_SummativeScoreSheet; });
 }
