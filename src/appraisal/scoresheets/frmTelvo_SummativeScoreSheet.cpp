@@ -5,6 +5,7 @@
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
 #include "common/SignInNotice.h"
+#include "common/WindowBusy.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
@@ -12,7 +13,6 @@
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -82,34 +82,6 @@ QPushButton* commandButton(const QString& name, const QString& caption)
 }
 
 }  // namespace
-
-// While the scores load: the hourglass, both frames disabled and the sheet
-// hidden behind the wait panel. The window comes back however the load ends.
-class frmTelvo_SummativeScoreSheet::BusyState {
-public:
-    explicit BusyState(Sheet& window) : m_window(window)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_window.frameGrid->setEnabled(false);
-        m_window.frameControls->setEnabled(false);
-        m_window.gridSchoolSummary->setVisible(false);
-        m_window.imgJob->setVisible(true);
-    }
-    ~BusyState()
-    {
-        QApplication::restoreOverrideCursor();
-        m_window.frameGrid->setEnabled(true);
-        m_window.frameControls->setEnabled(true);
-        m_window.imgJob->setVisible(false);
-        m_window.gridSchoolSummary->setVisible(true);
-        m_window.gridSchoolSummary->setFocus();
-    }
-    BusyState(const BusyState&) = delete;
-    BusyState& operator=(const BusyState&) = delete;
-
-private:
-    Sheet& m_window;
-};
 
 frmTelvo_SummativeScoreSheet::frmTelvo_SummativeScoreSheet(QWidget* parent) : RecordWindow(parent)
 {
@@ -351,7 +323,7 @@ bool frmTelvo_SummativeScoreSheet::getSchoolData()
 
 bool frmTelvo_SummativeScoreSheet::getScores()
 {
-    BusyState busy(*this);
+    const WindowBusy busy(frameGrid, frameControls, gridSchoolSummary, imgJob);
     std::vector<SummativeEducator> educators;
     const bool read = RunDataRoutine(WindowName, u"getScores Routine"_s, [&educators](db::Connection& db) {
         const SignedInUser user = SignedInUser::fromSignIn(UserOwnEducator(LeadingNumber(gUserID)));

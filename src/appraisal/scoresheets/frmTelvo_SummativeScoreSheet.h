@@ -54,8 +54,6 @@ protected:
     void Form_FirstShow() override;
 
 private:
-    class BusyState;
-
     void buildControls();
     void SetupGrids();
     void setupHeader();

@@ -11,7 +11,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -76,18 +75,6 @@ protected:
     }
     // Lets closed windows go, as the event loop would.
     static void deliverDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    static bool waitFor(const std::function<bool()>& condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > 5000)
-                return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
 
     static QString cell(const Sheet& sheet, int col, int row) { return sheet.gridSchoolSummary->GetCellText(col, row); }
     // The text as the sheet shows it.
