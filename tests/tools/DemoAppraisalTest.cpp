@@ -48,3 +48,24 @@ TEST_F(DemoAppraisalTest, PostLevelTwoGetsAWorkPlanOfItsOneStandardAndNoDescript
     EXPECT_EQ(value(*postLevel2, u"SELECT COUNT(DISTINCT StandardID) || '/' || COUNT(*) FROM Telvo_Educator_Workplan"_s),
               u"1/"_s + value(*postLevel2, u"SELECT COUNT(*) FROM Telvo_PerformanceCriterias WHERE StandardID = 6"_s));
 }
+
+TEST_F(DemoAppraisalTest, TheDemoEducatorsYearEndProposesDevelopmentNeeds)
+{
+    const auto school = seeded(fx::Principal, fx::HodA);
+    const QString items = value(*school, u"SELECT COUNT(*) FROM Telvo_PerformanceCriteriasPL3to4"_s);
+    EXPECT_EQ(count(*school, u"Telvo_Educator_Appraisal"_s), items);
+    const int low = value(*school, u"SELECT COUNT(*) FROM Telvo_Educator_Appraisal WHERE EdID = ? AND AnnualAppraiser "
+                                   u"IN (1, 2)"_s,
+                          {fx::Principal})
+                        .toInt();
+    EXPECT_GT(low, 0);
+    EXPECT_LT(low, items.toInt() / 2);
+    EXPECT_EQ(value(*school, u"SELECT SUM(FinalScore) = (SELECT SUM(AnnualAppraiser) FROM Telvo_Educator_Appraisal) "
+                             u"FROM Telvo_Educator_FinalScore"_s),
+              u"1"_s);
+    EXPECT_EQ(value(*school, u"SELECT COUNT(*) FROM EducatorSubjectsTaught AS t JOIN Subjects AS s ON s.Id = t.SubjectId "
+                             u"WHERE t.EducatorId = ? AND t.DataYear = '2026' AND t.ConfidenceLevel = 2 "
+                             u"AND s.OfficialSubjectID IS NOT NULL"_s,
+                    {fx::Principal}),
+              u"1"_s);
+}

@@ -26,6 +26,33 @@ std::optional<int> requestedEducator(const std::vector<Account>& accounts, const
     return std::nullopt;
 }
 
+// The appraiser's scores of the year (a third of the items scored 1 or 2,
+// which propose development needs), the final scores, and one subject taught
+// with little confidence.
+void seedYearEnd(db::Connection& school, int educator, const QString& postLevel, int year)
+{
+    const QString items = postLevel == u"03"_s || postLevel == u"04"_s || postLevel == u"05"_s
+                              ? u"SELECT StandardID, CriteriaID FROM Telvo_PerformanceCriteriasPL3to4"_s
+                          : postLevel == u"02"_s
+                              ? u"SELECT StandardID, CriteriaID FROM Telvo_PerformanceCriterias WHERE StandardID <= 6"_s
+                              : u"SELECT StandardID, CriteriaID FROM Telvo_PerformanceCriterias WHERE StandardID <= 5"_s;
+    school.execute(u"INSERT INTO Telvo_Educator_Appraisal (DataYear, EdID, StandardID, CriteriaID, MidYearAppraiser, "
+                   u"AnnualAppraiser, DateCompleted, MidYearComments, AnnualComments) "
+                   u"SELECT ?1, ?2, StandardID, CriteriaID, s.Score, s.Score, ?3, ' ', ' ' FROM ("
+                   u"SELECT StandardID, CriteriaID, CASE (StandardID * 3 + CriteriaID) % 6 WHEN 0 THEN 1 WHEN 1 THEN 2 "
+                   u"WHEN 2 THEN 4 ELSE 3 END AS Score FROM ("_s +
+                       items + u")) AS s"_s,
+                   {year, educator, QStringLiteral("15/11/%1").arg(year)});
+    school.execute(u"INSERT INTO Telvo_Educator_FinalScore (DataYear, EdID, StandardID, FinalScore, MidYearComments, "
+                   u"AnnualComments) SELECT DataYear, EdID, StandardID, SUM(AnnualAppraiser), ' ', ' ' "
+                   u"FROM Telvo_Educator_Appraisal WHERE DataYear = ? AND EdID = ? GROUP BY DataYear, EdID, StandardID"_s,
+                   {year, educator});
+    school.execute(u"INSERT INTO EducatorSubjectsTaught (EducatorId, SubjectId, DataYear, ConfidenceLevel) "
+                   u"SELECT ?1, MIN(Id), ?2, 2 FROM Subjects WHERE OfficialSubjectID IS NOT NULL AND Id NOT IN "
+                   u"(SELECT SubjectId FROM EducatorSubjectsTaught WHERE EducatorId = ?1 AND DataYear = ?2)"_s,
+                   {educator, QString::number(year)});
+}
+
 }  // namespace
 
 void seedDemoAppraisal(db::Connection& school, const std::vector<Account>& accounts,
@@ -64,6 +91,7 @@ void seedDemoAppraisal(db::Connection& school, const std::vector<Account>& accou
                        u"FROM Telvo_PerformanceCriterias WHERE StandardID = 6"_s,
                        {year, *educator, QStringLiteral("15/01/%1").arg(year)});
     }
+    seedYearEnd(school, *educator, postLevel, year);
     transaction.commit();
 }
 
