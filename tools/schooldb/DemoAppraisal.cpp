@@ -31,9 +31,8 @@ std::optional<int> requestedEducator(const std::vector<Account>& accounts, const
 // Every current educator of post levels 01 to 05 but those of the requested
 // accounts has its development appraisal done: each rated item of its
 // standards (post levels 03 to 05 with every descriptor chosen) scored 2 to
-// 4 by a fixed pattern, and the final score of each standard the sum, as the
-// development appraisal stores it. The score sheets and the development
-// needs then have a school's worth of results to show.
+// 4 by a fixed pattern. The score sheets then have a school's worth of
+// results to show.
 void seedCompletedAppraisals(db::Connection& school, const std::vector<int>& excluded, int year)
 {
     QStringList marks;
@@ -64,10 +63,29 @@ void seedCompletedAppraisals(db::Connection& school, const std::vector<int>& exc
                    params({year, done}));
     school.execute(insertScores + u"Telvo_PerformanceCriteriasPL3to4 c, "_s + appraised + u"('03', '04', '05')"_s,
                    params({year, done}));
-    school.execute(u"INSERT INTO Telvo_Educator_FinalScore (DataYear, EdID, StandardID, FinalScore, MidYearComments, "
-                   u"AnnualComments) SELECT DataYear, EdID, StandardID, SUM(AnnualAppraiser), ' ', ' ' "
-                   u"FROM Telvo_Educator_Appraisal WHERE DataYear = ? GROUP BY DataYear, EdID, StandardID"_s,
-                   {year});
+}
+
+// The appraiser's scores of the year (a third of the items scored 1 or 2,
+// which propose development needs) and one subject taught with little
+// confidence.
+void seedYearEnd(db::Connection& school, int educator, const QString& postLevel, int year)
+{
+    const QString items = postLevel == u"03"_s || postLevel == u"04"_s || postLevel == u"05"_s
+                              ? u"SELECT StandardID, CriteriaID FROM Telvo_PerformanceCriteriasPL3to4"_s
+                          : postLevel == u"02"_s
+                              ? u"SELECT StandardID, CriteriaID FROM Telvo_PerformanceCriterias WHERE StandardID <= 6"_s
+                              : u"SELECT StandardID, CriteriaID FROM Telvo_PerformanceCriterias WHERE StandardID <= 5"_s;
+    school.execute(u"INSERT INTO Telvo_Educator_Appraisal (DataYear, EdID, StandardID, CriteriaID, MidYearAppraiser, "
+                   u"AnnualAppraiser, DateCompleted, MidYearComments, AnnualComments) "
+                   u"SELECT ?1, ?2, StandardID, CriteriaID, s.Score, s.Score, ?3, ' ', ' ' FROM ("
+                   u"SELECT StandardID, CriteriaID, CASE (StandardID * 3 + CriteriaID) % 6 WHEN 0 THEN 1 WHEN 1 THEN 2 "
+                   u"WHEN 2 THEN 4 ELSE 3 END AS Score FROM ("_s +
+                       items + u")) AS s"_s,
+                   {year, educator, QStringLiteral("15/11/%1").arg(year)});
+    school.execute(u"INSERT INTO EducatorSubjectsTaught (EducatorId, SubjectId, DataYear, ConfidenceLevel) "
+                   u"SELECT ?1, MIN(Id), ?2, 2 FROM Subjects WHERE OfficialSubjectID IS NOT NULL AND Id NOT IN "
+                   u"(SELECT SubjectId FROM EducatorSubjectsTaught WHERE EducatorId = ?1 AND DataYear = ?2)"_s,
+                   {educator, QString::number(year)});
 }
 
 }  // namespace
@@ -108,10 +126,17 @@ void seedDemoAppraisal(db::Connection& school, const std::vector<Account>& accou
                        u"FROM Telvo_PerformanceCriterias WHERE StandardID = 6"_s,
                        {year, *educator, QStringLiteral("15/01/%1").arg(year)});
     }
+    seedYearEnd(school, *educator, postLevel, year);
     std::vector<int> demoEducators{*educator, *appraiser};
     if (const std::optional<int> admin = requestedEducator(accounts, requested, 3))
         demoEducators.push_back(*admin);
     seedCompletedAppraisals(school, demoEducators, year);
+    // The final score of each standard is the sum of its annual scores, as
+    // the development appraisal stores it.
+    school.execute(u"INSERT INTO Telvo_Educator_FinalScore (DataYear, EdID, StandardID, FinalScore, MidYearComments, "
+                   u"AnnualComments) SELECT DataYear, EdID, StandardID, SUM(AnnualAppraiser), ' ', ' ' "
+                   u"FROM Telvo_Educator_Appraisal WHERE DataYear = ? GROUP BY DataYear, EdID, StandardID"_s,
+                   {year});
     transaction.commit();
 }
 

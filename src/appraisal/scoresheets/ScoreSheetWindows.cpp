@@ -3,6 +3,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
+#include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 
 void registerScoreSheetWindows()
 {
@@ -16,4 +17,5 @@ void registerScoreSheetWindows()
         window->setEducatorID(educatorId);
         return window;
     });
+    registerSummativeScoreSheet([]() -> QWidget* { return new scoresheets::frmTelvo_SummativeScoreSheet; });
 }
