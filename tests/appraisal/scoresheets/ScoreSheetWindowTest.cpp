@@ -4,8 +4,11 @@
 #include "platform/grid/GridSheet.h"
 #include "support/XlrdReadBack.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -367,4 +370,53 @@ TEST_F(ScoreSheetWindowTest, ANarrowWindowKeepsEverySizeValid)
     window.resize(1200, 700);
     QApplication::processEvents();
     EXPECT_GT(window.frameGrid->width(), window.frameControls->width());
+}
+
+TEST_F(ScoreSheetWindowTest, TheUsersAnswerFromTheListReweighsTheSheet)
+{
+    storeScores(fx::Principal, PrincipalScores);
+    frmTelvo_ScoreSheets& window = open(fx::Principal);
+    QWidget* view = window.gridScoreSheet->view();
+    auto key = [](QWidget* widget, Qt::Key k) {
+        QTest::keyClick(widget, k);
+        QApplication::processEvents();
+    };
+    // The list of the open editor; a closed one is hidden until it goes.
+    auto openList = [view]() -> QComboBox* {
+        for (QComboBox* list : view->findChildren<QComboBox*>())
+            if (list->isVisible())
+                return list;
+        return nullptr;
+    };
+
+    // The list offers the empty entry, "Yes" and "No": one down from "Yes".
+    window.gridScoreSheet->SetActiveCell(C, 13);
+    key(view, Qt::Key_F2);
+    QComboBox* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentText(), u"Yes"_s);
+    key(list, Qt::Key_Down);
+    key(list, Qt::Key_Return);
+    EXPECT_EQ(window.gridScoreSheet->GetCellText(C, 13), u"No"_s);
+    EXPECT_EQ(at(window, E, 13), 70);
+
+    // Back to "Yes", then emptied: an empty answer is not "Yes", 20 and 80.
+    key(view, Qt::Key_F2);
+    list = openList();
+    ASSERT_NE(list, nullptr);
+    key(list, Qt::Key_Up);
+    key(list, Qt::Key_Return);
+    EXPECT_EQ(at(window, E, 13), 65);
+    key(view, Qt::Key_Delete);
+    EXPECT_EQ(window.gridScoreSheet->GetCellText(C, 13), QString());
+    EXPECT_EQ(at(window, E, 13), 70);
+
+    // The figures take no input.
+    window.gridScoreSheet->SetActiveCell(E, 13);
+    key(view, Qt::Key_Delete);
+    key(view, Qt::Key_1);
+    EXPECT_EQ(at(window, E, 13), 70);
+    window.gridScoreSheet->SetActiveCell(D, 4);
+    key(view, Qt::Key_Delete);
+    EXPECT_EQ(at(window, D, 4), 30);
 }
