@@ -12,7 +12,6 @@ namespace {
 
 constexpr int px(int twips) { return TwipsToPixels(twips); }
 
-constexpr int FrameWidth = 1500;
 constexpr int ButtonWidth = 1245;
 constexpr int ButtonHeight = 375;
 
@@ -25,11 +24,11 @@ QPushButton* RecordCommandButton(const QString& name, const QString& caption)
     return button;
 }
 
-RecordCommands MakeRecordCommands(QWidget* parent)
+RecordCommands MakeRecordCommands(QWidget* parent, int frameWidth)
 {
     RecordCommands commands;
     commands.frame = Named(new QGroupBox(parent), u"frameControls"_s);
-    commands.frame->setFixedWidth(px(FrameWidth));
+    commands.frame->setFixedWidth(px(frameWidth));
     commands.save = RecordCommandButton(u"cmdSave"_s, u"Save"_s);
     commands.exportExcel = RecordCommandButton(u"cmdExport"_s, u"Export (Excel)"_s);
     commands.print = RecordCommandButton(u"cmdPrint"_s, u"Print"_s);

@@ -22,4 +22,5 @@ struct RecordCommands {
     QPushButton* done = nullptr;
 };
 
-RecordCommands MakeRecordCommands(QWidget* parent);
+// The frame is frameWidth twips wide.
+RecordCommands MakeRecordCommands(QWidget* parent, int frameWidth = 1500);

@@ -2,11 +2,8 @@
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
 #include "appraisal/register/EducatorWindowTestSchool.h"
 #include "common/ButtonMark.h"
-#include "common/frm2012PrintGrids.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
-#include "platform/print/PrinterList.h"
-#include "support/PdfReadBack.h"
 #include "support/XlrdReadBack.h"
 
 #include <QApplication>
@@ -356,22 +353,12 @@ TEST_F(DevNeedsWindowTest, PrintAndExportTheSavedSummary)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     school().execute(u"UPDATE Educators SET PostLevel = '02' WHERE EdID = ?"_s, {fx::HodA});
-    const QString pdf = tempPath(u"needs.pdf"_s);
     bool presetSeen = false;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        presetSeen = dialog->pGrid == window.gridEducatorAndScoresPL2 && !dialog->pPrintGrid &&
-                     dialog->cboPrintPNo->currentText() == u"Bottom - Right"_s;
-        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-        dialogs().queueAnswer(Answer::Yes);
-        dialogs().queueFile(pdf);
-        dialog->cmdPrint->click();
-        dialog->cmdDone->click();
+    const QString text = PrintToPdf(dialogs(), *window.cmdPrint, tempPath(u"needs.pdf"_s), [&](frm2012PrintGrids& dialog) {
+        presetSeen = dialog.pGrid == window.gridEducatorAndScoresPL2 && !dialog.pPrintGrid &&
+                     dialog.cboPrintPNo->currentText() == u"Bottom - Right"_s;
     });
-    window.cmdPrint->click();
     EXPECT_TRUE(presetSeen);
-    const QString text = pdfPageTexts(pdf).join(u"\n"_s);
     for (const QString& expected : {u"- Emis Number:"_s, u"Telvo Instrument - Development Needs"_s, u"2026/03/03"_s,
                                     u"Summary of Scores"_s, u"Total per PS"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << '\n' << text.toStdString();

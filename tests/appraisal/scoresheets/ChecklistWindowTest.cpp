@@ -1,19 +1,13 @@
-#include "appraisal/register/EducatorWindowTestSchool.h"
-#include "appraisal/scoresheets/ScoreSheetWindows.h"
+#include "appraisal/scoresheets/SheetWindowTest.h"
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
 #include "common/ButtonMark.h"
 #include "common/SliceSave.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
-#include "platform/print/PrinterList.h"
-#include "support/PdfReadBack.h"
 #include "support/XlrdReadBack.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,14 +22,8 @@ constexpr int No = frmTelvo_Checklist::NoCol;
 constexpr int Comment = frmTelvo_Checklist::CommentCol;
 }  // namespace
 
-class ChecklistWindowTest : public EducatorWindowTestSchool<frmTelvo_Checklist, EducatorWindow::Checklist> {
+class ChecklistWindowTest : public SheetWindowTest<frmTelvo_Checklist, EducatorWindow::Checklist> {
 protected:
-    void SetUp() override
-    {
-        EducatorWindowTestSchool::SetUp();
-        registerScoreSheetWindows();
-    }
-
     // What a user's click on a box does: the grid flips it, then tells.
     static void click(frmTelvo_Checklist& window, int col, int row)
     {
@@ -257,23 +245,14 @@ TEST_F(ChecklistWindowTest, PrintAndExportOnlySavedDataShowingTheTickedBoxes)
 
     const QString pdf = tempPath(u"checklist.pdf"_s);
     bool presetSeen = false;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        presetSeen = dialog->pGrid == window.gridCheckList && !dialog->pPrintGrid &&
-                     dialog->cboPrintPNo->currentText() == u"Bottom - Right"_s;
+    const QString text = PrintToPdf(dialogs(), *window.cmdPrint, pdf, [&](frm2012PrintGrids& dialog) {
+        presetSeen = dialog.pGrid == window.gridCheckList && !dialog.pPrintGrid &&
+                     dialog.cboPrintPNo->currentText() == u"Bottom - Right"_s;
         // On paper the unticked boxes are empty cells.
         EXPECT_EQ(boxes(window, 6), std::pair(u"1"_s, QString()));
         EXPECT_EQ(boxes(window, 7), std::pair(QString(), u"1"_s));
-        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-        dialogs().queueAnswer(Answer::Yes);
-        dialogs().queueFile(pdf);
-        dialog->cmdPrint->click();
-        dialog->cmdDone->click();
     });
-    window.cmdPrint->click();
     EXPECT_TRUE(presetSeen);
-    const QString text = pdfPageTexts(pdf).join(u"\n"_s);
     EXPECT_TRUE(text.contains(u"Telvo Instrument - Pre Evaluation Check List"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"2026/03/03"_s));
     EXPECT_TRUE(text.contains(u"Checklist Item"_s));

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 // Every per-educator window the register can open has its factory once
@@ -21,10 +23,9 @@ protected:
 
 TEST_F(EducatorWindowsAtStartupTest, EveryKindOfTheRegisterHasItsWindow)
 {
-    const EducatorWindow kinds[] = {EducatorWindow::Appraiser,     EducatorWindow::ResourcePerson,
-                                    EducatorWindow::Workplan,      EducatorWindow::Descriptors,
-                                    EducatorWindow::SelfAppraisal, EducatorWindow::DevelopmentAppraisal,
-                                    EducatorWindow::Checklist,     EducatorWindow::DevelopmentNeeds};
+    std::vector<EducatorWindow> kinds;
+    for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
+        kinds.push_back(static_cast<EducatorWindow>(i));
     for (EducatorWindow kind : kinds)
         EXPECT_EQ(makeEducatorWindow(kind, 1001, nullptr), nullptr) << static_cast<int>(kind);
     const std::unique_ptr<frmSelectdatabase> startup = MakeTelvoStartupWindow();
