@@ -23,23 +23,11 @@ void merged(grid::GridSheet& grid, ColumnSpan span, int row, int rows = 1)
     grid.MergeCells(span.first, row, span.last - span.first + 1, rows);
 }
 
-void colour(grid::GridSheet& grid, int col, int row, int col2, int row2, const QColor& back)
-{
-    grid::CellBlock cells(grid, col, row, col2, row2);
-    cells->setCellBackColour(back);
-}
-
-void align(grid::GridSheet& grid, int col, int row, int col2, int row2, int hAlign)
-{
-    grid::CellBlock cells(grid, col, row, col2, row2);
-    cells->setCellHAlign(hAlign);
-}
-
 void label(grid::GridSheet& grid, ColumnSpan span, int row, const QString& text, int hAlign)
 {
     merged(grid, span, row);
     grid.SetCellText(span.first, row, text);
-    align(grid, span.first, row, span.first, row, hAlign);
+    grid::SetBlockHAlign(grid, span.first, row, span.first, row, hAlign);
 }
 
 void drawRow1(grid::GridSheet& grid, const SummaryLayout& layout)
@@ -47,20 +35,20 @@ void drawRow1(grid::GridSheet& grid, const SummaryLayout& layout)
     grid.SetCellText(1, Row::Educator, u"Educator:"_s);
     merged(grid, EducatorNameSpan, Row::Educator);
     label(grid, PersalLabelSpan, Row::Educator, u"Persal:"_s, grid::HAlign::Right);
-    colour(grid, PersalLabelSpan.first, Row::Educator, PersalLabelSpan.last, Row::Educator, LabelColour);
+    grid::SetBlockBackColour(grid, PersalLabelSpan.first, Row::Educator, PersalLabelSpan.last, Row::Educator, LabelColour);
     merged(grid, PersalValueSpan, Row::Educator);
     label(grid, PostLevelLabelSpan, Row::Educator, u"Post level:"_s, grid::HAlign::Right);
-    colour(grid, PostLevelLabelSpan.first, Row::Educator, PostLevelLabelSpan.last, Row::Educator,
+    grid::SetBlockBackColour(grid, PostLevelLabelSpan.first, Row::Educator, PostLevelLabelSpan.last, Row::Educator,
            PostLevelLabelColour);
     merged(grid, layout.postLevelValue, Row::Educator);
     if (layout.yearValue) {
         label(grid, YearLabelSpan, Row::Educator, u"Year:"_s, grid::HAlign::Right);
-        colour(grid, YearLabelSpan.first, Row::Educator, YearLabelSpan.last, Row::Educator, LabelColour);
+        grid::SetBlockBackColour(grid, YearLabelSpan.first, Row::Educator, YearLabelSpan.last, Row::Educator, LabelColour);
         merged(grid, *layout.yearValue, Row::Educator);
     }
     if (layout.greyBlock) {
         merged(grid, *layout.greyBlock, Row::Educator, Row::Scores);
-        colour(grid, layout.greyBlock->first, Row::Educator, layout.greyBlock->last, Row::Scores, LabelColour);
+        grid::SetBlockBackColour(grid, layout.greyBlock->first, Row::Educator, layout.greyBlock->last, Row::Scores, LabelColour);
     }
 }
 
@@ -76,7 +64,7 @@ void drawTexts(grid::GridSheet& grid, const SummaryLayout& layout)
         subjects->setCellMaxLength(SubjectsMaxLength);
     }
     grid.SetCellText(1, Row::Scores, u"Summary of Scores"_s);
-    align(grid, 1, Row::Scores, 1, Row::Scores, grid::HAlign::Centre);
+    grid::SetBlockHAlign(grid, 1, Row::Scores, 1, Row::Scores, grid::HAlign::Centre);
     merged(grid, text, Row::Scores);
 }
 
@@ -116,8 +104,8 @@ void drawGroups(grid::GridSheet& grid, const SummaryLayout& layout)
                                                       grid::columnLetters(group.lastCol()))
                                   .arg(Row::Score));
     }
-    align(grid, 1, Row::Standard, 1, Row::Total, grid::HAlign::Left);
-    align(grid, 2, Row::Standard, layout.colCount, Row::Standard, grid::HAlign::Centre);
+    grid::SetBlockHAlign(grid, 1, Row::Standard, 1, Row::Total, grid::HAlign::Left);
+    grid::SetBlockHAlign(grid, 2, Row::Standard, layout.colCount, Row::Standard, grid::HAlign::Centre);
 }
 
 }  // namespace
@@ -143,10 +131,10 @@ void BuildSummaryGrid(grid::GridSheet& grid, const SummaryLayout& layout)
         all->setCellBackColour(Qt::white);
         all->setCellForeColour(Qt::black);
     }
-    colour(grid, 1, Row::Educator, 1, Row::Subjects, LabelColour);
-    colour(grid, 1, Row::Standard, 1, Row::Total, LabelColour);
-    colour(grid, 2, Row::Standard, layout.colCount, Row::Letter, LabelColour);
-    align(grid, 1, Row::Educator, 1, Row::Subjects, grid::HAlign::Right);
+    grid::SetBlockBackColour(grid, 1, Row::Educator, 1, Row::Subjects, LabelColour);
+    grid::SetBlockBackColour(grid, 1, Row::Standard, 1, Row::Total, LabelColour);
+    grid::SetBlockBackColour(grid, 2, Row::Standard, layout.colCount, Row::Letter, LabelColour);
+    grid::SetBlockHAlign(grid, 1, Row::Educator, 1, Row::Subjects, grid::HAlign::Right);
 
     drawRow1(grid, layout);
     drawTexts(grid, layout);
