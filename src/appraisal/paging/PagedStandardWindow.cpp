@@ -2,13 +2,13 @@
 
 #include "appraisal/register/RegisterRules.h"
 #include "common/QenExportGrid.h"
+#include "common/WindowBusy.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/GridSheet.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,37 +60,13 @@ bool reported(const PagedStandardConfig& config, const QString& procedure, const
 }
 }  // namespace
 
-// While a standard loads or saves: the hourglass, both frames disabled and the
-// sheet hidden, so that nothing starts a second load or save meanwhile. The
-// window comes back however the work ends: the first item row's cell active
-// when there is one, and the sheet focused.
-class PagedStandardWindow::BusyState {
-public:
-    explicit BusyState(PagedStandardWindow& window) : m_window(window)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_window.frameGrid->setEnabled(false);
-        m_window.frameControls->setEnabled(false);
-        m_window.gridPL->setVisible(false);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    ~BusyState()
-    {
-        QApplication::restoreOverrideCursor();
-        m_window.frameGrid->setEnabled(true);
-        m_window.frameControls->setEnabled(true);
-        m_window.gridPL->setVisible(true);
-        if (m_window.gridPL->RowCount() > FirstItemRow)
-            m_window.gridPL->SetActiveCell(m_window.m_config.activeColAfterLoad, FirstItemRow);
-        m_window.gridPL->setFocus();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    BusyState(const BusyState&) = delete;
-    BusyState& operator=(const BusyState&) = delete;
-
-private:
-    PagedStandardWindow& m_window;
-};
+// After a load or save the window comes back with the first item row's
+// cell active, when there is one.
+void PagedStandardWindow::activateFirstItem()
+{
+    if (gridPL->RowCount() > FirstItemRow)
+        gridPL->SetActiveCell(m_config.activeColAfterLoad, FirstItemRow);
+}
 
 PagedStandardWindow::PagedStandardWindow(PagedStandardConfig config, QWidget* parent)
     : RecordWindow(parent), m_config(std::move(config))
@@ -251,14 +227,14 @@ void PagedStandardWindow::txtStandardID_Change()
 {
     bool failed = false;
     {
-        std::optional<BusyState> busy;
+        std::optional<WindowBusy> busy;
         reported(m_config, u"Standard ID Change Routine"_s, [this, &busy, &failed] {
             const int number = standardNumber();
             cmdPrevious->setEnabled(number > 1);
             cmdNext->setEnabled(standardCount() > number);
             m_unsaved.markSaved();
             reported(m_config, u"FormReset Routine"_s, [this] { FormReset(); });
-            busy.emplace(*this);
+            busy.emplace(frameGrid, frameControls, gridPL, nullptr, [this] { activateFirstItem(); });
             failed = number >= 1 && !loadStandard();
         });
     }
@@ -291,7 +267,7 @@ void PagedStandardWindow::cmdSave_Click()
             return;
         bool saved = false;
         {
-            BusyState busy(*this);
+            WindowBusy busy(frameGrid, frameControls, gridPL, nullptr, [this] { activateFirstItem(); });
             saved = saveStandard();
         }
         // A failed save has said why; the sheet keeps what the user typed.

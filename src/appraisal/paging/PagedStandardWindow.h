@@ -111,7 +111,7 @@ protected:
     void reportError(const QString& description, const QString& procedure, double number = 0) const;
 
 private:
-    class BusyState;
+    void activateFirstItem();
 
     bool Form_Load() override;
     void Form_FirstShow() override;

@@ -5,39 +5,34 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString ListColumns =
-    u"SELECT DISTINCT EdID, [Key], IDNumber, Initials, SName, PersalNumber, PostLevel FROM Educators "
-    "WHERE PostLevel IN ('01', '02', '03', '04', '05') AND Status = 'C'"_s;
-const QString ListOrder = u" ORDER BY SName, Initials"_s;
-
-}  // namespace
+std::optional<ListedEducatorsCondition> ListedEducators(ListScope scope, qint64 ownEducatorId, qint64 dataYear)
+{
+    const QString listed = u"PostLevel IN ('01', '02', '03', '04', '05') AND Status = 'C'"_s;
+    switch (scope) {
+    case ListScope::Everyone:
+        return ListedEducatorsCondition{listed, {}};
+    case ListScope::OwnAndAppraisees:
+        return ListedEducatorsCondition{listed + u" AND (EdID = ? OR EdID IN (SELECT EdID FROM Telvo_Educator_Appraiser "
+                                                 "WHERE DataYear = ? AND Appraiser_Member = ?))"_s,
+                                        {ownEducatorId, dataYear, ownEducatorId}};
+    case ListScope::OwnOnly:
+        return ListedEducatorsCondition{listed + u" AND EdID = ?"_s, {ownEducatorId}};
+    case ListScope::Nobody:
+        break;
+    }
+    return std::nullopt;
+}
 
 std::vector<EducatorListRow> RegisterQueries::educatorList(ListScope scope, qint64 ownEducatorId,
                                                            qint64 dataYear) const
 {
-    QString sql;
-    db::Params params;
-    switch (scope) {
-    case ListScope::Everyone:
-        sql = ListColumns + ListOrder;
-        break;
-    case ListScope::OwnAndAppraisees:
-        sql = ListColumns +
-              u" AND (EdID = ? OR EdID IN (SELECT EdID FROM Telvo_Educator_Appraiser "
-              "WHERE DataYear = ? AND Appraiser_Member = ?))"_s +
-              ListOrder;
-        params = {ownEducatorId, dataYear, ownEducatorId};
-        break;
-    case ListScope::OwnOnly:
-        sql = ListColumns + u" AND EdID = ?"_s + ListOrder;
-        params = {ownEducatorId};
-        break;
-    case ListScope::Nobody:
+    const std::optional<ListedEducatorsCondition> listed = ListedEducators(scope, ownEducatorId, dataYear);
+    if (!listed)
         return {};
-    }
-    const db::Recordset rs = m_db.query(sql, params);
+    const db::Recordset rs = m_db.query(
+        u"SELECT DISTINCT EdID, [Key], IDNumber, Initials, SName, PersalNumber, PostLevel FROM Educators WHERE "_s +
+            listed->sql + u" ORDER BY SName, Initials"_s,
+        listed->params);
     std::vector<EducatorListRow> rows;
     rows.reserve(static_cast<std::size_t>(rs.recordCount()));
     for (const auto& row : rs.rows()) {

@@ -22,6 +22,15 @@ struct EducatorListRow {
     QString key;
 };
 
+// The condition on Educators (its columns unqualified) that holds for the
+// educators the register lists for a scope: current, of post levels "01" to
+// "05", and in the scope. Empty for Nobody, whose list runs no statement.
+struct ListedEducatorsCondition {
+    QString sql;
+    db::Params params;
+};
+std::optional<ListedEducatorsCondition> ListedEducators(ListScope scope, qint64 ownEducatorId, qint64 dataYear);
+
 // The register's reads of the school database. Every method throws
 // db::DbError; the caller reports it.
 class RegisterQueries {

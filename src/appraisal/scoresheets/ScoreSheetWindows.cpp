@@ -2,6 +2,8 @@
 
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
+#include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
+#include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 
 void registerScoreSheetWindows()
 {
@@ -10,4 +12,10 @@ void registerScoreSheetWindows()
         window->setEducatorID(educatorId);
         return window;
     });
+    registerEducatorWindow(EducatorWindow::ScoreSheets, [](long educatorId, SignalLabel*) -> std::unique_ptr<QDialog> {
+        auto window = std::make_unique<scoresheets::frmTelvo_ScoreSheets>();
+        window->setEducatorID(educatorId);
+        return window;
+    });
+    registerSummativeScoreSheet([]() -> QWidget* { return new scoresheets::frmTelvo_SummativeScoreSheet; });
 }

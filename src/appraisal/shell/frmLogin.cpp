@@ -3,6 +3,7 @@
 #include "appraisal/shell/SignIn.h"
 #include "common/ButtonMark.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/SignInNotice.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
 
@@ -173,6 +174,7 @@ void frmLogin::cmdContinue_Click()
     // The next person at this computer must not sign in as this user by
     // pressing Log In once the register closes.
     txtPassword->clear();
+    SignInNotice::instance().announce();
     ShowMainForm();
 }
 

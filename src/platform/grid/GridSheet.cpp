@@ -639,6 +639,7 @@ void GridSheet::setCellFormula(const QString& formula)
 }
 
 QString GridSheet::CellTag() const { return d->data.tag(d->readCol(), d->readRow()); }
+QString GridSheet::GetCellTag(int col, int row) const { return d->data.tag(col, row); }
 void GridSheet::setCellTag(const QString& tag)
 {
     const CellRange range = d->target();

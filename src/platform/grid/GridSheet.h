@@ -155,6 +155,8 @@ public:
     // A hidden text the program keeps with the cell; never shown or exported.
     QString CellTag() const;
     void setCellTag(const QString& tag);
+    // The tag of one cell, without moving the cursor; "" outside the sheet.
+    QString GetCellTag(int col, int row) const;
 
     // Height in twips that the cursor cell's text needs at the cell's width
     // (the span's width for a merged cell), and the most that any cell of

@@ -8,7 +8,11 @@
 #include "schooldb/TestSchool.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -54,6 +58,19 @@ protected:
         gProfID = QString::number(account.profile);
         gUserLinkID = account.linkId ? QString::number(*account.linkId) : QString();
         gUserLinkType = QString::number(account.linkType);
+    }
+
+    // Waits, letting events run, until the condition holds; false after 5 s.
+    static bool waitFor(const std::function<bool()>& condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition()) {
+            if (timer.elapsed() > 5000)
+                return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
     }
 
     // The school the test works on; the usual test school unless a test asks

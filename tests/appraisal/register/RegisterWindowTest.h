@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include "common/SignalLabel.h"
 
@@ -61,19 +60,6 @@ private:
 // drives it.
 class RegisterWindowTest : public RegisterTestSchool {
 protected:
-    // Waits, letting events run, until the condition holds; false after 5 s.
-    static bool waitFor(const std::function<bool()>& condition)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > 5000)
-                return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
-
     // Signs the user in and shows the register, active, with its list loaded.
     frmTelvo_Educators* openRegister(int userId)
     {

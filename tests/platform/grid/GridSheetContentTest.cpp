@@ -373,6 +373,12 @@ TEST_F(GridSheetContentTest, ABlockOfTemplateRowsCopiesWithTextsTagsAndColours)
     }
     EXPECT_EQ(settingsAt(sheet, 1, 11).tag, u"4"_s);
     EXPECT_EQ(settingsAt(sheet, 1, 1).tag, QString()) << "the template keeps no key";
+    sheet.setCursorCol(1);
+    sheet.setCursorRow(1);
+    EXPECT_EQ(sheet.GetCellTag(2, 11), u"13"_s) << "read in place";
+    EXPECT_EQ(sheet.GetCellTag(3, 11), QString()) << "outside the sheet";
+    EXPECT_EQ(sheet.CursorCol(), 1);
+    EXPECT_EQ(sheet.CursorRow(), 1);
 }
 
 TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
