@@ -67,8 +67,10 @@ void OpenConnection()
 
 void CloseConnection()
 {
+    // The file's handle stays ready for the next open, so that routines that
+    // open and close the connection each time do not pay for a new one.
     if (gDbConnection)
-        gDbConnection->close();
+        gDbConnection->release();
     gDbConnection.reset();
 }
 

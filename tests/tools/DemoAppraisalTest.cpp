@@ -44,9 +44,34 @@ TEST_F(DemoAppraisalTest, TheDemoEducatorHasItsAppraiserResourcePersonDescriptor
 TEST_F(DemoAppraisalTest, PostLevelTwoGetsAWorkPlanOfItsOneStandardAndNoDescriptors)
 {
     const auto postLevel2 = seeded(fx::HodB, fx::HodA);
-    EXPECT_EQ(value(*postLevel2, u"SELECT COUNT(*) FROM Telvo_Educator_Desc"_s), u"0"_s);
+    EXPECT_EQ(value(*postLevel2, u"SELECT COUNT(*) FROM Telvo_Educator_Desc WHERE EdID = ?"_s, {fx::HodB}), u"0"_s);
     EXPECT_EQ(value(*postLevel2, u"SELECT COUNT(DISTINCT StandardID) || '/' || COUNT(*) FROM Telvo_Educator_Workplan"_s),
               u"1/"_s + value(*postLevel2, u"SELECT COUNT(*) FROM Telvo_PerformanceCriterias WHERE StandardID = 6"_s));
+}
+
+TEST_F(DemoAppraisalTest, EveryOtherListedEducatorHasItsFinalScoresAsSumsOfItsAppraisal)
+{
+    const auto school = seeded(fx::Principal, fx::HodA);
+    // Not the appraiser's own: its appraisal is under way.
+    EXPECT_EQ(value(*school, u"SELECT COUNT(*) FROM Telvo_Educator_FinalScore WHERE EdID = ?"_s, {fx::HodA}), u"0"_s);
+    // One final score per standard of the post level: 5, 6 or 7.
+    const std::vector<std::pair<int, QString>> standards{
+        {fx::SpecialEducator, u"5"_s}, {fx::HodB, u"6"_s}, {fx::DeputyA, u"7"_s}, {fx::PostLevel5, u"7"_s}};
+    for (const auto& [edId, count] : standards)
+        EXPECT_EQ(value(*school, u"SELECT COUNT(*) FROM Telvo_Educator_FinalScore WHERE DataYear = 2026 AND EdID = ?"_s,
+                        {edId}),
+                  count)
+            << edId;
+    for (int edId : {fx::ArchivedPostLevel1, fx::PostLevelEmpty, fx::PostLevel06})
+        EXPECT_EQ(value(*school, u"SELECT COUNT(*) FROM Telvo_Educator_Appraisal WHERE EdID = ?"_s, {edId}), u"0"_s);
+    EXPECT_EQ(value(*school, u"SELECT COUNT(*) FROM Telvo_Educator_FinalScore f WHERE FinalScore <> (SELECT "
+                             u"SUM(AnnualAppraiser) FROM Telvo_Educator_Appraisal a WHERE a.DataYear = f.DataYear "
+                             u"AND a.EdID = f.EdID AND a.StandardID = f.StandardID)"_s),
+              u"0"_s);
+    EXPECT_EQ(value(*school, u"SELECT MIN(AnnualAppraiser) || '-' || MAX(AnnualAppraiser) FROM Telvo_Educator_Appraisal "
+                             u"WHERE EdID <> ?"_s,
+                    {fx::Principal}),
+              u"2-4"_s);
 }
 
 TEST_F(DemoAppraisalTest, TheDemoEducatorsYearEndProposesDevelopmentNeeds)

@@ -1,8 +1,33 @@
 #include "appraisal/devneeds/NeedMerge.h"
 
+#include "common/ModDatabaseConnection.h"
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace devneeds {
+namespace {
+
+// Two stored needs under one key (the table has no key to prevent it) show
+// as one, each text holding both, so that the next save keeps them both.
+QStringList joinTexts(const QStringList& first, const QStringList& second)
+{
+    QStringList joined;
+    for (qsizetype i = 0; i < std::max(first.size(), second.size()); ++i) {
+        const QString a = first.value(i);
+        const QString b = second.value(i);
+        if (TrimBlanks(a).isEmpty() || a == b)
+            joined << b;
+        else if (TrimBlanks(b).isEmpty())
+            joined << a;
+        else
+            joined << a + u"\r\n"_s + b;
+    }
+    return joined;
+}
+
+}  // namespace
 
 std::vector<NeedBlock> MergeNeeds(const std::vector<NeedRecord>& records)
 {
@@ -20,9 +45,10 @@ std::vector<NeedBlock> MergeNeeds(const std::vector<NeedRecord>& records)
         }
         NeedBlock& block = blocks.back();
         if (record.stored) {
+            const bool storedBefore = block.state != NeedState::New;
             if (block.state == NeedState::New)
                 block.state = NeedState::Existing;
-            block.texts = record.texts;
+            block.texts = storedBefore ? joinTexts(block.texts, record.texts) : record.texts;
             if (proposedCaptions.isEmpty())
                 block.caption = record.caption;
         } else if (!proposedCaptions.contains(record.caption)) {

@@ -27,7 +27,8 @@ using StateCounts = std::array<int, LegendStates.size()>;
 // texts, and a stored need no longer proposed is to be deleted. The heading
 // is that of the proposals (each distinct one, joined by "; ", when two
 // school subjects share one key), or the stored need's own when none
-// proposes it.
+// proposes it. Two stored needs of one key show as one whose texts hold
+// both, one below the other.
 std::vector<NeedBlock> MergeNeeds(const std::vector<NeedRecord>& records);
 
 StateCounts CountStates(const std::vector<NeedBlock>& blocks);

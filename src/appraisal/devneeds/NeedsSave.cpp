@@ -67,9 +67,10 @@ SliceRows SubjectNeedsWrite(const NeedsOwner& owner, const std::vector<NeedBlock
                       blocks, PerSubjectSheet().textCount());
 }
 
-QString OverlongNeedMessage(const NeedSheetKind& kind, const std::vector<NeedBlock>& blocks)
+std::optional<OverlongText> FindOverlongText(const NeedSheetKind& kind, const std::vector<NeedBlock>& blocks)
 {
-    for (const NeedBlock& block : blocks) {
+    for (std::size_t k = 0; k < blocks.size(); ++k) {
+        const NeedBlock& block = blocks[k];
         if (block.state == NeedState::ToBeDeleted)
             continue;
         for (int i = 0; i < kind.textCount(); ++i) {
@@ -79,12 +80,14 @@ QString OverlongNeedMessage(const NeedSheetKind& kind, const std::vector<NeedBlo
                 continue;
             QString label = kind.labels[i];
             label.chop(1);  // the colon
-            return u"The \"%1\" text of %2 has %3 characters; at most %4 can be saved. "
-                   u"Please shorten it and save again."_s.arg(label, needName(block.caption), QString::number(length),
-                                                              QString::number(limit));
+            return OverlongText{k, i,
+                                u"The \"%1\" text of %2 has %3 characters; at most %4 can be saved. "
+                                u"Please shorten it and save again."_s.arg(label, needName(block.caption),
+                                                                           QString::number(length),
+                                                                           QString::number(limit))};
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 void NeedsSave::remember(const db::Connection& connection)

@@ -5,6 +5,7 @@
 #include "appraisal/devneeds/NeedSheet.h"
 #include "common/SliceSave.h"
 
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -23,9 +24,14 @@ SliceKey SubjectNeedsSlice(const NeedsOwner& owner);
 SliceRows ItemNeedsWrite(const NeedsOwner& owner, const std::vector<NeedBlock>& blocks);
 SliceRows SubjectNeedsWrite(const NeedsOwner& owner, const std::vector<NeedBlock>& blocks);
 
-// The message that refuses a save because a text, as it would be stored, is
-// longer than its row takes; empty when every text fits.
-QString OverlongNeedMessage(const NeedSheetKind& kind, const std::vector<NeedBlock>& blocks);
+// The first text that, as it would be stored, is longer than its row takes:
+// where it stands and the message that refuses the save.
+struct OverlongText {
+    std::size_t block = 0;
+    int text = 0;  // the block's text row, from 0
+    QString message;
+};
+std::optional<OverlongText> FindOverlongText(const NeedSheetKind& kind, const std::vector<NeedBlock>& blocks);
 
 // Both needs sheets of one educator and year are loaded and saved together:
 // remember() takes both stored slices before either sheet is read, and

@@ -1,6 +1,5 @@
 #include "appraisal/scoresheets/ChecklistRules.h"
 
-#include "appraisal/scoring/AppraisalPostLevel.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 
@@ -15,21 +14,6 @@ std::optional<std::pair<qint64, qint64>> ChecklistItemRange(int postLevel)
     if (postLevel >= 2 && postLevel <= 5)
         return std::pair<qint64, qint64>{3, 8};
     return std::nullopt;
-}
-
-ChecklistEducatorResult ReadChecklistEducator(const db::Connection& connection, qint64 educatorId)
-{
-    const db::Recordset rs = connection.query(
-        u"SELECT SName, Initials, IDNumber, PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
-    if (rs.eof())
-        return {std::nullopt, u"Error Loading Selected Educator"_s};
-    ChecklistEducator educator;
-    educator.name = rs.text(u"SName"_s) + u" "_s + rs.text(u"Initials"_s);
-    educator.idNumber = rs.text(u"IDNumber"_s);
-    educator.postLevel = rs.text(u"PostLevel"_s);
-    const std::optional<scoring::AppraisalPostLevel> level = scoring::ReadAppraisalPostLevel(rs.field(u"PostLevel"_s));
-    educator.level = level ? level->level : 0;
-    return {std::move(educator), QString()};
 }
 
 std::vector<ChecklistItem> ReadChecklistItems(const db::Connection& connection, std::pair<qint64, qint64> range)

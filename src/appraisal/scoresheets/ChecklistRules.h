@@ -15,20 +15,6 @@ class Connection;
 
 namespace scoresheets {
 
-// The educator's header of the checklist: name, ID number and the post level
-// as stored, and the post level read as a number (1 to 5 when valid).
-struct ChecklistEducator {
-    QString name;
-    QString idNumber;
-    QString postLevel;
-    int level = 0;
-};
-
-struct ChecklistEducatorResult {
-    std::optional<ChecklistEducator> educator;
-    QString refusal;  // the message when there is no educator
-};
-
 struct ChecklistItem {
     qint64 itemId = 0;
     QString description;
@@ -58,9 +44,6 @@ inline constexpr qint64 AnsweredNo = 2;
 // post level 1 has items 1 and 2, post levels 2 to 5 items 3 to 8, any other
 // none.
 std::optional<std::pair<qint64, qint64>> ChecklistItemRange(int postLevel);
-
-// Reads the educator by EdID. Database failures throw db::DbError.
-ChecklistEducatorResult ReadChecklistEducator(const db::Connection& connection, qint64 educatorId);
 
 // The questions of the range in item order, their texts cleaned.
 std::vector<ChecklistItem> ReadChecklistItems(const db::Connection& connection, std::pair<qint64, qint64> range);

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the checklist and the summative score sheet with the register's
-// window factories. TelvoMain's start-up calls it once.
+// Registers the score sheet, the checklist and the summative score sheet with
+// the register's window factories. TelvoMain's start-up calls it once.
 void registerScoreSheetWindows();

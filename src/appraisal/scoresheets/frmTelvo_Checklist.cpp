@@ -11,10 +11,7 @@
 #include "platform/grid/GridSheet.h"
 
 #include <QEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -28,8 +25,6 @@ const QString WindowName = u"frmTelvo_Checklist"_s;
 constexpr int px(int twips) { return TwipsToPixels(twips); }
 
 constexpr int ControlFrameWidth = 1500;
-constexpr int ButtonWidth = 1245;
-constexpr int ButtonHeight = 375;
 constexpr int ColCount = 6;
 const QColor LabelColour(255, 182, 147);
 const QColor ItemColour(255, 255, 128);
@@ -42,18 +37,11 @@ void label(grid::GridSheet& grid, int col, int row, int cols, int rows, const QS
 
 bool ticked(const grid::GridSheet& grid, int col, int row) { return grid.GetCellText(col, row) == u"1"_s; }
 
-QPushButton* commandButton(const QString& name, const QString& caption)
-{
-    QPushButton* button = CommandButton(name, caption);
-    button->setMinimumSize(px(ButtonWidth), px(ButtonHeight));
-    return button;
-}
-
 }  // namespace
 
-frmTelvo_Checklist::frmTelvo_Checklist(QWidget* parent) : RecordWindow(parent)
+frmTelvo_Checklist::frmTelvo_Checklist(QWidget* parent)
+    : SheetWindow({WindowName, u"gridCheckList"_s, ControlFrameWidth, 180}, parent)
 {
-    setObjectName(WindowName);
     buildControls();
     m_unsaved = UnsavedMarker(cmdSave);
 }
@@ -62,41 +50,12 @@ frmTelvo_Checklist::~frmTelvo_Checklist() = default;
 
 void frmTelvo_Checklist::buildControls()
 {
-    frameGrid = Named(new QGroupBox(this), u"frameGrid"_s);
-    gridCheckList = Named(new grid::GridSheet(frameGrid), u"gridCheckList"_s);
+    gridCheckList = sheetGrid();
     gridCheckList->installEventFilter(this);
-    auto* sheet = new QVBoxLayout(frameGrid);
-    sheet->setContentsMargins(px(120), px(180), px(120), px(135));
-    sheet->addWidget(gridCheckList);
-
-    frameControls = Named(new QGroupBox(this), u"frameControls"_s);
-    frameControls->setFixedWidth(px(ControlFrameWidth));
-    cmdSave = commandButton(u"cmdSave"_s, u"Save"_s);
-    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s);
-    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s);
-    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s);
-    auto* buttons = new QVBoxLayout(frameControls);
-    buttons->setContentsMargins(px(120), px(120), px(120), px(120));
-    buttons->setSpacing(0);
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addSpacing(px(250));
-    buttons->addWidget(cmdExport);
-    buttons->addSpacing(px(125));
-    buttons->addWidget(cmdPrint);
-    buttons->addSpacing(px(125));
-    buttons->addWidget(cmdDone);
-
-    auto* window = new QHBoxLayout(this);
-    window->setContentsMargins(px(120), px(60), px(180), px(60));
-    window->setSpacing(px(120));
-    window->addWidget(frameGrid, 1);
-    window->addWidget(frameControls);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
-    connect(cmdDone, &QPushButton::clicked, this, [this] { close(); });
     connect(gridCheckList, &grid::GridSheet::ButtonClicked, this,
             [this](int col, int row, bool) { gridCheckList_ButtonClicked(col, row); });
     connect(gridCheckList, &grid::GridSheet::Change, this, [this](int col, int row) { gridCheckList_Change(col, row); });
@@ -115,27 +74,8 @@ bool frmTelvo_Checklist::Form_Load()
 void frmTelvo_Checklist::SetupGrid()
 {
     grid::GridSheet& grid = *gridCheckList;
-    grid.setColCount(ColCount);
-    grid.setRowCount(TemplateRow);
-    grid.setShowColHeaders(false);
-    grid.setShowRowHeaders(false);
-    grid.setPrintInColour(true);
-    grid.setPrintUsedAreaOnly(false);
+    SetUpSheetOptions(grid, ColCount, TemplateRow, 2);
     grid.setPrintJobName(windowTitle());
-    grid.setPrintGridLines(false);
-    grid.setProtect(true);
-    grid.setEditModeFlag(true);
-    grid.setMeasureInTwips(2);
-    grid.setScrollBars(2);
-    grid.setTabMovesCell(true);
-    grid.setGridLineColour(Qt::white);
-
-    {
-        grid::CellBlock all(grid, -1, -1, -1, -1);
-        all->setCellFontName(u"MS Sans Serif"_s);
-        all->setCellFontSize(8.25);
-        all->setCellLocked(true);
-    }
 
     grid.setColWidth(1, 1000);
     grid.setColHidden(2, true);
@@ -218,22 +158,15 @@ void frmTelvo_Checklist::fitRow(int row) { gridCheckList->setRowHeight(row, grid
 
 bool frmTelvo_Checklist::getEducator()
 {
-    QString refusal;
-    const bool ran = RunDataRoutine(WindowName, u"getEducator Routine"_s, [&](db::Connection& db) {
-        const ChecklistEducatorResult result = ReadChecklistEducator(db, EducatorID());
-        if (!result.educator) {
-            refusal = result.refusal;
-            return;
-        }
-        gridCheckList->SetCellText(3, 1, result.educator->name);
-        gridCheckList->SetCellText(6, 1, result.educator->idNumber);
-        gridCheckList->SetCellText(3, 2, result.educator->postLevel);
-        gridCheckList->SetCellText(6, 2, gCurrentYear);
-        m_postLevel = result.educator->level;
-    });
-    if (!refusal.isEmpty())
-        UserMessage(refusal);
-    return ran && refusal.isEmpty();
+    const std::optional<SheetEducator> educator = getSheetEducator();
+    if (!educator)
+        return false;
+    gridCheckList->SetCellText(3, 1, educator->name);
+    gridCheckList->SetCellText(6, 1, educator->idNumber);
+    gridCheckList->SetCellText(3, 2, educator->postLevel);
+    gridCheckList->SetCellText(6, 2, gCurrentYear);
+    m_postLevel = educator->level;
+    return true;
 }
 
 bool frmTelvo_Checklist::CheckListBuild()
@@ -413,7 +346,7 @@ bool frmTelvo_Checklist::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == gridCheckList && event->type() == QEvent::Resize && !formTag().isLoading())
         layoutGrid();
-    return RecordWindow::eventFilter(watched, event);
+    return SheetWindow::eventFilter(watched, event);
 }
 
 void frmTelvo_Checklist::layoutGrid()

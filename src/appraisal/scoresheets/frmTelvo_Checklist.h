@@ -1,12 +1,9 @@
 #pragma once
 
 #include "appraisal/scoresheets/ChecklistRules.h"
-#include "common/RecordWindow.h"
+#include "appraisal/scoresheets/SheetWindow.h"
 #include "common/SliceSave.h"
 #include "common/UnsavedMarker.h"
-
-class QGroupBox;
-class QPushButton;
 
 namespace grid {
 class GridSheet;
@@ -16,7 +13,7 @@ namespace scoresheets {
 
 // One educator's pre-evaluation checklist of the data year: for each
 // question of the post level a Yes or No and a comment.
-class frmTelvo_Checklist : public RecordWindow {
+class frmTelvo_Checklist : public SheetWindow {
     Q_OBJECT
 
 public:
@@ -34,13 +31,7 @@ public:
     static constexpr int NoCol = 5;
     static constexpr int CommentCol = 6;
 
-    QGroupBox* frameGrid = nullptr;
     grid::GridSheet* gridCheckList = nullptr;
-    QGroupBox* frameControls = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdExport = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdDone = nullptr;
 
 protected:
     bool Form_Load() override;

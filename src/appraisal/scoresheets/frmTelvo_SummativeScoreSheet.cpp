@@ -54,18 +54,6 @@ void text(grid::GridSheet& grid, int col, int row, int cols, int rows, const QSt
         grid.MergeCells(col, row, cols, rows);
 }
 
-void colour(grid::GridSheet& grid, int col, int row, int col2, int row2, const QColor& back)
-{
-    grid::CellBlock cells(grid, col, row, col2, row2);
-    cells->setCellBackColour(back);
-}
-
-void align(grid::GridSheet& grid, int col, int row, int col2, int row2, int hAlign)
-{
-    grid::CellBlock cells(grid, col, row, col2, row2);
-    cells->setCellHAlign(hAlign);
-}
-
 void numberCells(grid::GridSheet& grid, int col, int row, int col2, int row2, double maximum)
 {
     grid::CellBlock cells(grid, col, row, col2, row2);
@@ -192,7 +180,7 @@ void frmTelvo_SummativeScoreSheet::SetupGrids()
 void frmTelvo_SummativeScoreSheet::setupHeader()
 {
     grid::GridSheet& grid = *gridSchoolSummary;
-    colour(grid, 1, 1, LastCol, HeadingRow2, LabelColour);
+    grid::SetBlockBackColour(grid, 1, 1, LastCol, HeadingRow2, LabelColour);
     text(grid, 1, 1, 2, 1, u"School:"_s);
     text(grid, 3, 1, 15, 1, QString());
     text(grid, 18, 1, 1, 1, u"Date:"_s);
@@ -214,14 +202,14 @@ void frmTelvo_SummativeScoreSheet::setupHeader()
     text(grid, 3, 4, 4, 1, QString());
     text(grid, 7, 4, 12, 1, u"Number of Educators paid by Department:"_s);
     text(grid, 19, 4, 4, 1, QString());
-    align(grid, 1, 1, LastCol, 4, grid::HAlign::Right);
+    grid::SetBlockHAlign(grid, 1, 1, LastCol, 4, grid::HAlign::Right);
     for (const auto& [col, row] : {std::pair{3, 1}, {19, 1}, {22, 1}, {3, 2}, {11, 2}, {19, 2}, {3, 3}, {11, 3},
                                    {19, 3}, {3, 4}, {19, 4}}) {
-        colour(grid, col, row, col, row, Qt::white);
-        align(grid, col, row, col, row, grid::HAlign::Left);
+        grid::SetBlockBackColour(grid, col, row, col, row, Qt::white);
+        grid::SetBlockHAlign(grid, col, row, col, row, grid::HAlign::Left);
     }
     for (int row = 1; row <= 4; ++row)
-        colour(grid, 1, row, 1, row, FirstLabelColour);
+        grid::SetBlockBackColour(grid, 1, row, 1, row, FirstLabelColour);
 
     text(grid, 1, HeadingRow1, 3, 1, QString());
     text(grid, 4, HeadingRow1, 1, 2, u"Post\nLevel"_s);
@@ -242,10 +230,10 @@ void frmTelvo_SummativeScoreSheet::setupHeader()
         grid::CellBlock postLevel(grid, 4, HeadingRow1, 4, HeadingRow1);
         postLevel->setCellMultiLine(true);
     }
-    align(grid, 1, HeadingRow1, LastCol, HeadingRow2, grid::HAlign::Centre);
-    align(grid, 3, HeadingRow2, 3, HeadingRow2, grid::HAlign::Left);
-    align(grid, NeedsCol, HeadingRow2, NeedsCol, HeadingRow2, grid::HAlign::Left);
-    colour(grid, NeedsCol, HeadingRow2, NeedsCol + 3, HeadingRow2, NeedsHeadingColour);
+    grid::SetBlockHAlign(grid, 1, HeadingRow1, LastCol, HeadingRow2, grid::HAlign::Centre);
+    grid::SetBlockHAlign(grid, 3, HeadingRow2, 3, HeadingRow2, grid::HAlign::Left);
+    grid::SetBlockHAlign(grid, NeedsCol, HeadingRow2, NeedsCol, HeadingRow2, grid::HAlign::Left);
+    grid::SetBlockBackColour(grid, NeedsCol, HeadingRow2, NeedsCol + 3, HeadingRow2, NeedsHeadingColour);
 }
 
 void frmTelvo_SummativeScoreSheet::setupTemplateRow()
@@ -258,7 +246,7 @@ void frmTelvo_SummativeScoreSheet::setupTemplateRow()
         name->setCellMultiLine(true);
         name->setCellMaxLength(1000);
     }
-    colour(grid, 4, row, 4, row, PostLevelColour);
+    grid::SetBlockBackColour(grid, 4, row, 4, row, PostLevelColour);
     numberCells(grid, FirstScoreCol, row, LastScoreCol, row, 99999999);
     text(grid, NeedsCol, row, 4, 1, QString());
     {
@@ -275,7 +263,7 @@ void frmTelvo_SummativeScoreSheet::setupTemplateRow()
         total->setCellBackColour(TotalColour);
         total->setCellFormula(u"sum(E#:P#)"_s);
     }
-    align(grid, PostCol, row, LastCol, row, grid::HAlign::Centre);
+    grid::SetBlockHAlign(grid, PostCol, row, LastCol, row, grid::HAlign::Centre);
 }
 
 void frmTelvo_SummativeScoreSheet::setupTotalsRow()
@@ -284,11 +272,11 @@ void frmTelvo_SummativeScoreSheet::setupTotalsRow()
     const int row = FirstEducatorRow;
     grid.setRowHeight(row, 285);
     text(grid, 1, row, 4, 1, u" TOTAL (For Balance purposes):"_s);
-    colour(grid, 1, row, 4, row, LabelColour);
-    align(grid, 1, row, 4, row, grid::HAlign::Right);
+    grid::SetBlockBackColour(grid, 1, row, 4, row, LabelColour);
+    grid::SetBlockHAlign(grid, 1, row, 4, row, grid::HAlign::Right);
     numberCells(grid, FirstScoreCol, row, TotalCol, row, 9999999);
-    colour(grid, TotalCol, row, TotalCol, row, TotalColour);
-    colour(grid, PostCol, row, PostCol, row, LabelColour);
+    grid::SetBlockBackColour(grid, TotalCol, row, TotalCol, row, TotalColour);
+    grid::SetBlockBackColour(grid, PostCol, row, PostCol, row, LabelColour);
     numberCells(grid, PermanentCol, row, LastCol, row, 9999999);
 }
 

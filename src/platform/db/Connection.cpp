@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/IdleHandle.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/StatementCache.h"
@@ -164,21 +165,28 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
     if (path.isEmpty() || !info.exists() || !info.isFile())
         throw DbError(ErrorNumber::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
 
-    sqlite3* db = nullptr;
-    const QByteArray utf8Path = QFileInfo(path).absoluteFilePath().toUtf8();
-    // URI names are on so that a file can be attached read-only; an absolute
-    // path never reads as one.
+    const QByteArray utf8Path = info.absoluteFilePath().toUtf8();
     const bool readOnly = mode == OpenMode::ReadOnly || openReadOnly();
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
-    const int rc = sqlite3_open_v2(utf8Path.constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not open file '%1'.").arg(path));
+    if (IdleHandle::Parked kept = IdleHandle::take(utf8Path, readOnly); kept.db != nullptr) {
+        m_db = kept.db;
+        m_statements = std::move(kept.statements);
+    } else {
+        sqlite3* db = nullptr;
+        // URI names are on so that a file can be attached read-only; an
+        // absolute path never reads as one.
+        const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+        const int rc = sqlite3_open_v2(utf8Path.constData(), &db, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not open file '%1'.").arg(path));
+        }
+        sqlite3_busy_timeout(db, 3000);
+        sqlite3_extended_result_codes(db, 1);
+        m_db = db;
     }
-    sqlite3_busy_timeout(db, 3000);
-    sqlite3_extended_result_codes(db, 1);
-    m_db = db;
     m_path = path;
+    m_file = utf8Path;
+    m_openedReadOnly = readOnly;
 
     try {
         // Reading the schema is what tells a database from any other file.
@@ -210,6 +218,27 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
             throw DbError(ErrorNumber::NotValidPassword, QStringLiteral("Not a valid password."));
         }
     }
+}
+
+void Connection::release()
+{
+    if (m_db == nullptr)
+        return;
+    bool carriesState = sqlite3_get_autocommit(m_db) == 0 || sqlite3_db_name(m_db, 2) != nullptr;
+    if (!carriesState) {
+        try {
+            carriesState = !query(QStringLiteral("SELECT 1 FROM temp.sqlite_master LIMIT 1")).eof();
+        } catch (const DbError&) {
+            carriesState = true;
+        }
+    }
+    if (carriesState) {
+        close();
+        return;
+    }
+    IdleHandle::park({m_db, std::move(m_statements)}, m_file, m_openedReadOnly);
+    m_db = nullptr;
+    m_statements = std::make_unique<StatementCache>();
 }
 
 bool Connection::isReadOnly() const

@@ -53,6 +53,13 @@ public:
     // share): every write then fails.
     bool isReadOnly() const;
     void close();
+    // Closes the connection for its user and keeps the file's handle, with
+    // its prepared statements, for the next open() of the same file with the
+    // same mode, as long as no process changes the file meanwhile. A handle
+    // inside a transaction, with a file attached or with temporary objects
+    // is closed instead. For the program's one connection, which every
+    // routine opens and closes again.
+    void release();
     const QString& path() const { return m_path; }
 
     // Runs one statement; returns the number of rows it changed.
@@ -83,6 +90,8 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    QByteArray m_file;  // the absolute path opened, UTF-8
+    bool m_openedReadOnly = false;
     // Statements prepared on this connection, kept for the next run of the
     // same text; a query changes nothing the caller sees, hence mutable.
     mutable std::unique_ptr<class StatementCache> m_statements;

@@ -130,6 +130,9 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         if (format.multiLine) {
             auto* editor = new QPlainTextEdit(parent);
             editor->setFrameShape(QFrame::NoFrame);
+            // Tab leaves the cell, as it does a one-line cell, rather than
+            // typing a tab character into the text.
+            editor->setTabChangesFocus(true);
             limitLength(editor, format.maxLength);
             return editor;
         } else {

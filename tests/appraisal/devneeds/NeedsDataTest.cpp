@@ -282,8 +282,36 @@ TEST(NeedsSaveTest, OverlongTextsAreRefusedByName)
         NeedBlock block = c.block;
         // Blanks and line breaks around a text are not stored and so not counted.
         block.texts[c.text] = u"  \r\n"_s + QString(c.length, u'a') + u"\r\n "_s;
-        EXPECT_EQ(OverlongNeedMessage(c.kind, {block}), c.message) << c.length;
+        const std::optional<OverlongText> found = FindOverlongText(c.kind, {c.block, block});
+        EXPECT_EQ(found.has_value(), !c.message.isEmpty()) << c.length;
+        if (found) {
+            EXPECT_EQ(found->message, c.message);
+            EXPECT_EQ(found->block, 1u);
+            EXPECT_EQ(found->text, c.text);
+        }
         block.state = NeedState::ToBeDeleted;
-        EXPECT_EQ(OverlongNeedMessage(c.kind, {block}), QString()) << "a need to be deleted is not saved";
+        EXPECT_FALSE(FindOverlongText(c.kind, {block})) << "a need to be deleted is not saved";
     }
+}
+
+TEST(NeedMergeTest, RecordsOfOneKeyMakeOneBlock)
+{
+    const QStringList none = empty(4);
+    const std::vector<NeedRecord> records{
+        {1, 1, false, u"A"_s, none},
+        {1, 2, false, u"B"_s, none},
+        {1, 2, true, u"B stored"_s, {u"x"_s, u"y"_s, u" "_s, u""_s}},
+        {1, 3, true, u"C"_s, {u"one"_s, u"same"_s, u" "_s, u"kept"_s}},
+        {1, 3, true, u"C"_s, {u"two"_s, u"same"_s, u"new"_s, u" "_s}},  // a second stored row of one key
+        {2, 1, false, u"D grade 4"_s, none},
+        {2, 1, false, u"D grade 5"_s, none},
+        {2, 1, false, u"D grade 4"_s, none},
+        {2, 1, true, u"D stored"_s, {u"t"_s, u""_s, u""_s, u""_s}},
+    };
+    expectBlocks(MergeNeeds(records),
+                 {{1, 1, NeedState::New, u"A"_s, none},
+                  {1, 2, NeedState::Existing, u"B"_s, {u"x"_s, u"y"_s, u" "_s, u""_s}},
+                  {1, 3, NeedState::ToBeDeleted, u"C"_s, {u"one\r\ntwo"_s, u"same"_s, u"new"_s, u"kept"_s}},
+                  {2, 1, NeedState::Existing, u"D grade 4; D grade 5"_s, {u"t"_s, u""_s, u""_s, u""_s}}});
+    EXPECT_TRUE(MergeNeeds({}).empty());
 }

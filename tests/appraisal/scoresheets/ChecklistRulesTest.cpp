@@ -1,5 +1,6 @@
 #include "appraisal/register/RegisterTestSchool.h"
 #include "appraisal/scoresheets/ChecklistRules.h"
+#include "appraisal/scoresheets/SheetEducator.h"
 
 #include <gtest/gtest.h>
 
@@ -65,14 +66,14 @@ TEST_F(ChecklistDataTest, ReadsQuestionsAndWritesOneRowPerListedItem)
     EXPECT_EQ(items.back().itemId, 8);
     EXPECT_FALSE(items.front().description.isEmpty());
 
-    const ChecklistEducatorResult missing = ReadChecklistEducator(school(), 99999);
+    const SheetEducatorResult missing = ReadSheetEducator(school(), 99999);
     EXPECT_FALSE(missing.educator);
     EXPECT_EQ(missing.refusal, u"Error Loading Selected Educator"_s);
     const std::vector<std::pair<int, int>> levels{
         {fx::SpecialEducator, 1}, {fx::HodA, 2}, {fx::PostLevel5, 5}, {fx::PostLevelEmpty, 0},
         {fx::PostLevelNull, 0},   {fx::PostLevel00, 0}, {fx::PostLevel06, 0}};
     for (const auto& [edId, level] : levels)
-        EXPECT_EQ(ReadChecklistEducator(school(), edId).educator->level, level) << edId;
+        EXPECT_EQ(ReadSheetEducator(school(), edId).educator->level, level) << edId;
 
     // A stale answer (item 1 after a change of post level) goes with the save.
     school().execute(u"INSERT INTO Telvo_PM_CheckList (DataYear, EdID, ItemID, AvailabilityStatus, Comments) "

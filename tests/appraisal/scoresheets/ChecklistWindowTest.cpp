@@ -1,19 +1,13 @@
-#include "appraisal/register/RegisterTestSchool.h"
-#include "appraisal/scoresheets/ScoreSheetWindows.h"
+#include "appraisal/scoresheets/SheetWindowTest.h"
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
 #include "common/ButtonMark.h"
 #include "common/SliceSave.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
-#include "platform/print/PrinterList.h"
-#include "support/PdfReadBack.h"
 #include "support/XlrdReadBack.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,36 +22,8 @@ constexpr int No = frmTelvo_Checklist::NoCol;
 constexpr int Comment = frmTelvo_Checklist::CommentCol;
 }  // namespace
 
-class ChecklistWindowTest : public RegisterTestSchool {
+class ChecklistWindowTest : public SheetWindowTest<frmTelvo_Checklist, EducatorWindow::Checklist> {
 protected:
-    void SetUp() override
-    {
-        RegisterTestSchool::SetUp();
-        registerScoreSheetWindows();
-        signIn(fx::user::Profile3);
-        gCurrentYear = QString::number(Year);
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        RegisterTestSchool::TearDown();
-    }
-
-    frmTelvo_Checklist* make(long edId)
-    {
-        m_window = makeEducatorWindow(EducatorWindow::Checklist, edId, nullptr);
-        auto* window = dynamic_cast<frmTelvo_Checklist*>(m_window.get());
-        EXPECT_NE(window, nullptr);
-        return window;
-    }
-    frmTelvo_Checklist& open(long edId)
-    {
-        frmTelvo_Checklist* window = make(edId);
-        window->show();
-        EXPECT_TRUE(window->isVisible());
-        return *window;
-    }
-
     // What a user's click on a box does: the grid flips it, then tells.
     static void click(frmTelvo_Checklist& window, int col, int row)
     {
@@ -103,9 +69,6 @@ protected:
                          u"VALUES (?, ?, ?, ?, ?)"_s,
                          {Year, edId, item, status, comment});
     }
-
-private:
-    std::unique_ptr<QDialog> m_window;
 };
 
 TEST_F(ChecklistWindowTest, ListsTheQuestionsOfThePostLevelUnderTheEducatorsHeader)
@@ -282,23 +245,14 @@ TEST_F(ChecklistWindowTest, PrintAndExportOnlySavedDataShowingTheTickedBoxes)
 
     const QString pdf = tempPath(u"checklist.pdf"_s);
     bool presetSeen = false;
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        presetSeen = dialog->pGrid == window.gridCheckList && !dialog->pPrintGrid &&
-                     dialog->cboPrintPNo->currentText() == u"Bottom - Right"_s;
+    const QString text = PrintToPdf(dialogs(), *window.cmdPrint, pdf, [&](frm2012PrintGrids& dialog) {
+        presetSeen = dialog.pGrid == window.gridCheckList && !dialog.pPrintGrid &&
+                     dialog.cboPrintPNo->currentText() == u"Bottom - Right"_s;
         // On paper the unticked boxes are empty cells.
         EXPECT_EQ(boxes(window, 6), std::pair(u"1"_s, QString()));
         EXPECT_EQ(boxes(window, 7), std::pair(QString(), u"1"_s));
-        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-        dialogs().queueAnswer(Answer::Yes);
-        dialogs().queueFile(pdf);
-        dialog->cmdPrint->click();
-        dialog->cmdDone->click();
     });
-    window.cmdPrint->click();
     EXPECT_TRUE(presetSeen);
-    const QString text = pdfPageTexts(pdf).join(u"\n"_s);
     EXPECT_TRUE(text.contains(u"Telvo Instrument - Pre Evaluation Check List"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"2026/03/03"_s));
     EXPECT_TRUE(text.contains(u"Checklist Item"_s));

@@ -127,6 +127,84 @@ TEST_F(DatabaseTest, LockedFileIsReportedAsInUse)
     holder.executeScript(QStringLiteral("COMMIT;"));
 }
 
+// A released connection keeps its file's handle for the next open; that
+// open must still be the open of the file as it is now.
+TEST_F(DatabaseTest, OpenAfterReleaseSeesTheFileAsItIsNow)
+{
+    const QString password = QStringLiteral("s3cret!");
+    const QString path =
+        makeDatabaseWith(QStringLiteral("school.mdb"), password, QStringLiteral("CREATE TABLE T (V INTEGER);"));
+    const auto count = [&path, &password] {
+        Connection connection;
+        connection.open(path, password);
+        const int rows = connection.query(QStringLiteral("SELECT count(*) FROM T")).field(0).toInt();
+        connection.release();
+        return rows;
+    };
+    EXPECT_EQ(count(), 0);
+
+    // Rows written by another connection meanwhile are read.
+    {
+        Connection other;
+        other.open(path, password);
+        other.execute(QStringLiteral("INSERT INTO T (V) VALUES (1)"));
+    }
+    EXPECT_EQ(count(), 1);
+
+    // A wrong password is refused as on a first open.
+    {
+        Connection connection;
+        connection.open(path, password);
+        connection.release();
+    }
+    EXPECT_EQ(openError(path, QStringLiteral("wrong")), ErrorNumber::NotValidPassword);
+
+    // Work left in a transaction is rolled back, as a close does, and an
+    // attached file does not stay attached.
+    const QString otherFile = makeDatabaseWith(QStringLiteral("other.mdb"), password,
+                                               QStringLiteral("CREATE TABLE Src (V INTEGER);"));
+    {
+        Connection connection;
+        connection.open(path, password);
+        connection.attach(otherFile, QStringLiteral("src"), password);
+        connection.release();
+        connection.open(path, password);
+        EXPECT_THROW(connection.query(QStringLiteral("SELECT * FROM src.Src")), DbError);
+        connection.executeScript(QStringLiteral("BEGIN; INSERT INTO T (V) VALUES (2);"));
+        connection.release();
+    }
+    EXPECT_EQ(count(), 1);
+
+    // A read-only open after a writing one cannot write.
+    {
+        Connection connection;
+        connection.open(path, password, OpenMode::ReadOnly);
+        EXPECT_THROW(connection.execute(QStringLiteral("INSERT INTO T (V) VALUES (3)")), DbError);
+        connection.release();
+    }
+
+    // Another database put in the file's place is the one opened, and a
+    // removed file is not found.
+    {
+        Connection connection;
+        connection.open(path, password);
+        connection.release();
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(makeDatabaseWith(QStringLiteral("new.mdb"), QStringLiteral("n3w"),
+                                             QStringLiteral("CREATE TABLE T (V INTEGER); INSERT INTO T VALUES (5), (6);")),
+                            path));
+    EXPECT_EQ(openError(path, password), ErrorNumber::NotValidPassword);
+    {
+        Connection connection;
+        connection.open(path, QStringLiteral("n3w"));
+        EXPECT_EQ(connection.query(QStringLiteral("SELECT count(*) FROM T")).field(0).toInt(), 2);
+        connection.release();
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(openError(path, password), ErrorNumber::FileNotFound);
+}
+
 TEST_F(DatabaseTest, TextStaysTextAndLetterCaseIsIgnoredInComparisonAndOrder)
 {
     Connection connection;

@@ -251,3 +251,21 @@ TEST_F(GridSheetInputTest, LeavingARowIsReportedAndCanBeRefused)
 }
 
 }  // namespace
+
+TEST_F(GridSheetInputTest, TabLeavesAMultiLineCellWithWhatWasTyped)
+{
+    QSignalSpy changes(&sheet, &GridSheet::Change);
+    sheet.setTabMovesCell(true);
+    sheet.setCursorCol(2);
+    sheet.setCursorRow(2);
+    sheet.setCellMultiLine(true);
+    sheet.setCellMaxLength(2500);
+
+    sheet.SetActiveCell(2, 2);
+    type(u"Workshop"_s);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(sheet.GetCellText(2, 2), u"Workshop"_s) << "no tab character typed into the text";
+    EXPECT_EQ(sheet.ActiveCol(), 3) << "the next cell";
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0), (QVariantList{2, 2}));
+}
