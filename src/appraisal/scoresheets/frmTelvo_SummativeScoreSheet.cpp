@@ -319,6 +319,7 @@ bool frmTelvo_SummativeScoreSheet::getScores()
     });
     placeEducators(educators);
     placeTotals(static_cast<int>(educators.size()), CountAppointments(educators));
+    fitEducatorRows();
     return read;
 }
 
@@ -362,8 +363,20 @@ void frmTelvo_SummativeScoreSheet::placeEducators(const std::vector<SummativeEdu
         case Appointment::None:
             break;
         }
-        grid.setRowHeight(row, std::max(MinEducatorRowHeight, grid.RowTextHeight(row)));
         ++row;
+    }
+}
+
+void frmTelvo_SummativeScoreSheet::fitEducatorRows()
+{
+    // The name is the one text of a row that wraps; the others are short or
+    // empty. Measured after the totals are placed: the first measure works
+    // out every formula of the sheet, once.
+    grid::GridSheet& grid = *gridSchoolSummary;
+    grid.setCursorCol(3);
+    for (int row = FirstEducatorRow; row < totalsRow(); ++row) {
+        grid.setCursorRow(row);
+        grid.setRowHeight(row, std::max(MinEducatorRowHeight, grid.CellTextHeight()));
     }
 }
 

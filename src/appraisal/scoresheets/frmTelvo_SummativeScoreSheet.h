@@ -63,6 +63,7 @@ private:
     bool getScores();
     void placeEducators(const std::vector<SummativeEducator>& educators);
     void placeTotals(int educatorCount, const AppointmentCounts& counts);
+    void fitEducatorRows();
     void gridSetBorders(bool screenMode);
 
     void cmdPrint_Click();

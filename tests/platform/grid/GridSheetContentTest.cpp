@@ -314,6 +314,33 @@ TEST_F(GridSheetContentTest, GrowingBeforeFixedRowsMovesThemWithTheirSpansAndRow
     EXPECT_FALSE(sheet.RowData(13).isValid());
 }
 
+TEST_F(GridSheetContentTest, SpansReadRightBetweenRowOperations)
+{
+    // Each read follows a change, so that a span looked up before the change
+    // cannot be answered from where it stood.
+    sheet.MergeCells(2, 2, 3, 1);
+    sheet.MergeCells(1, 3, 1, 2);
+    EXPECT_EQ(spanOf(sheet, 4, 2), (SpanInfo{2, 2, 3, 1}));
+    sheet.InsertRows(2, 1);
+    EXPECT_FALSE(spanOf(sheet, 4, 2));
+    EXPECT_EQ(spanOf(sheet, 4, 3), (SpanInfo{2, 3, 3, 1}));
+    EXPECT_EQ(spanOf(sheet, 1, 5), (SpanInfo{1, 4, 1, 2}));
+    sheet.DeleteRows(1, 1);
+    EXPECT_EQ(spanOf(sheet, 3, 2), (SpanInfo{2, 2, 3, 1}));
+    sheet.CopyCells(1, 2, 4, 2, 1, 6);
+    EXPECT_EQ(spanOf(sheet, 2, 6), (SpanInfo{2, 6, 3, 1}));
+    const int rows = sheet.RowCount();
+    sheet.setRowCount(rows + 5);
+    sheet.MergeCells(1, rows + 5, 2, 1);
+    EXPECT_EQ(spanOf(sheet, 2, rows + 5), (SpanInfo{1, rows + 5, 2, 1}));
+    sheet.ClearRange(1, 1, 4, 6, false);
+    EXPECT_FALSE(spanOf(sheet, 3, 2));
+    EXPECT_FALSE(spanOf(sheet, 2, 6));
+    EXPECT_EQ(spanOf(sheet, 2, rows + 5), (SpanInfo{1, rows + 5, 2, 1}));
+    sheet.setRowCount(rows);
+    EXPECT_FALSE(spanOf(sheet, 1, rows));
+}
+
 TEST_F(GridSheetContentTest, ABlockOfTemplateRowsCopiesWithTextsTagsAndColours)
 {
     // A five-row need block: a marker and a caption, then four labelled
