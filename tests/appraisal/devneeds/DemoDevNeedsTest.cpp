@@ -26,15 +26,7 @@ protected:
         gSchoolDbPath = tempPath(u"DemoSchool.mdb"_s);
         BuildDemoSchool(gSchoolDbPath);
         registerDevNeedsWindows();
-        OpenConnection();
-        const db::Recordset account =
-            Db().query(u"SELECT UserID, ProfID, LinkID FROM GlobalSec WHERE UserName = 'educator'"_s);
-        gUserID = account.text(u"UserID"_s);
-        gProfID = account.text(u"ProfID"_s);
-        gUserLinkID = account.text(u"LinkID"_s);
-        m_educator = account.field(u"LinkID"_s).toLongLong();
-        CloseConnection();
-        gCurrentYear = gSystemYear;
+        m_educator = SignInDemoAccount(u"educator"_s);
     }
     void TearDown() override
     {
