@@ -1,0 +1,146 @@
+#include "appraisal/devneeds/DevNeedsWindows.h"
+#include "appraisal/devneeds/NeedSheet.h"
+#include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
+#include "appraisal/register/RegisterCommands.h"
+#include "appraisal/register/RegisterQueries.h"
+#include "appraisal/shell/TelvoTemplate.h"
+#include "common/ButtonMark.h"
+#include "common/ModDatabaseConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/grid/GridSheet.h"
+#include "platform/settings/Settings.h"
+#include "schooldb/SchoolFileRequest.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace devneeds;
+namespace Answer = dialogs::Answer;
+
+namespace {
+
+// The demo school as the README's run command makes it, its needs tables
+// added from the template as the start-up window adds them, and the
+// appraiser of the README opening the development needs of the educator it
+// appraises.
+class DemoDevNeedsTest : public HollinTest {
+protected:
+    void SetUp() override
+    {
+        HollinTest::SetUp();
+        schooldb::BuildRequest request;
+        request.outputPath = tempPath(u"DemoSchool.mdb"_s);
+        request.demoAppraisal = true;
+        request.strength = db::VerifierStrength::Fast;
+        request.generatedOptions.educators = 300;
+        request.generatedOptions.learners = 3000;
+        request.generatedOptions.extraAccounts = {{u"admin"_s, u"Admin#2026"_s, 3},
+                                                  {u"appraiser"_s, u"Appraise#2026"_s, 5},
+                                                  {u"educator"_s, u"Educator#2026"_s, 6}};
+        schooldb::buildRequestedSchool(request, settings::DatabasePassword());
+        gSchoolDbPath = request.outputPath;
+
+        const QString folder = tempPath(u"program"_s);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(HOLLIN_TELVO_TEMPLATE), QDir(folder).filePath(u"Telvo.mdb"_s)));
+        files::setProgramFolderForTesting(folder);
+        ASSERT_TRUE(appraisal::CopyMissingTelvoTables().succeeded());
+        registerDevNeedsWindows();
+
+        OpenConnection();
+        const db::Recordset appraiser = Db().query(
+            u"SELECT UserID, ProfID, LinkID FROM GlobalSec WHERE UserName = 'appraiser'"_s);
+        gUserID = appraiser.text(u"UserID"_s);
+        gProfID = appraiser.text(u"ProfID"_s);
+        gUserLinkID = appraiser.text(u"LinkID"_s);
+        gUserLinkType = u"1"_s;
+        const db::Recordset educator = Db().query(
+            u"SELECT e.EdID, e.SName FROM GlobalSec AS g JOIN Educators AS e ON e.EdID = g.LinkID "
+            u"WHERE g.UserName = 'educator'"_s);
+        m_educator = educator.field(u"EdID"_s).toLongLong();
+        m_name = educator.text(u"SName"_s);
+        CloseConnection();
+        gCurrentYear = gSystemYear;
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        registerEducatorWindow(EducatorWindow::DevelopmentNeeds, {});
+        HollinTest::TearDown();
+        CloseConnection();
+        for (QString* identity : {&gSchoolDbPath, &gUserID, &gProfID, &gUserLinkID, &gUserLinkType, &gCurrentYear})
+            identity->clear();
+    }
+
+    frmTelvo_IdentifiedDevNeeds* openNeeds()
+    {
+        OpenConnection();
+        const RegisterQueries queries(Db());
+        const qint64 year = gSystemYear.toLongLong();
+        const CommandDecision decision =
+            RegisterCommands(queries, SignedInUser::fromSignIn(gUserLinkID.toLongLong()), year, year)
+                .check(RegisterCommand::DevelopmentNeeds, m_educator, m_name);
+        CloseConnection();
+        EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
+        if (!decision.opens())
+            return nullptr;
+        m_window = makeEducatorWindow(decision.window, static_cast<long>(decision.educatorId), nullptr);
+        auto* window = dynamic_cast<frmTelvo_IdentifiedDevNeeds*>(m_window.get());
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
+        return window->isVisible() ? window : nullptr;
+    }
+
+    qint64 m_educator = 0;
+    QString m_name;
+    std::unique_ptr<QDialog> m_window;
+};
+
+}  // namespace
+
+TEST_F(DemoDevNeedsTest, TheAppraiserTypesANeedSavesItAndFindsItAgain)
+{
+    frmTelvo_IdentifiedDevNeeds* window = openNeeds();
+    ASSERT_NE(window, nullptr);
+    const std::vector<NeedBlock> proposed = SheetNeedBlocks(*window->gridPS, PerItemSheet());
+    ASSERT_FALSE(proposed.empty()) << "the demo educator's low scores propose needs";
+    for (const NeedBlock& block : proposed)
+        EXPECT_EQ(block.state, NeedState::New);
+    ASSERT_FALSE(SheetNeedBlocks(*window->gridSubjects, PerSubjectSheet()).empty());
+    EXPECT_FALSE(IsButtonMarked(window->cmdSave));
+
+    // Typed key by key into the first need's recommendation, and left with Tab.
+    grid::GridSheet& grid = *window->gridPS;
+    grid.SetActiveCell(2, 7);
+    grid.view()->setFocus();
+    for (const QChar ch : u"Workshop"_s)
+        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.GetCellText(2, 7), u"Workshop"_s);
+    EXPECT_TRUE(IsButtonMarked(window->cmdSave));
+
+    dialogs().queueAnswer(Answer::Yes);
+    dialogs().queueAnswer(Answer::Ok);
+    window->cmdSave->click();
+    EXPECT_EQ(dialogs().prompts().back(), u"Your Information has been Saved."_s);
+    window->cmdDone->click();
+
+    frmTelvo_IdentifiedDevNeeds* again = openNeeds();
+    ASSERT_NE(again, nullptr);
+    const std::vector<NeedBlock> shown = SheetNeedBlocks(*again->gridPS, PerItemSheet());
+    ASSERT_EQ(shown.size(), proposed.size());
+    EXPECT_EQ(shown[0].state, NeedState::Existing);
+    EXPECT_EQ(shown[0].texts.value(0), u"Workshop"_s);
+    EXPECT_EQ(again->gridPS->GetCellText(1, 6), QString()) << "kept needs carry no marker";
+}
