@@ -1,3 +1,4 @@
+#include "appraisal/DemoSchool.h"
 #include "appraisal/devneeds/DevNeedsWindows.h"
 #include "appraisal/devneeds/NeedSheet.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
@@ -9,8 +10,6 @@
 #include "platform/db/Connection.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/grid/GridSheet.h"
-#include "platform/settings/Settings.h"
-#include "schooldb/SchoolFileRequest.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -37,17 +36,8 @@ protected:
     void SetUp() override
     {
         HollinTest::SetUp();
-        schooldb::BuildRequest request;
-        request.outputPath = tempPath(u"DemoSchool.mdb"_s);
-        request.demoAppraisal = true;
-        request.strength = db::VerifierStrength::Fast;
-        request.generatedOptions.educators = 300;
-        request.generatedOptions.learners = 3000;
-        request.generatedOptions.extraAccounts = {{u"admin"_s, u"Admin#2026"_s, 3},
-                                                  {u"appraiser"_s, u"Appraise#2026"_s, 5},
-                                                  {u"educator"_s, u"Educator#2026"_s, 6}};
-        schooldb::buildRequestedSchool(request, settings::DatabasePassword());
-        gSchoolDbPath = request.outputPath;
+        gSchoolDbPath = tempPath(u"DemoSchool.mdb"_s);
+        BuildDemoSchool(gSchoolDbPath);
 
         const QString folder = tempPath(u"program"_s);
         ASSERT_TRUE(QDir().mkpath(folder));
