@@ -13,6 +13,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -30,7 +31,8 @@ namespace {
 // The demo school as the README's run command makes it, its needs tables
 // added from the template as the start-up window adds them, and the
 // appraiser of the README opening the development needs of the educator it
-// appraises.
+// appraises: the educator of the "educator" account, which has the
+// appraiser's scores of the year.
 class DemoDevNeedsTest : public HollinTest {
 protected:
     void SetUp() override
@@ -133,4 +135,43 @@ TEST_F(DemoDevNeedsTest, TheAppraiserTypesANeedSavesItAndFindsItAgain)
     EXPECT_EQ(shown[0].state, NeedState::Existing);
     EXPECT_EQ(shown[0].texts.value(0), u"Workshop"_s);
     EXPECT_EQ(again->gridPS->GetCellText(1, 6), QString()) << "kept needs carry no marker";
+}
+
+TEST_F(DemoDevNeedsTest, TheDemoEducatorsWindowShowsTheYearsScoresUnderTheirStandards)
+{
+    const std::unique_ptr<QDialog> made = makeEducatorWindow(EducatorWindow::DevelopmentNeeds, m_educator, nullptr);
+    auto* window = dynamic_cast<frmTelvo_IdentifiedDevNeeds*>(made.get());
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
+
+    const grid::GridSheet* summary = nullptr;
+    for (const grid::GridSheet* each : {window->gridEducatorAndScoresPL1, window->gridEducatorAndScoresPL2,
+                                        window->gridEducatorAndScoresPL345})
+        if (each->isVisible())
+            summary = each;
+    ASSERT_NE(summary, nullptr);
+    // Every item of the post level is scored: each group's total is the sum
+    // of its scores, and none is empty.
+    int scored = 0;
+    double total = 0;
+    double totals = 0;
+    for (int col = 2; col <= summary->ColCount(); ++col) {
+        double value = 0;
+        if (summary->GetCellNumber(col, 7, value)) {
+            ++scored;
+            total += value;
+        }
+        if (summary->GetCellNumber(col, 8, value))
+            totals += value;
+    }
+    OpenConnection();
+    const db::Recordset stored = Db().query(u"SELECT COUNT(*), SUM(AnnualAppraiser) FROM Telvo_Educator_Appraisal "
+                                            u"WHERE DataYear = ? AND EdID = ? AND AnnualAppraiser > 0"_s,
+                                            {gCurrentYear.toLongLong(), m_educator});
+    CloseConnection();
+    EXPECT_EQ(scored, stored.field(0).toLongLong());
+    EXPECT_EQ(total, stored.field(1).toDouble());
+    EXPECT_EQ(totals, total);
 }

@@ -97,7 +97,7 @@ TEST_F(DevNeedsWindowTest, OpensWithTheSummaryOfThePostLevelAndEmptyNeedsTabs)
             EXPECT_EQ(summary->isVisible(), summary->objectName() == shown) << edId;
             // The same sheet options on every summary, at the frame's left margin.
             EXPECT_TRUE(summary->Protect());
-            EXPECT_EQ(summary->ScrollBars(), 2);
+            EXPECT_EQ(summary->ScrollBars(), 3);
             EXPECT_TRUE(summary->PrintInColour());
             EXPECT_FALSE(summary->PrintUsedAreaOnly());
             EXPECT_EQ(summary->GridLineColour(), QColor(Qt::white));
@@ -165,15 +165,17 @@ TEST_F(DevNeedsWindowTest, AFailedLoadClosesTheWindowAfterItsOneMessage)
 
 TEST_F(DevNeedsWindowTest, OneSubjectPerLineAndBack)
 {
+    school().execute(u"INSERT INTO SubjectSpecialisation (Educatorid, Subjectid, TrainingYears) VALUES (?, ?, 2)"_s,
+                     {fx::Profile6Educator, fx::subject::SocialSciences5});
     frmTelvo_IdentifiedDevNeeds& window = open(fx::Profile6Educator);
     grid::GridSheet& summary = *window.gridEducatorAndScoresPL1;
     EXPECT_TRUE(window.chkSubjPerLine->isVisible());
     const QString joined = summary.GetCellText(2, 2);
-    EXPECT_EQ(joined, u"English Home Language,  Mathematics"_s);
+    EXPECT_EQ(joined, u"English Home Language,  Mathematics,  Social Sciences"_s);
     const int oneLine = summary.RowHeight(2);
 
     window.chkSubjPerLine->click();
-    EXPECT_EQ(summary.GetCellText(2, 2), u"English Home Language\r\nMathematics"_s);
+    EXPECT_EQ(summary.GetCellText(2, 2), u"English Home Language\r\nMathematics\r\nSocial Sciences"_s);
     EXPECT_GT(summary.RowHeight(2), oneLine);
     window.chkSubjPerLine->click();
     EXPECT_EQ(summary.GetCellText(2, 2), joined);
