@@ -17,6 +17,7 @@ const QColor BorderColour = grid::fromWindowsColour(0x8000000B);
 
 constexpr int SubjectsRowHeight = 450;
 constexpr int SubjectsMaxLength = 5000;
+constexpr double ItemFontSize = 7;
 
 void merged(grid::GridSheet& grid, ColumnSpan span, int row, int rows = 1)
 {
@@ -56,6 +57,12 @@ void drawTexts(grid::GridSheet& grid, const SummaryLayout& layout)
 {
     const ColumnSpan text{2, layout.lastTextCol};
     grid.SetCellText(1, Row::Subjects, u"Subject/s qualified to teach:"_s);
+    {
+        // The label takes two lines of the row's height.
+        grid::CellBlock label(grid, 1, Row::Subjects, 1, Row::Subjects);
+        label->setCellType(grid::CellKind::EditText);
+        label->setCellMultiLine(true);
+    }
     merged(grid, text, Row::Subjects);
     {
         grid::CellBlock subjects(grid, 2, Row::Subjects, 2, Row::Subjects);
@@ -130,6 +137,13 @@ void BuildSummaryGrid(grid::GridSheet& grid, const SummaryLayout& layout)
         all->setCellLocked(true);
         all->setCellBackColour(Qt::white);
         all->setCellForeColour(Qt::black);
+        all->setCellFontName(u"Arial"_s);
+        all->setCellFontSize(8);
+    }
+    {
+        // Two-digit item numbers and scores fit the narrow item columns.
+        grid::CellBlock items(grid, 2, Row::Item, layout.colCount, Row::Score);
+        items->setCellFontSize(ItemFontSize);
     }
     grid::SetBlockBackColour(grid, 1, Row::Educator, 1, Row::Subjects, LabelColour);
     grid::SetBlockBackColour(grid, 1, Row::Standard, 1, Row::Total, LabelColour);

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +36,8 @@ constexpr int px(int twips) { return TwipsToPixels(twips); }
 constexpr int WindowWidth = 14640;
 constexpr int FrameHeight = 9855;
 constexpr int SummaryHeight = 2655;
+constexpr int VerticalScrollBar = 2;
+constexpr int BothScrollBars = 3;
 constexpr int LegendHeight = 255;
 constexpr std::array<int, 3> LegendWidths{2460, 2280, 4795};
 constexpr int FirstKey = 32;   // the blank
@@ -50,7 +53,7 @@ std::array<bool, 3> ticks(const std::array<QCheckBox*, 3>& boxes)
 
 // Every sheet of the window prints in colour as a whole and is edited only
 // where its cells are unlocked.
-void applySheetOptions(grid::GridSheet& grid, const QString& jobName)
+void applySheetOptions(grid::GridSheet& grid, const QString& jobName, int scrollBars)
 {
     grid.setPrintInColour(true);
     grid.setPrintUsedAreaOnly(false);
@@ -58,17 +61,8 @@ void applySheetOptions(grid::GridSheet& grid, const QString& jobName)
     grid.setProtect(true);
     grid.setEditModeFlag(true);
     grid.setMeasureInTwips(2);
-    grid.setScrollBars(2);
+    grid.setScrollBars(scrollBars);
     grid.setTabMovesCell(true);
-}
-
-// The needs sheets start from their hidden template block.
-void cutToTemplate(grid::GridSheet& grid, const NeedBlockLayout& layout)
-{
-    grid.setRowCount(layout.templateRows());
-    grid.ClearRange(EntryCol, 1, EntryCol, layout.templateRows(), true);
-    for (int row = 1; row <= layout.templateRows(); ++row)
-        grid.setRowHidden(row, true);
 }
 
 }  // namespace
@@ -126,6 +120,10 @@ void frmTelvo_IdentifiedDevNeeds::buildControls()
     SSTab1->addTab(buildNeedsTab(chkRecPS, gridPS, u"chkRecPS"_s, u"gridPS"_s), u"* Performance Standard"_s);
     SSTab1->addTab(buildNeedsTab(chkRecSubj, gridSubjects, u"chkRecSubj"_s, u"gridSubjects"_s), u"Subject Needs"_s);
 
+    // The summary stands at the same place whether the switch shows or not.
+    QSizePolicy keepPlace = chkSubjPerLine->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    chkSubjPerLine->setSizePolicy(keepPlace);
     auto* top = new QHBoxLayout;
     top->addStretch();
     top->addWidget(chkSubjPerLine);
@@ -136,7 +134,8 @@ void frmTelvo_IdentifiedDevNeeds::buildControls()
     frame->setSpacing(0);
     frame->addLayout(top);
     for (grid::GridSheet* summary : {gridEducatorAndScoresPL1, gridEducatorAndScoresPL2, gridEducatorAndScoresPL345}) {
-        summary->setFixedHeight(px(SummaryHeight));
+        // Room for the scroll bar across below the summary's rows.
+        summary->setFixedHeight(px(SummaryHeight) + summary->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         summary->setVisible(false);
         frame->addWidget(summary);
     }
@@ -269,17 +268,18 @@ void frmTelvo_IdentifiedDevNeeds::SetupGrids()
              {SummaryFamily::PostLevel1, SummaryFamily::PostLevel2, SummaryFamily::PostLevels3to5}) {
             grid::GridSheet& summary = *summaryGrid(family);
             BuildSummaryGrid(summary, LayoutOf(family));
-            applySheetOptions(summary, windowTitle());
+            // The post level 3 to 5 summary is wider than the frame: its
+            // last standards are reached by scrolling across.
+            applySheetOptions(summary, windowTitle(), BothScrollBars);
             summary.setGridLineColour(Qt::white);
         }
         for (grid::GridSheet* needs : {gridPS, gridSubjects}) {
-            applySheetOptions(*needs, windowTitle());
+            applySheetOptions(*needs, windowTitle(), VerticalScrollBar);
             needs->setColCount(2);
             needs->setShowColHeaders(false);
             needs->setShowRowHeaders(false);
         }
-        cutToTemplate(*gridPS, PerItemBlocks);
-        cutToTemplate(*gridSubjects, PerSubjectBlocks);
+        setupNeedSheets();
     } catch (const std::exception& error) {
         ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Setup Grids Routine"_s, 0);
     }

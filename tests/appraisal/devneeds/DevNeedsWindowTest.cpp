@@ -1,4 +1,5 @@
 #include "appraisal/devneeds/DevNeedsWindows.h"
+#include "appraisal/devneeds/NeedsTables.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
 #include "appraisal/register/EducatorWindowTestSchool.h"
 #include "common/ButtonMark.h"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override
     {
         EducatorWindowTestSchool::SetUp();
+        CreateNeedsTables(school());
         registerDevNeedsWindows();
     }
 
@@ -95,7 +97,7 @@ TEST_F(DevNeedsWindowTest, OpensWithTheSummaryOfThePostLevelAndEmptyNeedsTabs)
             EXPECT_EQ(summary->isVisible(), summary->objectName() == shown) << edId;
             // The same sheet options on every summary, at the frame's left margin.
             EXPECT_TRUE(summary->Protect());
-            EXPECT_EQ(summary->ScrollBars(), 2);
+            EXPECT_EQ(summary->ScrollBars(), 3);
             EXPECT_TRUE(summary->PrintInColour());
             EXPECT_FALSE(summary->PrintUsedAreaOnly());
             EXPECT_EQ(summary->GridLineColour(), QColor(Qt::white));
@@ -108,8 +110,11 @@ TEST_F(DevNeedsWindowTest, OpensWithTheSummaryOfThePostLevelAndEmptyNeedsTabs)
         EXPECT_EQ(window.SSTab1->tabText(1), u"Subject Needs"_s);
         EXPECT_EQ(window.gridPS->RowCount(), 5);
         EXPECT_EQ(hiddenRows(*window.gridPS), std::vector<bool>(5, true));
-        EXPECT_EQ(window.gridSubjects->RowCount(), 6);
-        EXPECT_EQ(hiddenRows(*window.gridSubjects), std::vector<bool>(6, true));
+        // HodA teaches five subjects of the fixture with little confidence.
+        const int subjectBlocks = edId == fx::HodA ? 5 : 0;
+        std::vector<bool> subjectRowsHidden(6 + 6 * subjectBlocks, false);
+        std::fill_n(subjectRowsHidden.begin(), 6, true);
+        EXPECT_EQ(hiddenRows(*window.gridSubjects), subjectRowsHidden);
         for (const auto& legend : {window.chkRecPS, window.chkRecSubj}) {
             EXPECT_TRUE(legend[0]->isChecked() && legend[1]->isChecked() && legend[2]->isChecked());
             EXPECT_EQ(legend[1]->text(), u"Green = New Records"_s);
@@ -160,15 +165,17 @@ TEST_F(DevNeedsWindowTest, AFailedLoadClosesTheWindowAfterItsOneMessage)
 
 TEST_F(DevNeedsWindowTest, OneSubjectPerLineAndBack)
 {
+    school().execute(u"INSERT INTO SubjectSpecialisation (Educatorid, Subjectid, TrainingYears) VALUES (?, ?, 2)"_s,
+                     {fx::Profile6Educator, fx::subject::SocialSciences5});
     frmTelvo_IdentifiedDevNeeds& window = open(fx::Profile6Educator);
     grid::GridSheet& summary = *window.gridEducatorAndScoresPL1;
     EXPECT_TRUE(window.chkSubjPerLine->isVisible());
     const QString joined = summary.GetCellText(2, 2);
-    EXPECT_EQ(joined, u"English Home Language,  Mathematics"_s);
+    EXPECT_EQ(joined, u"English Home Language,  Mathematics,  Social Sciences"_s);
     const int oneLine = summary.RowHeight(2);
 
     window.chkSubjPerLine->click();
-    EXPECT_EQ(summary.GetCellText(2, 2), u"English Home Language\r\nMathematics"_s);
+    EXPECT_EQ(summary.GetCellText(2, 2), u"English Home Language\r\nMathematics\r\nSocial Sciences"_s);
     EXPECT_GT(summary.RowHeight(2), oneLine);
     window.chkSubjPerLine->click();
     EXPECT_EQ(summary.GetCellText(2, 2), joined);
