@@ -34,7 +34,7 @@ qint64 educatorOf(const char* postLevels)
 const char* const PostLevels[] = {"'01'", "'02'", "'03', '04', '05'"};
 
 // The statements of the window's load: the educator, the subjects qualified
-// to teach and the scores of the year with their ranks.
+// to teach, the scores of the year with their ranks, and both needs loads.
 void loadSql(sqlite3* db, qint64 edId, bool levels1to2)
 {
     const qint64 year = BenchSchool::Year;
@@ -59,6 +59,7 @@ void loadSql(sqlite3* db, qint64 edId, bool levels1to2)
                       "Telvo_PerformanceCriteriasPL3to4 AS i WHERE i.StandardID = a.StandardID AND i.CriteriaID = "
                       "a.CriteriaID) ORDER BY a.StandardID, a.CriteriaID",
                 {year, edId, 7});
+    loadNeedsSql(db, edId, year, levels1to2);
 }
 
 // Opening the window: its load, which reads and places everything, and the

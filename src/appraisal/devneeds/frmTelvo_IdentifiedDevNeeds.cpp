@@ -66,15 +66,6 @@ void applySheetOptions(grid::GridSheet& grid, const QString& jobName, int scroll
     grid.setTabMovesCell(true);
 }
 
-// The needs sheets start from their hidden template block.
-void cutToTemplate(grid::GridSheet& grid, const NeedBlockLayout& layout)
-{
-    grid.setRowCount(layout.templateRows());
-    grid.ClearRange(EntryCol, 1, EntryCol, layout.templateRows(), true);
-    for (int row = 1; row <= layout.templateRows(); ++row)
-        grid.setRowHidden(row, true);
-}
-
 }  // namespace
 
 // Save, Print and Export keep the user's hands off the window while they
@@ -304,8 +295,7 @@ void frmTelvo_IdentifiedDevNeeds::SetupGrids()
             needs->setShowColHeaders(false);
             needs->setShowRowHeaders(false);
         }
-        cutToTemplate(*gridPS, PerItemBlocks);
-        cutToTemplate(*gridSubjects, PerSubjectBlocks);
+        setupNeedSheets();
     } catch (const std::exception& error) {
         ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Setup Grids Routine"_s, 0);
     }

@@ -2,6 +2,8 @@
 
 #include "appraisal/devneeds/EducatorScoreSummary.h"
 #include "appraisal/devneeds/NeedBlockLayout.h"
+#include "appraisal/devneeds/NeedSheet.h"
+#include "appraisal/devneeds/NeedsSave.h"
 #include "appraisal/devneeds/ScoreSummaryLayout.h"
 #include "common/RecordWindow.h"
 #include "common/UnsavedMarker.h"
@@ -83,6 +85,12 @@ private:
     // save writes both in one go. False after a failure already reported.
     bool loadNeeds();
     bool saveNeeds();
+    void setupNeedSheets();
+    bool DevelopmentNeeds_Load();
+    bool DevelopmentNeedsSubjects_Load();
+    // Shows where a text too long to save stands and says so; true then.
+    bool refuseOverlongText(int tab, grid::GridSheet& grid, const NeedSheetKind& kind,
+                            const std::vector<NeedBlock>& blocks);
 
     void chkRecPS_Click();
     void chkRecSubj_Click();
@@ -98,6 +106,7 @@ private:
     UnsavedMarker m_unsaved;
     std::optional<SummaryEducator> m_educator;
     std::array<bool, 3> m_summaryBuilt{};
+    std::optional<NeedsSave> m_needs;  // both sheets' stored needs as loaded
 };
 
 }  // namespace devneeds

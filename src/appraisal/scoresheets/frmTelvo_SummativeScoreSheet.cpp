@@ -18,9 +18,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +42,8 @@ constexpr int HeadingRow2 = 6;
 constexpr int LastScoreCol = Sheet::FirstScoreCol + SummativeStandards - 1;  // K
 constexpr int LastCol = Sheet::ColCount;                                     // V
 constexpr int MinEducatorRowHeight = 1000;
+constexpr std::array<int, Sheet::ColCount> ColWidths = {480, 945, 1600, 570, 360, 360, 360, 360,  360, 360, 360,
+                                                        520, 525, 525,  1105, 0,  600, 1105, 480, 480, 525, 480};
 
 const QColor FirstLabelColour(255, 169, 128);
 const QColor LabelColour(255, 177, 140);
@@ -123,6 +128,8 @@ void frmTelvo_SummativeScoreSheet::buildControls()
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(cmdDone, &QPushButton::clicked, this, [this] { close(); });
+    // A number typed as a need counts in the totals, which may need more room.
+    connect(gridSchoolSummary, &grid::GridSheet::Change, this, [this] { fitNumberColumns(); });
 }
 
 bool frmTelvo_SummativeScoreSheet::Form_Load()
@@ -152,16 +159,16 @@ void frmTelvo_SummativeScoreSheet::SetupGrids()
     grid.setProtect(true);
     grid.setEditModeFlag(true);
     grid.setMeasureInTwips(2);
-    grid.setScrollBars(2);
+    // Both: the columns grow to show their totals whole, and on a narrow
+    // screen the last of them must stay within reach.
+    grid.setScrollBars(3);
     {
         grid::CellBlock all(grid, -1, -1, -1, -1);
         all->setCellType(grid::CellKind::StaticText);
         all->setCellLocked(true);
     }
-    const int widths[ColCount] = {480, 945, 1600, 570, 360, 360, 360, 360, 360, 360, 360,
-                                  520, 525, 525, 1105, 0,   600, 1105, 480, 480, 525, 480};
     for (int col = 1; col <= ColCount; ++col)
-        grid.setColWidth(col, widths[col - 1]);
+        grid.setColWidth(col, ColWidths[size_t(col - 1)]);
     grid.setColHidden(IdCol, true);
 
     setupHeader();
@@ -264,6 +271,10 @@ void frmTelvo_SummativeScoreSheet::setupTemplateRow()
         total->setCellFormula(u"sum(E#:P#)"_s);
     }
     grid::SetBlockHAlign(grid, PostCol, row, LastCol, row, grid::HAlign::Centre);
+    {
+        grid::CellBlock post(grid, PostCol, row, PostCol, row);
+        post->setCellMultiLine(true);
+    }
 }
 
 void frmTelvo_SummativeScoreSheet::setupTotalsRow()
@@ -320,6 +331,8 @@ bool frmTelvo_SummativeScoreSheet::getScores()
     placeEducators(educators);
     placeTotals(static_cast<int>(educators.size()), CountAppointments(educators));
     fitEducatorRows();
+    fitNumberColumns();
+    widenToSheet();
     return read;
 }
 
@@ -369,14 +382,49 @@ void frmTelvo_SummativeScoreSheet::placeEducators(const std::vector<SummativeEdu
 
 void frmTelvo_SummativeScoreSheet::fitEducatorRows()
 {
-    // The name is the one text of a row that wraps; the others are short or
-    // empty. Measured after the totals are placed: the first measure works
-    // out every formula of the sheet, once.
+    // The name and the post are the texts of a row that wrap; the others are
+    // short or empty. Measured after the totals are placed: the first
+    // measure works out every formula of the sheet, once.
     grid::GridSheet& grid = *gridSchoolSummary;
-    grid.setCursorCol(3);
     for (int row = FirstEducatorRow; row < totalsRow(); ++row) {
         grid.setCursorRow(row);
-        grid.setRowHeight(row, std::max(MinEducatorRowHeight, grid.CellTextHeight()));
+        int height = MinEducatorRowHeight;
+        for (const int col : {3, PostCol}) {
+            grid.setCursorCol(col);
+            height = std::max(height, grid.CellTextHeight());
+        }
+        grid.setRowHeight(row, height);
+    }
+}
+
+void frmTelvo_SummativeScoreSheet::widenToSheet()
+{
+    // The window grows with the columns, as far as the screen allows.
+    int sheetTwips = 0;
+    for (int col = 1; col <= ColCount; ++col)
+        if (!gridSchoolSummary->ColHidden(col))
+            sheetTwips += gridSchoolSummary->ColWidth(col);
+    // A pixel a column for the rounding of each column's width.
+    const int missing = px(sheetTwips) + ColCount - gridSchoolSummary->view()->viewport()->width();
+    if (missing <= 0)
+        return;
+    int wanted = width() + missing;
+    if (const QScreen* shownOn = screen())
+        wanted = std::min(wanted, shownOn->availableGeometry().width());
+    resize(std::max(width(), wanted), height());
+}
+
+void frmTelvo_SummativeScoreSheet::fitNumberColumns()
+{
+    // The totals are the widest numbers of their columns; a column grows to
+    // show its total whole, with its decimals.
+    grid::GridSheet& grid = *gridSchoolSummary;
+    grid.setCursorRow(totalsRow());
+    for (int col = FirstScoreCol; col <= PermanentCol + 2; ++col) {
+        if (col == IdCol || col == PostCol)
+            continue;
+        grid.setCursorCol(col);
+        grid.setColWidth(col, std::max(ColWidths[size_t(col - 1)], grid.CellTextWidth()));
     }
 }
 

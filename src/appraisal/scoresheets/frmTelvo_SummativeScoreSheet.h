@@ -64,6 +64,8 @@ private:
     void placeEducators(const std::vector<SummativeEducator>& educators);
     void placeTotals(int educatorCount, const AppointmentCounts& counts);
     void fitEducatorRows();
+    void fitNumberColumns();
+    void widenToSheet();
     void gridSetBorders(bool screenMode);
 
     void cmdPrint_Click();

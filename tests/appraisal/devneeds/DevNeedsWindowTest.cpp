@@ -1,4 +1,5 @@
 #include "appraisal/devneeds/DevNeedsWindows.h"
+#include "appraisal/devneeds/NeedsTables.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
 #include "appraisal/register/EducatorWindowTestSchool.h"
 #include "common/ButtonMark.h"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override
     {
         EducatorWindowTestSchool::SetUp();
+        CreateNeedsTables(school());
         registerDevNeedsWindows();
     }
 
@@ -108,8 +110,11 @@ TEST_F(DevNeedsWindowTest, OpensWithTheSummaryOfThePostLevelAndEmptyNeedsTabs)
         EXPECT_EQ(window.SSTab1->tabText(1), u"Subject Needs"_s);
         EXPECT_EQ(window.gridPS->RowCount(), 5);
         EXPECT_EQ(hiddenRows(*window.gridPS), std::vector<bool>(5, true));
-        EXPECT_EQ(window.gridSubjects->RowCount(), 6);
-        EXPECT_EQ(hiddenRows(*window.gridSubjects), std::vector<bool>(6, true));
+        // HodA teaches five subjects of the fixture with little confidence.
+        const int subjectBlocks = edId == fx::HodA ? 5 : 0;
+        std::vector<bool> subjectRowsHidden(6 + 6 * subjectBlocks, false);
+        std::fill_n(subjectRowsHidden.begin(), 6, true);
+        EXPECT_EQ(hiddenRows(*window.gridSubjects), subjectRowsHidden);
         for (const auto& legend : {window.chkRecPS, window.chkRecSubj}) {
             EXPECT_TRUE(legend[0]->isChecked() && legend[1]->isChecked() && legend[2]->isChecked());
             EXPECT_EQ(legend[1]->text(), u"Green = New Records"_s);

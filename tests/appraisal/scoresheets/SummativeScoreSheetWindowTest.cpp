@@ -152,6 +152,15 @@ TEST_F(SummativeScoreSheetWindowTest, ShowsEveryListedEducatorWithScoresTotalsAn
     EXPECT_EQ(shown(*sheet, Sheet::PermanentCol + 2, totals), u"1.00"_s);
     EXPECT_EQ(cell(*sheet, Sheet::ColCount, totals), QString());
     EXPECT_TRUE(dialogs().boxes().empty());
+
+    // Every total shows whole, with its decimals.
+    grid::GridSheet& cells = *sheet->gridSchoolSummary;
+    cells.setCursorRow(totals);
+    for (int col = Sheet::FirstScoreCol; col <= Total; ++col) {
+        cells.setCursorCol(col);
+        if (col != Sheet::IdCol)
+            EXPECT_GE(cells.ColWidth(col), cells.CellTextWidth()) << col;
+    }
 }
 
 TEST_F(SummativeScoreSheetWindowTest, ANumberTypedAsANeedCountsInTheTotalsTextDoesNot)

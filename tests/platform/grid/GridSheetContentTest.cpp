@@ -424,6 +424,25 @@ TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
     EXPECT_LT(sheet.RowTextHeight(3), 2 * oneLine) << "the joined cells show (1, 3), which is empty";
 }
 
+TEST_F(GridSheetContentTest, TextWidthIsTheWidthOfTheTextAsShown)
+{
+    sheet.setCursorCol(2);
+    sheet.setCursorRow(4);
+    sheet.setCellType(grid::CellKind::Number);
+    sheet.setCellDecimals(0);
+    sheet.SetCellText(2, 4, u"7526"_s);
+    const int whole = sheet.CellTextWidth();
+    sheet.setCellDecimals(2);
+    const int decimals = sheet.CellTextWidth();
+    EXPECT_GT(decimals, whole) << "\"7526.00\" is wider than \"7526\"";
+    sheet.setCellType(grid::CellKind::StaticText);
+    sheet.setCellMultiLine(true);
+    sheet.SetCellText(2, 4, u"7526.00\n1"_s);
+    EXPECT_EQ(sheet.CellTextWidth(), decimals) << "the longest line counts";
+    sheet.setColWidth(2, 10);
+    EXPECT_EQ(sheet.CellTextWidth(), decimals) << "the column's width does not matter";
+}
+
 TEST_F(GridSheetContentTest, TheAboutBoxGoesThroughTheDialogSeam)
 {
     dialogs().queueAnswer(dialogs::Answer::Ok);
