@@ -249,23 +249,39 @@ TEST_F(NeedsTabsWindowTest, ANeedsLoadThatFailsClosesTheWindowAfterItsOneMessage
 TEST_F(NeedsTabsWindowTest, AReloadThatFailsAfterTheSaveClosesTheWindow)
 {
     seedProfile6();
-    frmTelvo_IdentifiedDevNeeds& window = open(fx::Profile6Educator);
-    type(*window.gridPS, 7, u"Saved before the reload failed"_s);
-    auto user = std::make_unique<InterruptingUser>(u"Your Information has been Saved."_s, [this] {
-        school().execute(u"ALTER TABLE SchoolGrades RENAME TO Gone"_s);
-    });
-    InterruptingUser& answers = *user;
-    std::unique_ptr<dialogs::DialogHost> previous = dialogs::setHost(std::move(user));
-    answers.queueAnswer(Answer::Yes);
-    answers.queueAnswer(Answer::Ok);
-    answers.queueAnswer(Answer::Ok);
-    window.cmdSave->click();
-    QCoreApplication::sendPostedEvents();
-    const std::vector<QString> prompts = answers.prompts();
-    dialogs::setHost(std::move(previous));
+    struct Case {
+        QString sabotage;  // what lands while the user reads "Data Saved"
+        QString message;   // the reload's one message
+        QString restore;   // empty: nothing to undo
+    };
+    const Case cases[] = {
+        {u"ALTER TABLE SchoolGrades RENAME TO Gone"_s, u"DevelopmentNeedsSubjects_Load Routine"_s,
+         u"ALTER TABLE Gone RENAME TO SchoolGrades"_s},
+        {u"DELETE FROM Educators WHERE EdID = %1"_s.arg(fx::Profile6Educator), u"Error Loading Selected Educator"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sabotage.toStdString());
+        frmTelvo_IdentifiedDevNeeds& window = open(fx::Profile6Educator);
+        type(*window.gridPS, 7, u"Saved before the reload failed"_s);
+        auto user = std::make_unique<InterruptingUser>(u"Your Information has been Saved."_s,
+                                                       [this, &c] { school().execute(c.sabotage); });
+        InterruptingUser& answers = *user;
+        std::unique_ptr<dialogs::DialogHost> previous = dialogs::setHost(std::move(user));
+        answers.queueAnswer(Answer::Yes);
+        answers.queueAnswer(Answer::Ok);
+        answers.queueAnswer(Answer::Ok);
+        window.cmdSave->click();
+        QCoreApplication::sendPostedEvents();
+        const std::vector<QString> prompts = answers.prompts();
+        dialogs::setHost(std::move(previous));
 
-    ASSERT_EQ(prompts.size(), 3u);
-    EXPECT_TRUE(prompts[2].contains(u"DevelopmentNeedsSubjects_Load Routine"_s));
-    EXPECT_FALSE(window.isVisible()) << "a sheet that did not reload whole is not left to be saved";
-    EXPECT_EQ(storedNeeds(u"Telvo_Educator_DevNeeds"_s).first(), u"1|1: Saved before the reload failed/ / / "_s);
+        ASSERT_EQ(prompts.size(), 3u);
+        EXPECT_TRUE(prompts[2].contains(c.message)) << prompts[2].toStdString();
+        EXPECT_FALSE(window.isVisible()) << "a sheet that did not reload whole is not left to be saved";
+        EXPECT_EQ(storedNeeds(u"Telvo_Educator_DevNeeds"_s).first(),
+                  u"1|1: Saved before the reload failed/ / / "_s);
+        school().execute(u"DELETE FROM Telvo_Educator_DevNeeds WHERE StandardID = 1 AND CriteriaID = 1"_s);
+        if (!c.restore.isEmpty())
+            school().execute(c.restore);
+    }
 }
