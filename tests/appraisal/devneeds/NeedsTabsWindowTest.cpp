@@ -214,8 +214,10 @@ TEST_F(NeedsTabsWindowTest, AFailedOrRefusedSaveKeepsTheStoredNeedsAndTheScreen)
         dialogs().clear();
     }
     {
-        SCOPED_TRACE("a topic longer than its row takes");
+        SCOPED_TRACE("a topic longer than its row takes, its block hidden by the filter");
         type(*window.gridSubjects, 8, QString(256, u't'));
+        window.chkRecSubj[1]->click();
+        ASSERT_TRUE(window.gridSubjects->RowHidden(8));
         dialogs().queueAnswer(Answer::Yes);
         dialogs().queueAnswer(Answer::Ok);
         window.cmdSave->click();
@@ -223,6 +225,8 @@ TEST_F(NeedsTabsWindowTest, AFailedOrRefusedSaveKeepsTheStoredNeedsAndTheScreen)
                   u"The \"Topic\" text of <Invalid Subject> has 256 characters; at most 255 can be saved. "
                   u"Please shorten it and save again."_s);
         EXPECT_EQ(window.gridSubjects->ActiveRow(), 8);
+        for (int row = 7; row <= 12; ++row)
+            EXPECT_FALSE(window.gridSubjects->RowHidden(row)) << row;
         EXPECT_EQ(window.gridSubjects->GetCellText(2, 8).size(), 256) << "nothing cut";
         EXPECT_EQ(storedNeeds(u"Telvo_Educator_DevNeeds"_s), storedItems);
         EXPECT_TRUE(yellow(window));
