@@ -30,6 +30,7 @@ qint64 educatorOf(const char* postLevels)
         .toLongLong();
 }
 
+// By summary family: post level 1, 2, 3 to 5.
 const char* const PostLevels[] = {"'01'", "'02'", "'03', '04', '05'"};
 
 // The statements of the window's load: the educator, the subjects qualified
@@ -76,7 +77,8 @@ void BM_DevNeedsOpen(benchmark::State& state)
         if (!window->isVisible())
             throw std::runtime_error("the window did not load");
         state.PauseTiming();
-        const grid::GridSheet& summary = *window->gridEducatorAndScoresPL345;
+        const grid::GridSheet& summary =
+            *window->summaryGrid(static_cast<devneeds::SummaryFamily>(state.range(0)));
         scores = 0;
         for (int col = 2; col <= summary.ColCount(); ++col)
             scores += summary.GetCellText(col, 7).isEmpty() ? 0 : 1;
