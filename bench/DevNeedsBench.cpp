@@ -30,10 +30,11 @@ qint64 educatorOf(const char* postLevels)
         .toLongLong();
 }
 
+// By summary family: post level 1, 2, 3 to 5.
 const char* const PostLevels[] = {"'01'", "'02'", "'03', '04', '05'"};
 
 // The statements of the window's load: the educator, the subjects qualified
-// to teach and the scores of the year with their ranks.
+// to teach, the scores of the year with their ranks, and both needs loads.
 void loadSql(sqlite3* db, qint64 edId, bool levels1to2)
 {
     const qint64 year = BenchSchool::Year;
@@ -58,6 +59,7 @@ void loadSql(sqlite3* db, qint64 edId, bool levels1to2)
                       "Telvo_PerformanceCriteriasPL3to4 AS i WHERE i.StandardID = a.StandardID AND i.CriteriaID = "
                       "a.CriteriaID) ORDER BY a.StandardID, a.CriteriaID",
                 {year, edId, 7});
+    loadNeedsSql(db, edId, year, levels1to2);
 }
 
 // Opening the window: its load, which reads and places everything, and the
@@ -75,7 +77,8 @@ void BM_DevNeedsOpen(benchmark::State& state)
         if (!window->isVisible())
             throw std::runtime_error("the window did not load");
         state.PauseTiming();
-        const grid::GridSheet& summary = *window->gridEducatorAndScoresPL345;
+        const grid::GridSheet& summary =
+            *window->summaryGrid(static_cast<devneeds::SummaryFamily>(state.range(0)));
         scores = 0;
         for (int col = 2; col <= summary.ColCount(); ++col)
             scores += summary.GetCellText(col, 7).isEmpty() ? 0 : 1;

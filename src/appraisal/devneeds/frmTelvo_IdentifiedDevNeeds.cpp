@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -185,7 +186,10 @@ QWidget* frmTelvo_IdentifiedDevNeeds::buildNeedsTab(std::array<QCheckBox*, 3>& l
         QCheckBox* box = Named(new QCheckBox(LegendCaptions[index], page),
                                legendName + u"("_s + QString::number(index) + u")"_s);
         box->setChecked(true);
-        box->setStyleSheet(u"QCheckBox { color: %1; }"_s.arg(StateColour(state).name()));
+        QPalette caption = box->palette();
+        caption.setColor(QPalette::WindowText, StateColour(state));
+        caption.setColor(QPalette::ButtonText, StateColour(state));
+        box->setPalette(caption);
         SetTwipsSize(box, LegendWidths[index], LegendHeight);
         legendRow->addWidget(box);
         legend[index] = box;
@@ -211,6 +215,19 @@ grid::GridSheet* frmTelvo_IdentifiedDevNeeds::summaryGrid(SummaryFamily family) 
         break;
     }
     return gridEducatorAndScoresPL345;
+}
+
+grid::GridSheet& frmTelvo_IdentifiedDevNeeds::builtSummary(SummaryFamily family)
+{
+    // Only the summary of the educator's post level is shown and filled, so
+    // the others are laid out only when a command asks for one.
+    const auto index = static_cast<std::size_t>(family);
+    grid::GridSheet& summary = *summaryGrid(family);
+    if (!m_summaryBuilt[index]) {
+        BuildSummaryGrid(summary, LayoutOf(family));
+        m_summaryBuilt[index] = true;
+    }
+    return summary;
 }
 
 // --- load ----------------------------------------------------------------------
@@ -267,7 +284,6 @@ void frmTelvo_IdentifiedDevNeeds::SetupGrids()
         for (SummaryFamily family :
              {SummaryFamily::PostLevel1, SummaryFamily::PostLevel2, SummaryFamily::PostLevels3to5}) {
             grid::GridSheet& summary = *summaryGrid(family);
-            BuildSummaryGrid(summary, LayoutOf(family));
             // The post level 3 to 5 summary is wider than the frame: its
             // last standards are reached by scrolling across.
             applySheetOptions(summary, windowTitle(), BothScrollBars);
@@ -289,7 +305,7 @@ void frmTelvo_IdentifiedDevNeeds::FormReset() { m_unsaved.markSaved(); }
 
 bool frmTelvo_IdentifiedDevNeeds::getEducatorData(SummaryFamily family)
 {
-    grid::GridSheet& summary = *summaryGrid(family);
+    grid::GridSheet& summary = builtSummary(family);
     const SummaryLayout& layout = LayoutOf(family);
     chkSubjPerLine->setVisible(false);
     bool placed = false;
@@ -340,7 +356,7 @@ void frmTelvo_IdentifiedDevNeeds::chkSubjPerLine_Click()
     const std::optional<SummaryEducator> educator = readEducator(u"One Subject per Line Routine"_s);
     if (!educator)
         return;
-    grid::GridSheet& summary = *summaryGrid(SummaryFamilyToPrint(educator->level));
+    grid::GridSheet& summary = builtSummary(SummaryFamilyToPrint(educator->level));
     const QString text = summary.GetCellText(2, SummaryRow::Subjects);
     summary.SetCellText(2, SummaryRow::Subjects, SubjectsOnePerLine(text, SubjectSpacer, chkSubjPerLine->isChecked()));
     FitSubjectsRow(summary);
@@ -437,7 +453,7 @@ void frmTelvo_IdentifiedDevNeeds::outputSummary(const QString& procedure,
         return;
     BusyState busy(*this, true);
     try {
-        output(*summaryGrid(SummaryFamilyToPrint(educator->level)));
+        output(builtSummary(SummaryFamilyToPrint(educator->level)));
     } catch (const std::exception& error) {
         ReportError(WindowName, QString::fromLocal8Bit(error.what()), procedure, 0);
     }

@@ -78,6 +78,7 @@ private:
     void SetupGrids();
     void FormReset();
     bool getEducatorData(SummaryFamily family);
+    grid::GridSheet& builtSummary(SummaryFamily family);
     std::optional<SummaryEducator> readEducator(const QString& procedure);
 
     // The needs tabs: each load rebuilds both sheets from the database, the
@@ -104,6 +105,7 @@ private:
 
     UnsavedMarker m_unsaved;
     std::optional<SummaryEducator> m_educator;
+    std::array<bool, 3> m_summaryBuilt{};
     std::optional<NeedsSave> m_needs;  // both sheets' stored needs as loaded
 };
 

@@ -47,21 +47,15 @@ protected:
         files::setProgramFolderForTesting(folder);
         ASSERT_TRUE(appraisal::CopyMissingTelvoTables().succeeded());
         registerDevNeedsWindows();
-
-        OpenConnection();
-        const db::Recordset appraiser = Db().query(
-            u"SELECT UserID, ProfID, LinkID FROM GlobalSec WHERE UserName = 'appraiser'"_s);
-        gUserID = appraiser.text(u"UserID"_s);
-        gProfID = appraiser.text(u"ProfID"_s);
-        gUserLinkID = appraiser.text(u"LinkID"_s);
+        SignInDemoAccount(u"appraiser"_s);
         gUserLinkType = u"1"_s;
+        OpenConnection();
         const db::Recordset educator = Db().query(
             u"SELECT e.EdID, e.SName FROM GlobalSec AS g JOIN Educators AS e ON e.EdID = g.LinkID "
             u"WHERE g.UserName = 'educator'"_s);
         m_educator = educator.field(u"EdID"_s).toLongLong();
         m_name = educator.text(u"SName"_s);
         CloseConnection();
-        gCurrentYear = gSystemYear;
     }
     void TearDown() override
     {

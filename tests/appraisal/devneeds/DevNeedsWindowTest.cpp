@@ -154,6 +154,16 @@ TEST_F(DevNeedsWindowTest, AFailedLoadClosesTheWindowAfterItsOneMessage)
     EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"getEducatorData Routine"_s));
     dialogs().clear();
 
+    // The educator's row that cannot be read: the load's own box.
+    school().execute(u"ALTER TABLE Educators RENAME COLUMN PersalNumber TO Persal"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    EXPECT_EQ(make(fx::HodA)->exec(), QDialog::Rejected);
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"Form Load Routine"_s);
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.startsWith(u"Error: "_s));
+    EXPECT_EQ(dialogs::Style::icon(dialogs().boxes()[0].style), dialogs::Style::Critical);
+    dialogs().clear();
+
     // No school database to open.
     gSchoolDbPath = tempPath(u"missing.mdb"_s);
     dialogs().queueAnswer(Answer::Ok);
