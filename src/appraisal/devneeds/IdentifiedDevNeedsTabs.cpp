@@ -82,9 +82,11 @@ bool frmTelvo_IdentifiedDevNeeds::refuseOverlongText(int tab, grid::GridSheet& g
     if (!overlong)
         return false;
     SSTab1->setCurrentIndex(tab);
-    const int row = kind.layout.blockRow(static_cast<int>(overlong->block)) + 1 + overlong->text;
-    grid.setRowHidden(row, false);
-    grid.SetActiveCell(EntryCol, row);
+    const int first = kind.layout.blockRow(static_cast<int>(overlong->block));
+    // Shown even where the filter hid its state, so the user can shorten it.
+    for (int row = first; row <= kind.layout.lastRowOfBlockAt(first); ++row)
+        grid.setRowHidden(row, false);
+    grid.SetActiveCell(EntryCol, first + 1 + overlong->text);
     UserMessage(overlong->message);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "platform/grid/GridSheet.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -384,16 +385,21 @@ void frmTelvo_SummativeScoreSheet::fitEducatorRows()
 {
     // The name and the post are the texts of a row that wrap; the others are
     // short or empty. Measured after the totals are placed: the first
-    // measure works out every formula of the sheet, once.
+    // measure works out every formula of the sheet, once. A school has few
+    // posts, each measured once.
     grid::GridSheet& grid = *gridSchoolSummary;
+    QHash<QString, int> postHeights;
     for (int row = FirstEducatorRow; row < totalsRow(); ++row) {
         grid.setCursorRow(row);
-        int height = MinEducatorRowHeight;
-        for (const int col : {3, PostCol}) {
-            grid.setCursorCol(col);
-            height = std::max(height, grid.CellTextHeight());
+        grid.setCursorCol(3);
+        int height = std::max(MinEducatorRowHeight, grid.CellTextHeight());
+        const QString post = grid.GetCellText(PostCol, row);
+        auto measured = postHeights.constFind(post);
+        if (measured == postHeights.constEnd()) {
+            grid.setCursorCol(PostCol);
+            measured = postHeights.insert(post, grid.CellTextHeight());
         }
-        grid.setRowHeight(row, height);
+        grid.setRowHeight(row, std::max(height, *measured));
     }
 }
 

@@ -214,8 +214,10 @@ TEST_F(NeedsTabsWindowTest, AFailedOrRefusedSaveKeepsTheStoredNeedsAndTheScreen)
         dialogs().clear();
     }
     {
-        SCOPED_TRACE("a topic longer than its row takes");
+        SCOPED_TRACE("a topic longer than its row takes, its block hidden by the filter");
         type(*window.gridSubjects, 8, QString(256, u't'));
+        window.chkRecSubj[1]->click();
+        ASSERT_TRUE(window.gridSubjects->RowHidden(8));
         dialogs().queueAnswer(Answer::Yes);
         dialogs().queueAnswer(Answer::Ok);
         window.cmdSave->click();
@@ -223,6 +225,8 @@ TEST_F(NeedsTabsWindowTest, AFailedOrRefusedSaveKeepsTheStoredNeedsAndTheScreen)
                   u"The \"Topic\" text of <Invalid Subject> has 256 characters; at most 255 can be saved. "
                   u"Please shorten it and save again."_s);
         EXPECT_EQ(window.gridSubjects->ActiveRow(), 8);
+        for (int row = 7; row <= 12; ++row)
+            EXPECT_FALSE(window.gridSubjects->RowHidden(row)) << row;
         EXPECT_EQ(window.gridSubjects->GetCellText(2, 8).size(), 256) << "nothing cut";
         EXPECT_EQ(storedNeeds(u"Telvo_Educator_DevNeeds"_s), storedItems);
         EXPECT_TRUE(yellow(window));
@@ -249,23 +253,39 @@ TEST_F(NeedsTabsWindowTest, ANeedsLoadThatFailsClosesTheWindowAfterItsOneMessage
 TEST_F(NeedsTabsWindowTest, AReloadThatFailsAfterTheSaveClosesTheWindow)
 {
     seedProfile6();
-    frmTelvo_IdentifiedDevNeeds& window = open(fx::Profile6Educator);
-    type(*window.gridPS, 7, u"Saved before the reload failed"_s);
-    auto user = std::make_unique<InterruptingUser>(u"Your Information has been Saved."_s, [this] {
-        school().execute(u"ALTER TABLE SchoolGrades RENAME TO Gone"_s);
-    });
-    InterruptingUser& answers = *user;
-    std::unique_ptr<dialogs::DialogHost> previous = dialogs::setHost(std::move(user));
-    answers.queueAnswer(Answer::Yes);
-    answers.queueAnswer(Answer::Ok);
-    answers.queueAnswer(Answer::Ok);
-    window.cmdSave->click();
-    QCoreApplication::sendPostedEvents();
-    const std::vector<QString> prompts = answers.prompts();
-    dialogs::setHost(std::move(previous));
+    struct Case {
+        QString sabotage;  // what lands while the user reads "Data Saved"
+        QString message;   // the reload's one message
+        QString restore;   // empty: nothing to undo
+    };
+    const Case cases[] = {
+        {u"ALTER TABLE SchoolGrades RENAME TO Gone"_s, u"DevelopmentNeedsSubjects_Load Routine"_s,
+         u"ALTER TABLE Gone RENAME TO SchoolGrades"_s},
+        {u"DELETE FROM Educators WHERE EdID = %1"_s.arg(fx::Profile6Educator), u"Error Loading Selected Educator"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sabotage.toStdString());
+        frmTelvo_IdentifiedDevNeeds& window = open(fx::Profile6Educator);
+        type(*window.gridPS, 7, u"Saved before the reload failed"_s);
+        auto user = std::make_unique<InterruptingUser>(u"Your Information has been Saved."_s,
+                                                       [this, &c] { school().execute(c.sabotage); });
+        InterruptingUser& answers = *user;
+        std::unique_ptr<dialogs::DialogHost> previous = dialogs::setHost(std::move(user));
+        answers.queueAnswer(Answer::Yes);
+        answers.queueAnswer(Answer::Ok);
+        answers.queueAnswer(Answer::Ok);
+        window.cmdSave->click();
+        QCoreApplication::sendPostedEvents();
+        const std::vector<QString> prompts = answers.prompts();
+        dialogs::setHost(std::move(previous));
 
-    ASSERT_EQ(prompts.size(), 3u);
-    EXPECT_TRUE(prompts[2].contains(u"DevelopmentNeedsSubjects_Load Routine"_s));
-    EXPECT_FALSE(window.isVisible()) << "a sheet that did not reload whole is not left to be saved";
-    EXPECT_EQ(storedNeeds(u"Telvo_Educator_DevNeeds"_s).first(), u"1|1: Saved before the reload failed/ / / "_s);
+        ASSERT_EQ(prompts.size(), 3u);
+        EXPECT_TRUE(prompts[2].contains(c.message)) << prompts[2].toStdString();
+        EXPECT_FALSE(window.isVisible()) << "a sheet that did not reload whole is not left to be saved";
+        EXPECT_EQ(storedNeeds(u"Telvo_Educator_DevNeeds"_s).first(),
+                  u"1|1: Saved before the reload failed/ / / "_s);
+        school().execute(u"DELETE FROM Telvo_Educator_DevNeeds WHERE StandardID = 1 AND CriteriaID = 1"_s);
+        if (!c.restore.isEmpty())
+            school().execute(c.restore);
+    }
 }
