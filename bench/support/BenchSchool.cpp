@@ -1,10 +1,10 @@
 #include "BenchSchool.h"
 
-#include "appraisal/shell/AddTelvoTables.h"
-#include "appraisal/shell/AppraisalSchema.h"
+#include "appraisal/shell/TelvoTemplate.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 
 #include <QApplication>
@@ -29,10 +29,13 @@ BenchSchool::BenchSchool()
     // The installation's own password strength: every open checks it.
     accounts = schooldb::buildGeneratedSchool(
         {gSchoolDbPath, settings::DatabasePassword(), db::VerifierStrength::Interactive}, options);
+    // The appraisal tables come as they come into a school: from the template
+    // beside the program, through the start-up's own step.
+    files::setProgramFolderForTesting(folder.path());
+    appraisal::BuildTelvoTemplate(folder.filePath(u"Telvo.mdb"_s));
+    appraisal::InstallTelvoTables();
     db::Connection school;
     school.open(gSchoolDbPath, settings::DatabasePassword());
-    if (!appraisal::SetUpTelvoTables(school).empty())
-        throw std::runtime_error("the appraisal tables could not be made");
     appraiserEdId = *accounts.back().linkId;
     seedAppraisals(school);
     seedScores(school);
@@ -102,10 +105,6 @@ void BenchSchool::seedScores(db::Connection& school) const
 
 void BenchSchool::seedNeeds(db::Connection& school) const
 {
-    for (const QString table : {u"Telvo_Educator_DevNeeds"_s, u"Telvo_Educator_DevNeeds_Subjects"_s}) {
-        for (const QString& statement : appraisal::CreateTableStatements(appraisal::TelvoTable(table)))
-            school.execute(statement);
-    }
     db::Transaction transaction(school);
     school.execute(u"INSERT INTO Telvo_Educator_DevNeeds SELECT DataYear, EdID, StandardID, CriteriaID, "
                    u"'Attend the cluster workshop on this item and apply it in class', 'HOD and educator', "

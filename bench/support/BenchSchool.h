@@ -16,7 +16,8 @@ class Connection;
 }
 
 // A generated school of 2,000 educators and 20,000 learners with the
-// appraisal tables, built once for every benchmark of the run: every
+// appraisal tables as the start-up adds them to a school (no keys, the
+// lookup indexes), built once for every benchmark of the run: every
 // educator has an appraiser and a resource person this year and last, a
 // work plan and descriptors; one profile-5 user appraises 200 educators.
 // Every educator has a year of scores of every rated item of its post
