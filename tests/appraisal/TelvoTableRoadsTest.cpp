@@ -47,9 +47,11 @@ const struct {
     {"Telvo_Educator_DevelopmentalNeeds", "", "DataYear EdID"},
 };
 
-std::map<QString, QString> expectedIndexes()
+// The keys and indexes of the set-up run, and the lookup index of each
+// per-educator table of the list.
+std::map<QString, QString> expectedIndexes(const QStringList& tables)
 {
-    std::map<QString, QString> indexes;
+    std::map<QString, QString> indexes = lookupIndexesOf(tables);
     for (const auto& entry : kKeys) {
         const QString table = QString::fromLatin1(entry.table);
         if (*entry.primaryKey != '\0')
@@ -58,14 +60,6 @@ std::map<QString, QString> expectedIndexes()
             indexes[table + u'_' + column] = table + u'(' + column + u')';
     }
     return indexes;
-}
-
-std::string listed(const std::map<QString, QString>& indexes)
-{
-    std::string text;
-    for (const auto& [name, description] : indexes)
-        text += name.toStdString() + " = " + description.toStdString() + "\n";
-    return text;
 }
 
 bool isEducatorTable(const db::Connection& database, const QString& table)
@@ -142,7 +136,7 @@ TEST_F(TelvoTableRoadsTest, SetUpRunMakesTheKeysAndIndexesOfTheSchema)
     QStringList expectedTables = kCopyOrder.mid(0, 18);
     expectedTables.sort();
     EXPECT_EQ(tablesOf(*school).join(u' ').toStdString(), expectedTables.join(u' ').toStdString());
-    EXPECT_EQ(listed(indexesOf(*school)), listed(expectedIndexes()));
+    EXPECT_EQ(listed(indexesOf(*school)), listed(expectedIndexes(expectedTables)));
 }
 
 TEST_F(TelvoTableRoadsTest, TemplateCopyAddsTheTwentyTablesWithoutKeysOrIndexes)
@@ -243,7 +237,7 @@ TEST_F(TelvoTableRoadsTest, SetUpRunOnCopiedTablesAddsTheKeysTheRowsAllowAndKeep
 
     runSetUp();
     const auto school = openSchool();
-    auto expected = expectedIndexes();
+    auto expected = expectedIndexes(kCopyOrder);
     expected.erase(u"Telvo_PM_CheckList_PrimaryKey"_s);
     EXPECT_EQ(listed(indexesOf(*school)), listed(expected));
     EXPECT_EQ(tablesOf(*school).size(), 20);

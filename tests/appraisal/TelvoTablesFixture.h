@@ -15,6 +15,37 @@
 
 #include <map>
 #include <memory>
+#include <string>
+
+// The lookup index each per-educator table of the list is to have, as
+// indexesOf gives it.
+inline std::map<QString, QString> lookupIndexesOf(const QStringList& tables)
+{
+    static const QStringList perEducator{
+        QStringLiteral("Telvo_Educator_Desc"),          QStringLiteral("Telvo_Educator_DevelopmentalNeeds"),
+        QStringLiteral("Telvo_Educator_FinalScore"),    QStringLiteral("Telvo_Educator_ResourcePerson"),
+        QStringLiteral("Telvo_Educator_SelfAppraisal"), QStringLiteral("Telvo_Educator_Workplan"),
+        QStringLiteral("Telvo_OverallRemarks"),         QStringLiteral("Telvo_PM_CheckList"),
+        QStringLiteral("Telvo_Educator_Appraisal"),     QStringLiteral("Telvo_Educator_CalcFinalScore"),
+        QStringLiteral("Telvo_Educator_Appraiser"),     QStringLiteral("Telvo_Educator_DevNeeds"),
+        QStringLiteral("Telvo_Educator_DevNeeds_Subjects"),
+    };
+    std::map<QString, QString> indexes;
+    for (const QString& table : tables) {
+        if (perEducator.contains(table))
+            indexes[table + QStringLiteral("_EdID_DataYear")] = table + QStringLiteral("(EdID,DataYear)");
+    }
+    return indexes;
+}
+
+// Indexes as indexesOf gives them, one a line, for readable failures.
+inline std::string listed(const std::map<QString, QString>& indexes)
+{
+    std::string text;
+    for (const auto& [name, description] : indexes)
+        text += name.toStdString() + " = " + description.toStdString() + "\n";
+    return text;
+}
 
 // A fresh, empty school database and the two roads that bring the appraisal
 // tables into it: the copy from the template that the build made, and the

@@ -2,6 +2,7 @@
 
 #include "appraisal/shell/AppraisalReferenceData.h"
 #include "appraisal/shell/AppraisalSchema.h"
+#include "appraisal/shell/LookupIndexes.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/Connection.h"
@@ -77,6 +78,7 @@ std::vector<SetUpFailure> SetUpTelvoTables(db::Connection& connection)
             failures.push_back({error.number(), table.name + u": "_s + error.description()});
         }
     }
+    AddLookupIndexes(connection);
     return failures;
 }
 

@@ -25,9 +25,11 @@ struct SetUpFailure {
 void RewriteReferenceTable(db::Connection& connection, const ReferenceTable& table);
 
 // Creates the eighteen tables of the set-up run with their keys and indexes,
-// then rewrites the seven reference tables. Existing tables keep their columns
-// and rows, and per-educator rows are never touched. Every step runs, whatever
-// failed before it; the failures that count are returned.
+// then rewrites the seven reference tables, and gives the per-educator tables
+// present their lookup indexes (AddLookupIndexes, which reports nothing).
+// Existing tables keep their columns and rows, and per-educator rows are
+// never touched. Every step runs, whatever failed before it; the failures
+// that count are returned.
 std::vector<SetUpFailure> SetUpTelvoTables(db::Connection& connection);
 
 // The set-up run on the school database connection, as the table set-up

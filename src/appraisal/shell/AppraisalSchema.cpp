@@ -102,6 +102,9 @@ constexpr TableSource kTables[] = {
      "", "", Family::PerEducator, Road::TemplateOnly},
 };
 
+// Every window reads a per-educator table one educator's year at a time.
+constexpr const char* kPerEducatorLookup = "EdID, DataYear";
+
 constexpr const char* kSetUpOrder[] = {
     "Telvo_CriteriaPL1to2",
     "Telvo_Criterias",
@@ -138,6 +141,8 @@ TableDef toTableDef(const TableSource& source)
     }
     table.primaryKey = nameList(source.primaryKey);
     table.indexes = nameList(source.indexes);
+    if (source.family == Family::PerEducator)
+        table.lookupIndex = nameList(kPerEducatorLookup);
     table.reference = source.family == Family::Reference;
     table.madeBySetUp = source.road == Road::SetUpAndTemplate;
     return table;
@@ -207,6 +212,15 @@ QStringList CreateTableStatements(const TableDef& table)
             db::quoteName(table.name + u'_' + column), quotedTable, db::quoteName(column));
     }
     return statements;
+}
+
+QString CreateLookupIndexStatement(const TableDef& table)
+{
+    if (table.lookupIndex.isEmpty())
+        return {};
+    return u"CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)"_s.arg(
+        db::quoteName(table.name + u'_' + table.lookupIndex.join(u'_')), db::quoteName(table.name),
+        columnList(table.lookupIndex));
 }
 
 }  // namespace appraisal

@@ -18,6 +18,7 @@ struct TableDef {
     std::vector<ColumnDef> columns;
     QStringList primaryKey;  // empty: no primary key
     QStringList indexes;     // one non-unique index per listed column
+    QStringList lookupIndex; // the columns of the one index the windows' reads go by; empty: none
     bool reference = false;  // fixed rows of the appraisal instrument
     bool madeBySetUp = true; // false: only the template brings the table
 };
@@ -37,5 +38,9 @@ QStringList TelvoSetUpTableOrder();
 // passes over an object that already exists, so they can run on a table that
 // came from the template.
 QStringList CreateTableStatements(const TableDef& table);
+
+// The statement that makes a table's lookup index, named <table>_<columns
+// joined by "_">, passing over one that exists; empty for a table without one.
+QString CreateLookupIndexStatement(const TableDef& table);
 
 }  // namespace appraisal

@@ -3,10 +3,13 @@
 #include "appraisal/shell/AddTelvoTables.h"
 #include "appraisal/shell/AppraisalReferenceData.h"
 #include "appraisal/shell/AppraisalSchema.h"
+#include "appraisal/shell/LookupIndexes.h"
+#include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/settings/Settings.h"
 
 #include <QDir>
 
@@ -44,6 +47,15 @@ void InstallTelvoTables()
     const TableCopyOutcome outcome = CopyMissingTelvoTables();
     if (!outcome.succeeded())
         throw db::DbError(outcome.errorNumber, outcome.errorDescription);
+    // The copy brings no index; a school whose tables came before the
+    // indexes did gets them at its next start.
+    try {
+        db::Connection school;
+        school.open(gSchoolDbPath, settings::DatabasePassword());
+        AddLookupIndexes(school);
+    } catch (const db::DbError&) {
+        // The indexes only make reads quicker; the copy has succeeded.
+    }
 }
 
 }  // namespace appraisal

@@ -20,7 +20,8 @@ void BuildTelvoTemplate(const QString& path);
 TableCopyOutcome CopyMissingTelvoTables();
 
 // The same, in the form the start-up window's installTables takes: a failure
-// is thrown as db::DbError; the tables added before it stay.
+// is thrown as db::DbError; the tables added before it stay. After a copy
+// that succeeded, the tables get their lookup indexes (AddLookupIndexes).
 void InstallTelvoTables();
 
 }  // namespace appraisal

@@ -1,8 +1,10 @@
 #include "appraisal/shell/AppraisalSchema.h"
 #include "appraisal/shell/TelvoMainStartup.h"
+#include "appraisal/shell/TelvoTemplate.h"
 #include "appraisal/shell/frmLogin.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frmSelectdatabase.h"
+#include "platform/db/Connection.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolBuilder.h"
@@ -110,6 +112,34 @@ TEST_F(TelvoStartupTest, ASignedInUserReachesTheRegister)
     login->cmdContinue->click();
     EXPECT_NE(visibleWindowNamed(QStringLiteral("frmTelvo_Educators")), nullptr);
     EXPECT_EQ(gUserID, QString::number(account.userId));
+}
+
+TEST_F(TelvoStartupTest, ASchoolThatCanOnlyBeReadOpensUnchangedWithItsNotice)
+{
+    // The tables came before their lookup indexes did, which cannot be made now.
+    gSchoolDbPath = schoolPath;
+    ASSERT_TRUE(appraisal::CopyMissingTelvoTables().succeeded());
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytesOf(schoolPath);
+
+    auto startup = MakeTelvoStartupWindow();
+    ASSERT_TRUE(startup->Form_Load());
+    startup->show();
+    startup->optNetDB->click();
+    startup->txtNetDBPath->setText(schoolPath);
+    db::setReadOnlyOpeningForTesting(true);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    startup->cmdNetDBOpen->click();
+    db::setReadOnlyOpeningForTesting(false);
+
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{
+                  QStringLiteral("The school database can only be read here: nothing you change can be saved.")});
+    EXPECT_NE(visibleWindowNamed(QStringLiteral("frmLogin")), nullptr);
+    EXPECT_EQ(bytesOf(schoolPath), before);
 }
 
 TEST_F(TelvoStartupTest, AFileThatIsNoSchoolDatabaseIsExplainedAndNothingIsStored)
