@@ -44,7 +44,10 @@ QByteArray bytesOf(const QString& path)
 // The text of every statement a connection runs while it lives, each once.
 class StatementLog {
 public:
-    explicit StatementLog(sqlite3* db) : m_db(db) { sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementLog::record, this); }
+    explicit StatementLog(sqlite3* db) : m_db(db)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementLog::record, this);
+    }
     ~StatementLog() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
     StatementLog(const StatementLog&) = delete;
     StatementLog& operator=(const StatementLog&) = delete;
@@ -92,7 +95,8 @@ int readsOf(const QString& sql, const QString& table)
 }
 int lookupSearchesOf(const QStringList& plan, const QString& table)
 {
-    const QRegularExpression search(u"^SEARCH \\S+ USING (COVERING )?INDEX %1_EdID_DataYear \\(EdID=\\? AND DataYear=\\?"_s.arg(table));
+    const QRegularExpression search(
+        u"^SEARCH \\S+ USING (COVERING )?INDEX %1_EdID_DataYear \\(EdID=\\? AND DataYear=\\?"_s.arg(table));
     int count = 0;
     for (const QString& step : plan)
         count += search.match(step).hasMatch() ? 1 : 0;
@@ -206,18 +210,23 @@ TEST_F(LookupIndexTest, TheWindowsReadOneEducatorsYearThroughItsLookupIndex)
     ASSERT_EQ(save.save(*school, {{slices[0], {}, {}}, {slices[1], {}, {}}, {slices[2], {}, {}}}),
               SaveOutcome::Saved);
 
-    int reads = 0;
+    QStringList read;
     for (const QString& sql : log.statements()) {
         const QStringList plan = planOf(school->handle(), sql);
         for (const QString& table : appraisal::TelvoTableNames()) {
-            if (appraisal::TelvoTable(table).lookupIndex.isEmpty())
+            if (appraisal::TelvoTable(table).lookupIndex.isEmpty() || readsOf(sql, table) == 0)
                 continue;
-            reads += readsOf(sql, table);
+            if (!read.contains(table))
+                read << table;
             EXPECT_EQ(lookupSearchesOf(plan, table), readsOf(sql, table))
                 << table.toStdString() << "\n" << sql.toStdString() << "\n" << plan.join(u'\n').toStdString();
         }
     }
-    EXPECT_GE(reads, 16) << log.statements().join(u'\n').toStdString();
+    read.sort();
+    EXPECT_EQ(read.join(u' ').toStdString(),
+              "Telvo_Educator_Appraisal Telvo_Educator_Appraiser Telvo_Educator_Desc Telvo_Educator_DevNeeds "
+              "Telvo_Educator_DevNeeds_Subjects Telvo_Educator_FinalScore Telvo_Educator_SelfAppraisal "
+              "Telvo_Educator_Workplan Telvo_PM_CheckList");
 }
 
 }  // namespace
