@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -261,6 +262,23 @@ TEST_F(SummativeScoreSheetWindowTest, ASchoolWithoutDetailsGetsItsMessageAndNoSh
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Error Loading School Info"_s});
     deliverDeletes();
     EXPECT_TRUE(sheets().empty()) << "the sheet that could not load is gone";
+}
+
+TEST_F(SummativeScoreSheetWindowTest, ScoresThatCannotBeReadAreReportedAndTheSheetStaysUsable)
+{
+    school().execute(u"DROP TABLE Telvo_Educator_FinalScore"_s);
+    signIn(fx::user::Principal);
+    dialogs().queueAnswer(Answer::Ok);
+    Sheet* sheet = show();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes()[0].title.startsWith(u"Error : "_s));
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"getScores Routine"_s));
+    expectSchoolDetails(*sheet);
+    EXPECT_EQ(sheet->totalsRow(), Sheet::FirstEducatorRow);
+    EXPECT_TRUE(sheet->gridSchoolSummary->isVisible()) << "the busy state ended";
+    EXPECT_FALSE(sheet->imgJob->isVisible());
+    EXPECT_TRUE(sheet->frameControls->isEnabled());
 }
 
 TEST_F(SummativeScoreSheetWindowTest, OneSheetOpensAndShowingItAgainBringsItForwardUnchanged)
