@@ -1,6 +1,7 @@
 #include "BenchSchool.h"
 
 #include "appraisal/shell/AddTelvoTables.h"
+#include "appraisal/shell/AppraisalSchema.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
@@ -35,6 +36,7 @@ BenchSchool::BenchSchool()
     appraiserEdId = *accounts.back().linkId;
     seedAppraisals(school);
     seedScores(school);
+    seedNeeds(school);
 }
 
 void BenchSchool::seedAppraisals(db::Connection& school) const
@@ -98,6 +100,29 @@ void BenchSchool::seedScores(db::Connection& school) const
     transaction.commit();
 }
 
+void BenchSchool::seedNeeds(db::Connection& school) const
+{
+    for (const QString table : {u"Telvo_Educator_DevNeeds"_s, u"Telvo_Educator_DevNeeds_Subjects"_s}) {
+        for (const QString& statement : appraisal::CreateTableStatements(appraisal::TelvoTable(table)))
+            school.execute(statement);
+    }
+    db::Transaction transaction(school);
+    school.execute(u"INSERT INTO Telvo_Educator_DevNeeds SELECT DataYear, EdID, StandardID, CriteriaID, "
+                   u"'Attend the cluster workshop on this item and apply it in class', 'HOD and educator', "
+                   u"'Term 3', ' ' FROM Telvo_Educator_Appraisal WHERE DataYear = ? AND AnnualAppraiser <= 2"_s,
+                   {BenchSchool::Year});
+    school.execute(u"INSERT INTO Telvo_Educator_DevNeeds SELECT ?, EdID, 9, 99, 'Gone', ' ', ' ', ' ' "
+                   u"FROM Educators"_s,
+                   {BenchSchool::Year});
+    school.execute(u"INSERT INTO Telvo_Educator_DevNeeds_Subjects SELECT ?1, t.EducatorId, o.SubjLocalID, "
+                   u"o.SubjID, 'Content gaps', 'Subject advisor support', 'Subject head', 'Term 2', ' ' "
+                   u"FROM EducatorSubjectsTaught AS t JOIN Subjects AS s ON s.Id = t.SubjectId "
+                   u"JOIN SubjectsOfficial AS o ON o.SubjID = s.OfficialSubjectID "
+                   u"WHERE t.DataYear = ?2 AND t.ConfidenceLevel < 3"_s,
+                   {BenchSchool::Year, QString::number(BenchSchool::Year)});
+    transaction.commit();
+}
+
 const schooldb::Account& BenchSchool::account(int userId) const
 {
     for (const schooldb::Account& account : accounts)
@@ -152,4 +177,54 @@ void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& number
         for (int col = 0; col < sqlite3_column_count(statement); ++col)
             benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
     sqlite3_finalize(statement);
+}
+
+void stepValues(sqlite3* db, const char* sql, const std::vector<SqlValue>& values)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        if (const auto* number = std::get_if<qint64>(&values[i]))
+            sqlite3_bind_int64(statement, index, *number);
+        else
+            sqlite3_bind_text(statement, index, std::get<std::string>(values[i]).c_str(), -1, SQLITE_TRANSIENT);
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int col = 0; col < sqlite3_column_count(statement); ++col)
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
+    sqlite3_finalize(statement);
+}
+
+void loadNeedsSql(sqlite3* db, qint64 edId, qint64 year, bool levels1to2)
+{
+    const std::string yearText = std::to_string(year);
+    stepValues(db, "SELECT * FROM Telvo_Educator_DevNeeds WHERE DataYear IS ? AND EdID IS ?", {year, edId});
+    stepValues(db, "SELECT * FROM Telvo_Educator_DevNeeds_Subjects WHERE DataYear IS ? AND EdID IS ?",
+               {year, edId});
+    // The reference table's name comes from code.
+    const std::string items =
+        QStringLiteral("SELECT a.StandardID, a.CriteriaID, 0, c.CriteriaLetter, c.Criteria, '', '', '', '' "
+                       "FROM Telvo_Educator_Appraisal AS a JOIN %1 AS c "
+                       "ON c.StandardID = a.StandardID AND c.CriteriaID = a.CriteriaID "
+                       "WHERE a.DataYear = ?1 AND a.EdID = ?2 AND a.AnnualAppraiser IN (1, 2) UNION "
+                       "SELECT d.StandardID, d.CriteriaID, 1, c.CriteriaLetter, c.Criteria, d.Action, "
+                       "d.Responsibility, d.Timeframe, d.Remarks FROM Telvo_Educator_DevNeeds AS d LEFT JOIN %1 "
+                       "AS c ON c.StandardID = d.StandardID AND c.CriteriaID = d.CriteriaID "
+                       "WHERE d.DataYear = ?1 AND d.EdID = ?2 ORDER BY 1, 2, 3")
+            .arg(levels1to2 ? u"Telvo_PerformanceCriterias"_s : u"Telvo_PerformanceCriteriasPL3to4"_s)
+            .toStdString();
+    stepValues(db, items.c_str(), {year, edId});
+    stepValues(db,
+               "SELECT o.SubjLocalID, o.SubjID, 0, s.Name, g.Name, '', '', '', '', '' "
+               "FROM EducatorSubjectsTaught AS t LEFT JOIN Subjects AS s ON s.Id = t.SubjectId "
+               "LEFT JOIN SubjectsOfficial AS o ON o.SubjID = s.OfficialSubjectID "
+               "LEFT JOIN SchoolGrades AS g ON g.ID = s.SubjectGrade "
+               "WHERE t.EducatorId = ?1 AND t.DataYear = ?2 AND t.ConfidenceLevel < 3 UNION "
+               "SELECT d.SubjLocalID, d.SubjOfficialID, 1, s.Name, g.Name, d.Topic, d.Action, d.Responsibility, "
+               "d.Timeframe, d.Remarks FROM Telvo_Educator_DevNeeds_Subjects AS d "
+               "LEFT JOIN SubjectsOfficial AS o ON o.SubjID = d.SubjOfficialID "
+               "LEFT JOIN Subjects AS s ON s.Id = d.SubjLocalID LEFT JOIN SchoolGrades AS g ON g.ID = s.SubjectGrade "
+               "WHERE d.EdID = ?1 AND d.DataYear = ?3 ORDER BY 1, 2, 3",
+               {edId, yearText, year});
 }

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -19,7 +21,10 @@ class Connection;
 // work plan and descriptors; one profile-5 user appraises 200 educators.
 // Every educator has a year of scores of every rated item of its post
 // level, its own and its appraiser's, with the final scores; the post level
-// 3 to 5 educators have chosen every descriptor.
+// 3 to 5 educators have chosen every descriptor. Every educator's
+// development needs of the year are stored as a user would have saved them:
+// one per item scored 1 or 2 and per subject taught with little confidence,
+// and one whose item has gone.
 struct BenchSchool {
     static constexpr int Educators = 2000;
     static constexpr int Year = 2026;
@@ -42,6 +47,7 @@ struct BenchSchool {
 private:
     void seedAppraisals(db::Connection& school) const;
     void seedScores(db::Connection& school) const;
+    void seedNeeds(db::Connection& school) const;
 };
 
 BenchSchool& benchSchool();
@@ -55,3 +61,11 @@ std::unique_ptr<db::Connection> openBenchSchool();
 // Runs one statement with whole-number parameters and reads every field of
 // every row, as a screen's load would.
 void stepThrough(sqlite3* db, const char* sql, const std::vector<qint64>& numbers);
+// The same with text parameters beside the numbers.
+using SqlValue = std::variant<qint64, std::string>;
+void stepValues(sqlite3* db, const char* sql, const std::vector<SqlValue>& values);
+
+// The raw SQL of the development-needs window's two needs loads for one
+// educator of the year: both stored slices taken, then the needs per rated
+// item (of post levels 1 to 2 or 3 to 5) and per subject read.
+void loadNeedsSql(sqlite3* db, qint64 edId, qint64 year, bool levels1to2);

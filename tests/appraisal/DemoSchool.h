@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ModDatabaseConnection.h"
+#include "platform/db/Connection.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolFileRequest.h"
 
@@ -19,4 +21,21 @@ inline void BuildDemoSchool(const QString& path)
                                               {QStringLiteral("appraiser"), QStringLiteral("Appraise#2026"), 5},
                                               {QStringLiteral("educator"), QStringLiteral("Educator#2026"), 6}};
     schooldb::buildRequestedSchool(request, settings::DatabasePassword());
+}
+
+// What a sign-in of a demo account leaves behind (its user ID, profile and
+// educator) on the school at gSchoolDbPath, with the data year the calendar
+// year. Gives the account's educator.
+inline qint64 SignInDemoAccount(const QString& userName)
+{
+    OpenConnection();
+    const db::Recordset account =
+        Db().query(QStringLiteral("SELECT UserID, ProfID, LinkID FROM GlobalSec WHERE UserName = ?"), {userName});
+    gUserID = account.text(QStringLiteral("UserID"));
+    gProfID = account.text(QStringLiteral("ProfID"));
+    gUserLinkID = account.text(QStringLiteral("LinkID"));
+    const qint64 educator = account.field(QStringLiteral("LinkID")).toLongLong();
+    CloseConnection();
+    gCurrentYear = gSystemYear;
+    return educator;
 }

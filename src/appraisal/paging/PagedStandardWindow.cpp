@@ -2,6 +2,7 @@
 
 #include "appraisal/register/RegisterRules.h"
 #include "common/QenExportGrid.h"
+#include "common/RecordCommands.h"
 #include "common/WindowBusy.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
@@ -29,21 +30,11 @@ constexpr int px(int twips) { return TwipsToPixels(twips); }
 
 constexpr int ControlFrameWidth = 1500;
 constexpr int FrameGap = 105;
-constexpr int ButtonWidth = 1245;
-constexpr int ButtonHeight = 375;
 constexpr int GapAboveSave = 670;
 constexpr int GapAboveExtraControl = 250;
 constexpr int GapBelowExtraControl = 60;
 // Rows 1 to 8 are the sheet's fixed rows; item rows start at row 9.
 constexpr int FirstItemRow = 9;
-
-QPushButton* commandButton(const QString& name, const QString& caption)
-{
-    QPushButton* button = CommandButton(name, caption);
-    // Captions may need more room than the design gave them, never less.
-    button->setMinimumSize(px(ButtonWidth), px(ButtonHeight));
-    return button;
-}
 
 // Runs one routine of the window, reporting what it throws under its label.
 bool reported(const PagedStandardConfig& config, const QString& procedure, const std::function<void()>& routine)
@@ -97,12 +88,12 @@ void PagedStandardWindow::buildControls()
     txtStandardID = NamedLabel(u"txtStandardID"_s, u"0"_s);
     lblStandardOf = NamedLabel(u"lblStandardOf"_s, u"  of  "_s);
     txtStandardMax = NamedLabel(u"txtStandardMax"_s, u"0"_s);
-    cmdNext = commandButton(u"cmdNext"_s, u"Next >>"_s);
-    cmdPrevious = commandButton(u"cmdPrevious"_s, u"<< Previous"_s);
-    cmdSave = commandButton(u"cmdSave"_s, u"Save"_s);
-    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s);
-    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s);
-    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s);
+    cmdNext = RecordCommandButton(u"cmdNext"_s, u"Next >>"_s);
+    cmdPrevious = RecordCommandButton(u"cmdPrevious"_s, u"<< Previous"_s);
+    cmdSave = RecordCommandButton(u"cmdSave"_s, u"Save"_s);
+    cmdExport = RecordCommandButton(u"cmdExport"_s, u"Export (Excel)"_s);
+    cmdPrint = RecordCommandButton(u"cmdPrint"_s, u"Print"_s);
+    cmdDone = RecordCommandButton(u"cmdDone"_s, u"Done"_s);
 
     auto* counter = new QHBoxLayout;
     counter->setSpacing(0);

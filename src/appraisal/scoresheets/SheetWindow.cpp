@@ -1,6 +1,7 @@
 #include "appraisal/scoresheets/SheetWindow.h"
 
 #include "common/DataRoutine.h"
+#include "common/RecordCommands.h"
 #include "common/WindowControls.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/CellBlock.h"
@@ -18,16 +19,6 @@ namespace {
 
 constexpr int px(int twips) { return TwipsToPixels(twips); }
 
-constexpr int ButtonWidth = 1245;
-constexpr int ButtonHeight = 375;
-
-QPushButton* commandButton(const QString& name, const QString& caption)
-{
-    QPushButton* button = CommandButton(name, caption);
-    // Captions may need more room than the design gave them, never less.
-    button->setMinimumSize(px(ButtonWidth), px(ButtonHeight));
-    return button;
-}
 
 }  // namespace
 
@@ -41,23 +32,12 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, QWidget* parent)
     sheet->setContentsMargins(px(120), px(design.gridTop), px(120), px(135));
     sheet->addWidget(m_grid);
 
-    frameControls = Named(new QGroupBox(this), u"frameControls"_s);
-    frameControls->setFixedWidth(px(design.controlFrameWidth));
-    cmdSave = commandButton(u"cmdSave"_s, u"Save"_s);
-    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s);
-    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s);
-    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s);
-    auto* buttons = new QVBoxLayout(frameControls);
-    buttons->setContentsMargins(px(120), px(120), px(120), px(120));
-    buttons->setSpacing(0);
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addSpacing(px(250));
-    buttons->addWidget(cmdExport);
-    buttons->addSpacing(px(125));
-    buttons->addWidget(cmdPrint);
-    buttons->addSpacing(px(125));
-    buttons->addWidget(cmdDone);
+    const RecordCommands commands = MakeRecordCommands(this, design.controlFrameWidth);
+    frameControls = commands.frame;
+    cmdSave = commands.save;
+    cmdExport = commands.exportExcel;
+    cmdPrint = commands.print;
+    cmdDone = commands.done;
 
     // The layout gives the sheet's frame what the command frame and the
     // margins leave, and nothing rather than a negative width.

@@ -14,13 +14,17 @@
 #include "platform/grid/GridSheet.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +43,8 @@ constexpr int HeadingRow2 = 6;
 constexpr int LastScoreCol = Sheet::FirstScoreCol + SummativeStandards - 1;  // K
 constexpr int LastCol = Sheet::ColCount;                                     // V
 constexpr int MinEducatorRowHeight = 1000;
+constexpr std::array<int, Sheet::ColCount> ColWidths = {480, 945, 1600, 570, 360, 360, 360, 360,  360, 360, 360,
+                                                        520, 525, 525,  1105, 0,  600, 1105, 480, 480, 525, 480};
 
 const QColor FirstLabelColour(255, 169, 128);
 const QColor LabelColour(255, 177, 140);
@@ -52,18 +58,6 @@ void text(grid::GridSheet& grid, int col, int row, int cols, int rows, const QSt
     grid.SetCellText(col, row, value);
     if (cols > 1 || rows > 1)
         grid.MergeCells(col, row, cols, rows);
-}
-
-void colour(grid::GridSheet& grid, int col, int row, int col2, int row2, const QColor& back)
-{
-    grid::CellBlock cells(grid, col, row, col2, row2);
-    cells->setCellBackColour(back);
-}
-
-void align(grid::GridSheet& grid, int col, int row, int col2, int row2, int hAlign)
-{
-    grid::CellBlock cells(grid, col, row, col2, row2);
-    cells->setCellHAlign(hAlign);
 }
 
 void numberCells(grid::GridSheet& grid, int col, int row, int col2, int row2, double maximum)
@@ -135,6 +129,8 @@ void frmTelvo_SummativeScoreSheet::buildControls()
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(cmdDone, &QPushButton::clicked, this, [this] { close(); });
+    // A number typed as a need counts in the totals, which may need more room.
+    connect(gridSchoolSummary, &grid::GridSheet::Change, this, [this] { fitNumberColumns(); });
 }
 
 bool frmTelvo_SummativeScoreSheet::Form_Load()
@@ -164,16 +160,16 @@ void frmTelvo_SummativeScoreSheet::SetupGrids()
     grid.setProtect(true);
     grid.setEditModeFlag(true);
     grid.setMeasureInTwips(2);
-    grid.setScrollBars(2);
+    // Both: the columns grow to show their totals whole, and on a narrow
+    // screen the last of them must stay within reach.
+    grid.setScrollBars(3);
     {
         grid::CellBlock all(grid, -1, -1, -1, -1);
         all->setCellType(grid::CellKind::StaticText);
         all->setCellLocked(true);
     }
-    const int widths[ColCount] = {480, 945, 1600, 570, 360, 360, 360, 360, 360, 360, 360,
-                                  520, 525, 525, 1105, 0,   600, 1105, 480, 480, 525, 480};
     for (int col = 1; col <= ColCount; ++col)
-        grid.setColWidth(col, widths[col - 1]);
+        grid.setColWidth(col, ColWidths[size_t(col - 1)]);
     grid.setColHidden(IdCol, true);
 
     setupHeader();
@@ -192,7 +188,7 @@ void frmTelvo_SummativeScoreSheet::SetupGrids()
 void frmTelvo_SummativeScoreSheet::setupHeader()
 {
     grid::GridSheet& grid = *gridSchoolSummary;
-    colour(grid, 1, 1, LastCol, HeadingRow2, LabelColour);
+    grid::SetBlockBackColour(grid, 1, 1, LastCol, HeadingRow2, LabelColour);
     text(grid, 1, 1, 2, 1, u"School:"_s);
     text(grid, 3, 1, 15, 1, QString());
     text(grid, 18, 1, 1, 1, u"Date:"_s);
@@ -214,14 +210,14 @@ void frmTelvo_SummativeScoreSheet::setupHeader()
     text(grid, 3, 4, 4, 1, QString());
     text(grid, 7, 4, 12, 1, u"Number of Educators paid by Department:"_s);
     text(grid, 19, 4, 4, 1, QString());
-    align(grid, 1, 1, LastCol, 4, grid::HAlign::Right);
+    grid::SetBlockHAlign(grid, 1, 1, LastCol, 4, grid::HAlign::Right);
     for (const auto& [col, row] : {std::pair{3, 1}, {19, 1}, {22, 1}, {3, 2}, {11, 2}, {19, 2}, {3, 3}, {11, 3},
                                    {19, 3}, {3, 4}, {19, 4}}) {
-        colour(grid, col, row, col, row, Qt::white);
-        align(grid, col, row, col, row, grid::HAlign::Left);
+        grid::SetBlockBackColour(grid, col, row, col, row, Qt::white);
+        grid::SetBlockHAlign(grid, col, row, col, row, grid::HAlign::Left);
     }
     for (int row = 1; row <= 4; ++row)
-        colour(grid, 1, row, 1, row, FirstLabelColour);
+        grid::SetBlockBackColour(grid, 1, row, 1, row, FirstLabelColour);
 
     text(grid, 1, HeadingRow1, 3, 1, QString());
     text(grid, 4, HeadingRow1, 1, 2, u"Post\nLevel"_s);
@@ -242,10 +238,10 @@ void frmTelvo_SummativeScoreSheet::setupHeader()
         grid::CellBlock postLevel(grid, 4, HeadingRow1, 4, HeadingRow1);
         postLevel->setCellMultiLine(true);
     }
-    align(grid, 1, HeadingRow1, LastCol, HeadingRow2, grid::HAlign::Centre);
-    align(grid, 3, HeadingRow2, 3, HeadingRow2, grid::HAlign::Left);
-    align(grid, NeedsCol, HeadingRow2, NeedsCol, HeadingRow2, grid::HAlign::Left);
-    colour(grid, NeedsCol, HeadingRow2, NeedsCol + 3, HeadingRow2, NeedsHeadingColour);
+    grid::SetBlockHAlign(grid, 1, HeadingRow1, LastCol, HeadingRow2, grid::HAlign::Centre);
+    grid::SetBlockHAlign(grid, 3, HeadingRow2, 3, HeadingRow2, grid::HAlign::Left);
+    grid::SetBlockHAlign(grid, NeedsCol, HeadingRow2, NeedsCol, HeadingRow2, grid::HAlign::Left);
+    grid::SetBlockBackColour(grid, NeedsCol, HeadingRow2, NeedsCol + 3, HeadingRow2, NeedsHeadingColour);
 }
 
 void frmTelvo_SummativeScoreSheet::setupTemplateRow()
@@ -258,7 +254,7 @@ void frmTelvo_SummativeScoreSheet::setupTemplateRow()
         name->setCellMultiLine(true);
         name->setCellMaxLength(1000);
     }
-    colour(grid, 4, row, 4, row, PostLevelColour);
+    grid::SetBlockBackColour(grid, 4, row, 4, row, PostLevelColour);
     numberCells(grid, FirstScoreCol, row, LastScoreCol, row, 99999999);
     text(grid, NeedsCol, row, 4, 1, QString());
     {
@@ -275,7 +271,11 @@ void frmTelvo_SummativeScoreSheet::setupTemplateRow()
         total->setCellBackColour(TotalColour);
         total->setCellFormula(u"sum(E#:P#)"_s);
     }
-    align(grid, PostCol, row, LastCol, row, grid::HAlign::Centre);
+    grid::SetBlockHAlign(grid, PostCol, row, LastCol, row, grid::HAlign::Centre);
+    {
+        grid::CellBlock post(grid, PostCol, row, PostCol, row);
+        post->setCellMultiLine(true);
+    }
 }
 
 void frmTelvo_SummativeScoreSheet::setupTotalsRow()
@@ -284,11 +284,11 @@ void frmTelvo_SummativeScoreSheet::setupTotalsRow()
     const int row = FirstEducatorRow;
     grid.setRowHeight(row, 285);
     text(grid, 1, row, 4, 1, u" TOTAL (For Balance purposes):"_s);
-    colour(grid, 1, row, 4, row, LabelColour);
-    align(grid, 1, row, 4, row, grid::HAlign::Right);
+    grid::SetBlockBackColour(grid, 1, row, 4, row, LabelColour);
+    grid::SetBlockHAlign(grid, 1, row, 4, row, grid::HAlign::Right);
     numberCells(grid, FirstScoreCol, row, TotalCol, row, 9999999);
-    colour(grid, TotalCol, row, TotalCol, row, TotalColour);
-    colour(grid, PostCol, row, PostCol, row, LabelColour);
+    grid::SetBlockBackColour(grid, TotalCol, row, TotalCol, row, TotalColour);
+    grid::SetBlockBackColour(grid, PostCol, row, PostCol, row, LabelColour);
     numberCells(grid, PermanentCol, row, LastCol, row, 9999999);
 }
 
@@ -331,6 +331,9 @@ bool frmTelvo_SummativeScoreSheet::getScores()
     });
     placeEducators(educators);
     placeTotals(static_cast<int>(educators.size()), CountAppointments(educators));
+    fitEducatorRows();
+    fitNumberColumns();
+    widenToSheet();
     return read;
 }
 
@@ -374,8 +377,60 @@ void frmTelvo_SummativeScoreSheet::placeEducators(const std::vector<SummativeEdu
         case Appointment::None:
             break;
         }
-        grid.setRowHeight(row, std::max(MinEducatorRowHeight, grid.RowTextHeight(row)));
         ++row;
+    }
+}
+
+void frmTelvo_SummativeScoreSheet::fitEducatorRows()
+{
+    // The name and the post are the texts of a row that wrap; the others are
+    // short or empty. Measured after the totals are placed: the first
+    // measure works out every formula of the sheet, once. A school has few
+    // posts, each measured once.
+    grid::GridSheet& grid = *gridSchoolSummary;
+    QHash<QString, int> postHeights;
+    for (int row = FirstEducatorRow; row < totalsRow(); ++row) {
+        grid.setCursorRow(row);
+        grid.setCursorCol(3);
+        int height = std::max(MinEducatorRowHeight, grid.CellTextHeight());
+        const QString post = grid.GetCellText(PostCol, row);
+        auto measured = postHeights.constFind(post);
+        if (measured == postHeights.constEnd()) {
+            grid.setCursorCol(PostCol);
+            measured = postHeights.insert(post, grid.CellTextHeight());
+        }
+        grid.setRowHeight(row, std::max(height, *measured));
+    }
+}
+
+void frmTelvo_SummativeScoreSheet::widenToSheet()
+{
+    // The window grows with the columns, as far as the screen allows.
+    int sheetTwips = 0;
+    for (int col = 1; col <= ColCount; ++col)
+        if (!gridSchoolSummary->ColHidden(col))
+            sheetTwips += gridSchoolSummary->ColWidth(col);
+    // A pixel a column for the rounding of each column's width.
+    const int missing = px(sheetTwips) + ColCount - gridSchoolSummary->view()->viewport()->width();
+    if (missing <= 0)
+        return;
+    int wanted = width() + missing;
+    if (const QScreen* shownOn = screen())
+        wanted = std::min(wanted, shownOn->availableGeometry().width());
+    resize(std::max(width(), wanted), height());
+}
+
+void frmTelvo_SummativeScoreSheet::fitNumberColumns()
+{
+    // The totals are the widest numbers of their columns; a column grows to
+    // show its total whole, with its decimals.
+    grid::GridSheet& grid = *gridSchoolSummary;
+    grid.setCursorRow(totalsRow());
+    for (int col = FirstScoreCol; col <= PermanentCol + 2; ++col) {
+        if (col == IdCol || col == PostCol)
+            continue;
+        grid.setCursorCol(col);
+        grid.setColWidth(col, std::max(ColWidths[size_t(col - 1)], grid.CellTextWidth()));
     }
 }
 

@@ -63,6 +63,9 @@ private:
     bool getScores();
     void placeEducators(const std::vector<SummativeEducator>& educators);
     void placeTotals(int educatorCount, const AppointmentCounts& counts);
+    void fitEducatorRows();
+    void fitNumberColumns();
+    void widenToSheet();
     void gridSetBorders(bool screenMode);
 
     void cmdPrint_Click();

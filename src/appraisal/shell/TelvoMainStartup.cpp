@@ -1,5 +1,6 @@
 #include "appraisal/shell/TelvoMainStartup.h"
 
+#include "appraisal/devneeds/DevNeedsWindows.h"
 #include "appraisal/register/PanelWindows.h"
 #include "appraisal/register/frmTelvo_Educators.h"
 #include "appraisal/scoresheets/ScoreSheetWindows.h"
@@ -31,6 +32,7 @@ std::unique_ptr<frmSelectdatabase> MakeTelvoStartupWindow()
     registerWorkplanWindows();
     registerAppraisalWindows();
     registerScoreSheetWindows();
+    registerDevNeedsWindows();
 
     StartupProgram program;
     program.productWord = ProductWord();

@@ -32,4 +32,16 @@ private:
     GridSheet& m_grid;
 };
 
+// One setting for every cell of a block, in one call.
+inline void SetBlockBackColour(GridSheet& grid, int col, int row, int col2, int row2, const QColor& colour)
+{
+    CellBlock cells(grid, col, row, col2, row2);
+    cells->setCellBackColour(colour);
+}
+inline void SetBlockHAlign(GridSheet& grid, int col, int row, int col2, int row2, int align)
+{
+    CellBlock cells(grid, col, row, col2, row2);
+    cells->setCellHAlign(align);
+}
+
 }  // namespace grid

@@ -121,4 +121,12 @@ int textHeightTwips(const CellFormat& format, const QString& text, int widthTwip
     return bounds.height() + 2 * CellPaddingTwips;
 }
 
+int textWidthTwips(const CellFormat& format, const QString& text)
+{
+    const QFontMetrics metrics(twipsFont(format));
+    const QRect unbounded(0, 0, 1 << 24, 1 << 24);
+    const int flags = textFlags(format) & ~Qt::TextWordWrap;
+    return metrics.boundingRect(unbounded, flags, displayText(format, text)).width() + 2 * CellPaddingTwips;
+}
+
 }  // namespace grid

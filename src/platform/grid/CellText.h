@@ -42,4 +42,8 @@ QString displayText(const CellFormat& format, const QString& text);
 // width takes when the cell is multi-line.
 int textHeightTwips(const CellFormat& format, const QString& text, int widthTwips);
 
+// Width in twips that the text, as the cell shows it, needs on one line
+// (its longest line when it has several).
+int textWidthTwips(const CellFormat& format, const QString& text);
+
 }  // namespace grid

@@ -662,6 +662,13 @@ int GridSheet::CellTextHeight() const
     return textHeightTwips(d->data.format(col, row), d->data.text(col, row), width);
 }
 
+int GridSheet::CellTextWidth() const
+{
+    const int col = d->readCol();
+    const int row = d->readRow();
+    return textWidthTwips(d->data.format(col, row), d->data.text(col, row));
+}
+
 int GridSheet::RowTextHeight(int row) const
 {
     int height = 0;

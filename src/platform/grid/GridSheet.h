@@ -163,6 +163,10 @@ public:
     // the row needs.
     int CellTextHeight() const;
     int RowTextHeight(int row) const;
+    // Width in twips that the cursor cell's text needs on one line, as it is
+    // shown (a number with its decimals), so that a column can grow to show
+    // it whole.
+    int CellTextWidth() const;
 
     // Borders on the given sides (Side bits) of every cell of the block.
     void SetCellBorders(int col, int row, int col2, int row2, int sides, const QColor& colour,

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -88,7 +89,9 @@ PrintLayout::PrintLayout(const SheetData& sheet, const SheetOptions& options, co
     const int gridHeight = m_area.height() - m_headerBand - m_footerBand;
     const int headerHeight = m_colHeaders ? sheet.rowHeight(0) : 0;
     m_rowPages = paginate(m_rows, true, int(gridHeight / m_scale) - headerHeight);
-    m_colPages = paginate(m_cols, false, int(m_area.width() / m_scale) - headerWidth);
+    // Rounded, not cut: a grid shrunk to the page's width must find the room
+    // of its whole width, or its last column goes onto a page of its own.
+    m_colPages = paginate(m_cols, false, int(std::lround(m_area.width() / m_scale)) - headerWidth);
 }
 
 int PrintLayout::pageCount() const { return int(m_rowPages.size() * m_colPages.size()); }

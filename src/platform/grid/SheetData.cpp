@@ -226,6 +226,7 @@ void SheetData::insertRows(int row, int count)
         else if (span.lastRow() >= row)
             span.rows += count;
     }
+    spansChanged();
     m_calc.invalidateAll();
 }
 
@@ -318,9 +319,18 @@ void SheetData::merge(int col, int row, int cols, int rows)
 
 const Span* SheetData::spanAt(int col, int row) const
 {
-    for (const Span& span : m_spans) {
-        if (span.contains(col, row))
-            return &span;
+    if (m_spans.empty() || row < 0 || row > rowCount())
+        return nullptr;
+    if (m_spansByRow.empty()) {
+        m_spansByRow.resize(m_rows.size());
+        for (size_t i = 0; i < m_spans.size(); ++i) {
+            for (int r = m_spans[i].row; r <= std::min(m_spans[i].lastRow(), rowCount()); ++r)
+                m_spansByRow[size_t(r)].push_back(int(i));
+        }
+    }
+    for (const int i : m_spansByRow[size_t(row)]) {
+        if (m_spans[size_t(i)].contains(col, row))
+            return &m_spans[size_t(i)];
     }
     return nullptr;
 }
@@ -377,6 +387,7 @@ void SheetData::sortRows(int col, bool ascending)
         }
     }
     m_spans = std::move(kept);
+    spansChanged();
     m_calc.invalidateAll();
 }
 
@@ -417,11 +428,13 @@ void SheetData::clipSpans()
             kept.push_back(span);
     }
     m_spans = std::move(kept);
+    spansChanged();
 }
 
 void SheetData::removeSpansOverlapping(const CellRange& range)
 {
     std::erase_if(m_spans, [&](const Span& span) { return overlaps(span, range); });
+    spansChanged();
 }
 
 }  // namespace grid

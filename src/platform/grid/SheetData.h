@@ -81,7 +81,8 @@ public:
 
     const std::vector<Span>& spans() const { return m_spans; }
     void merge(int col, int row, int cols, int rows);
-    // The span that covers the cell, or null.
+    // The span that covers the cell, or null. Looked up by row, so that a
+    // sheet of thousands of merged rows reads as fast as one without.
     const Span* spanAt(int col, int row) const;
 
     // First row from first to last whose text in col equals text; -1 if none.
@@ -120,6 +121,8 @@ private:
     // Spans shortened to the sheet's size; those left as one cell are dropped.
     void clipSpans();
     void removeSpansOverlapping(const CellRange& range);
+    // The spans changed: the row index is built again when next needed.
+    void spansChanged() { m_spansByRow.clear(); }
     // Brings the formula results up to date before the sheet is read.
     void calculate() const
     {
@@ -131,6 +134,8 @@ private:
     std::vector<Row> m_rows = std::vector<Row>(1);  // row 0: the column headers
     std::vector<Column> m_cols = std::vector<Column>(1);
     std::vector<Span> m_spans;
+    // Row -> the spans (indexes into m_spans) covering it; empty until needed.
+    mutable std::vector<std::vector<int>> m_spansByRow;
     mutable FormulaCalc m_calc;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appraisal/scoring/ScoringTestSchool.h"
-#include "appraisal/shell/AppraisalSchema.h"
+#include "appraisal/devneeds/NeedsTables.h"
 
 #include <QStringList>
 
@@ -13,11 +13,7 @@ protected:
     void SetUp() override
     {
         ScoringTestSchool::SetUp();
-        for (const QString table : {QStringLiteral("Telvo_Educator_DevNeeds"),
-                                    QStringLiteral("Telvo_Educator_DevNeeds_Subjects")}) {
-            for (const QString& statement : appraisal::CreateTableStatements(appraisal::TelvoTable(table)))
-                school().execute(statement);
-        }
+        CreateNeedsTables(school());
         gCurrentYear = QString::number(Year);
     }
 

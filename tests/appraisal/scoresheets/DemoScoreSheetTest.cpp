@@ -24,14 +24,7 @@ protected:
         gSchoolDbPath = tempPath(u"DemoSchool.mdb"_s);
         BuildDemoSchool(gSchoolDbPath);
         registerScoreSheetWindows();
-        OpenConnection();
-        const db::Recordset admin = Db().query(u"SELECT UserID, ProfID, LinkID FROM GlobalSec WHERE UserName = 'admin'"_s);
-        gUserID = admin.text(u"UserID"_s);
-        gProfID = admin.text(u"ProfID"_s);
-        gUserLinkID = admin.text(u"LinkID"_s);
-        m_admin = admin.field(u"LinkID"_s).toLongLong();
-        CloseConnection();
-        gCurrentYear = gSystemYear;
+        m_admin = SignInDemoAccount(u"admin"_s);
     }
     void TearDown() override
     {

@@ -1,78 +1,16 @@
 #pragma once
 
-#include "appraisal/register/RegisterTestSchool.h"
+#include "appraisal/register/EducatorWindowTestSchool.h"
 #include "appraisal/scoresheets/ScoreSheetWindows.h"
-#include "common/frm2012PrintGrids.h"
-#include "platform/print/PrinterList.h"
-#include "support/PdfReadBack.h"
-#include "support/ScriptedDialogs.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QPushButton>
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-
-// The test school signed in as a profile 3 user for the data year, with the
-// score-sheet windows registered; make() and open() give the window of the
-// register's command for an educator.
+// The per-educator window test school with the score-sheet windows
+// registered.
 template <typename Window, EducatorWindow Which>
-class SheetWindowTest : public RegisterTestSchool {
+class SheetWindowTest : public EducatorWindowTestSchool<Window, Which> {
 protected:
     void SetUp() override
     {
-        RegisterTestSchool::SetUp();
+        EducatorWindowTestSchool<Window, Which>::SetUp();
         registerScoreSheetWindows();
-        signIn(schooldb::fixture::user::Profile3);
-        gCurrentYear = QString::number(Year);
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        RegisterTestSchool::TearDown();
-    }
-
-    Window* make(long edId)
-    {
-        m_window = makeEducatorWindow(Which, edId, nullptr);
-        auto* window = dynamic_cast<Window*>(m_window.get());
-        EXPECT_NE(window, nullptr);
-        return window;
-    }
-    Window& open(long edId)
-    {
-        Window* window = make(edId);
-        window->show();
-        EXPECT_TRUE(window->isVisible());
-        return *window;
-    }
-
-private:
-    std::unique_ptr<QDialog> m_window;
 };
-
-// Presses the window's Print, prints from the print dialog to the PDF file
-// and closes the dialog; inspect first sees the dialog as the window preset
-// it. Gives the PDF's text.
-inline QString PrintToPdf(ScriptedDialogs& dialogs, QPushButton& print, const QString& pdf,
-                          const std::function<void(frm2012PrintGrids&)>& inspect = {})
-{
-    QTimer::singleShot(0, &print, [&] {
-        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        if (inspect)
-            inspect(*dialog);
-        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-        dialogs.queueAnswer(dialogs::Answer::Yes);
-        dialogs.queueFile(pdf);
-        dialog->cmdPrint->click();
-        dialog->cmdDone->click();
-    });
-    print.click();
-    dialogs.clear();
-    return pdfPageTexts(pdf).join(QStringLiteral("\n"));
-}

@@ -152,6 +152,15 @@ TEST_F(SummativeScoreSheetWindowTest, ShowsEveryListedEducatorWithScoresTotalsAn
     EXPECT_EQ(shown(*sheet, Sheet::PermanentCol + 2, totals), u"1.00"_s);
     EXPECT_EQ(cell(*sheet, Sheet::ColCount, totals), QString());
     EXPECT_TRUE(dialogs().boxes().empty());
+
+    // Every total shows whole, with its decimals.
+    grid::GridSheet& cells = *sheet->gridSchoolSummary;
+    cells.setCursorRow(totals);
+    for (int col = Sheet::FirstScoreCol; col <= Total; ++col) {
+        cells.setCursorCol(col);
+        if (col != Sheet::IdCol)
+            EXPECT_GE(cells.ColWidth(col), cells.CellTextWidth()) << col;
+    }
 }
 
 TEST_F(SummativeScoreSheetWindowTest, ANumberTypedAsANeedCountsInTheTotalsTextDoesNot)
@@ -172,6 +181,24 @@ TEST_F(SummativeScoreSheetWindowTest, ANumberTypedAsANeedCountsInTheTotalsTextDo
     type(*sheet, Needs, PrincipalRow, u"Mentoring on assessment"_s);
     EXPECT_EQ(number(*sheet, Total, PrincipalRow), 234);
     EXPECT_EQ(number(*sheet, Total, totals), 1320);
+}
+
+TEST_F(SummativeScoreSheetWindowTest, ARowGrowsToShowALongNameOrPostWhole)
+{
+    const QString longPost = u"Head of Department for the Foundation Phase and Acting Deputy Principal"_s;
+    school().execute(u"UPDATE Educators SET Actual = ? WHERE EdID IN (?, ?)"_s, {longPost, fx::HodA, fx::HodB});
+    school().execute(u"UPDATE Educators SET SName = ? WHERE EdID = ?"_s,
+                     {u"Mokoena Ramaphosa Vilakazi Dlamini Nkosi Mahlangu Sithole Mabuza Khoza Ngubane Zwane Shabangu"_s, fx::Principal});
+    Sheet* sheet = open(fx::user::Principal);
+    ASSERT_NE(sheet, nullptr);
+    const grid::GridSheet& grid = *sheet->gridSchoolSummary;
+    const int khumalo = Sheet::FirstEducatorRow + 4;
+    const int vanDerMerwe = Sheet::FirstEducatorRow + 5;
+    ASSERT_EQ(cell(*sheet, Sheet::PostCol, khumalo), longPost);
+    EXPECT_GT(grid.RowHeight(khumalo), 1000);
+    EXPECT_EQ(grid.RowHeight(vanDerMerwe), grid.RowHeight(khumalo));
+    EXPECT_GT(grid.RowHeight(PrincipalRow), 1000);
+    EXPECT_EQ(grid.RowHeight(Sheet::FirstEducatorRow), 1000) << "a short name and post keep the least height";
 }
 
 TEST_F(SummativeScoreSheetWindowTest, TheUsersRegisterListDecidesTheRowsAndTheDetailsStaySchoolWide)

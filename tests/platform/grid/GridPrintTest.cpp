@@ -147,6 +147,21 @@ TEST_F(GridPrintTest, PrintToFitShrinksAWideGridToThePageWidthDownTo60Percent)
     }
 }
 
+TEST_F(GridPrintTest, AGridShrunkToFitKeepsItsLastColumnOnThePage)
+{
+    // Whatever the width, a grid shrunk to the page's width fits it whole:
+    // the shrink's rounding never pushes the last column onto a page of its own.
+    noHeaders();
+    sheet.setRowCount(3);
+    sheet.setColCount(2);
+    sheet.setPrintToFit(true);
+    sheet.setColWidth(2, 1000);
+    for (int width = AreaWidth + 1; width <= AreaWidth * 10 / 6; width += 7) {
+        sheet.setColWidth(1, width - 1000);
+        EXPECT_EQ(countPages(), 1) << "a grid " << width << " twips wide";
+    }
+}
+
 TEST_F(GridPrintTest, DrawnPagesCarryTheCellTextsAndPageNumbers)
 {
     sheet.setColCount(10);

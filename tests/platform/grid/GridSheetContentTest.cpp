@@ -314,6 +314,33 @@ TEST_F(GridSheetContentTest, GrowingBeforeFixedRowsMovesThemWithTheirSpansAndRow
     EXPECT_FALSE(sheet.RowData(13).isValid());
 }
 
+TEST_F(GridSheetContentTest, SpansReadRightBetweenRowOperations)
+{
+    // Each read follows a change, so that a span looked up before the change
+    // cannot be answered from where it stood.
+    sheet.MergeCells(2, 2, 3, 1);
+    sheet.MergeCells(1, 3, 1, 2);
+    EXPECT_EQ(spanOf(sheet, 4, 2), (SpanInfo{2, 2, 3, 1}));
+    sheet.InsertRows(2, 1);
+    EXPECT_FALSE(spanOf(sheet, 4, 2));
+    EXPECT_EQ(spanOf(sheet, 4, 3), (SpanInfo{2, 3, 3, 1}));
+    EXPECT_EQ(spanOf(sheet, 1, 5), (SpanInfo{1, 4, 1, 2}));
+    sheet.DeleteRows(1, 1);
+    EXPECT_EQ(spanOf(sheet, 3, 2), (SpanInfo{2, 2, 3, 1}));
+    sheet.CopyCells(1, 2, 4, 2, 1, 6);
+    EXPECT_EQ(spanOf(sheet, 2, 6), (SpanInfo{2, 6, 3, 1}));
+    const int rows = sheet.RowCount();
+    sheet.setRowCount(rows + 5);
+    sheet.MergeCells(1, rows + 5, 2, 1);
+    EXPECT_EQ(spanOf(sheet, 2, rows + 5), (SpanInfo{1, rows + 5, 2, 1}));
+    sheet.ClearRange(1, 1, 4, 6, false);
+    EXPECT_FALSE(spanOf(sheet, 3, 2));
+    EXPECT_FALSE(spanOf(sheet, 2, 6));
+    EXPECT_EQ(spanOf(sheet, 2, rows + 5), (SpanInfo{1, rows + 5, 2, 1}));
+    sheet.setRowCount(rows);
+    EXPECT_FALSE(spanOf(sheet, 1, rows));
+}
+
 TEST_F(GridSheetContentTest, ABlockOfTemplateRowsCopiesWithTextsTagsAndColours)
 {
     // A five-row need block: a marker and a caption, then four labelled
@@ -395,6 +422,25 @@ TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
     EXPECT_LT(sheet.CellTextHeight(), wrapped);
     sheet.MergeCells(1, 3, 2, 1);
     EXPECT_LT(sheet.RowTextHeight(3), 2 * oneLine) << "the joined cells show (1, 3), which is empty";
+}
+
+TEST_F(GridSheetContentTest, TextWidthIsTheWidthOfTheTextAsShown)
+{
+    sheet.setCursorCol(2);
+    sheet.setCursorRow(4);
+    sheet.setCellType(grid::CellKind::Number);
+    sheet.setCellDecimals(0);
+    sheet.SetCellText(2, 4, u"7526"_s);
+    const int whole = sheet.CellTextWidth();
+    sheet.setCellDecimals(2);
+    const int decimals = sheet.CellTextWidth();
+    EXPECT_GT(decimals, whole) << "\"7526.00\" is wider than \"7526\"";
+    sheet.setCellType(grid::CellKind::StaticText);
+    sheet.setCellMultiLine(true);
+    sheet.SetCellText(2, 4, u"7526.00\n1"_s);
+    EXPECT_EQ(sheet.CellTextWidth(), decimals) << "the longest line counts";
+    sheet.setColWidth(2, 10);
+    EXPECT_EQ(sheet.CellTextWidth(), decimals) << "the column's width does not matter";
 }
 
 TEST_F(GridSheetContentTest, TheAboutBoxGoesThroughTheDialogSeam)

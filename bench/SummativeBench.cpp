@@ -1,0 +1,136 @@
+// The summative score sheet of a generated school of 2,000 educators, all
+// with final scores: the window's load with its formulas computed beside the
+// raw SQL that feeds it, and the recalculation after one changed cell.
+
+#include "support/BenchSchool.h"
+
+#include "appraisal/register/EducatorWindows.h"
+#include "appraisal/scoresheets/ScoreSheetWindows.h"
+#include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
+#include "common/ModDatabaseConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/grid/GridSheet.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using scoresheets::frmTelvo_SummativeScoreSheet;
+
+namespace {
+
+constexpr int Year = BenchSchool::Year;
+
+void signInForTheSheet(int which)
+{
+    BenchSchool::signIn(benchSchool().benchAccount(which));
+    gCurrentYear = gSystemYear = QString::number(Year);
+    registerScoreSheetWindows();
+}
+
+frmTelvo_SummativeScoreSheet* openSheet()
+{
+    showSummativeScoreSheet();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* sheet = qobject_cast<frmTelvo_SummativeScoreSheet*>(widget); sheet && sheet->isVisible())
+            return sheet;
+    throw std::runtime_error("the summative sheet did not open");
+}
+
+double grandTotal(const frmTelvo_SummativeScoreSheet& sheet)
+{
+    double total = 0;
+    sheet.gridSchoolSummary->GetCellNumber(frmTelvo_SummativeScoreSheet::TotalCol, sheet.totalsRow(), total);
+    return total;
+}
+
+void closeSheet(frmTelvo_SummativeScoreSheet* sheet)
+{
+    sheet->close();
+    CloseConnection();
+    settleEvents();
+}
+
+// Showing the sheet: the school's details, the scores of every listed
+// educator placed on the sheet, and the totals worked out.
+void BM_SummativeSheetLoad(benchmark::State& state)
+{
+    signInForTheSheet(static_cast<int>(state.range(0)));
+    int rows = 0;
+    for (auto _ : state) {
+        frmTelvo_SummativeScoreSheet* sheet = openSheet();
+        benchmark::DoNotOptimize(grandTotal(*sheet));
+        rows = sheet->totalsRow() - frmTelvo_SummativeScoreSheet::FirstEducatorRow;
+        state.PauseTiming();
+        closeSheet(sheet);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_SummativeSheetLoad)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(benchmark::kMillisecond);
+
+// The raw SQL of the same load, stepped through the SQLite C API on an open
+// connection: the school row, the principal, the count paid by the state,
+// the user's own educator and the scores of the listed educators.
+void BM_SummativeSheetLoadSql(benchmark::State& state)
+{
+    const schooldb::Account& account = benchSchool().benchAccount(static_cast<int>(state.range(0)));
+    const std::unique_ptr<db::Connection> connection = openBenchSchool();
+    const bool everyone = state.range(0) == 0;
+    const QByteArray scores =
+        QByteArray("SELECT e.EdID, e.SName, e.Initials, e.PersalNumber, e.Actual, e.NatureofApointment, e.PostLevel, "
+                   "f.StandardID, f.FinalScore FROM Telvo_Educator_FinalScore f INNER JOIN Educators e "
+                   "ON e.EdID = f.EdID WHERE e.Status = 'C' COLLATE NOCASE AND f.DataYear = ?1 "
+                   "AND e.EdID IN (SELECT EdID FROM Educators WHERE PostLevel IN ('01', '02', '03', '04', '05') "
+                   "AND Status = 'C'") +
+        (everyone ? QByteArray()
+                  : QByteArray(" AND (EdID = ?2 OR EdID IN (SELECT EdID FROM Telvo_Educator_Appraiser "
+                               "WHERE DataYear = ?1 AND Appraiser_Member = ?2))")) +
+        ") ORDER BY e.PostLevel COLLATE NOCASE DESC, e.SName COLLATE NOCASE, e.Initials COLLATE NOCASE, e.EdID, "
+        "f.StandardID, f.FinalScore";
+    sqlite3* db = connection->handle();
+    for (auto _ : state) {
+        stepThrough(db, "SELECT SchoolName, District, Circuit, EmisCode, TelCode1, Telephone1 FROM General_Info LIMIT 1",
+                    {});
+        stepThrough(db,
+                    "SELECT SName, Initials, Tel2, EmailAddress FROM Educators WHERE Status = 'C' COLLATE NOCASE "
+                    "AND Actual = 'Principal' COLLATE NOCASE ORDER BY EdID LIMIT 1",
+                    {});
+        stepThrough(db,
+                    "SELECT COUNT(*) FROM Educators WHERE Status = 'C' COLLATE NOCASE "
+                    "AND Remuneration = 'Paid by State' COLLATE NOCASE",
+                    {});
+        stepThrough(db, "SELECT [LinkID] AS MyField FROM [GlobalSec] WHERE LinkType = 1 AND UserID = ?",
+                    {account.userId});
+        stepThrough(db, scores.constData(),
+                    everyone ? std::vector<qint64>{Year} : std::vector<qint64>{Year, *account.linkId});
+    }
+}
+BENCHMARK(BM_SummativeSheetLoadSql)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(benchmark::kMillisecond);
+
+// One score changed on the full sheet, as the user's number typed into a
+// row's needs cell would: the row total, the column total and the grand
+// total are worked out again when the sheet is next read.
+void BM_SummativeRecalcAfterOneChange(benchmark::State& state)
+{
+    signInForTheSheet(0);
+    frmTelvo_SummativeScoreSheet* sheet = openSheet();
+    grid::GridSheet& grid = *sheet->gridSchoolSummary;
+    const int rows = sheet->totalsRow() - frmTelvo_SummativeScoreSheet::FirstEducatorRow;
+    int i = 0;
+    for (auto _ : state) {
+        grid.SetCellText(frmTelvo_SummativeScoreSheet::NeedsCol, frmTelvo_SummativeScoreSheet::FirstEducatorRow + i % rows,
+                         QString::number(i % 50));
+        benchmark::DoNotOptimize(grandTotal(*sheet));
+        ++i;
+    }
+    state.counters["rows"] = rows;
+    closeSheet(sheet);
+}
+BENCHMARK(BM_SummativeRecalcAfterOneChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

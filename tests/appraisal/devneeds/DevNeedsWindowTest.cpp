@@ -1,0 +1,409 @@
+#include "appraisal/devneeds/DevNeedsWindows.h"
+#include "appraisal/devneeds/NeedsTables.h"
+#include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
+#include "appraisal/register/EducatorWindowTestSchool.h"
+#include "common/ButtonMark.h"
+#include "platform/grid/CellBlock.h"
+#include "platform/grid/GridSheet.h"
+#include "support/XlrdReadBack.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace devneeds;
+namespace fx = schooldb::fixture;
+namespace Answer = dialogs::Answer;
+
+class DevNeedsWindowTest : public EducatorWindowTestSchool<frmTelvo_IdentifiedDevNeeds, EducatorWindow::DevelopmentNeeds> {
+protected:
+    void SetUp() override
+    {
+        EducatorWindowTestSchool::SetUp();
+        CreateNeedsTables(school());
+        registerDevNeedsWindows();
+    }
+
+    void score(int edId, int standard, int item, int annual)
+    {
+        school().execute(u"INSERT INTO Telvo_Educator_Appraisal (DataYear, EdID, StandardID, CriteriaID, "
+                         u"AnnualAppraiser) VALUES (?, ?, ?, ?, ?)"_s,
+                         {Year, edId, standard, item, annual});
+    }
+
+    // A need block as the needs sheets lay it out: marker and caption in
+    // the first row, locked; the texts below, editable unless the block is
+    // to be deleted.
+    static int addBlock(grid::GridSheet& grid, const NeedBlockLayout& layout, const QString& marker)
+    {
+        const int first = grid.RowCount() + 1;
+        const int last = layout.lastRowOfBlockAt(first);
+        grid.setRowCount(last);
+        {
+            grid::CellBlock block(grid, MarkerCol, first, EntryCol, last);
+            block->setCellType(grid::CellKind::StaticText);
+            block->setCellLocked(true);
+        }
+        if (StateOfMarker(marker) != NeedState::ToBeDeleted) {
+            grid::CellBlock texts(grid, EntryCol, first + 1, EntryCol, last);
+            texts->setCellType(grid::CellKind::EditText);
+            texts->setCellMultiLine(true);
+            texts->setCellLocked(false);
+        }
+        grid.SetCellText(MarkerCol, first, marker);
+        grid.SetCellText(EntryCol, first, u"caption"_s);
+        return first;
+    }
+    static std::vector<bool> hiddenRows(const grid::GridSheet& grid)
+    {
+        std::vector<bool> hidden;
+        for (int row = 1; row <= grid.RowCount(); ++row)
+            hidden.push_back(grid.RowHidden(row));
+        return hidden;
+    }
+    static bool yellow(const frmTelvo_IdentifiedDevNeeds& window) { return IsButtonMarked(window.cmdSave); }
+    static void type(grid::GridSheet& grid, int row, const QString& text)
+    {
+        grid.SetCellText(EntryCol, row, text);
+        Q_EMIT grid.Change(EntryCol, row);
+    }
+    static void press(grid::GridSheet& grid, int col, int row, int key)
+    {
+        grid.SetActiveCell(col, row);
+        Q_EMIT grid.KeyPress(key);
+    }
+};
+
+TEST_F(DevNeedsWindowTest, OpensWithTheSummaryOfThePostLevelAndEmptyNeedsTabs)
+{
+    const std::vector<std::pair<int, QString>> cases{{fx::SpecialEducator, u"gridEducatorAndScoresPL1"_s},
+                                                     {fx::HodA, u"gridEducatorAndScoresPL2"_s},
+                                                     {fx::DeputyA, u"gridEducatorAndScoresPL345"_s},
+                                                     {fx::PostLevel5, u"gridEducatorAndScoresPL345"_s}};
+    for (const auto& [edId, shown] : cases) {
+        frmTelvo_IdentifiedDevNeeds& window = open(edId);
+        EXPECT_EQ(window.windowTitle(), u"Telvo Instrument - Identified Developments Needs"_s);
+        for (grid::GridSheet* summary : {window.gridEducatorAndScoresPL1, window.gridEducatorAndScoresPL2,
+                                         window.gridEducatorAndScoresPL345}) {
+            EXPECT_EQ(summary->isVisible(), summary->objectName() == shown) << edId;
+            // The same sheet options on every summary, at the frame's left margin.
+            EXPECT_TRUE(summary->Protect());
+            EXPECT_EQ(summary->ScrollBars(), 3);
+            EXPECT_TRUE(summary->PrintInColour());
+            EXPECT_FALSE(summary->PrintUsedAreaOnly());
+            EXPECT_EQ(summary->GridLineColour(), QColor(Qt::white));
+            EXPECT_EQ(summary->PrintJobName(), window.windowTitle());
+            if (summary->isVisible())
+                EXPECT_EQ(summary->x(), window.SSTab1->x());
+        }
+        EXPECT_EQ(window.SSTab1->currentIndex(), 0);
+        EXPECT_EQ(window.SSTab1->tabText(0), u"* Performance Standard"_s);
+        EXPECT_EQ(window.SSTab1->tabText(1), u"Subject Needs"_s);
+        EXPECT_EQ(window.gridPS->RowCount(), 5);
+        EXPECT_EQ(hiddenRows(*window.gridPS), std::vector<bool>(5, true));
+        // HodA teaches five subjects of the fixture with little confidence.
+        const int subjectBlocks = edId == fx::HodA ? 5 : 0;
+        std::vector<bool> subjectRowsHidden(6 + 6 * subjectBlocks, false);
+        std::fill_n(subjectRowsHidden.begin(), 6, true);
+        EXPECT_EQ(hiddenRows(*window.gridSubjects), subjectRowsHidden);
+        for (const auto& legend : {window.chkRecPS, window.chkRecSubj}) {
+            EXPECT_TRUE(legend[0]->isChecked() && legend[1]->isChecked() && legend[2]->isChecked());
+            EXPECT_EQ(legend[1]->text(), u"Green = New Records"_s);
+        }
+        EXPECT_FALSE(yellow(window));
+        EXPECT_FALSE(window.chkSubjPerLine->isVisible());
+        EXPECT_EQ(window.SubjectSpacer, u" "_s);
+    }
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
+}
+
+TEST_F(DevNeedsWindowTest, AFailedLoadClosesTheWindowAfterItsOneMessage)
+{
+    // A principal at post level 1 with scores of standard 6, which that
+    // summary has no place for.
+    school().execute(u"UPDATE Educators SET Actual = 'Principal' WHERE EdID = ?"_s, {fx::RemedialEducator});
+    score(fx::RemedialEducator, 6, 1, 2);
+    const std::vector<std::pair<long, QString>> cases{
+        {99999, u"Error Loading Selected Educator"_s},
+        {fx::PostLevel06, u"Invalid PostLevel"_s},
+        {fx::PostLevelNull, u"Invalid PostLevel"_s},
+        {fx::PostLevelEmpty, u"Invalid PostLevel"_s},
+        {fx::RemedialEducator, u"Error Loading Educator Scores (Find Column)"_s}};
+    for (const auto& [edId, message] : cases) {
+        dialogs().queueAnswer(Answer::Ok);
+        EXPECT_EQ(make(edId)->exec(), QDialog::Rejected) << edId;
+        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{message}) << edId;
+        dialogs().clear();
+    }
+
+    // A loader that fails on the database: its error report, and nothing more.
+    school().execute(u"DROP TABLE SubjectSpecialisation"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    EXPECT_EQ(make(fx::HodA)->exec(), QDialog::Rejected);
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes()[0].title.startsWith(u"Error : "_s));
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"getEducatorData Routine"_s));
+    dialogs().clear();
+
+    // The educator's row that cannot be read: the load's own box.
+    school().execute(u"ALTER TABLE Educators RENAME COLUMN PersalNumber TO Persal"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    EXPECT_EQ(make(fx::HodA)->exec(), QDialog::Rejected);
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"Form Load Routine"_s);
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.startsWith(u"Error: "_s));
+    EXPECT_EQ(dialogs::Style::icon(dialogs().boxes()[0].style), dialogs::Style::Critical);
+    dialogs().clear();
+
+    // No school database to open.
+    gSchoolDbPath = tempPath(u"missing.mdb"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    dialogs().queueAnswer(Answer::Ok);
+    EXPECT_EQ(make(fx::HodA)->exec(), QDialog::Rejected);
+    ASSERT_FALSE(dialogs().prompts().empty());
+    EXPECT_EQ(dialogs().prompts().back(), u"Connection object is not initialized or could not be opened."_s);
+}
+
+TEST_F(DevNeedsWindowTest, OneSubjectPerLineAndBack)
+{
+    school().execute(u"INSERT INTO SubjectSpecialisation (Educatorid, Subjectid, TrainingYears) VALUES (?, ?, 2)"_s,
+                     {fx::Profile6Educator, fx::subject::SocialSciences5});
+    frmTelvo_IdentifiedDevNeeds& window = open(fx::Profile6Educator);
+    grid::GridSheet& summary = *window.gridEducatorAndScoresPL1;
+    EXPECT_TRUE(window.chkSubjPerLine->isVisible());
+    const QString joined = summary.GetCellText(2, 2);
+    EXPECT_EQ(joined, u"English Home Language,  Mathematics,  Social Sciences"_s);
+    const int oneLine = summary.RowHeight(2);
+
+    window.chkSubjPerLine->click();
+    EXPECT_EQ(summary.GetCellText(2, 2), u"English Home Language\r\nMathematics\r\nSocial Sciences"_s);
+    EXPECT_GT(summary.RowHeight(2), oneLine);
+    window.chkSubjPerLine->click();
+    EXPECT_EQ(summary.GetCellText(2, 2), joined);
+    EXPECT_EQ(summary.RowHeight(2), oneLine);
+
+    // The educator gone meanwhile: the text stays as it is.
+    school().execute(u"DELETE FROM Educators WHERE EdID = ?"_s, {fx::Profile6Educator});
+    dialogs().queueAnswer(Answer::Ok);
+    window.chkSubjPerLine->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Error Loading Selected Educator"_s});
+    EXPECT_EQ(summary.GetCellText(2, 2), joined);
+}
+
+TEST_F(DevNeedsWindowTest, LegendBoxesFilterTheBlocksOfTheirState)
+{
+    frmTelvo_IdentifiedDevNeeds& window = open(fx::HodA);
+    struct Case {
+        grid::GridSheet* grid;
+        const NeedBlockLayout& layout;
+        std::array<QCheckBox*, 3> boxes;
+    };
+    for (const Case& c : {Case{window.gridPS, PerItemBlocks, window.chkRecPS},
+                          Case{window.gridSubjects, PerSubjectBlocks, window.chkRecSubj}}) {
+        const int existing = addBlock(*c.grid, c.layout, QString());
+        const int added = addBlock(*c.grid, c.layout, u" New"_s);
+        const int gone = addBlock(*c.grid, c.layout, u" (To be Deleted)"_s);
+        const int other = addBlock(*c.grid, c.layout, u"New"_s);
+        auto blockHidden = [&](int first) {
+            std::vector<bool> rows;
+            for (int row = first; row <= c.layout.lastRowOfBlockAt(first); ++row)
+                rows.push_back(c.grid->RowHidden(row));
+            return rows;
+        };
+        const std::vector<bool> shown(c.layout.rowsPerBlock, false);
+        const std::vector<bool> hidden(c.layout.rowsPerBlock, true);
+
+        c.boxes[1]->click();
+        EXPECT_EQ(blockHidden(added), hidden);
+        EXPECT_EQ(blockHidden(existing), shown);
+        EXPECT_EQ(blockHidden(gone), shown);
+        c.boxes[0]->click();
+        c.boxes[2]->click();
+        EXPECT_EQ(blockHidden(existing), hidden);
+        EXPECT_EQ(blockHidden(gone), hidden);
+        EXPECT_EQ(blockHidden(other), shown);  // any other marker keeps its visibility
+        c.grid->setRowHidden(other, true);
+        c.boxes[1]->click();
+        EXPECT_EQ(blockHidden(added), shown);
+        EXPECT_TRUE(c.grid->RowHidden(other));
+        EXPECT_TRUE(c.grid->RowHidden(1));  // the template stays hidden
+        EXPECT_EQ(c.grid->GetCellText(EntryCol, existing), u"caption"_s);
+    }
+    // The boxes of one tab filter only their own sheet.
+    EXPECT_TRUE(window.gridPS->RowHidden(PerItemBlocks.firstBlockRow()));
+    window.chkRecSubj[0]->click();
+    EXPECT_TRUE(window.gridPS->RowHidden(PerItemBlocks.firstBlockRow()));
+    EXPECT_FALSE(window.gridSubjects->RowHidden(PerSubjectBlocks.firstBlockRow()));
+    EXPECT_FALSE(yellow(window));
+}
+
+TEST_F(DevNeedsWindowTest, OnlyTheUsersOwnTypingInAnOpenFieldMarksUnsaved)
+{
+    frmTelvo_IdentifiedDevNeeds& window = open(fx::HodA);
+    for (const auto& [grid, layout] : {std::pair{window.gridPS, PerItemBlocks},
+                                       std::pair{window.gridSubjects, PerSubjectBlocks}}) {
+        const int block = addBlock(*grid, layout, u" New"_s);
+        const int gone = addBlock(*grid, layout, u" (To be Deleted)"_s);
+        // Keys that never mark: below the blank or above "z", in a caption,
+        // in a label, in a block to be deleted.
+        const std::vector<std::tuple<int, int, int>> quiet{
+            {EntryCol, block + 1, 8},   {EntryCol, block + 1, 13},  {EntryCol, block + 1, 123},
+            {EntryCol, block + 1, 233}, {EntryCol, block, 'a'},     {MarkerCol, block + 1, 'a'},
+            {EntryCol, gone + 1, 'a'},  {EntryCol, 2, 'a'}};
+        for (const auto& [col, row, key] : quiet) {
+            press(*grid, col, row, key);
+            EXPECT_FALSE(yellow(window)) << col << ' ' << row << ' ' << key;
+        }
+        press(*grid, EntryCol, block + 1, ' ');
+        EXPECT_TRUE(yellow(window));
+        SetButtonMarked(window.cmdSave, false);
+        press(*grid, EntryCol, layout.lastRowOfBlockAt(block), 'z');
+        EXPECT_TRUE(yellow(window));
+        SetButtonMarked(window.cmdSave, false);
+
+        // A finished edit is cleaned in the cell itself and marks.
+        type(*grid, block + 2, u"\r\n  Attend a workshop \r\n"_s);
+        EXPECT_EQ(grid->GetCellText(EntryCol, block + 2), u"Attend a workshop"_s);
+        EXPECT_TRUE(yellow(window));
+        SetButtonMarked(window.cmdSave, false);
+        type(*grid, block + 3, u"One\r\nTwo\r\nThree"_s);
+        EXPECT_GT(grid->RowHeight(block + 3), grid->RowHeight(block + 2));
+        SetButtonMarked(window.cmdSave, false);
+    }
+}
+
+TEST_F(DevNeedsWindowTest, SaveAsksFirstAndSaysWhenThereIsNothingToSave)
+{
+    frmTelvo_IdentifiedDevNeeds& window = open(fx::HodA);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Nothing to Save."_s});
+    dialogs().clear();
+
+    const int block = addBlock(*window.gridSubjects, PerSubjectBlocks, u" New"_s);
+    type(*window.gridSubjects, block + 1, u"Fractions"_s);
+    window.SSTab1->setCurrentIndex(1);
+    dialogs().queueAnswer(Answer::No);
+    window.cmdSave->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Save Data\r\n\r\nAre you Sure"_s});
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"User Question?"_s);
+    EXPECT_TRUE(yellow(window));
+    EXPECT_EQ(window.SSTab1->currentIndex(), 0);
+    EXPECT_TRUE(window.frameGrid->isEnabled());
+    EXPECT_TRUE(window.frameControls->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    dialogs().clear();
+
+    // Done leaves unsaved edits without asking.
+    window.cmdDone->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
+}
+
+TEST_F(DevNeedsWindowTest, PrintAndExportTheSavedSummary)
+{
+    score(fx::HodA, 1, 1, 2);
+    score(fx::HodA, 6, 19, 4);
+    frmTelvo_IdentifiedDevNeeds& window = open(fx::HodA);
+
+    const int block = addBlock(*window.gridPS, PerItemBlocks, u" New"_s);
+    type(*window.gridPS, block + 1, u"Mentoring"_s);
+    for (QPushButton* button : {window.cmdPrint, window.cmdExport}) {
+        dialogs().queueAnswer(Answer::Ok);
+        button->click();
+        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"You must first save your Data."_s});
+        EXPECT_TRUE(dialogs().fileDialogs().empty());
+        dialogs().clear();
+    }
+    SetButtonMarked(window.cmdSave, false);
+
+    const QString file = tempPath(u"needs.xls"_s);
+    dialogs().queueFile(file);
+    window.cmdExport->click();
+    ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
+    EXPECT_TRUE(dialogs().fileDialogs()[0].fileName.contains(u" - Telvo Development Needs (Ed 1004)  - "_s))
+        << dialogs().fileDialogs()[0].fileName.toStdString();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
+    dialogs().clear();
+    ReadBook book;
+    readWithXlrd(file, &book);
+    EXPECT_EQ(book.sheetNames, QStringList{u"Identified  Development Needs"_s});
+    auto has = [&book](const QString& text) {
+        return std::any_of(book.cells.begin(), book.cells.end(), [&](const ReadCell& cell) {
+            return cell.text == text || (cell.kind == ReadCell::Kind::Number && QString::number(cell.number) == text);
+        });
+    };
+    for (const QString& text : {u"Educator:"_s, u"Total per PS"_s, u"PS 6"_s, u"Year:"_s, u"2026"_s, u"19"_s})
+        EXPECT_TRUE(has(text)) << text.toStdString();
+    EXPECT_FALSE(has(u"Mentoring"_s));
+    EXPECT_TRUE(window.SSTab1->isVisible());
+    EXPECT_TRUE(window.frameControls->isEnabled());
+
+    // An export that fails says so, and the window comes back as it was.
+    dialogs().queueFile(tempPath(u"no such folder/needs.xls"_s));
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdExport->click();
+    ASSERT_EQ(dialogs().prompts().size(), 1u);
+    EXPECT_TRUE(dialogs().prompts()[0].startsWith(u"Export did not succeed."_s));
+    dialogs().clear();
+    EXPECT_TRUE(window.SSTab1->isVisible());
+    EXPECT_TRUE(window.frameGrid->isEnabled());
+    EXPECT_TRUE(window.frameControls->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The post level is read at the click: any other than 1 and 2 prints the
+    // post level 3 to 5 summary.
+    school().execute(u"UPDATE Educators SET PostLevel = '07' WHERE EdID = ?"_s, {fx::HodA});
+    bool busySeen = false;
+    grid::GridSheet* printed = nullptr;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        printed = dialog->pGrid;
+        busySeen = !window.SSTab1->isVisible() && !window.frameGrid->isEnabled() &&
+                   QApplication::overrideCursor() != nullptr;
+        dialog->cmdDone->click();
+    });
+    window.cmdPrint->click();
+    EXPECT_EQ(printed, window.gridEducatorAndScoresPL345);
+    EXPECT_TRUE(busySeen);
+    EXPECT_TRUE(window.SSTab1->isVisible());
+    EXPECT_TRUE(window.frameGrid->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    school().execute(u"UPDATE Educators SET PostLevel = '02' WHERE EdID = ?"_s, {fx::HodA});
+    bool presetSeen = false;
+    const QString text = PrintToPdf(dialogs(), *window.cmdPrint, tempPath(u"needs.pdf"_s), [&](frm2012PrintGrids& dialog) {
+        presetSeen = dialog.pGrid == window.gridEducatorAndScoresPL2 && !dialog.pPrintGrid &&
+                     dialog.cboPrintPNo->currentText() == u"Bottom - Right"_s;
+    });
+    EXPECT_TRUE(presetSeen);
+    for (const QString& expected : {u"- Emis Number:"_s, u"Telvo Instrument - Development Needs"_s, u"2026/03/03"_s,
+                                    u"Summary of Scores"_s, u"Total per PS"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << '\n' << text.toStdString();
+}
+
+TEST_F(DevNeedsWindowTest, ATypedKeyInAnOpenFieldMarksTheWindowUnsaved)
+{
+    frmTelvo_IdentifiedDevNeeds& window = open(fx::HodA);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const int block = addBlock(*window.gridPS, PerItemBlocks, u" New"_s);
+    window.gridPS->view()->setFocus();
+    window.gridPS->SetActiveCell(EntryCol, block);  // the caption: locked
+    QTest::keyClick(QApplication::focusWidget(), 'a');
+    EXPECT_FALSE(yellow(window));
+    window.gridPS->SetActiveCell(EntryCol, block + 1);
+    QTest::keyClick(QApplication::focusWidget(), 'a');
+    EXPECT_TRUE(yellow(window));
+}

@@ -1,0 +1,34 @@
+#include "appraisal/register/EducatorWindows.h"
+#include "appraisal/shell/TelvoMainStartup.h"
+#include "common/frmSelectdatabase.h"
+#include "support/TestEnvironment.h"
+
+#include <QDialog>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// Every per-educator window the register can open has its factory once
+// TelvoMain's start-up has run.
+class EducatorWindowsAtStartupTest : public HollinTest {
+protected:
+    void TearDown() override
+    {
+        for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
+            registerEducatorWindow(static_cast<EducatorWindow>(i), {});
+        HollinTest::TearDown();
+    }
+};
+
+TEST_F(EducatorWindowsAtStartupTest, EveryKindOfTheRegisterHasItsWindow)
+{
+    std::vector<EducatorWindow> kinds;
+    for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
+        kinds.push_back(static_cast<EducatorWindow>(i));
+    for (EducatorWindow kind : kinds)
+        EXPECT_EQ(makeEducatorWindow(kind, 1001, nullptr), nullptr) << static_cast<int>(kind);
+    const std::unique_ptr<frmSelectdatabase> startup = MakeTelvoStartupWindow();
+    for (EducatorWindow kind : kinds)
+        EXPECT_NE(makeEducatorWindow(kind, 1001, nullptr), nullptr) << static_cast<int>(kind);
+}
