@@ -17,7 +17,7 @@ const QColor BorderColour = grid::fromWindowsColour(0x8000000B);
 
 constexpr int SubjectsRowHeight = 450;
 constexpr int SubjectsMaxLength = 5000;
-constexpr double ItemFontSize = 7;
+constexpr double SmallFontSize = 7;
 
 void merged(grid::GridSheet& grid, ColumnSpan span, int row, int rows = 1)
 {
@@ -141,9 +141,14 @@ void BuildSummaryGrid(grid::GridSheet& grid, const SummaryLayout& layout)
         all->setCellFontSize(8);
     }
     {
-        // Two-digit item numbers and scores fit the narrow item columns.
+        // Two-digit item numbers and scores fit the narrow item columns, and
+        // a persal number its four.
         grid::CellBlock items(grid, 2, Row::Item, layout.colCount, Row::Score);
-        items->setCellFontSize(ItemFontSize);
+        items->setCellFontSize(SmallFontSize);
+    }
+    {
+        grid::CellBlock persal(grid, PersalValueSpan.first, Row::Educator, PersalValueSpan.first, Row::Educator);
+        persal->setCellFontSize(SmallFontSize);
     }
     grid::SetBlockBackColour(grid, 1, Row::Educator, 1, Row::Subjects, LabelColour);
     grid::SetBlockBackColour(grid, 1, Row::Standard, 1, Row::Total, LabelColour);

@@ -349,6 +349,18 @@ TEST_F(DevNeedsWindowTest, PrintAndExportTheSavedSummary)
     EXPECT_TRUE(window.SSTab1->isVisible());
     EXPECT_TRUE(window.frameControls->isEnabled());
 
+    // An export that fails says so, and the window comes back as it was.
+    dialogs().queueFile(tempPath(u"no such folder/needs.xls"_s));
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdExport->click();
+    ASSERT_EQ(dialogs().prompts().size(), 1u);
+    EXPECT_TRUE(dialogs().prompts()[0].startsWith(u"Export did not succeed."_s));
+    dialogs().clear();
+    EXPECT_TRUE(window.SSTab1->isVisible());
+    EXPECT_TRUE(window.frameGrid->isEnabled());
+    EXPECT_TRUE(window.frameControls->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
     // The post level is read at the click: any other than 1 and 2 prints the
     // post level 3 to 5 summary.
     school().execute(u"UPDATE Educators SET PostLevel = '07' WHERE EdID = ?"_s, {fx::HodA});
