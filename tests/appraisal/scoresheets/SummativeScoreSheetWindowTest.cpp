@@ -1,11 +1,10 @@
+#include "appraisal/register/EducatorWindowTestSchool.h"
 #include "appraisal/scoresheets/ScoreSheetWindows.h"
 #include "appraisal/scoresheets/SummativeTestSchool.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "appraisal/shell/frmLogin.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
-#include "platform/print/PrinterList.h"
-#include "support/PdfReadBack.h"
 #include "support/XlrdReadBack.h"
 
 #include <QAbstractItemModel>
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -340,26 +338,18 @@ TEST_F(SummativeScoreSheetWindowTest, PrintsWithItsPresetsAndSolidBordersAfterwa
     EXPECT_EQ(grid.GetCellBorder(5, PrincipalRow, grid::Side::Left).style, grid::BorderStyle::Dot);
     EXPECT_EQ(grid.GetCellBorder(5, 1, grid::Side::Left).style, grid::BorderStyle::Solid);
 
-    const QString pdf = tempPath(u"summative.pdf"_s);
     bool presetSeen = false;
     grid::BorderStyle onPaper = grid::BorderStyle::None;
-    QTimer::singleShot(0, sheet, [&] {
-        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        presetSeen = dialog->pGrid == sheet->gridSchoolSummary && !dialog->pPrintGrid &&
-                     dialog->optSize[0]->isChecked() && dialog->optOrientation[0]->isChecked() &&
-                     dialog->optPrintToFit[1]->isChecked() && dialog->cboPrintPNo->currentText() == u"Bottom - Right"_s;
-        onPaper = grid.GetCellBorder(5, PrincipalRow, grid::Side::Left).style;
-        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-        dialogs().queueAnswer(Answer::Yes);
-        dialogs().queueFile(pdf);
-        dialog->cmdPrint->click();
-        dialog->cmdDone->click();
-    });
-    sheet->cmdPrint->click();
+    const QString text =
+        PrintToPdf(dialogs(), *sheet->cmdPrint, tempPath(u"summative.pdf"_s), [&](frm2012PrintGrids& dialog) {
+            presetSeen = dialog.pGrid == sheet->gridSchoolSummary && !dialog.pPrintGrid &&
+                         dialog.optSize[0]->isChecked() && dialog.optOrientation[0]->isChecked() &&
+                         dialog.optPrintToFit[1]->isChecked() &&
+                         dialog.cboPrintPNo->currentText() == u"Bottom - Right"_s;
+            onPaper = grid.GetCellBorder(5, PrincipalRow, grid::Side::Left).style;
+        });
     EXPECT_TRUE(presetSeen);
     EXPECT_EQ(onPaper, grid::BorderStyle::FineSolid);
-    const QString text = pdfPageTexts(pdf).join(u"\n"_s);
     for (const QString& expected :
          {u"Telvo Instrument - School Summative Score Sheet"_s, u"2026/03/03"_s, fx::SchoolName.toString(),
           u"Number of Educators paid by Department:"_s, u"Mokoena, T"_s, u"Shabalala, M"_s, u"234.00"_s,
