@@ -3,7 +3,6 @@
 #include "appraisal/scoresheets/ScoreSheetWindows.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "platform/grid/GridSheet.h"
-#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,13 +14,11 @@ namespace {
 
 // The demo school as the README's run command makes it, its summative sheet
 // opened by the admin, who sees every current educator.
-class DemoSummativeSheetTest : public HollinTest {
+class DemoSummativeSheetTest : public DemoSchoolTest {
 protected:
     void SetUp() override
     {
-        HollinTest::SetUp();
-        gSchoolDbPath = tempPath(u"DemoSchool.mdb"_s);
-        BuildDemoSchool(gSchoolDbPath);
+        DemoSchoolTest::SetUp();
         registerScoreSheetWindows();
         SignInDemoAccount(u"admin"_s);
     }
@@ -30,11 +27,10 @@ protected:
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<frmTelvo_SummativeScoreSheet*>(widget) != nullptr)
                 delete widget;
+        for (const EducatorWindow window : {EducatorWindow::ScoreSheets, EducatorWindow::Checklist})
+            registerEducatorWindow(window, {});
         registerSummativeScoreSheet({});
-        HollinTest::TearDown();
-        CloseConnection();
-        for (QString* identity : {&gSchoolDbPath, &gUserID, &gProfID, &gUserLinkID, &gCurrentYear})
-            identity->clear();
+        DemoSchoolTest::TearDown();
     }
 
     // The educators with final scores this year that the admin's list holds.
