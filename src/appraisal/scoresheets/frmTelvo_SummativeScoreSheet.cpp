@@ -140,6 +140,8 @@ bool frmTelvo_SummativeScoreSheet::Form_Load()
     SetupGrids();
     if (getSchoolData())
         return true;
+    // Shown modeless, a sheet that cannot load goes at once rather than
+    // waiting, hidden, for the next opening.
     closeWindow();
     return false;
 }
@@ -321,11 +323,13 @@ bool frmTelvo_SummativeScoreSheet::getSchoolData()
     return true;
 }
 
-bool frmTelvo_SummativeScoreSheet::getScores()
+void frmTelvo_SummativeScoreSheet::getScores()
 {
     const WindowBusy busy(frameGrid, frameControls, gridSchoolSummary, imgJob);
+    // After a failed read, reported, the sheet shows the school's details and
+    // no rows.
     std::vector<SummativeEducator> educators;
-    const bool read = RunDataRoutine(WindowName, u"getScores Routine"_s, [&educators](db::Connection& db) {
+    RunDataRoutine(WindowName, u"getScores Routine"_s, [&educators](db::Connection& db) {
         const SignedInUser user = SignedInUser::fromSignIn(UserOwnEducator(LeadingNumber(gUserID)));
         educators = ReadSummativeEducators(db, gCurrentYear.toLongLong(), RoleFilter(user).scope, user.ownEducatorId);
     });
@@ -334,7 +338,6 @@ bool frmTelvo_SummativeScoreSheet::getScores()
     fitEducatorRows();
     fitNumberColumns();
     widenToSheet();
-    return read;
 }
 
 void frmTelvo_SummativeScoreSheet::placeEducators(const std::vector<SummativeEducator>& educators)
