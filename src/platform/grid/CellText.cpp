@@ -72,11 +72,32 @@ QRect orientTextFrame(QPainter& painter, const QRect& rect, const CellFormat& fo
     return QRect(0, 0, rect.height(), rect.width());
 }
 
+namespace {
+
+// A whole number written as a number without decimals shows it: digits with
+// an optional minus, no leading zero, few enough digits to be exact.
+bool showsAsWritten(const QString& text)
+{
+    const qsizetype first = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype digits = text.size() - first;
+    if (digits < 1 || digits > 15 || (text.at(first) == u'0' && (digits > 1 || first == 1)))
+        return false;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (text.at(i) < u'0' || text.at(i) > u'9')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QString displayText(const CellFormat& format, const QString& text)
 {
     if (format.type == CellKind::CheckBox)
         return {};
     if ((format.type == CellKind::Number || format.formula) && !text.isEmpty()) {
+        if (format.decimals <= 0 && showsAsWritten(text))
+            return text;
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
         if (ok)

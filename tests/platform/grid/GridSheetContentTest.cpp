@@ -424,6 +424,35 @@ TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
     EXPECT_LT(sheet.RowTextHeight(3), 2 * oneLine) << "the joined cells show (1, 3), which is empty";
 }
 
+TEST(CellTextTest, NumberCellsShowTheirValueWithTheirDecimals)
+{
+    const struct {
+        const char16_t* stored;
+        int decimals;
+        const char16_t* shown;
+    } cases[] = {
+        {u"0", 0, u"0"},           {u"7", 0, u"7"},
+        {u"-12", 0, u"-12"},       {u"007", 0, u"7"},
+        {u"-0", 0, u"0"},          {u"-007", 0, u"-7"},
+        {u" 5", 0, u"5"},          {u"5 ", 0, u"5"},
+        {u"+5", 0, u"5"},          {u"1e3", 0, u"1000"},
+        {u"2.5", 0, u"3"},         {u"3.5", 0, u"4"},
+        {u"123456789012345", 0, u"123456789012345"},
+        {u"12345678901234567", 0, u"12345678901234568"},
+        {u"7526", 2, u"7526.00"},  {u"-3", 1, u"-3.0"},
+        {u"abc", 0, u"abc"},       {u"12a", 0, u"12a"},
+        {u"-", 0, u"-"},           {u"", 0, u""},
+    };
+    grid::CellFormat format;
+    format.type = grid::CellKind::Number;
+    for (const auto& c : cases) {
+        format.decimals = c.decimals;
+        const QString stored = QString::fromUtf16(c.stored);
+        EXPECT_EQ(grid::displayText(format, stored), QString::fromUtf16(c.shown))
+            << stored.toStdString() << " with " << c.decimals << " decimals";
+    }
+}
+
 TEST_F(GridSheetContentTest, TextWidthIsTheWidthOfTheTextAsShown)
 {
     sheet.setCursorCol(2);
