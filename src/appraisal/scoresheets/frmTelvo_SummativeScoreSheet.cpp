@@ -2,6 +2,7 @@
 
 #include "appraisal/register/RegisterQueries.h"
 #include "common/DataRoutine.h"
+#include "common/EditedSheetOptions.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
 #include "common/SignInNotice.h"
@@ -155,16 +156,10 @@ void frmTelvo_SummativeScoreSheet::SetupGrids()
     grid.setRowCount(FirstEducatorRow);
     grid.setShowColHeaders(false);
     grid.setShowRowHeaders(false);
-    grid.setPrintInColour(true);
-    grid.setPrintUsedAreaOnly(false);
-    grid.setPrintJobName(Caption);
     grid.setPrintGridLines(false);
-    grid.setProtect(true);
-    grid.setEditModeFlag(true);
-    grid.setMeasureInTwips(2);
-    // Both: the columns grow to show their totals whole, and on a narrow
-    // screen the last of them must stay within reach.
-    grid.setScrollBars(3);
+    // Both scroll bars: the columns grow to show their totals whole, and on
+    // a narrow screen the last of them must stay within reach.
+    ApplyEditedSheetOptions(grid, Caption, 3);
     {
         grid::CellBlock all(grid, -1, -1, -1, -1);
         all->setCellType(grid::CellKind::StaticText);

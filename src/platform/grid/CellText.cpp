@@ -20,9 +20,19 @@ const QString& defaultFontFamily()
 }
 constexpr double DefaultFontSize = 8.25;
 
+// "MS Sans Serif" is a bitmap font of another desktop that this one lacks;
+// its stand-in here would be a much wider font that cuts short labels, so
+// it is served by the grid's own font, whose widths come close to it.
+QString servedFamily(const QString& fontName)
+{
+    if (fontName.isEmpty() || fontName.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return defaultFontFamily();
+    return fontName;
+}
+
 QFont baseFont(const CellFormat& format)
 {
-    QFont font(format.fontName.isEmpty() ? defaultFontFamily() : format.fontName);
+    QFont font(servedFamily(format.fontName));
     font.setBold(format.bold);
     return font;
 }

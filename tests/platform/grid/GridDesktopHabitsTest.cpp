@@ -100,6 +100,18 @@ TEST_F(GridDesktopHabitsTest, TheHorizontalScrollBarStandsWhereTheSheetIsShown)
     EXPECT_EQ(sheet->view()->columnAt(sheet->view()->viewport()->width() - 1), 5);
 }
 
+// Sheets laid out in twips for "MS Sans Serif" must not cut their short
+// labels on a desktop that lacks that font.
+TEST_F(GridDesktopHabitsTest, AShortLabelInMsSansSerifFitsTheColumnItWasLaidOutFor)
+{
+    grid::CellFormat label;
+    label.fontName = u"MS Sans Serif"_s;
+    label.fontSize = 8.25;
+    label.bold = true;
+    const int padding = 4;
+    EXPECT_LE(QFontMetrics(grid::screenFont(label)).horizontalAdvance(u"Post Level:"_s) + padding, 1000 / 15);
+}
+
 // A sheet without a horizontal scroll bar gives the user no way back once it
 // has shifted sideways, so a wide cell that starts in view must not shift it.
 TEST_F(GridDesktopHabitsTest, ASheetWithoutAHorizontalBarStaysPutForAWideCellThatStartsInView)
