@@ -544,6 +544,33 @@ TEST_F(GridSheetContentTest, AFillOfManyCellsSendsOneChangeNotice)
     EXPECT_EQ(notices.count(), 2);
 }
 
+// Growing a sheet row by row, as the windows build their sheets, keeps one
+// notice gathering for every row written: the view hears of the new texts
+// once, and the rows it shows are the sheet's rows.
+TEST_F(GridSheetContentTest, ASheetGrownRowByRowSendsOneChangeNotice)
+{
+    QCoreApplication::sendPostedEvents();
+    QSignalSpy notices(sheet.view()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy headerNotices(sheet.view()->model(), &QAbstractItemModel::headerDataChanged);
+    const int first = sheet.RowCount() + 1;
+    for (int row = first; row < first + 50; ++row) {
+        sheet.setRowCount(row);
+        sheet.SetCellText(1, row, u"row %1"_s.arg(row));
+        sheet.SetCellText(0, row, u"h%1"_s.arg(row));
+    }
+    EXPECT_EQ(notices.count(), 0) << "nothing is told before the event loop turns";
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toModelIndex().row(), first - 1);
+    EXPECT_EQ(notices[0][1].toModelIndex().row(), first + 48);
+    EXPECT_EQ(headerNotices.count(), 1) << "one for the row headers";
+    EXPECT_EQ(sheet.view()->model()->rowCount(), first + 49);
+    EXPECT_EQ(sheet.view()->model()->index(first + 48, 0).data().toString(), u"row %1"_s.arg(first + 49));
+    EXPECT_EQ(sheet.view()->model()->headerData(first + 48, Qt::Vertical).toString(), u"h%1"_s.arg(first + 49));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(notices.count(), 1);
+}
+
 }  // namespace
 
 TEST_F(GridSheetContentTest, ACellBlockSetsItsCellsOnlyAndEndsBlockModeWithItsScope)
