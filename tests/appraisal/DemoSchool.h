@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolFileRequest.h"
+#include "support/TestEnvironment.h"
 
 #include <QString>
 
@@ -39,3 +40,22 @@ inline qint64 SignInDemoAccount(const QString& userName)
     gCurrentYear = gSystemYear;
     return educator;
 }
+
+// A test on the demo school, built in the test's folder; the sign-in's
+// identity is cleared afterwards.
+class DemoSchoolTest : public HollinTest {
+protected:
+    void SetUp() override
+    {
+        HollinTest::SetUp();
+        gSchoolDbPath = tempPath(QStringLiteral("DemoSchool.mdb"));
+        BuildDemoSchool(gSchoolDbPath);
+    }
+    void TearDown() override
+    {
+        HollinTest::TearDown();
+        CloseConnection();
+        for (QString* identity : {&gSchoolDbPath, &gUserID, &gProfID, &gUserLinkID, &gCurrentYear})
+            identity->clear();
+    }
+};

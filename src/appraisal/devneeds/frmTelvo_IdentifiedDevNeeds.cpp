@@ -3,6 +3,7 @@
 #include "appraisal/devneeds/NeedStateFilter.h"
 #include "appraisal/devneeds/ScoreSummaryGrid.h"
 #include "common/DataRoutine.h"
+#include "common/EditedSheetOptions.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
@@ -50,20 +51,6 @@ const std::array<QString, 3> LegendCaptions{u"Black = Existing Records"_s, u"Gre
 std::array<bool, 3> ticks(const std::array<QCheckBox*, 3>& boxes)
 {
     return {boxes[0]->isChecked(), boxes[1]->isChecked(), boxes[2]->isChecked()};
-}
-
-// Every sheet of the window prints in colour as a whole and is edited only
-// where its cells are unlocked.
-void applySheetOptions(grid::GridSheet& grid, const QString& jobName, int scrollBars)
-{
-    grid.setPrintInColour(true);
-    grid.setPrintUsedAreaOnly(false);
-    grid.setPrintJobName(jobName);
-    grid.setProtect(true);
-    grid.setEditModeFlag(true);
-    grid.setMeasureInTwips(2);
-    grid.setScrollBars(scrollBars);
-    grid.setTabMovesCell(true);
 }
 
 }  // namespace
@@ -286,11 +273,11 @@ void frmTelvo_IdentifiedDevNeeds::SetupGrids()
             grid::GridSheet& summary = *summaryGrid(family);
             // The post level 3 to 5 summary is wider than the frame: its
             // last standards are reached by scrolling across.
-            applySheetOptions(summary, windowTitle(), BothScrollBars);
+            ApplyEditedSheetOptions(summary, windowTitle(), BothScrollBars);
             summary.setGridLineColour(Qt::white);
         }
         for (grid::GridSheet* needs : {gridPS, gridSubjects}) {
-            applySheetOptions(*needs, windowTitle(), VerticalScrollBar);
+            ApplyEditedSheetOptions(*needs, windowTitle(), VerticalScrollBar);
             needs->setColCount(2);
             needs->setShowColHeaders(false);
             needs->setShowRowHeaders(false);

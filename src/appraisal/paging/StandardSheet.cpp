@@ -1,5 +1,6 @@
 #include "appraisal/paging/StandardSheet.h"
 
+#include "common/EditedSheetOptions.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 
@@ -13,17 +14,10 @@ void SetUpSheet(grid::GridSheet& grid, int colCount, const QString& printJobName
     grid.setRowCount(FixedRows);
     grid.setShowColHeaders(false);
     grid.setShowRowHeaders(false);
-    grid.setPrintInColour(true);
-    grid.setPrintUsedAreaOnly(false);
-    grid.setPrintJobName(printJobName);
     grid.setPrintGridLines(false);
-    grid.setProtect(true);
-    grid.setEditModeFlag(true);
-    grid.setMeasureInTwips(2);
     // Across as well: a sheet wider than the grid scrolls, and no column is
     // ever cut off.
-    grid.setScrollBars(3);
-    grid.setTabMovesCell(true);
+    ApplyEditedSheetOptions(grid, printJobName, 3);
     grid::CellBlock all(grid, 1, 1, colCount, FixedRows);
     all->setCellType(grid::CellKind::EditText);
     all->setCellMaxLength(60);

@@ -2,8 +2,29 @@
 
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowReader.h"
+
+#include <QVarLengthArray>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// "first second", converted once when both are stored as text.
+QString JoinedText(const db::RowReader& row, int first, int second)
+{
+    if (!row.isText(first) || !row.isText(second))
+        return row.text(first) + u" "_s + row.text(second);
+    const QByteArrayView a = row.utf8(first);
+    const QByteArrayView b = row.utf8(second);
+    QVarLengthArray<char, 128> joined;
+    joined.append(a.data(), a.size());
+    joined.append(' ');
+    joined.append(b.data(), b.size());
+    return QString::fromUtf8(joined.data(), joined.size());
+}
+
+}  // namespace
 
 std::optional<ListedEducatorsCondition> ListedEducators(ListScope scope, qint64 ownEducatorId, qint64 dataYear)
 {
@@ -29,16 +50,13 @@ std::vector<EducatorListRow> RegisterQueries::educatorList(ListScope scope, qint
     const std::optional<ListedEducatorsCondition> listed = ListedEducators(scope, ownEducatorId, dataYear);
     if (!listed)
         return {};
-    const db::Recordset rs = m_db.query(
+    std::vector<EducatorListRow> rows;
+    m_db.queryRows(
         u"SELECT DISTINCT EdID, [Key], IDNumber, Initials, SName, PersalNumber, PostLevel FROM Educators WHERE "_s +
             listed->sql + u" ORDER BY SName, Initials"_s,
-        listed->params);
-    std::vector<EducatorListRow> rows;
-    rows.reserve(static_cast<std::size_t>(rs.recordCount()));
-    for (const auto& row : rs.rows()) {
-        const auto text = [&row](int column) { return row[static_cast<std::size_t>(column)].toString(); };
-        rows.push_back({text(4) + u" "_s + text(3), text(2), text(5), text(6), text(0), text(1)});
-    }
+        listed->params, [&rows](const db::RowReader& row) {
+            rows.push_back({JoinedText(row, 4, 3), row.text(2), row.text(5), row.text(6), row.text(0), row.text(1)});
+        });
     return rows;
 }
 

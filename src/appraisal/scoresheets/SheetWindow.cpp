@@ -1,6 +1,7 @@
 #include "appraisal/scoresheets/SheetWindow.h"
 
 #include "common/DataRoutine.h"
+#include "common/EditedSheetOptions.h"
 #include "common/RecordCommands.h"
 #include "common/WindowControls.h"
 #include "common/modExtendedMsgBox.h"
@@ -69,14 +70,9 @@ void SetUpSheetOptions(grid::GridSheet& grid, int cols, int rows, int scrollBars
     grid.setRowCount(rows);
     grid.setShowColHeaders(false);
     grid.setShowRowHeaders(false);
-    grid.setPrintInColour(true);
-    grid.setPrintUsedAreaOnly(false);
     grid.setPrintGridLines(false);
-    grid.setProtect(true);
-    grid.setEditModeFlag(true);
-    grid.setMeasureInTwips(2);
-    grid.setScrollBars(scrollBars);
-    grid.setTabMovesCell(true);
+    // The window names the print job once its caption stands.
+    ApplyEditedSheetOptions(grid, QString(), scrollBars);
     grid.setGridLineColour(Qt::white);
     grid::CellBlock all(grid, -1, -1, -1, -1);
     all->setCellFontName(u"MS Sans Serif"_s);

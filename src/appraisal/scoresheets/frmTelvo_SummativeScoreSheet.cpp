@@ -2,6 +2,7 @@
 
 #include "appraisal/register/RegisterQueries.h"
 #include "common/DataRoutine.h"
+#include "common/EditedSheetOptions.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
 #include "common/SignInNotice.h"
@@ -140,6 +141,8 @@ bool frmTelvo_SummativeScoreSheet::Form_Load()
     SetupGrids();
     if (getSchoolData())
         return true;
+    // Shown modeless, a sheet that cannot load goes at once rather than
+    // waiting, hidden, for the next opening.
     closeWindow();
     return false;
 }
@@ -153,16 +156,10 @@ void frmTelvo_SummativeScoreSheet::SetupGrids()
     grid.setRowCount(FirstEducatorRow);
     grid.setShowColHeaders(false);
     grid.setShowRowHeaders(false);
-    grid.setPrintInColour(true);
-    grid.setPrintUsedAreaOnly(false);
-    grid.setPrintJobName(Caption);
     grid.setPrintGridLines(false);
-    grid.setProtect(true);
-    grid.setEditModeFlag(true);
-    grid.setMeasureInTwips(2);
-    // Both: the columns grow to show their totals whole, and on a narrow
-    // screen the last of them must stay within reach.
-    grid.setScrollBars(3);
+    // Both scroll bars: the columns grow to show their totals whole, and on
+    // a narrow screen the last of them must stay within reach.
+    ApplyEditedSheetOptions(grid, Caption, 3);
     {
         grid::CellBlock all(grid, -1, -1, -1, -1);
         all->setCellType(grid::CellKind::StaticText);
@@ -321,11 +318,13 @@ bool frmTelvo_SummativeScoreSheet::getSchoolData()
     return true;
 }
 
-bool frmTelvo_SummativeScoreSheet::getScores()
+void frmTelvo_SummativeScoreSheet::getScores()
 {
     const WindowBusy busy(frameGrid, frameControls, gridSchoolSummary, imgJob);
+    // After a failed read, reported, the sheet shows the school's details and
+    // no rows.
     std::vector<SummativeEducator> educators;
-    const bool read = RunDataRoutine(WindowName, u"getScores Routine"_s, [&educators](db::Connection& db) {
+    RunDataRoutine(WindowName, u"getScores Routine"_s, [&educators](db::Connection& db) {
         const SignedInUser user = SignedInUser::fromSignIn(UserOwnEducator(LeadingNumber(gUserID)));
         educators = ReadSummativeEducators(db, gCurrentYear.toLongLong(), RoleFilter(user).scope, user.ownEducatorId);
     });
@@ -334,7 +333,6 @@ bool frmTelvo_SummativeScoreSheet::getScores()
     fitEducatorRows();
     fitNumberColumns();
     widenToSheet();
-    return read;
 }
 
 void frmTelvo_SummativeScoreSheet::placeEducators(const std::vector<SummativeEducator>& educators)

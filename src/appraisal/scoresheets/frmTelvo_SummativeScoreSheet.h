@@ -60,7 +60,7 @@ private:
     void setupTemplateRow();
     void setupTotalsRow();
     bool getSchoolData();
-    bool getScores();
+    void getScores();
     void placeEducators(const std::vector<SummativeEducator>& educators);
     void placeTotals(int educatorCount, const AppointmentCounts& counts);
     void fitEducatorRows();

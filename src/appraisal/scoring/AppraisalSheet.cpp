@@ -1,6 +1,7 @@
 #include "appraisal/scoring/AppraisalSheet.h"
 
 #include "appraisal/scoring/ScoreRules.h"
+#include "common/EditedSheetOptions.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 
@@ -202,15 +203,8 @@ void Setup(grid::GridSheet& grid, const AppraisalVariant& variant)
     grid.setRowCount(TotalRow);
     grid.setShowColHeaders(false);
     grid.setShowRowHeaders(false);
-    grid.setPrintInColour(true);
-    grid.setPrintUsedAreaOnly(false);
-    grid.setPrintJobName(u"Telvo Instrument - Performance Appraisal"_s);
     grid.setPrintGridLines(false);
-    grid.setProtect(true);
-    grid.setEditModeFlag(true);
-    grid.setMeasureInTwips(2);
-    grid.setScrollBars(2);
-    grid.setTabMovesCell(true);
+    ApplyEditedSheetOptions(grid, u"Telvo Instrument - Performance Appraisal"_s, 2);
     {
         Block all(grid, 1, 1, ColCount, TotalRow);
         all->setCellType(grid::CellKind::EditText);

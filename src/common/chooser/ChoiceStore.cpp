@@ -1,6 +1,7 @@
 #include "common/chooser/ChoiceStore.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RowReader.h"
 #include "platform/db/SqlNames.h"
 
 using namespace Qt::StringLiterals;
@@ -29,12 +30,10 @@ std::vector<Entry> ChoiceStore::selected(const db::Connection& connection, qint6
                             .arg(db::quoteName(m_persons.keyColumn), db::quoteName(m_choices.table),
                                  db::quoteName(m_persons.table), db::quoteName(m_choices.memberColumn),
                                  db::quoteName(m_choices.ownerColumn));
-    db::Recordset rs = connection.query(sql, {owner, year});
     std::vector<Entry> entries;
-    for (; !rs.eof(); rs.moveNext()) {
-        entries.push_back({SelectedText(rs.text(u"SName"_s), rs.text(u"Initials"_s), isArchived(rs.text(u"Status"_s))),
-                           rs.field(u"PersonKey"_s).toLongLong()});
-    }
+    connection.queryRows(sql, {owner, year}, [&entries](const db::RowReader& row) {
+        entries.push_back({SelectedText(row.text(1), row.text(2), isArchived(row.text(3))), row.value(0).toLongLong()});
+    });
     return entries;
 }
 
@@ -56,10 +55,10 @@ std::vector<Entry> ChoiceStore::available(const db::Connection& connection, qint
                                                  db::quoteName(m_persons.keyColumn));
     params.push_back(owner);
     params.push_back(year);
-    db::Recordset rs = connection.query(sql, params);
     std::vector<Entry> entries;
-    for (; !rs.eof(); rs.moveNext())
-        entries.push_back({AvailableText(rs.text(u"SName"_s), rs.text(u"Initials"_s)), rs.field(u"PersonKey"_s).toLongLong()});
+    connection.queryRows(sql, params, [&entries](const db::RowReader& row) {
+        entries.push_back({AvailableText(row.text(1), row.text(2)), row.value(0).toLongLong()});
+    });
     return entries;
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -67,10 +68,16 @@ int highlightedRow(const QListWidget* list)
 void fillList(QListWidget* list, const std::vector<Entry>& entries, int highlight)
 {
     list->clear();
-    for (const Entry& entry : entries) {
-        auto* item = new QListWidgetItem(entry.text, list);
-        item->setData(Qt::UserRole, entry.key);
-    }
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    for (const Entry& entry : entries)
+        texts << entry.text;
+    // One insertion for the whole list; the keys are data that no view
+    // shows, so they are set without a change notice for every item.
+    list->addItems(texts);
+    const QSignalBlocker quiet(list->model());
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setData(Qt::UserRole, entries[static_cast<std::size_t>(row)].key);
     if (highlight >= 0)
         list->setCurrentRow(highlight);
     else

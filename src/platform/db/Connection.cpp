@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/IdleHandle.h"
 #include "platform/db/PasswordVerifier.h"
+#include "platform/db/RowReader.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/StatementCache.h"
 
@@ -99,26 +100,6 @@ int bindParams(sqlite3_stmt* statement, const Params& params)
     return SQLITE_OK;
 }
 
-Value columnValue(sqlite3_stmt* statement, int index)
-{
-    switch (sqlite3_column_type(statement, index)) {
-    case SQLITE_NULL:
-        return Value();
-    case SQLITE_INTEGER:
-        return Value(static_cast<qlonglong>(sqlite3_column_int64(statement, index)));
-    case SQLITE_FLOAT:
-        return Value(sqlite3_column_double(statement, index));
-    case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
-        return Value(QByteArray(data, sqlite3_column_bytes(statement, index)));
-    }
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        return Value(QString::fromUtf8(text, sqlite3_column_bytes(statement, index)));
-    }
-    }
-}
-
 [[noreturn]] void throwLastError(sqlite3* db)
 {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
@@ -174,7 +155,9 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
         sqlite3* db = nullptr;
         // URI names are on so that a file can be attached read-only; an
         // absolute path never reads as one.
-        const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+        // One thread uses a connection: the library need not lock it for every call.
+        const int flags =
+            (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
         const int rc = sqlite3_open_v2(utf8Path.constData(), &db, flags, nullptr);
         if (rc != SQLITE_OK) {
             sqlite3_close_v2(db);
@@ -306,6 +289,26 @@ void Connection::executeScript(const QString& sql)
 
 Recordset Connection::query(const QString& sql, const Params& params) const
 {
+    QStringList names;
+    std::vector<std::vector<Value>> rows;
+    queryRows(sql, params, [&names, &rows](const RowReader& row) {
+        std::vector<Value>& values = rows.emplace_back();
+        values.reserve(static_cast<std::size_t>(row.fieldCount()));
+        for (int i = 0; i < row.fieldCount(); ++i)
+            values.push_back(row.value(i));
+    }, &names);
+    return Recordset(std::move(names), std::move(rows));
+}
+
+void Connection::queryRows(const QString& sql, const Params& params,
+                           const std::function<void(const RowReader&)>& onRow) const
+{
+    queryRows(sql, params, onRow, nullptr);
+}
+
+void Connection::queryRows(const QString& sql, const Params& params,
+                           const std::function<void(const RowReader&)>& onRow, QStringList* fieldNames) const
+{
     requireOpen();
     StatementCache::Lease lease;
     prepareAndBind(*m_statements, lease, m_db, sql, params);
@@ -314,22 +317,19 @@ Recordset Connection::query(const QString& sql, const Params& params) const
     // before a change of the schema is prepared again by that step, and a
     // "SELECT *" may then have other columns.
     int rc = sqlite3_step(statement);
-    const int columnCount = sqlite3_column_count(statement);
-    QStringList names;
-    names.reserve(columnCount);
-    for (int i = 0; i < columnCount; ++i)
-        names << QString::fromUtf8(sqlite3_column_name(statement, i));
-    std::vector<std::vector<Value>> rows;
-    while (rc == SQLITE_ROW) {
-        std::vector<Value>& row = rows.emplace_back();
-        row.reserve(static_cast<std::size_t>(columnCount));
+    if (fieldNames != nullptr) {
+        const int columnCount = sqlite3_column_count(statement);
+        fieldNames->reserve(columnCount);
         for (int i = 0; i < columnCount; ++i)
-            row.push_back(columnValue(statement, i));
+            *fieldNames << QString::fromUtf8(sqlite3_column_name(statement, i));
+    }
+    const RowReader row(statement);
+    while (rc == SQLITE_ROW) {
+        onRow(row);
         rc = sqlite3_step(statement);
     }
     if (rc != SQLITE_DONE)
         throwLastError(m_db);
-    return Recordset(std::move(names), std::move(rows));
 }
 
 qint64 Connection::lastInsertRowId() const

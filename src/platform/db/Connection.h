@@ -6,11 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
 
 namespace db {
+
+class RowReader;
 
 // How strongly a new database's password verifier is hashed. Files for real
 // use take Interactive; throw-away test files may take Fast.
@@ -68,6 +71,10 @@ public:
     void executeScript(const QString& sql);
     // Runs a query and reads every row at once.
     Recordset query(const QString& sql, const Params& params = {}) const;
+    // Runs a query and hands each row to onRow as it is read, keeping none:
+    // for loads that put every value straight into a screen.
+    void queryRows(const QString& sql, const Params& params,
+                   const std::function<void(const RowReader&)>& onRow) const;
     qint64 lastInsertRowId() const;
 
     // Whether the schema ("main" or an attached alias) has a table of that
@@ -87,6 +94,8 @@ public:
 
 private:
     void requireOpen() const;
+    void queryRows(const QString& sql, const Params& params, const std::function<void(const RowReader&)>& onRow,
+                   QStringList* fieldNames) const;
 
     sqlite3* m_db = nullptr;
     QString m_path;

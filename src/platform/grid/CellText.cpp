@@ -20,9 +20,19 @@ const QString& defaultFontFamily()
 }
 constexpr double DefaultFontSize = 8.25;
 
+// "MS Sans Serif" is a bitmap font of another desktop that this one lacks;
+// its stand-in here would be a much wider font that cuts short labels, so
+// it is served by the grid's own font, whose widths come close to it.
+QString servedFamily(const QString& fontName)
+{
+    if (fontName.isEmpty() || fontName.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return defaultFontFamily();
+    return fontName;
+}
+
 QFont baseFont(const CellFormat& format)
 {
-    QFont font(format.fontName.isEmpty() ? defaultFontFamily() : format.fontName);
+    QFont font(servedFamily(format.fontName));
     font.setBold(format.bold);
     return font;
 }
@@ -72,11 +82,32 @@ QRect orientTextFrame(QPainter& painter, const QRect& rect, const CellFormat& fo
     return QRect(0, 0, rect.height(), rect.width());
 }
 
+namespace {
+
+// A whole number written as a number without decimals shows it: digits with
+// an optional minus, no leading zero, few enough digits to be exact.
+bool showsAsWritten(const QString& text)
+{
+    const qsizetype first = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype digits = text.size() - first;
+    if (digits < 1 || digits > 15 || (text.at(first) == u'0' && (digits > 1 || first == 1)))
+        return false;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (text.at(i) < u'0' || text.at(i) > u'9')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 QString displayText(const CellFormat& format, const QString& text)
 {
     if (format.type == CellKind::CheckBox)
         return {};
     if ((format.type == CellKind::Number || format.formula) && !text.isEmpty()) {
+        if (format.decimals <= 0 && showsAsWritten(text))
+            return text;
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
         if (ok)

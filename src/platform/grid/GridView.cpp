@@ -1,6 +1,7 @@
 #include "platform/grid/GridView.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace grid {
 
@@ -22,6 +23,16 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QTableView::currentChanged(current, previous);
     if (onCurrentChanged)
         onCurrentChanged(current, previous);
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    const int offset = horizontalScrollBar()->value();
+    const int left = index.isValid() ? columnViewportPosition(index.column()) : -1;
+    const bool startsInView = left >= 0 && left < viewport()->width();
+    QTableView::scrollTo(index, hint);
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && startsInView)
+        horizontalScrollBar()->setValue(offset);
 }
 
 }  // namespace grid

@@ -27,6 +27,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
+public:
+    // Without a horizontal scroll bar the user cannot scroll back, so a cell
+    // whose left edge is in view never shifts the sheet sideways to bring
+    // its right part in; a column that starts out of view still comes in.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 private:
     bool m_handlingKey = false;
 };

@@ -50,13 +50,64 @@ public:
         m_painter.setFont(found->second);
         m_current = key;
     }
+    // The painter's font was restored behind the fonts' back.
+    void forget() { m_current.reset(); }
+    // The height one line of the cell's text takes, with the room between lines.
+    int lineSpacing(const CellFormat& format)
+    {
+        const FontKey key{format.fontName, format.fontSize, format.bold};
+        auto found = m_spacings.find(key);
+        if (found == m_spacings.end())
+            found = m_spacings.emplace(key, QFontMetrics(twipsFont(format)).lineSpacing()).first;
+        return found->second;
+    }
 
 private:
     using FontKey = std::tuple<QString, double, bool>;
 
     QPainter& m_painter;
     std::map<FontKey, QFont> m_fonts;
+    std::map<FontKey, int> m_spacings;
     std::optional<FontKey> m_current;
+};
+
+// Texts of one line that fit their row's height can stick out of their cell
+// only sideways: they are gathered by column and drawn inside one clip of
+// the column, since a clip of its own for every cell costs a printer's
+// device a change of its state each time.
+class PrintLayout::ColumnTexts {
+public:
+    void add(const QRect& inner, const CellFormat& format, QString shown, const QColor& ink)
+    {
+        m_columns[{inner.left(), inner.width()}].push_back({inner, &format, std::move(shown), ink});
+    }
+
+    void draw(QPainter& painter, PageFonts& fonts) const
+    {
+        for (const auto& [column, texts] : m_columns) {
+            QRect strip;
+            for (const Text& text : texts)
+                strip |= text.inner;
+            painter.save();
+            painter.setClipRect(strip, Qt::IntersectClip);
+            for (const Text& text : texts) {
+                fonts.use(*text.format);
+                painter.setPen(text.ink);
+                painter.drawText(text.inner, textFlags(*text.format) | Qt::TextDontClip, text.shown);
+            }
+            painter.restore();
+            fonts.forget();
+        }
+    }
+
+private:
+    struct Text {
+        QRect inner;
+        const CellFormat* format;
+        QString shown;
+        QColor ink;
+    };
+    std::map<std::pair<int, int>, std::vector<Text>> m_columns;  // by left edge and width
 };
 
 PrintLayout::PrintLayout(const SheetData& sheet, const SheetOptions& options, const QRect& areaTwips)
@@ -180,10 +231,11 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
     // Headers first: the column headers along the top, the row headers down
     // the left, each framed by a fine line.
     PageFonts fonts(painter);
+    ColumnTexts columnTexts;
     std::vector<QRect> headerRects;
     auto drawHeader = [&](const QRect& rect, int col, int row) {
         drawCell(painter, fonts, rect, m_sheet.format(col, row),
-                 headerText(m_sheet, col, row, m_options.colHeaderMode, m_options.rowHeaderMode));
+                 headerText(m_sheet, col, row, m_options.colHeaderMode, m_options.rowHeaderMode), &columnTexts);
         headerRects.push_back(rect);
     };
     if (m_colHeaders) {
@@ -236,9 +288,12 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
         }
     }
 
-    for (const PlacedArea& placed : areas)
+    for (const PlacedArea& placed : areas) {
+        const bool oneCell = placed.area.cols == 1 && placed.area.rows == 1;
         drawCell(painter, fonts, placed.rect, m_sheet.format(placed.area.col, placed.area.row),
-                 m_sheet.text(placed.area.col, placed.area.row));
+                 m_sheet.text(placed.area.col, placed.area.row), oneCell ? &columnTexts : nullptr);
+    }
+    columnTexts.draw(painter, fonts);
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(gridLinePen());
@@ -273,7 +328,7 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
 }
 
 void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rect, const CellFormat& format,
-                           const QString& text) const
+                           const QString& text, ColumnTexts* columnTexts) const
 {
     if (m_options.printInColour && format.backColour.isValid() && format.backColour != QColor(Qt::white))
         painter.fillRect(rect, format.backColour);
@@ -297,9 +352,15 @@ void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rec
         return;
     }
 
-    const QString shown = displayText(format, text);
+    QString shown = displayText(format, text);
     if (shown.isEmpty())
         return;
+    const QRect inner = rect.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
+    if (columnTexts != nullptr && !format.multiLine && format.orientation != TextOrientation::Upward
+        && fonts.lineSpacing(format) <= inner.height()) {
+        columnTexts->add(inner, format, std::move(shown), ink);
+        return;
+    }
     fonts.use(format);
     const int flags = textFlags(format);
     painter.setPen(ink);
@@ -311,7 +372,6 @@ void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rec
         painter.restore();
         return;
     }
-    const QRect inner = rect.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
     // One layout of the text: drawing clips a text that does not fit to the
     // inner rectangle by itself, which lies inside the cell.
     painter.drawText(inner, flags, shown);

@@ -32,6 +32,7 @@ public:
 
 private:
     class PageFonts;
+    class ColumnTexts;
     struct Band {
         size_t first = 0;  // index into m_rows or m_cols
         size_t last = 0;   // exclusive
@@ -44,8 +45,10 @@ private:
     int pageTextHeight() const;
     void drawPageText(QPainter& painter, const QString& codes, const QRect& band, int page) const;
     void drawCells(QPainter& painter, const Band& rows, const Band& cols) const;
+    // With columnTexts, a text that can stick out of the cell only sideways
+    // is left to it for drawing; otherwise the cell is drawn whole.
     void drawCell(QPainter& painter, PageFonts& fonts, const QRect& rect, const CellFormat& format,
-                  const QString& text) const;
+                  const QString& text, ColumnTexts* columnTexts = nullptr) const;
 
     const SheetData& m_sheet;
     const SheetOptions& m_options;

@@ -123,7 +123,18 @@ void SheetModel::cellsChanged(const CellRange& range)
         return;
     }
     m_changed = range;
-    QMetaObject::invokeMethod(this, &SheetModel::notifyChanges, Qt::QueuedConnection);
+    // One posted call a turn of the event loop: a notice given early, before
+    // a change of shape, leaves the call posted for the changes after it.
+    if (m_noticePosted)
+        return;
+    m_noticePosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_noticePosted = false;
+            notifyChanges();
+        },
+        Qt::QueuedConnection);
 }
 
 void SheetModel::notifyChanges()
@@ -154,8 +165,11 @@ void SheetModel::headersChanged()
 
 void SheetModel::beginRowCountChange(int newCount)
 {
-    notifyChanges();
+    // The cells a gathering notice names still exist when the sheet grows:
+    // the notice goes on gathering. Before a cut it goes out while they do.
     const int count = m_sheet.rowCount();
+    if (newCount < count)
+        notifyChanges();
     if (newCount > count) {
         m_pending = Change::Insert;
         beginInsertRows({}, count, newCount - 1);
@@ -176,8 +190,9 @@ void SheetModel::endRowCountChange()
 
 void SheetModel::beginColCountChange(int newCount)
 {
-    notifyChanges();
     const int count = m_sheet.colCount();
+    if (newCount < count)
+        notifyChanges();
     if (newCount > count) {
         m_pending = Change::Insert;
         beginInsertColumns({}, count, newCount - 1);

@@ -33,8 +33,8 @@ public:
 
     // Announcements of the program's own changes to the sheet. Changes of
     // texts and settings gather into one notice, given when control returns
-    // to the event loop or before the sheet's shape changes: a fill of many
-    // cells costs one notice, not one a cell.
+    // to the event loop or before the sheet is cut: a fill of many cells
+    // costs one notice, not one a cell.
     void cellsChanged(const CellRange& range);
     void headersChanged();
     void beginRowCountChange(int newCount);
@@ -56,6 +56,7 @@ private:
     SheetData& m_sheet;
     const SheetOptions& m_options;
     Change m_pending = Change::None;
+    bool m_noticePosted = false;  // a call of notifyChanges waits in the event loop
     std::optional<CellRange> m_changed;  // the block the coming notice covers
 };
 

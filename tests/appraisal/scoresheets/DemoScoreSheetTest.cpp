@@ -16,13 +16,11 @@ namespace {
 
 // The demo school as the README's run command makes it, seen by its admin,
 // who sees every current educator.
-class DemoScoreSheetTest : public HollinTest {
+class DemoScoreSheetTest : public DemoSchoolTest {
 protected:
     void SetUp() override
     {
-        HollinTest::SetUp();
-        gSchoolDbPath = tempPath(u"DemoSchool.mdb"_s);
-        BuildDemoSchool(gSchoolDbPath);
+        DemoSchoolTest::SetUp();
         registerScoreSheetWindows();
         m_admin = SignInDemoAccount(u"admin"_s);
     }
@@ -31,10 +29,8 @@ protected:
         m_window.reset();
         for (const EducatorWindow window : {EducatorWindow::ScoreSheets, EducatorWindow::Checklist})
             registerEducatorWindow(window, {});
-        HollinTest::TearDown();
-        CloseConnection();
-        for (QString* identity : {&gSchoolDbPath, &gUserID, &gProfID, &gUserLinkID, &gCurrentYear})
-            identity->clear();
+        registerSummativeScoreSheet({});
+        DemoSchoolTest::TearDown();
     }
 
     // A current educator of the post level with final scores this year, its

@@ -1,22 +1,21 @@
+#include "appraisal/register/EducatorWindowTestSchool.h"
 #include "appraisal/scoresheets/ScoreSheetWindows.h"
 #include "appraisal/scoresheets/SummativeTestSchool.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "appraisal/shell/frmLogin.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
-#include "platform/print/PrinterList.h"
-#include "support/PdfReadBack.h"
 #include "support/XlrdReadBack.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +262,23 @@ TEST_F(SummativeScoreSheetWindowTest, ASchoolWithoutDetailsGetsItsMessageAndNoSh
     EXPECT_TRUE(sheets().empty()) << "the sheet that could not load is gone";
 }
 
+TEST_F(SummativeScoreSheetWindowTest, ScoresThatCannotBeReadAreReportedAndTheSheetStaysUsable)
+{
+    school().execute(u"DROP TABLE Telvo_Educator_FinalScore"_s);
+    signIn(fx::user::Principal);
+    dialogs().queueAnswer(Answer::Ok);
+    Sheet* sheet = show();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes()[0].title.startsWith(u"Error : "_s));
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"getScores Routine"_s));
+    expectSchoolDetails(*sheet);
+    EXPECT_EQ(sheet->totalsRow(), Sheet::FirstEducatorRow);
+    EXPECT_TRUE(sheet->gridSchoolSummary->isVisible()) << "the busy state ended";
+    EXPECT_FALSE(sheet->imgJob->isVisible());
+    EXPECT_TRUE(sheet->frameControls->isEnabled());
+}
+
 TEST_F(SummativeScoreSheetWindowTest, OneSheetOpensAndShowingItAgainBringsItForwardUnchanged)
 {
     Sheet* sheet = open(fx::user::Principal);
@@ -322,26 +338,18 @@ TEST_F(SummativeScoreSheetWindowTest, PrintsWithItsPresetsAndSolidBordersAfterwa
     EXPECT_EQ(grid.GetCellBorder(5, PrincipalRow, grid::Side::Left).style, grid::BorderStyle::Dot);
     EXPECT_EQ(grid.GetCellBorder(5, 1, grid::Side::Left).style, grid::BorderStyle::Solid);
 
-    const QString pdf = tempPath(u"summative.pdf"_s);
     bool presetSeen = false;
     grid::BorderStyle onPaper = grid::BorderStyle::None;
-    QTimer::singleShot(0, sheet, [&] {
-        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        presetSeen = dialog->pGrid == sheet->gridSchoolSummary && !dialog->pPrintGrid &&
-                     dialog->optSize[0]->isChecked() && dialog->optOrientation[0]->isChecked() &&
-                     dialog->optPrintToFit[1]->isChecked() && dialog->cboPrintPNo->currentText() == u"Bottom - Right"_s;
-        onPaper = grid.GetCellBorder(5, PrincipalRow, grid::Side::Left).style;
-        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-        dialogs().queueAnswer(Answer::Yes);
-        dialogs().queueFile(pdf);
-        dialog->cmdPrint->click();
-        dialog->cmdDone->click();
-    });
-    sheet->cmdPrint->click();
+    const QString text =
+        PrintToPdf(dialogs(), *sheet->cmdPrint, tempPath(u"summative.pdf"_s), [&](frm2012PrintGrids& dialog) {
+            presetSeen = dialog.pGrid == sheet->gridSchoolSummary && !dialog.pPrintGrid &&
+                         dialog.optSize[0]->isChecked() && dialog.optOrientation[0]->isChecked() &&
+                         dialog.optPrintToFit[1]->isChecked() &&
+                         dialog.cboPrintPNo->currentText() == u"Bottom - Right"_s;
+            onPaper = grid.GetCellBorder(5, PrincipalRow, grid::Side::Left).style;
+        });
     EXPECT_TRUE(presetSeen);
     EXPECT_EQ(onPaper, grid::BorderStyle::FineSolid);
-    const QString text = pdfPageTexts(pdf).join(u"\n"_s);
     for (const QString& expected :
          {u"Telvo Instrument - School Summative Score Sheet"_s, u"2026/03/03"_s, fx::SchoolName.toString(),
           u"Number of Educators paid by Department:"_s, u"Mokoena, T"_s, u"Shabalala, M"_s, u"234.00"_s,

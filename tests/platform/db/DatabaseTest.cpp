@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"
+#include "platform/db/RowReader.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
@@ -203,6 +204,36 @@ TEST_F(DatabaseTest, OpenAfterReleaseSeesTheFileAsItIsNow)
     }
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(openError(path, password), ErrorNumber::FileNotFound);
+}
+
+// Rows read one at a time give every field as the recordset of the same
+// query holds it, and its text as the recordset's value turns into text.
+TEST_F(DatabaseTest, RowsReadOneAtATimeMatchTheRecordset)
+{
+    Connection connection;
+    connection.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
+    const QString sql = QStringLiteral(
+        "SELECT 'Ñandú' AS T, '007' AS Code, 42 AS I, -2.5 AS R, 1e20 AS Big, NULL AS N, X'414243' AS B, '' AS E");
+    const Recordset rs = connection.query(sql);
+    int rows = 0;
+    connection.queryRows(sql, {}, [&rs, &rows](const RowReader& row) {
+        ++rows;
+        ASSERT_EQ(row.fieldCount(), rs.fieldCount());
+        for (int i = 0; i < row.fieldCount(); ++i) {
+            SCOPED_TRACE(rs.fieldNames().at(i).toStdString());
+            EXPECT_EQ(row.value(i), rs.field(i));
+            EXPECT_EQ(row.isNull(i), rs.field(i).isNull());
+            EXPECT_EQ(row.text(i), rs.field(i).toString());
+            EXPECT_EQ(row.text(i).isNull(), rs.field(i).isNull());
+        }
+        EXPECT_TRUE(row.isText(0) && row.isText(1) && !row.isText(2) && !row.isText(5));
+        EXPECT_EQ(row.utf8(0), QStringLiteral("Ñandú").toUtf8());
+        EXPECT_EQ(row.integer(2), 42);
+        EXPECT_THROW(row.text(row.fieldCount()), DbError);
+        EXPECT_THROW(row.isNull(-1), DbError);
+    });
+    EXPECT_EQ(rows, 1);
+    EXPECT_THROW(connection.queryRows(QStringLiteral("SELECT * FROM Missing"), {}, [](const RowReader&) {}), DbError);
 }
 
 TEST_F(DatabaseTest, TextStaysTextAndLetterCaseIsIgnoredInComparisonAndOrder)

@@ -100,6 +100,44 @@ TEST_F(GridDesktopHabitsTest, TheHorizontalScrollBarStandsWhereTheSheetIsShown)
     EXPECT_EQ(sheet->view()->columnAt(sheet->view()->viewport()->width() - 1), 5);
 }
 
+// Sheets laid out in twips for "MS Sans Serif" must not cut their short
+// labels on a desktop that lacks that font.
+TEST_F(GridDesktopHabitsTest, AShortLabelInMsSansSerifFitsTheColumnItWasLaidOutFor)
+{
+    grid::CellFormat label;
+    label.fontName = u"MS Sans Serif"_s;
+    label.fontSize = 8.25;
+    label.bold = true;
+    const int padding = 4;
+    EXPECT_LE(QFontMetrics(grid::screenFont(label)).horizontalAdvance(u"Post Level:"_s) + padding, 1000 / 15);
+}
+
+// A sheet without a horizontal scroll bar gives the user no way back once it
+// has shifted sideways, so a wide cell that starts in view must not shift it.
+TEST_F(GridDesktopHabitsTest, ASheetWithoutAHorizontalBarStaysPutForAWideCellThatStartsInView)
+{
+    sheet->setScrollBars(2);
+    sheet->setColWidth(2, 6000);
+    QScrollBar* bar = sheet->view()->horizontalScrollBar();
+    QApplication::processEvents();
+
+    sheet->SetActiveCell(2, 1);
+    sheet->view()->setFocus();
+    QTest::keyClick(sheet->view(), Qt::Key_F2);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->minimum()) << "the wide cell is edited where it stands";
+
+    sheet->SetActiveCell(6, 1);
+    QApplication::processEvents();
+    EXPECT_GT(bar->value(), bar->minimum()) << "a column that starts out of view still comes in";
+
+    sheet->setScrollBars(3);
+    sheet->SetActiveCell(1, 1);
+    sheet->SetActiveCell(2, 1);
+    QApplication::processEvents();
+    EXPECT_GT(bar->value(), bar->minimum()) << "with a bar to scroll back, the whole cell is brought in";
+}
+
 // The slider's place must read at a glance: a handle drawn almost in the
 // groove's colour makes the groove's remainder look like the slider.
 TEST_F(GridDesktopHabitsTest, TheScrollBarHandleStandsApartFromItsGroove)

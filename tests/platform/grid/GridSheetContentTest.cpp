@@ -424,6 +424,35 @@ TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
     EXPECT_LT(sheet.RowTextHeight(3), 2 * oneLine) << "the joined cells show (1, 3), which is empty";
 }
 
+TEST(CellTextTest, NumberCellsShowTheirValueWithTheirDecimals)
+{
+    const struct {
+        const char16_t* stored;
+        int decimals;
+        const char16_t* shown;
+    } cases[] = {
+        {u"0", 0, u"0"},           {u"7", 0, u"7"},
+        {u"-12", 0, u"-12"},       {u"007", 0, u"7"},
+        {u"-0", 0, u"0"},          {u"-007", 0, u"-7"},
+        {u" 5", 0, u"5"},          {u"5 ", 0, u"5"},
+        {u"+5", 0, u"5"},          {u"1e3", 0, u"1000"},
+        {u"2.5", 0, u"3"},         {u"3.5", 0, u"4"},
+        {u"123456789012345", 0, u"123456789012345"},
+        {u"12345678901234567", 0, u"12345678901234568"},
+        {u"7526", 2, u"7526.00"},  {u"-3", 1, u"-3.0"},
+        {u"abc", 0, u"abc"},       {u"12a", 0, u"12a"},
+        {u"-", 0, u"-"},           {u"", 0, u""},
+    };
+    grid::CellFormat format;
+    format.type = grid::CellKind::Number;
+    for (const auto& c : cases) {
+        format.decimals = c.decimals;
+        const QString stored = QString::fromUtf16(c.stored);
+        EXPECT_EQ(grid::displayText(format, stored), QString::fromUtf16(c.shown))
+            << stored.toStdString() << " with " << c.decimals << " decimals";
+    }
+}
+
 TEST_F(GridSheetContentTest, TextWidthIsTheWidthOfTheTextAsShown)
 {
     sheet.setCursorCol(2);
@@ -513,6 +542,33 @@ TEST_F(GridSheetContentTest, AFillOfManyCellsSendsOneChangeNotice)
     EXPECT_EQ(notices[1][1].toModelIndex().row(), 9);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(notices.count(), 2);
+}
+
+// Growing a sheet row by row, as the windows build their sheets, keeps one
+// notice gathering for every row written: the view hears of the new texts
+// once, and the rows it shows are the sheet's rows.
+TEST_F(GridSheetContentTest, ASheetGrownRowByRowSendsOneChangeNotice)
+{
+    QCoreApplication::sendPostedEvents();
+    QSignalSpy notices(sheet.view()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy headerNotices(sheet.view()->model(), &QAbstractItemModel::headerDataChanged);
+    const int first = sheet.RowCount() + 1;
+    for (int row = first; row < first + 50; ++row) {
+        sheet.setRowCount(row);
+        sheet.SetCellText(1, row, u"row %1"_s.arg(row));
+        sheet.SetCellText(0, row, u"h%1"_s.arg(row));
+    }
+    EXPECT_EQ(notices.count(), 0) << "nothing is told before the event loop turns";
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].toModelIndex().row(), first - 1);
+    EXPECT_EQ(notices[0][1].toModelIndex().row(), first + 48);
+    EXPECT_EQ(headerNotices.count(), 1) << "one for the row headers";
+    EXPECT_EQ(sheet.view()->model()->rowCount(), first + 49);
+    EXPECT_EQ(sheet.view()->model()->index(first + 48, 0).data().toString(), u"row %1"_s.arg(first + 49));
+    EXPECT_EQ(sheet.view()->model()->headerData(first + 48, Qt::Vertical).toString(), u"h%1"_s.arg(first + 49));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(notices.count(), 1);
 }
 
 }  // namespace
