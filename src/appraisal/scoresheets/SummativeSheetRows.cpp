@@ -26,16 +26,11 @@ std::optional<SummativePrincipal> readPrincipal(const db::Connection& connection
 
 std::optional<SummativeSchool> ReadSummativeSchool(const db::Connection& connection)
 {
-    const db::Recordset info = connection.query(
-        u"SELECT SchoolName, District, Circuit, EmisCode, TelCode1, Telephone1 FROM General_Info LIMIT 1"_s);
-    if (info.eof())
+    const std::optional<GeneralInfo> info = ReadGeneralInfo(connection);
+    if (!info)
         return std::nullopt;
     SummativeSchool school;
-    school.schoolName = info.text(u"SchoolName"_s);
-    school.district = info.text(u"District"_s);
-    school.circuit = info.text(u"Circuit"_s);
-    school.emisCode = info.text(u"EmisCode"_s);
-    school.telephone = info.text(u"TelCode1"_s) + u" "_s + info.text(u"Telephone1"_s);
+    static_cast<GeneralInfo&>(school) = *info;
 
     school.principal = readPrincipal(connection, u"Actual"_s);
     if (!school.principal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appraisal/register/RegisterRules.h"
+#include "common/GeneralInfo.h"
 
 #include <QString>
 
@@ -25,12 +26,7 @@ struct SummativePrincipal {
     QString email;
 };
 
-struct SummativeSchool {
-    QString schoolName;
-    QString district;
-    QString circuit;
-    QString emisCode;
-    QString telephone;  // "TelCode1 Telephone1"
+struct SummativeSchool : GeneralInfo {
     std::optional<SummativePrincipal> principal;
     qint64 paidByDepartment = 0;  // current educators paid by the state
 };

@@ -1,5 +1,6 @@
 #include "assessment/registration/SchoolInfoRow.h"
 
+#include "common/GeneralInfo.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;
@@ -13,16 +14,15 @@ QString orZero(const QString& text) { return text.isEmpty() ? u"0"_s : text; }
 
 std::optional<SchoolInfoRow> ReadSchoolInfo(const db::Connection& connection)
 {
-    const db::Recordset school = connection.query(
-        u"SELECT SchoolName, District, Circuit, EmisCode, TelCode1, Telephone1 FROM General_Info LIMIT 1"_s);
-    if (school.eof())
+    const std::optional<GeneralInfo> school = ReadGeneralInfo(connection);
+    if (!school)
         return std::nullopt;
     SchoolInfoRow row;
-    row.schoolName = school.text(u"SchoolName"_s);
-    row.district = orZero(school.text(u"District"_s));
-    row.circuit = orZero(school.text(u"Circuit"_s));
-    row.emisCode = school.text(u"EmisCode"_s);
-    row.telNo = school.text(u"TelCode1"_s) + u' ' + school.text(u"Telephone1"_s);
+    row.schoolName = school->schoolName;
+    row.district = orZero(school->district);
+    row.circuit = orZero(school->circuit);
+    row.emisCode = school->emisCode;
+    row.telNo = school->telephone;
 
     const db::Recordset principal = connection.query(
         u"SELECT SName, Initials, Tel2, EmailAddress FROM Educators WHERE Actual = 'Principal' AND Status = 'C' "
