@@ -6,6 +6,22 @@
 #include <algorithm>
 
 namespace chooser {
+namespace {
+
+// A label is never cut: one too long for its cell on this desktop's font
+// wraps, and its row grows to show it whole.
+void wrapWhereCut(grid::GridSheet& sheet, const DetailSpan& span, std::span<const int> columnWidths)
+{
+    int width = 0;
+    for (int col = span.col; col < span.col + span.cols; ++col)
+        width += columnWidths[col - 1];
+    sheet.setCursorCol(span.col);
+    sheet.setCursorRow(span.row);
+    if (sheet.CellTextWidth() > width)
+        sheet.setCellMultiLine(true);
+}
+
+}  // namespace
 
 void FormatDetailCell(grid::GridSheet& sheet, int col, int row, int cols, const QColor& back, bool multiLine)
 {
@@ -40,9 +56,12 @@ void SetUpDetailSheet(grid::GridSheet& sheet, const DetailLayout& layout)
         const bool wraps = std::ranges::find(layout.wrappedLabelRows, span.row) != layout.wrappedLabelRows.end();
         FormatDetailCell(sheet, span.col, span.row, span.cols, layout.labelColour, wraps);
         sheet.SetCellText(span.col, span.row, QString::fromUtf16(label.text));
+        wrapWhereCut(sheet, span, layout.columnWidths);
     }
     for (const DetailSpan& value : layout.values)
         FormatDetailCell(sheet, value.col, value.row, value.cols, layout.valueColour, false);
+    for (int row = 1; row <= rows; ++row)
+        sheet.setRowHeight(row, std::max(layout.rowHeights[row - 1], sheet.RowTextHeight(row)));
     DrawScreenBorders(sheet, rows);
 }
 
