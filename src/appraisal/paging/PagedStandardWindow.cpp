@@ -1,5 +1,6 @@
 #include "appraisal/paging/PagedStandardWindow.h"
 
+#include "appraisal/paging/StandardSheet.h"
 #include "appraisal/register/RegisterRules.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
@@ -33,8 +34,6 @@ constexpr int FrameGap = 105;
 constexpr int GapAboveSave = 670;
 constexpr int GapAboveExtraControl = 250;
 constexpr int GapBelowExtraControl = 60;
-// Rows 1 to 8 are the sheet's fixed rows; item rows start at row 9.
-constexpr int FirstItemRow = 9;
 
 // Runs one routine of the window, reporting what it throws under its label.
 bool reported(const PagedStandardConfig& config, const QString& procedure, const std::function<void()>& routine)
@@ -55,8 +54,8 @@ bool reported(const PagedStandardConfig& config, const QString& procedure, const
 // cell active, when there is one.
 void PagedStandardWindow::activateFirstItem()
 {
-    if (gridPL->RowCount() > FirstItemRow)
-        gridPL->SetActiveCell(m_config.activeColAfterLoad, FirstItemRow);
+    if (gridPL->RowCount() > appraisal::standardsheet::FirstItemRow)
+        gridPL->SetActiveCell(m_config.activeColAfterLoad, appraisal::standardsheet::FirstItemRow);
 }
 
 PagedStandardWindow::PagedStandardWindow(PagedStandardConfig config, QWidget* parent)

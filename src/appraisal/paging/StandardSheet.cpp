@@ -4,20 +4,20 @@
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace appraisal::standardsheet {
 
-void SetUpSheet(grid::GridSheet& grid, int colCount, const QString& printJobName)
+void SetUpSheet(grid::GridSheet& grid, int colCount, const QString& printJobName, int scrollBars)
 {
     grid.setColCount(colCount);
     grid.setRowCount(FixedRows);
     grid.setShowColHeaders(false);
     grid.setShowRowHeaders(false);
     grid.setPrintGridLines(false);
-    // Across as well: a sheet wider than the grid scrolls, and no column is
-    // ever cut off.
-    ApplyEditedSheetOptions(grid, printJobName, 3);
+    ApplyEditedSheetOptions(grid, printJobName, scrollBars);
     grid::CellBlock all(grid, 1, 1, colCount, FixedRows);
     all->setCellType(grid::CellKind::EditText);
     all->setCellMaxLength(60);
@@ -43,6 +43,16 @@ int AppendItemRow(grid::GridSheet& grid)
     grid.CopyCells(1, TemplateRow, grid.ColCount(), TemplateRow, 1, row);
     grid.setRowHidden(row, false);
     return row;
+}
+
+void WriteStandardTexts(grid::GridSheet& grid, const QString& title, const QString& levelsOfPerformance,
+                        const QString& headingList)
+{
+    grid.SetCellText(1, 2, title);
+    grid.SetCellText(5, 6, levelsOfPerformance);
+    grid.SetCellText(5, 4, headingList);
+    for (int row = 2; row <= 5; ++row)
+        grid.setRowHeight(row, std::max(270, grid.RowTextHeight(row)));
 }
 
 int LastItemRow(const grid::GridSheet& grid) { return grid.RowCount() - 1; }

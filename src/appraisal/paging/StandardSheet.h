@@ -17,11 +17,20 @@ inline constexpr int TemplateRow = 8;
 inline constexpr int FirstItemRow = 9;
 inline constexpr int FixedRows = 9;
 
+inline constexpr int VerticalScrollBar = 2;
+inline constexpr int BothScrollBars = 3;
+
 // The sheet options every such sheet takes: colCount x FixedRows cells,
 // no header row or column, printed in colour, whole, without grid lines,
-// protected, scrolled both ways as needed, Tab from cell to cell; every cell
-// a locked one-line text of up to 60 characters in Arial 8.25.
-void SetUpSheet(grid::GridSheet& grid, int colCount, const QString& printJobName);
+// protected, with the scroll bars given (2 vertical, 3 both), Tab from cell
+// to cell; every cell a locked one-line text of up to 60 characters in
+// Arial 8.25.
+void SetUpSheet(grid::GridSheet& grid, int colCount, const QString& printJobName, int scrollBars);
+
+// The standard's title (A2), its levels of performance (E6) and the list of
+// its headings (E4); rows 2 to 5 grow to show their texts whole.
+void WriteStandardTexts(grid::GridSheet& grid, const QString& title, const QString& levelsOfPerformance,
+                        const QString& headingList);
 
 // Back to the fixed rows: the item rows go, the last row moves up to row 9.
 void CutToFixedRows(grid::GridSheet& grid);

@@ -1,7 +1,7 @@
 #include "appraisal/scoring/AppraisalSheet.h"
 
 #include "appraisal/scoring/ScoreRules.h"
-#include "common/EditedSheetOptions.h"
+#include "appraisal/paging/StandardSheet.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 
@@ -13,7 +13,6 @@ namespace scoring::sheet {
 namespace {
 
 constexpr int ColCount = 14;
-constexpr int TotalRow = 9;
 const QColor kLabel(255, 176, 138);
 const QColor kCornerLabel(255, 177, 140);
 const QColor kWhite(255, 255, 255);
@@ -23,6 +22,10 @@ const QColor kUnused(128, 255, 128);
 const QColor kLockedScore(0xDF, 0xDF, 0xDF);
 
 using Block = grid::CellBlock;
+namespace standardsheet = appraisal::standardsheet;
+using standardsheet::LastItemRow;
+// The total row stays last, after the fixed rows' template row.
+constexpr int TotalRow = standardsheet::FixedRows;
 
 void label(grid::GridSheet& grid, int col, int row, int cols, const QString& text, const QColor& colour = kLabel)
 {
@@ -199,20 +202,8 @@ QString anchorText(const grid::GridSheet& grid, int col, int row)
 
 void Setup(grid::GridSheet& grid, const AppraisalVariant& variant)
 {
-    grid.setColCount(ColCount);
-    grid.setRowCount(TotalRow);
-    grid.setShowColHeaders(false);
-    grid.setShowRowHeaders(false);
-    grid.setPrintGridLines(false);
-    ApplyEditedSheetOptions(grid, u"Telvo Instrument - Performance Appraisal"_s, 2);
-    {
-        Block all(grid, 1, 1, ColCount, TotalRow);
-        all->setCellType(grid::CellKind::EditText);
-        all->setCellMaxLength(60);
-        all->setCellLocked(true);
-        all->setCellFontName(u"Arial"_s);
-        all->setCellFontSize(8.25);
-    }
+    standardsheet::SetUpSheet(grid, ColCount, u"Telvo Instrument - Performance Appraisal"_s,
+                              standardsheet::VerticalScrollBar);
     const int widths[ColCount] = {2500, 0, 0, 4005, variant.midYearWidth, variant.annualWidth, 0, 0, 0,
                                   1400, 1200, 800, 795, 795};
     for (int col = 1; col <= ColCount; ++col) {
@@ -241,11 +232,7 @@ void Reset(grid::GridSheet& grid)
     grid.SetCellText(1, 2, QString());
     for (int row = 3; row <= 6; ++row)
         grid.SetCellText(5, row, QString());
-    const int rows = grid.RowCount();
-    if (rows > TotalRow) {
-        grid.DeleteRows(FirstItemRow, rows - TotalRow);
-        grid.setRowCount(TotalRow);
-    }
+    standardsheet::CutToFixedRows(grid);
 }
 
 void WriteHeader(grid::GridSheet& grid, const AppraisalVariant& variant, const EducatorHeader& header, qint64 dataYear)
@@ -260,16 +247,11 @@ void WriteHeader(grid::GridSheet& grid, const AppraisalVariant& variant, const E
 
 void BuildRows(grid::GridSheet& grid, const StandardSheet& standard, bool lockScores)
 {
-    grid.SetCellText(1, 2, standard.title);
-    grid.SetCellText(5, 6, standard.levelsOfPerformance);
+    standardsheet::WriteStandardTexts(grid, standard.title, standard.levelsOfPerformance, standard.headingList);
     for (const HeadingBlock& block : standard.blocks) {
         const int start = grid.RowCount();
         for (const RatedItem& item : block.items) {
-            grid.setRowCount(grid.RowCount() + 1);
-            const int r = grid.RowCount() - 1;
-            grid.InsertRows(r, 1);
-            grid.CopyCells(1, TemplateRow, ColCount, TemplateRow, 1, r);
-            grid.setRowHidden(r, false);
+            const int r = standardsheet::AppendItemRow(grid);
             grid.SetCellText(1, r, block.heading);
             grid.SetCellText(KeyCol, r, QString::number(item.criteriaId));
             grid.SetCellText(DescriptorCol, r, item.descriptor);
@@ -292,9 +274,6 @@ void BuildRows(grid::GridSheet& grid, const StandardSheet& standard, bool lockSc
         scores->setCellLocked(true);
         scores->setCellBackColour(kLockedScore);
     }
-    grid.SetCellText(5, 4, standard.headingList);
-    for (int row = 2; row <= 5; ++row)
-        grid.setRowHeight(row, std::max(270, grid.RowTextHeight(row)));
 }
 
 void Fill(grid::GridSheet& grid, const std::vector<ItemEntries>& entries)
@@ -325,15 +304,7 @@ QString AcceptedScore(grid::GridSheet& grid, int col, int row)
     return grid.CellTag();
 }
 
-int LastItemRow(const grid::GridSheet& grid) { return grid.RowCount() - 1; }
-
-std::vector<qint64> ItemKeys(const grid::GridSheet& grid)
-{
-    std::vector<qint64> keys;
-    for (int r = FirstItemRow; r <= LastItemRow(grid); ++r)
-        keys.push_back(grid.GetCellText(KeyCol, r).toLongLong());
-    return keys;
-}
+std::vector<qint64> ItemKeys(const grid::GridSheet& grid) { return standardsheet::ItemKeys(grid, KeyCol); }
 
 std::vector<ItemEntries> Entries(const grid::GridSheet& grid)
 {

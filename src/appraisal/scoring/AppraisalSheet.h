@@ -44,7 +44,6 @@ std::vector<qint64> ItemKeys(const grid::GridSheet& grid);
 std::vector<ItemEntries> Entries(const grid::GridSheet& grid);
 // Writes the total of the annual scores into the total row.
 void UpdateTotal(grid::GridSheet& grid);
-int LastItemRow(const grid::GridSheet& grid);
 
 }  // namespace sheet
 }  // namespace scoring

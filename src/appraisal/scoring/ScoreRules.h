@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appraisal/paging/StandardSheet.h"
 #include "platform/db/Value.h"
 
 #include <QString>
@@ -8,9 +9,10 @@
 
 namespace scoring {
 
-// The sheet's coordinates that the rules know: item rows start at row 9, the
-// mid-year score stands in column 5 and the annual score in column 6.
-inline constexpr int FirstItemRow = 9;
+// The sheet's coordinates that the rules know: item rows start where every
+// paged-standard sheet's do, the mid-year score stands in column 5 and the
+// annual score in column 6.
+using appraisal::standardsheet::FirstItemRow;
 inline constexpr int MidYearCol = 5;
 inline constexpr int AnnualCol = 6;
 

@@ -39,7 +39,9 @@ void cells(grid::GridSheet& grid, int col, int row, int col2, grid::CellKind kin
 
 void Setup(grid::GridSheet& grid, const QString& printJobName)
 {
-    standardsheet::SetUpSheet(grid, ColCount, printJobName);
+    // Across as well: a sheet wider than the grid scrolls, and no column is
+    // ever cut off.
+    standardsheet::SetUpSheet(grid, ColCount, printJobName, standardsheet::BothScrollBars);
     grid.setColWidth(1, 6600);
     grid.setColWidth(2, 600);
     for (int col = 3; col <= 5; ++col)

@@ -136,7 +136,9 @@ void setupClosingRow(grid::GridSheet& grid) { text(grid, 1, ClosingRow, ColCount
 
 void Setup(grid::GridSheet& grid, const QString& printJobName)
 {
-    standardsheet::SetUpSheet(grid, ColCount, printJobName);
+    // Across as well: a sheet wider than the grid scrolls, and no column is
+    // ever cut off.
+    standardsheet::SetUpSheet(grid, ColCount, printJobName, standardsheet::BothScrollBars);
     const int widths[ColCount] = {2500, 0, 0, 495, 7000, 0, 2000, 1995, 1995, 1995};
     for (int col = 1; col <= ColCount; ++col) {
         if (widths[col - 1] == 0)
@@ -177,8 +179,7 @@ void WriteHeader(grid::GridSheet& grid, const EducatorHeader& header)
 
 void BuildRows(grid::GridSheet& grid, const scoring::StandardSheet& standard, bool lockActivities)
 {
-    grid.SetCellText(1, 2, standard.title);
-    grid.SetCellText(5, 6, standard.levelsOfPerformance);
+    standardsheet::WriteStandardTexts(grid, standard.title, standard.levelsOfPerformance, standard.headingList);
     for (const scoring::HeadingBlock& block : standard.blocks) {
         const int start = grid.RowCount();
         for (const scoring::RatedItem& item : block.items) {
@@ -209,9 +210,6 @@ void BuildRows(grid::GridSheet& grid, const scoring::StandardSheet& standard, bo
         activities->setCellLocked(true);
         activities->setCellBackColour(kLocked);
     }
-    grid.SetCellText(5, 4, standard.headingList);
-    for (int row = 2; row <= 5; ++row)
-        grid.setRowHeight(row, std::max(270, grid.RowTextHeight(row)));
 }
 
 void Fill(grid::GridSheet& grid, const std::vector<WorkplanEntry>& entries)
