@@ -40,6 +40,8 @@ void SetConnectionFailure(ConnectionFailure policy)
 
 bool ConnectionEndedProgram() { return gConnectionEndedProgram; }
 
+qint64 CurrentDataYear() { return gCurrentYear.trimmed().toLongLong(); }
+
 void RefreshSystemYear() { gSystemYear = QString::number(appclock::today().year()); }
 
 void OpenConnection()

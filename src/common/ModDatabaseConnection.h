@@ -14,6 +14,8 @@ extern std::unique_ptr<db::Connection> gDbConnection;  // the one school databas
 extern QString gSchoolDbPath;  // full path of the school database
 extern QString gSystemYear;    // calendar year, refreshed by every OpenConnection
 extern QString gCurrentYear;   // the data year
+// The data year as the number the tables store.
+qint64 CurrentDataYear();
 extern QString gAppFolder;     // the program's home folder
 extern QString gTempFolder;    // the temporary folder, with a trailing separator
 extern QString gTempFile;      // "TempFile" in the temporary folder

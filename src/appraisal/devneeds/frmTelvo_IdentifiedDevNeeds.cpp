@@ -302,7 +302,7 @@ bool frmTelvo_IdentifiedDevNeeds::getEducatorData(SummaryFamily family)
         chkSubjPerLine->setVisible(subjects.size() > 1);
         WriteSummarySubjects(summary, JoinSubjects(subjects, SubjectSpacer));
         placed = PlaceSummaryScores(summary, layout,
-                                    ReadSummaryScores(db, *m_educator, EducatorID(), gCurrentYear.toLongLong()));
+                                    ReadSummaryScores(db, *m_educator, EducatorID(), CurrentDataYear()));
     });
     if (ran && !placed)
         UserMessage(u"Error Loading Educator Scores (Find Column)"_s);

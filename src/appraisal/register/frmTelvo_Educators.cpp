@@ -314,7 +314,7 @@ void frmTelvo_Educators::LoadEducators()
         const ListRule rule = RoleFilter(signedInUser());
         applyVisibility(rule.buttons);
         const std::vector<EducatorListRow> rows =
-            RegisterQueries(Db()).educatorList(rule.scope, m_UserEdID, LeadingNumber(gCurrentYear));
+            RegisterQueries(Db()).educatorList(rule.scope, m_UserEdID, CurrentDataYear());
         gridEducator->setRowCount(static_cast<int>(rows.size()));
         int row = 0;
         for (const EducatorListRow& educator : rows) {
@@ -422,7 +422,7 @@ void frmTelvo_Educators::LoadEducatorAppraiser()
     grdAppraiser->setRowCount(0);
     const ConnectionScope connection;
     try {
-        fillSideGrid(*grdAppraiser, RegisterQueries(Db()).appraiserCells(m_SelectedEdID, LeadingNumber(gCurrentYear)));
+        fillSideGrid(*grdAppraiser, RegisterQueries(Db()).appraiserCells(m_SelectedEdID, CurrentDataYear()));
     } catch (const db::DbError& error) {
         reportError(error.description(), u"Load Educator Appraiser Routine"_s, static_cast<double>(error.number()));
     }
@@ -462,7 +462,7 @@ void frmTelvo_Educators::runCommand(RegisterCommand command, const QString& proc
         EnsureConnection();
         const RegisterQueries queries(Db());
         const CommandDecision decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear),
-                                                                     LeadingNumber(gCurrentYear))
+                                                                     CurrentDataYear())
                                              .check(command, m_SelectedEdID, m_SelectedName);
         if (decision.hideSelfAppraisal)
             cmdSelfAppraisal->hide();

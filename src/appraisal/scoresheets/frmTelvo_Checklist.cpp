@@ -199,7 +199,7 @@ bool frmTelvo_Checklist::CheckListLoad()
     return RunDataRoutine(WindowName, u"CheckListLoad Routine"_s, [this](db::Connection& db) {
         // Remembered before the read, so that another user's save meanwhile
         // refuses this window's save rather than being overwritten by it.
-        const qint64 year = gCurrentYear.toLongLong();
+        const qint64 year = CurrentDataYear();
         m_saved.remember(db, {ChecklistSlice(year, EducatorID())});
         for (const ChecklistAnswer& answer : ReadChecklistAnswers(db, year, EducatorID())) {
             const int row = gridCheckList->FindInColumn(1, FirstItemRow, -1, QString::number(answer.itemId));
@@ -244,7 +244,7 @@ bool frmTelvo_Checklist::CheckListValidate()
 
 bool frmTelvo_Checklist::CheckListSave()
 {
-    const SliceRows write = ChecklistWrite(gCurrentYear.toLongLong(), EducatorID(), entries());
+    const SliceRows write = ChecklistWrite(CurrentDataYear(), EducatorID(), entries());
     return RunSaveRoutine(WindowName, u"CheckListSave Routine"_s,
                           [&](db::Connection& db) { return m_saved.save(db, {write}); });
 }

@@ -82,7 +82,7 @@ bool frmTelvo_ScoreSheets::getStandards()
 
 bool frmTelvo_ScoreSheets::getScores()
 {
-    const qint64 year = gCurrentYear.toLongLong();
+    const qint64 year = CurrentDataYear();
     std::vector<scoring::StandardFinalScore> scores;
     if (!RunDataRoutine(WindowName, u"getScores Routine"_s, [&](db::Connection& db) {
             // Remembered before the read, so that another user's save
@@ -110,7 +110,7 @@ void frmTelvo_ScoreSheets::gridScoreSheet_Change(int col, int row)
 void frmTelvo_ScoreSheets::cmdSave_Click()
 {
     const SliceRows write =
-        CalcScoreWrite(gCurrentYear.toLongLong(), EducatorID(), ShownScoreRows(*gridScoreSheet, m_shape));
+        CalcScoreWrite(CurrentDataYear(), EducatorID(), ShownScoreRows(*gridScoreSheet, m_shape));
     if (RunSaveRoutine(WindowName, u"CheckListSave Routine"_s,
                        [&](db::Connection& db) { return m_saved.save(db, {write}); }))
         UserMessage(u"Your Information has been Saved."_s);

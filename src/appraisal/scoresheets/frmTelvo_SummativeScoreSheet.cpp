@@ -326,7 +326,7 @@ void frmTelvo_SummativeScoreSheet::getScores()
     std::vector<SummativeEducator> educators;
     RunDataRoutine(WindowName, u"getScores Routine"_s, [&educators](db::Connection& db) {
         const SignedInUser user = SignedInUser::fromSignIn(UserOwnEducator(LeadingNumber(gUserID)));
-        educators = ReadSummativeEducators(db, gCurrentYear.toLongLong(), RoleFilter(user).scope, user.ownEducatorId);
+        educators = ReadSummativeEducators(db, CurrentDataYear(), RoleFilter(user).scope, user.ownEducatorId);
     });
     placeEducators(educators);
     placeTotals(static_cast<int>(educators.size()), CountAppointments(educators));

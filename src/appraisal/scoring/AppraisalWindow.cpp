@@ -102,7 +102,7 @@ void AppraisalWindow::FormReset()
 
 StandardSlice AppraisalWindow::slice() const
 {
-    return {gCurrentYear.toLongLong(), EducatorID(), standardNumber()};
+    return {CurrentDataYear(), EducatorID(), standardNumber()};
 }
 
 bool AppraisalWindow::getEducatorData()
@@ -111,7 +111,7 @@ bool AppraisalWindow::getEducatorData()
     m_appraisers.clear();
     QString refusal;
     const bool ran = RunDataRoutine(m_variant.windowName, u"getEducatorData Routine"_s, [&](db::Connection& db) {
-        const qint64 year = gCurrentYear.toLongLong();
+        const qint64 year = CurrentDataYear();
         EducatorHeaderResult result = ReadEducatorHeader(db, m_variant, EducatorID(), year);
         if (!result.header) {
             refusal = result.refusal;
@@ -180,7 +180,7 @@ void AppraisalWindow::showSaved()
     }
     QString message = NotifiedSaveMessage(m_appraisers);
     if (m_standard) {
-        const SavedStandardNotice notice{m_variant.kind, m_educatorName, gCurrentYear.toLongLong(), standardNumber(),
+        const SavedStandardNotice notice{m_variant.kind, m_educatorName, CurrentDataYear(), standardNumber(),
                                          &*m_standard, sheet::Entries(*gridPL)};
         const QUrl draft = AppraisalMailDraft(m_appraisers, notice);
         if (!draft.isEmpty() && !dialogs::openMailDraft(draft))

@@ -31,7 +31,6 @@ appraisal::PagedStandardConfig descriptorConfig()
     return config;
 }
 
-qint64 dataYear() { return LeadingNumber(gCurrentYear); }
 
 }  // namespace
 
@@ -62,7 +61,7 @@ bool frmChooseDescriptors::loadStandard()
         if (!found)
             return;
         workplan::descriptors::BuildRows(*gridPL, *standard);
-        const SliceKey slice = workplan::DescriptorSlice(dataYear(), EducatorID(), standardNumber());
+        const SliceKey slice = workplan::DescriptorSlice(CurrentDataYear(), EducatorID(), standardNumber());
         m_saved.remember(db, {slice});
         workplan::descriptors::Fill(*gridPL,
                                     workplan::PlaceSavedChoice(standard->items, workplan::ReadSavedChoice(db, slice)));
@@ -82,7 +81,7 @@ bool frmChooseDescriptors::saveStandard()
     // is no longer valid.
     if (!LoadEducatorHeader(config().windowName, u"saveEducatorWorkplan Routine"_s, EducatorID()))
         return false;
-    const SliceRows write = workplan::DescriptorWrite(workplan::DescriptorSlice(dataYear(), EducatorID(), standardNumber()),
+    const SliceRows write = workplan::DescriptorWrite(workplan::DescriptorSlice(CurrentDataYear(), EducatorID(), standardNumber()),
                                                       workplan::descriptors::ItemKeys(*gridPL),
                                                       workplan::descriptors::Statuses(*gridPL), appclock::today());
     return RunSaveRoutine(config().windowName, u"saveEducatorWorkplan Routine"_s,

@@ -27,7 +27,6 @@ appraisal::PagedStandardConfig workplanConfig()
     return config;
 }
 
-qint64 dataYear() { return LeadingNumber(gCurrentYear); }
 
 // Profiles 1, 2 and 6 see the activities but may not change them.
 bool locksActivities()
@@ -76,7 +75,7 @@ bool frmTelvo_Workplan::loadStandard()
         workplan::sheet::BuildRows(*gridPL, *rows.sheet, locksActivities());
         // Remembered before the plan is read: a save of another user landing
         // in between then refuses this window's save rather than being lost.
-        const SliceKey slice = workplan::WorkplanSlice(dataYear(), EducatorID(), storedStandard());
+        const SliceKey slice = workplan::WorkplanSlice(CurrentDataYear(), EducatorID(), storedStandard());
         m_saved.remember(db, {slice});
         workplan::sheet::Fill(*gridPL,
                               workplan::PlaceSavedWorkplan(*rows.sheet, workplan::ReadSavedWorkplan(db, slice)));
@@ -107,7 +106,7 @@ bool frmTelvo_Workplan::saveStandard()
         return false;
     }
     m_postLevel = *postLevel.level;
-    const SliceRows write = workplan::WorkplanWrite(workplan::WorkplanSlice(dataYear(), EducatorID(), storedStandard()),
+    const SliceRows write = workplan::WorkplanWrite(workplan::WorkplanSlice(CurrentDataYear(), EducatorID(), storedStandard()),
                                                     workplan::sheet::ItemKeys(*gridPL), entries, appclock::today());
     return RunSaveRoutine(config().windowName, u"saveEducatorWorkplan Routine"_s,
                           [&](db::Connection& db) { return m_saved.save(db, {write}); });
