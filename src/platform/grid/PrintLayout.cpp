@@ -4,6 +4,7 @@
 #include "platform/grid/CellText.h"
 #include "platform/grid/HeaderText.h"
 #include "platform/grid/PageText.h"
+#include "platform/grid/ShapedTexts.h"
 #include "platform/grid/SheetData.h"
 #include "platform/grid/SheetOptions.h"
 
@@ -82,7 +83,7 @@ public:
         m_columns[{inner.left(), inner.width()}].push_back({inner, &format, std::move(shown), ink});
     }
 
-    void draw(QPainter& painter, PageFonts& fonts) const
+    void draw(QPainter& painter, PageFonts& fonts, ShapedTexts& shaped) const
     {
         for (const auto& [column, texts] : m_columns) {
             QRect strip;
@@ -93,7 +94,7 @@ public:
             for (const Text& text : texts) {
                 fonts.use(*text.format);
                 painter.setPen(text.ink);
-                painter.drawText(text.inner, textFlags(*text.format) | Qt::TextDontClip, text.shown);
+                shaped.draw(painter, text.inner, textFlags(*text.format) | Qt::TextDontClip, text.shown);
             }
             painter.restore();
             fonts.forget();
@@ -183,7 +184,7 @@ int PrintLayout::pageTextHeight() const
     return QFontMetrics(twipsFont(CellFormat())).height() + 2 * CellPaddingTwips;
 }
 
-void PrintLayout::drawPage(QPainter& painter, int page) const
+void PrintLayout::drawPage(QPainter& painter, int page, ShapedTexts& texts) const
 {
     if (page < 1 || page > pageCount())
         return;
@@ -206,7 +207,7 @@ void PrintLayout::drawPage(QPainter& painter, int page) const
     painter.scale(m_scale, m_scale);
     const int gridHeight = m_area.height() - m_headerBand - m_footerBand;
     painter.setClipRect(QRect(0, 0, int(m_area.width() / m_scale) + 1, int(gridHeight / m_scale) + 1));
-    drawCells(painter, rows, cols);
+    drawCells(painter, texts, rows, cols);
     painter.restore();
 }
 
@@ -221,7 +222,7 @@ void PrintLayout::drawPageText(QPainter& painter, const QString& codes, const QR
     painter.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, text.right);
 }
 
-void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& cols) const
+void PrintLayout::drawCells(QPainter& painter, ShapedTexts& texts, const Band& rows, const Band& cols) const
 {
     const int left = m_rowHeaders ? m_sheet.colWidth(0) : 0;
     const int top = m_colHeaders ? m_sheet.rowHeight(0) : 0;
@@ -234,7 +235,7 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
     ColumnTexts columnTexts;
     std::vector<QRect> headerRects;
     auto drawHeader = [&](const QRect& rect, int col, int row) {
-        drawCell(painter, fonts, rect, m_sheet.format(col, row),
+        drawCell(painter, fonts, texts, rect, m_sheet.format(col, row),
                  headerText(m_sheet, col, row, m_options.colHeaderMode, m_options.rowHeaderMode), &columnTexts);
         headerRects.push_back(rect);
     };
@@ -290,10 +291,10 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
 
     for (const PlacedArea& placed : areas) {
         const bool oneCell = placed.area.cols == 1 && placed.area.rows == 1;
-        drawCell(painter, fonts, placed.rect, m_sheet.format(placed.area.col, placed.area.row),
+        drawCell(painter, fonts, texts, placed.rect, m_sheet.format(placed.area.col, placed.area.row),
                  m_sheet.text(placed.area.col, placed.area.row), oneCell ? &columnTexts : nullptr);
     }
-    columnTexts.draw(painter, fonts);
+    columnTexts.draw(painter, fonts, texts);
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(gridLinePen());
@@ -327,8 +328,8 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
     }
 }
 
-void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rect, const CellFormat& format,
-                           const QString& text, ColumnTexts* columnTexts) const
+void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, ShapedTexts& texts, const QRect& rect,
+                           const CellFormat& format, const QString& text, ColumnTexts* columnTexts) const
 {
     if (m_options.printInColour && format.backColour.isValid() && format.backColour != QColor(Qt::white))
         painter.fillRect(rect, format.backColour);
@@ -368,13 +369,13 @@ void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rec
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
         const QRect frame = orientTextFrame(painter, rect, format);
-        painter.drawText(frame.adjusted(CellPaddingTwips, 0, -CellPaddingTwips, 0), flags, shown);
+        texts.draw(painter, frame.adjusted(CellPaddingTwips, 0, -CellPaddingTwips, 0), flags, shown);
         painter.restore();
         return;
     }
     // One layout of the text: drawing clips a text that does not fit to the
     // inner rectangle by itself, which lies inside the cell.
-    painter.drawText(inner, flags, shown);
+    texts.draw(painter, inner, flags, shown);
 }
 
 }  // namespace grid

@@ -11,7 +11,7 @@ void PrintRun::drawPage(QPainter& painter, int page)
 {
     if (!m_memory)
         m_memory.emplace();
-    m_layout.drawPage(painter, page);
+    m_layout.drawPage(painter, page, m_texts);
 }
 
 }  // namespace grid
