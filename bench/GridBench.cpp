@@ -1,4 +1,5 @@
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/PrintRun.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -189,7 +190,8 @@ void BM_GridCountPrintPages(benchmark::State& state)
 }
 BENCHMARK(BM_GridCountPrintPages)->Unit(benchmark::kMillisecond);
 
-// Drawing every page into a PDF file: the whole print run.
+// Drawing every page into a PDF file: the whole print run, as the print
+// dialog runs it.
 void BM_GridPrintAllPages(benchmark::State& state)
 {
     grid::GridSheet sheet;
@@ -201,11 +203,12 @@ void BM_GridPrintAllPages(benchmark::State& state)
     for (auto _ : state) {
         auto writer = a4Writer(path);
         QPainter painter(writer.get());
-        const int pages = sheet.CountPrintPages(painter, Margin, Margin, AreaWidth, AreaHeight);
+        const auto run = sheet.StartPrintRun(Margin, Margin, AreaWidth, AreaHeight);
+        const int pages = run->pageCount();
         for (int page = 1; page <= pages; ++page) {
             if (page > 1)
                 writer->newPage();
-            sheet.DrawPrintPage(painter, Margin, Margin, AreaWidth, AreaHeight, page);
+            run->drawPage(painter, page);
         }
         painter.end();
         state.counters["pages"] = pages;

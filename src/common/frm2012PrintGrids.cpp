@@ -4,6 +4,7 @@
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/PrintRun.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/Printer.h"
 #include "platform/print/PrinterList.h"
@@ -298,7 +299,8 @@ void frm2012PrintGrids::PrintGrid()
         const int gridTop = titlesSet ? printTitleLines(printer) : marginTop;
         const int width = printer.pageWidth() - marginLeft - marginRight;
         const int height = printer.pageHeight() - gridTop - marginBottom;
-        const int pages = pGrid->CountPrintPages(printer.painter(), marginLeft, gridTop, width, height);
+        const auto run = pGrid->StartPrintRun(marginLeft, gridTop, width, height);
+        const int pages = run->pageCount();
 
         if (!UserQuestion(PrintConfirmation(copies, pages)))
             return;
@@ -310,7 +312,7 @@ void frm2012PrintGrids::PrintGrid()
             for (int page = 1; page <= pages; ++page) {
                 if (titlesSet)
                     printTitleLines(printer);
-                pGrid->DrawPrintPage(printer.painter(), marginLeft, gridTop, width, height, page);
+                run->drawPage(printer.painter(), page);
                 if (page < pages || copy < copies)
                     printer.newPage();
             }

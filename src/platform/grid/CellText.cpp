@@ -57,6 +57,11 @@ QFont twipsFont(const CellFormat& format)
 {
     QFont font = baseFont(format);
     font.setPixelSize(std::max(1, qRound(pointSize(format) * TwipsPerPoint)));
+    // At a twip a pixel, whole-pixel advances lose nothing a page can show,
+    // and a printed page writes each glyph's step as a whole number: a page
+    // of cells comes out smaller and is written faster. Measuring
+    // uses this same font, so a text measured to fit still fits when drawn.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

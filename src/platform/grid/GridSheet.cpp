@@ -6,6 +6,7 @@
 #include "platform/grid/Formula.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/PrintLayout.h"
+#include "platform/grid/PrintRun.h"
 #include "platform/grid/SheetData.h"
 #include "platform/grid/ScrollBarStyle.h"
 #include "platform/grid/SheetModel.h"
@@ -848,6 +849,11 @@ int GridSheet::CountPrintPages(QPainter&, int left, int top, int width, int heig
 void GridSheet::DrawPrintPage(QPainter& painter, int left, int top, int width, int height, int page) const
 {
     PrintLayout(d->data, d->options, QRect(left, top, width, height)).drawPage(painter, page);
+}
+
+std::unique_ptr<PrintRun> GridSheet::StartPrintRun(int left, int top, int width, int height) const
+{
+    return std::make_unique<PrintRun>(d->data, d->options, QRect(left, top, width, height));
 }
 
 // --- export and about ----------------------------------------------------------------

@@ -16,6 +16,8 @@ class QTableView;
 
 namespace grid {
 
+class PrintRun;
+
 // The spreadsheet grid of every window: a QTableView over our own sheet
 // model, addressed the way the windows were written against it.
 //
@@ -261,6 +263,9 @@ public:
     int CountPrintPages(QPainter& painter, int left, int top, int width, int height) const;
     // Draws page (1 to the page count) with its header and footer.
     void DrawPrintPage(QPainter& painter, int left, int top, int width, int height, int page) const;
+    // The pages of a whole print, laid out once: what a print of many pages
+    // goes through. The sheet must stay as it is while the run lasts.
+    std::unique_ptr<PrintRun> StartPrintRun(int left, int top, int width, int height) const;
 
     // --- export -------------------------------------------------------------
     // Writes the sheet as an .xls workbook: the column headers as the first
