@@ -137,6 +137,7 @@ void Connection::close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    m_passwordDigest.clear();
 }
 
 void Connection::open(const QString& path, const QString& password, OpenMode mode)
@@ -148,9 +149,12 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
 
     const QByteArray utf8Path = info.absoluteFilePath().toUtf8();
     const bool readOnly = mode == OpenMode::ReadOnly || openReadOnly();
+    const QByteArray digest = passwordDigest(password);
+    bool checkedBefore = false;
     if (IdleHandle::Parked kept = IdleHandle::take(utf8Path, readOnly); kept.db != nullptr) {
         m_db = kept.db;
         m_statements = std::move(kept.statements);
+        checkedBefore = kept.passwordDigest == digest;
     } else {
         sqlite3* db = nullptr;
         // URI names are on so that a file can be attached read-only; an
@@ -170,6 +174,12 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
     m_path = path;
     m_file = utf8Path;
     m_openedReadOnly = readOnly;
+    m_passwordDigest = digest;
+    m_changesAtOpen = sqlite3_total_changes64(m_db);
+    // A kept handle's file is untouched since it passed the checks below
+    // with this same password, so it would pass them again.
+    if (checkedBefore)
+        return;
 
     try {
         // Reading the schema is what tells a database from any other file.
@@ -219,7 +229,11 @@ void Connection::release()
         close();
         return;
     }
-    IdleHandle::park({m_db, std::move(m_statements)}, m_file, m_openedReadOnly);
+    // What this connection wrote may have been the file's password check
+    // itself: the next open then checks its password again.
+    const bool wrote = sqlite3_total_changes64(m_db) != m_changesAtOpen;
+    IdleHandle::park({m_db, std::move(m_statements), wrote ? QByteArray() : m_passwordDigest}, m_file,
+                     m_openedReadOnly);
     m_db = nullptr;
     m_statements = std::make_unique<StatementCache>();
 }

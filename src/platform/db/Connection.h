@@ -101,6 +101,8 @@ private:
     QString m_path;
     QByteArray m_file;  // the absolute path opened, UTF-8
     bool m_openedReadOnly = false;
+    QByteArray m_passwordDigest;  // of the password the open checked
+    long long m_changesAtOpen = 0;  // rows the handle had changed when opened
     // Statements prepared on this connection, kept for the next run of the
     // same text; a query changes nothing the caller sees, hence mutable.
     mutable std::unique_ptr<class StatementCache> m_statements;

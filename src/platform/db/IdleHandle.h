@@ -38,6 +38,9 @@ public:
     struct Parked {
         sqlite3* db = nullptr;
         std::unique_ptr<StatementCache> statements;
+        // The password the handle's file was opened and checked with, as
+        // passwordDigest gives it.
+        QByteArray passwordDigest;
     };
 
     // Keeps the handle for path (absolute, UTF-8) opened with readOnly; the

@@ -1,11 +1,13 @@
 #include "platform/grid/CellText.h"
 
 #include <QFontMetrics>
+#include <QHashFunctions>
 #include <QPainter>
 #include <QLocale>
 #include <QRect>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace grid {
 
@@ -142,27 +144,70 @@ int upwardTextLength(const QFontMetrics& metrics, int flags, const QString& show
     return std::max(longest, metrics.boundingRect(QRect(0, 0, longest, 1 << 24), flags, shown).width());
 }
 
+// Marks an upward measure in its key's flags, apart from every Qt flag.
+constexpr int UpwardMeasure = 1 << 30;
+
+// Windows lay the same labels and values out each time they open, and each
+// measure is a full text layout: a result is kept for the next time the same
+// text is measured in the same font, flags and width.
+struct MeasureKey {
+    QString font;
+    int flags = 0;
+    int width = 0;  // 0 for a measure on one line
+    QString text;
+    bool operator==(const MeasureKey&) const = default;
+};
+
+struct MeasureKeyHash {
+    size_t operator()(const MeasureKey& key) const noexcept
+    {
+        return qHashMulti(0, key.font, key.flags, key.width, key.text);
+    }
+};
+
+template <typename Measure>
+int remembered(MeasureKey key, Measure measure)
+{
+    static std::unordered_map<MeasureKey, int, MeasureKeyHash> kept;
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
+    // Bounded: a sheet of thousands of distinct values must not grow it
+    // without end.
+    if (kept.size() >= 4096)
+        kept.clear();
+    const int result = measure();
+    kept.emplace(std::move(key), result);
+    return result;
+}
+
 }  // namespace
 
 int textHeightTwips(const CellFormat& format, const QString& text, int widthTwips)
 {
-    const QFontMetrics metrics(twipsFont(format));
+    const QFont font = twipsFont(format);
     const QString shown = displayText(format, text);
     const int width = std::max(1, widthTwips - 2 * CellPaddingTwips);
-    if (format.orientation == TextOrientation::Upward)
-        return upwardTextLength(metrics, textFlags(format), shown, std::max(width, metrics.height()))
-               + 2 * CellPaddingTwips;
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 24), textFlags(format),
-                                              shown.isEmpty() ? QStringLiteral(" ") : shown);
-    return bounds.height() + 2 * CellPaddingTwips;
+    const bool upward = format.orientation == TextOrientation::Upward;
+    const int flags = textFlags(format);
+    return remembered({font.key(), flags | (upward ? UpwardMeasure : 0), width, shown}, [&] {
+        const QFontMetrics metrics(font);
+        if (upward)
+            return upwardTextLength(metrics, flags, shown, std::max(width, metrics.height())) + 2 * CellPaddingTwips;
+        const QRect bounds =
+            metrics.boundingRect(QRect(0, 0, width, 1 << 24), flags, shown.isEmpty() ? QStringLiteral(" ") : shown);
+        return bounds.height() + 2 * CellPaddingTwips;
+    });
 }
 
 int textWidthTwips(const CellFormat& format, const QString& text)
 {
-    const QFontMetrics metrics(twipsFont(format));
-    const QRect unbounded(0, 0, 1 << 24, 1 << 24);
+    const QFont font = twipsFont(format);
     const int flags = textFlags(format) & ~Qt::TextWordWrap;
-    return metrics.boundingRect(unbounded, flags, displayText(format, text)).width() + 2 * CellPaddingTwips;
+    const QString shown = displayText(format, text);
+    return remembered({font.key(), flags, 0, shown}, [&] {
+        const QRect unbounded(0, 0, 1 << 24, 1 << 24);
+        return QFontMetrics(font).boundingRect(unbounded, flags, shown).width() + 2 * CellPaddingTwips;
+    });
 }
 
 }  // namespace grid

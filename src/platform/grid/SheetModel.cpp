@@ -66,6 +66,11 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
         return headerText(m_sheet, col, row, m_options.colHeaderMode, m_options.rowHeaderMode);
     case Qt::FontRole: return screenFont(format);
     case Qt::TextAlignmentRole: return textFlags(format) & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
+    // The sheet sizes its fixed row and column itself; answering with that
+    // size spares the header view from measuring the text of every section
+    // each time rows or columns come and go.
+    case Qt::SizeHintRole:
+        return QSize(pixelsFromTwips(m_sheet.colWidth(col)), pixelsFromTwips(m_sheet.rowHeight(row)));
     default: return {};
     }
 }

@@ -184,6 +184,26 @@ TEST_F(DatabaseTest, OpenAfterReleaseSeesTheFileAsItIsNow)
         connection.release();
     }
 
+    // A password check rewritten through the released connection itself is
+    // the one the next open meets.
+    {
+        Connection connection;
+        connection.open(path, password);
+        connection.execute(QStringLiteral("UPDATE ") + QString::fromLatin1(kVerifierTable) +
+                               QStringLiteral(" SET Verifier = ?"),
+                           {makePasswordVerifier(QStringLiteral("changed"), VerifierStrength::Fast)});
+        connection.release();
+    }
+    EXPECT_EQ(openError(path, password), ErrorNumber::NotValidPassword);
+    {
+        Connection connection;
+        connection.open(path, QStringLiteral("changed"));
+        connection.execute(QStringLiteral("UPDATE ") + QString::fromLatin1(kVerifierTable) +
+                               QStringLiteral(" SET Verifier = ?"),
+                           {makePasswordVerifier(password, VerifierStrength::Fast)});
+        connection.release();
+    }
+
     // Another database put in the file's place is the one opened, and a
     // removed file is not found.
     {
