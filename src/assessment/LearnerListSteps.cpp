@@ -40,9 +40,12 @@ void exportDatabase(QWidget* parent)
 void importScores(QWidget* parent)
 {
     // One window for the run: shown again, it still holds the last path.
-    static QPointer<frmSelectOrvanDB> window;
-    if (window.isNull())
+    static QPointer<frmSelectOrvanDB> kept;
+    frmSelectOrvanDB* window = kept.data();
+    if (window == nullptr) {
         window = new frmSelectOrvanDB(parent);
+        kept = window;
+    }
     window->exec();
 }
 

@@ -170,8 +170,9 @@ TEST_F(LookupIndexTest, WhereTheIndexesCannotBeMadeTheStartUpGoesOnWithoutThem)
 
         EXPECT_EQ(listed(indexesOf(*school)), "");
         EXPECT_TRUE(contentOf(*school) == before);
-        if (c.readOnly)
+        if (c.readOnly) {
             EXPECT_EQ(bytesOf(gSchoolDbPath), bytes);
+        }
     }
 }
 

@@ -15,8 +15,9 @@ protected:
         const QString path = tempPath(u"demo.mdb"_s);
         makeTestSchool(path);
         auto school = open(path);
-        const std::vector<Account> accounts{{.userId = 90, .profile = 6, .linkId = educator, .userName = u"educator"_s},
-                                            {.userId = 91, .profile = 5, .linkId = appraiser, .userName = u"appraiser"_s}};
+        const std::vector<Account> accounts{{.userId = 90, .profile = 6, .linkId = educator, .userName = u"educator"_s, .password = {}},
+                                            {.userId = 91, .profile = 5, .linkId = appraiser, .userName = u"appraiser"_s,
+                                             .password = {}}};
         seedDemoAppraisal(*school, accounts, {{u"appraiser"_s, u"x"_s, 5}, {u"educator"_s, u"y"_s, 6}}, 2026);
         return school;
     }

@@ -102,8 +102,9 @@ TEST_F(DevNeedsWindowTest, OpensWithTheSummaryOfThePostLevelAndEmptyNeedsTabs)
             EXPECT_FALSE(summary->PrintUsedAreaOnly());
             EXPECT_EQ(summary->GridLineColour(), QColor(Qt::white));
             EXPECT_EQ(summary->PrintJobName(), window.windowTitle());
-            if (summary->isVisible())
+            if (summary->isVisible()) {
                 EXPECT_EQ(summary->x(), window.SSTab1->x());
+            }
         }
         EXPECT_EQ(window.SSTab1->currentIndex(), 0);
         EXPECT_EQ(window.SSTab1->tabText(0), u"* Performance Standard"_s);

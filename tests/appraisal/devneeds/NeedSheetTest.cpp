@@ -79,8 +79,9 @@ TEST_F(NeedSheetTest, BlocksShowTheirStateAndGiveBackTheirKeysAndTexts)
         for (int col = 1; col <= 2; ++col) {
             const CellLook look = lookAt(grid, col, row);
             EXPECT_EQ(look.locked, deleted || col == 1 || heading) << col;
-            if (deleted)
+            if (deleted) {
                 EXPECT_EQ(look.fore, red) << col;
+            }
         }
         if (heading)
             EXPECT_GE(grid.RowHeight(row), 300);

@@ -27,8 +27,9 @@ void expectBlocks(const std::vector<NeedBlock>& blocks, const std::vector<Shown>
         EXPECT_EQ(blocks[i].key2, want[i].key2);
         EXPECT_EQ(blocks[i].state, want[i].state);
         EXPECT_EQ(blocks[i].caption, want[i].caption);
-        if (!want[i].texts.isEmpty())
+        if (!want[i].texts.isEmpty()) {
             EXPECT_EQ(blocks[i].texts, want[i].texts);
+        }
     }
 }
 

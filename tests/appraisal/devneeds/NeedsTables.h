@@ -7,7 +7,7 @@
 // database, made as the template makes them.
 inline void CreateNeedsTables(db::Connection& school)
 {
-    for (const QString table : {QStringLiteral("Telvo_Educator_DevNeeds"),
+    for (const QString& table : {QStringLiteral("Telvo_Educator_DevNeeds"),
                                 QStringLiteral("Telvo_Educator_DevNeeds_Subjects")}) {
         for (const QString& statement : appraisal::CreateTableStatements(appraisal::TelvoTable(table)))
             school.execute(statement);

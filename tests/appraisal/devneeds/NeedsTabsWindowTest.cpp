@@ -46,6 +46,8 @@ protected:
     frmTelvo_IdentifiedDevNeeds& open(long edId)
     {
         frmTelvo_IdentifiedDevNeeds* window = make(edId);
+        if (window == nullptr)
+            throw std::runtime_error("the development needs window was not made");
         window->show();
         EXPECT_TRUE(window->isVisible());
         return *window;

@@ -157,8 +157,9 @@ TEST_F(SummativeScoreSheetWindowTest, ShowsEveryListedEducatorWithScoresTotalsAn
     cells.setCursorRow(totals);
     for (int col = Sheet::FirstScoreCol; col <= Total; ++col) {
         cells.setCursorCol(col);
-        if (col != Sheet::IdCol)
+        if (col != Sheet::IdCol) {
             EXPECT_GE(cells.ColWidth(col), cells.CellTextWidth()) << col;
+        }
     }
 }
 

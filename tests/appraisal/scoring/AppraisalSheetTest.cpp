@@ -16,8 +16,8 @@ protected:
         standard.title = u"Performance Standard 2: THE STANDARD"_s;
         standard.headingList = u"(1) First, (2) Second"_s;
         standard.levelsOfPerformance = u"1 poor, 4 outstanding"_s;
-        standard.blocks = {{u"(1) First"_s, {{4, u"(a)One"_s}, {5, u"(b)Two"_s}, {6, u"(c)Three"_s}}},
-                           {u"(2) Second"_s, {{9, u"(a)A"_s}, {10, u"(b)B"_s}, {11, u"(c)C"_s}, {12, u"(d)D"_s}}}};
+        standard.blocks = {{u"(1) First"_s, {{4, u"(a)One"_s, {}}, {5, u"(b)Two"_s, {}}, {6, u"(c)Three"_s, {}}}},
+                           {u"(2) Second"_s, {{9, u"(a)A"_s, {}}, {10, u"(b)B"_s, {}}, {11, u"(c)C"_s, {}}, {12, u"(d)D"_s, {}}}}};
         return standard;
     }
     void cursor(int col, int row)

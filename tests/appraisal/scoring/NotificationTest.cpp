@@ -93,8 +93,8 @@ TEST(AppraisalMailTest, DraftAddressesTheAppraisersAndCarriesTheSavedScores)
 {
     StandardSheet sheet;
     sheet.title = u"Performance Standard 2: CREATION OF A POSITIVE LEARNING ENVIRONMENT"_s;
-    sheet.blocks = {{u"(1) Learning space"_s, {{4, u"(a)Keeps order"_s}, {5, u"(b)Uses space"_s}}},
-                    {u"(2) Discipline & care"_s, {{9, u"(a)Fair & firm"_s}}}};
+    sheet.blocks = {{u"(1) Learning space"_s, {{4, u"(a)Keeps order"_s, {}}, {5, u"(b)Uses space"_s, {}}}},
+                    {u"(2) Discipline & care"_s, {{9, u"(a)Fair & firm"_s, {}}}}};
     SavedStandardNotice notice{AppraisalKind::Self, u" Nkosi Z"_s, 2026, 2, &sheet,
                                {{u"3"_s, u"4"_s, u"Mid & more"_s, u" "_s},
                                 {u"2"_s, u""_s, u"Mid & more"_s, u" "_s},

@@ -17,7 +17,7 @@ protected:
         for (const auto& keys : blocks) {
             HeadingBlock block;
             for (qint64 key : keys)
-                block.items.push_back({key, u"item"_s});
+                block.items.push_back({key, u"item"_s, {}});
             sheet.blocks.push_back(block);
         }
         return sheet;

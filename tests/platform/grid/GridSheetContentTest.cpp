@@ -492,8 +492,9 @@ TEST_F(GridSheetContentTest, RowsInsertedAndDeletedAroundAHiddenRowKeepTheViewIn
         for (int row = 1; row <= sheet.RowCount(); ++row) {
             SCOPED_TRACE(row);
             EXPECT_EQ(rows->isSectionHidden(row - 1), sheet.RowHidden(row));
-            if (!sheet.RowHidden(row))
+            if (!sheet.RowHidden(row)) {
                 EXPECT_EQ(rows->sectionSize(row - 1), grid::pixelsFromTwips(sheet.RowHeight(row)));
+            }
         }
     };
 
