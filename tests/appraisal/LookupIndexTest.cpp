@@ -35,12 +35,6 @@ std::map<QString, Rows> contentOf(const db::Connection& database)
     return content;
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The text of every statement a connection runs while it lives, each once.
 class StatementLog {
 public:
@@ -135,9 +129,9 @@ TEST_F(LookupIndexTest, TheStartUpGivesEachPerEducatorTableItsLookupIndexAndChan
     EXPECT_TRUE(contentOf(*school) == before);
 
     // At every later start the step finds its indexes and writes nothing.
-    const QByteArray made = bytesOf(gSchoolDbPath);
+    const QByteArray made = fileBytes(gSchoolDbPath);
     EXPECT_NO_THROW(appraisal::InstallTelvoTables());
-    EXPECT_EQ(bytesOf(gSchoolDbPath), made);
+    EXPECT_EQ(fileBytes(gSchoolDbPath), made);
 }
 
 TEST_F(LookupIndexTest, WhereTheIndexesCannotBeMadeTheStartUpGoesOnWithoutThem)
@@ -160,7 +154,7 @@ TEST_F(LookupIndexTest, WhereTheIndexesCannotBeMadeTheStartUpGoesOnWithoutThem)
             openSchool()->execute(QString::fromLatin1(c.blocker));
         openSchool()->execute(u"INSERT INTO Telvo_Educator_Desc VALUES (2026, 7, 1, 1, '2026/03/03', 'Yes')"_s);
         const auto before = contentOf(*openSchool());
-        const QByteArray bytes = bytesOf(gSchoolDbPath);
+        const QByteArray bytes = fileBytes(gSchoolDbPath);
 
         db::setReadOnlyOpeningForTesting(c.readOnly);
         EXPECT_NO_THROW(appraisal::InstallTelvoTables());
@@ -171,7 +165,7 @@ TEST_F(LookupIndexTest, WhereTheIndexesCannotBeMadeTheStartUpGoesOnWithoutThem)
         EXPECT_EQ(listed(indexesOf(*school)), "");
         EXPECT_TRUE(contentOf(*school) == before);
         if (c.readOnly) {
-            EXPECT_EQ(bytesOf(gSchoolDbPath), bytes);
+            EXPECT_EQ(fileBytes(gSchoolDbPath), bytes);
         }
     }
 }

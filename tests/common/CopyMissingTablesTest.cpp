@@ -170,18 +170,14 @@ TEST_F(CopyMissingTablesTest, LeavesExistingTablesAsTheyAreWhateverTheirColumnsO
 TEST_F(CopyMissingTablesTest, ChangesNeitherFileWhenEveryTableExists)
 {
     ASSERT_TRUE(CopyMissingTables(m_template, kTemplatePassword, kTables).succeeded());
-    const auto bytes = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QByteArray school = bytes(gSchoolDbPath);
-    const QByteArray templ = bytes(m_template);
+    const QByteArray school = fileBytes(gSchoolDbPath);
+    const QByteArray templ = fileBytes(m_template);
 
     const TableCopyOutcome again = CopyMissingTables(m_template, kTemplatePassword, kTables);
     EXPECT_TRUE(again.succeeded());
     EXPECT_TRUE(again.added.isEmpty());
-    EXPECT_EQ(bytes(gSchoolDbPath), school);
-    EXPECT_EQ(bytes(m_template), templ);
+    EXPECT_EQ(fileBytes(gSchoolDbPath), school);
+    EXPECT_EQ(fileBytes(m_template), templ);
 }
 
 TEST_F(CopyMissingTablesTest, TemplateWithoutATableStopsThereKeepingTheTablesBefore)

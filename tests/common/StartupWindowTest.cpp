@@ -71,12 +71,6 @@ protected:
         return path;
     }
 
-    static QByteArray contentOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     static void restore(const char* name, const QByteArray& value)
     {
         if (value.isNull())
@@ -364,7 +358,7 @@ TEST_F(StartupWindowTest, ContinueChangesOnlyASoundSchoolDatabase)
     window->optNetDB->click();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        const QByteArray before = contentOf(c.path);
+        const QByteArray before = fileBytes(c.path);
         window->txtNetDBPath->setText(c.path);
         dialogs().queueAnswer(dialogs::Answer::Ok);
         window->cmdNetDBOpen->click();
@@ -374,7 +368,7 @@ TEST_F(StartupWindowTest, ContinueChangesOnlyASoundSchoolDatabase)
             << dialogs().boxes().front().prompt.toStdString();
         EXPECT_TRUE(dialogs().boxes().front().prompt.endsWith(QStringLiteral("Procedure: Continue Routine")));
         dialogs().clear();
-        EXPECT_EQ(contentOf(c.path), before);
+        EXPECT_EQ(fileBytes(c.path), before);
         EXPECT_FALSE(QFile::exists(c.path + QStringLiteral("-journal")));
     }
     EXPECT_EQ(installs, 0);

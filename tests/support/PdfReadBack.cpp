@@ -63,3 +63,10 @@ QStringList pdfFontNames(const QString& pdfFile)
     }
     return names;
 }
+
+QImage pdfPageImage(const QString& pdfFile, int dpi)
+{
+    // Without an output name pdftoppm writes the image to its standard output.
+    return QImage::fromData(
+        run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-png"_s, u"-singlefile"_s, pdfFile}), "PNG");
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,3 +20,7 @@ QList<PdfWord> pdfWords(const QString& pdfFile, int page);
 
 // The font names a PDF file uses (pdffonts).
 QStringList pdfFontNames(const QString& pdfFile);
+
+// The first page of a PDF file rendered at `dpi` dots per inch (pdftoppm);
+// a null image when it cannot be rendered.
+QImage pdfPageImage(const QString& pdfFile, int dpi);

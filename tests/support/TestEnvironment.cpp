@@ -5,9 +5,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTimeZone>
 #include <QWidget>
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QDateTime fixedTestNow() { return QDateTime(QDate(2026, 3, 3), QTime(21, 5, 0)); }
 

@@ -2,6 +2,7 @@
 
 #include "support/ScriptedDialogs.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +33,9 @@ private:
     QTemporaryDir m_dir;
     ScriptedDialogs* m_dialogs = nullptr;  // owned by the dialog host slot
 };
+
+// The whole content of the file at `path`; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
 
 // The date and time every test starts at.
 QDateTime fixedTestNow();

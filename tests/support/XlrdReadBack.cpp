@@ -95,6 +95,15 @@ void readWithXlrd(const QString& path, ReadBook* book)
     *book = std::move(read);
 }
 
+const ReadCell* findCell(const ReadBook& book, const QString& text)
+{
+    for (const ReadCell& cell : book.cells) {
+        if (cell.text == text || (cell.kind == ReadCell::Kind::Number && QString::number(cell.number) == text))
+            return &cell;
+    }
+    return nullptr;
+}
+
 ReadCell textCell(int row, int col, const QString& text, bool bold)
 {
     return {row, col, ReadCell::Kind::Text, text, 0, bold};

@@ -33,6 +33,10 @@ struct ReadBook {
 // filled only on success.
 void readWithXlrd(const QString& path, ReadBook* book);
 
+// The first cell that shows `text`: a text cell holding it, or a number cell
+// whose number is written so; null when the workbook has none.
+const ReadCell* findCell(const ReadBook& book, const QString& text);
+
 // Shorthands for expected cells.
 ReadCell textCell(int row, int col, const QString& text, bool bold = false);
 ReadCell numberCell(int row, int col, double number, bool bold = false);

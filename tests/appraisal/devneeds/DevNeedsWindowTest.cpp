@@ -339,14 +339,9 @@ TEST_F(DevNeedsWindowTest, PrintAndExportTheSavedSummary)
     ReadBook book;
     readWithXlrd(file, &book);
     EXPECT_EQ(book.sheetNames, QStringList{u"Identified  Development Needs"_s});
-    auto has = [&book](const QString& text) {
-        return std::any_of(book.cells.begin(), book.cells.end(), [&](const ReadCell& cell) {
-            return cell.text == text || (cell.kind == ReadCell::Kind::Number && QString::number(cell.number) == text);
-        });
-    };
     for (const QString& text : {u"Educator:"_s, u"Total per PS"_s, u"PS 6"_s, u"Year:"_s, u"2026"_s, u"19"_s})
-        EXPECT_TRUE(has(text)) << text.toStdString();
-    EXPECT_FALSE(has(u"Mentoring"_s));
+        EXPECT_NE(findCell(book, text), nullptr) << text.toStdString();
+    EXPECT_EQ(findCell(book, u"Mentoring"_s), nullptr);
     EXPECT_TRUE(window.SSTab1->isVisible());
     EXPECT_TRUE(window.frameControls->isEnabled());
 

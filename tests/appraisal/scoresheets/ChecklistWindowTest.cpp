@@ -237,11 +237,8 @@ TEST_F(ChecklistWindowTest, PrintAndExportOnlySavedDataShowingTheTickedBoxes)
     ReadBook book;
     readWithXlrd(file, &book);
     EXPECT_EQ(book.sheetNames, QStringList{u"Pre Evaluation Check List"_s});
-    auto has = [&book](const QString& text) {
-        return std::any_of(book.cells.begin(), book.cells.end(), [&](const ReadCell& cell) { return cell.text == text; });
-    };
-    EXPECT_TRUE(has(u"Checklist Item"_s));
-    EXPECT_TRUE(has(u"on record"_s));
+    EXPECT_NE(findCell(book, u"Checklist Item"_s), nullptr);
+    EXPECT_NE(findCell(book, u"on record"_s), nullptr);
 
     const QString pdf = tempPath(u"checklist.pdf"_s);
     bool presetSeen = false;

@@ -327,11 +327,8 @@ TEST_F(ScoreSheetWindowTest, ExportAndPrintTheSheetAsShown)
     ReadBook book;
     readWithXlrd(file, &book);
     EXPECT_EQ(book.sheetNames, QStringList{u"Telvo Score Sheet"_s});
-    auto cellWith = [&book](const QString& text) {
-        return std::find_if(book.cells.begin(), book.cells.end(), [&](const ReadCell& c) { return c.text == text; });
-    };
-    const auto answerLine = cellWith(u"Principal teaches 30% or more of the schedule teaching time."_s);
-    ASSERT_NE(answerLine, book.cells.end());
+    const ReadCell* answerLine = findCell(book, u"Principal teaches 30% or more of the schedule teaching time."_s);
+    ASSERT_NE(answerLine, nullptr);
     EXPECT_TRUE(answerLine->bold);
     // The answer row as numbers: "No" and the weighted result 70.
     EXPECT_NE(std::find(book.cells.begin(), book.cells.end(), textCell(answerLine->row, C - 1, u"No"_s)),

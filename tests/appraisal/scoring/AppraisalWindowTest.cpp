@@ -294,8 +294,7 @@ TEST_F(AppraisalWindowTest, PrintsAndExportsUnderTheirTitlesFromEitherWindow)
         ReadBook book;
         readWithXlrd(file, &book);
         EXPECT_EQ(book.sheetNames, QStringList{u"Development Appraisal"_s});
-        EXPECT_TRUE(std::any_of(book.cells.begin(), book.cells.end(),
-                                [](const ReadCell& cell) { return cell.text == u"TOTAL SCORES"_s; }));
+        EXPECT_NE(findCell(book, u"TOTAL SCORES"_s), nullptr);
     }
 
     AppraisalWindow& window = open(EducatorWindow::DevelopmentAppraisal, fx::SpecialEducator);

@@ -119,11 +119,7 @@ TEST_F(TelvoStartupTest, ASchoolThatCanOnlyBeReadOpensUnchangedWithItsNotice)
     // The tables came before their lookup indexes did, which cannot be made now.
     gSchoolDbPath = schoolPath;
     ASSERT_TRUE(appraisal::CopyMissingTelvoTables().succeeded());
-    const auto bytesOf = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QByteArray before = bytesOf(schoolPath);
+    const QByteArray before = fileBytes(schoolPath);
 
     auto startup = MakeTelvoStartupWindow();
     ASSERT_TRUE(startup->Form_Load());
@@ -139,7 +135,7 @@ TEST_F(TelvoStartupTest, ASchoolThatCanOnlyBeReadOpensUnchangedWithItsNotice)
               std::vector<QString>{
                   QStringLiteral("The school database can only be read here: nothing you change can be saved.")});
     EXPECT_NE(visibleWindowNamed(QStringLiteral("frmLogin")), nullptr);
-    EXPECT_EQ(bytesOf(schoolPath), before);
+    EXPECT_EQ(fileBytes(schoolPath), before);
 }
 
 TEST_F(TelvoStartupTest, AFileThatIsNoSchoolDatabaseIsExplainedAndNothingIsStored)

@@ -132,10 +132,7 @@ TEST_F(DemoWorkplanTest, TheAdminChoosesItsDescriptorsThenPlansSavesPrintsAndExp
     ReadBook book;
     readWithXlrd(xls, &book);
     EXPECT_EQ(book.sheetNames, QStringList{u"WorkPlan"_s});
-    bool found = false;
-    for (const ReadCell& cell : book.cells)
-        found = found || cell.text == u"Every learner reads a book a week"_s;
-    EXPECT_TRUE(found);
+    EXPECT_NE(findCell(book, u"Every learner reads a book a week"_s), nullptr);
 }
 
 }  // namespace

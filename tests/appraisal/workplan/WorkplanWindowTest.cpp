@@ -382,10 +382,7 @@ TEST_F(WorkplanWindowTest, PrintsAndExportsWhatTheSheetShows)
     ReadBook book;
     readWithXlrd(file, &book);
     EXPECT_EQ(book.sheetNames, QStringList{u"WorkPlan"_s});
-    bool found = false;
-    for (const ReadCell& cell : book.cells)
-        found = found || cell.text == u"Unsaved target"_s;
-    EXPECT_TRUE(found);
+    EXPECT_NE(findCell(book, u"Unsaved target"_s), nullptr);
 }
 
 TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescriptors)

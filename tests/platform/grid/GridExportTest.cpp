@@ -2,18 +2,10 @@
 #include "support/XlrdReadBack.h"
 #include "support/TestEnvironment.h"
 
-#include <QFile>
-
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
 
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class GridExportTest : public HollinTest {
 protected:
@@ -115,14 +107,14 @@ TEST_F(GridExportTest, TheLogTellsEachOutcomeAndAFailedExportLeavesTheOldFileWho
     const QString path = tempPath(u"list.xls"_s);
     const QString log = tempPath(u"LOGFILE.TXT"_s);
     ASSERT_TRUE(sheet.ExportWorkbook(path, u"Sheet"_s, log));
-    const QByteArray before = contentOf(path);
+    const QByteArray before = fileBytes(path);
 
     sheet.SetCellText(4, 4, QString(40000, u'x'));  // more than a cell holds
     EXPECT_FALSE(sheet.ExportWorkbook(path, u"Sheet"_s, log));
-    EXPECT_EQ(contentOf(path), before);
+    EXPECT_EQ(fileBytes(path), before);
     EXPECT_FALSE(sheet.ExportWorkbook(tempPath(u"no such folder/list.xls"_s), u"Sheet"_s, log));
 
-    const QStringList lines = QString::fromUtf8(contentOf(log)).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(fileBytes(log)).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith(u"2026-03-03 21:05:00"_s)) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(path)) << lines[0].toStdString();

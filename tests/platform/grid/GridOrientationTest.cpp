@@ -1,4 +1,5 @@
 #include "platform/grid/GridSheet.h"
+#include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
 #include "support/XlrdReadBack.h"
 
@@ -6,7 +7,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
@@ -71,8 +71,7 @@ protected:
             EXPECT_EQ(sheet.CountPrintPages(painter, 0, 0, 11000, 16000), 1);
             sheet.DrawPrintPage(painter, 0, 0, 11000, 16000, 1);
         }
-        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"96"_s, u"-png"_s, u"-singlefile"_s, pdf, tempPath(u"turned"_s)});
-        return QImage(tempPath(u"turned.png"_s));
+        return pdfPageImage(pdf, 96);
     }
 };
 

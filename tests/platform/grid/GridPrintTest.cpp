@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -213,8 +212,7 @@ TEST_F(GridPrintTest, LinesAndColoursReachThePaperAsAsked)
     auto inkOf = [this](const QString& name) {
         const QString pdf = tempPath(name + u".pdf"_s);
         printTo(pdf);
-        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"40"_s, u"-png"_s, u"-singlefile"_s, pdf, tempPath(name)});
-        const QImage image(tempPath(name + u".png"_s));
+        const QImage image = pdfPageImage(pdf, 40);
         EXPECT_FALSE(image.isNull());
         int dark = 0;
         int red = 0;

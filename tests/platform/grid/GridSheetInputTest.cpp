@@ -250,8 +250,6 @@ TEST_F(GridSheetInputTest, LeavingARowIsReportedAndCanBeRefused)
     EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
 }
 
-}  // namespace
-
 TEST_F(GridSheetInputTest, TabLeavesAMultiLineCellWithWhatWasTyped)
 {
     QSignalSpy changes(&sheet, &GridSheet::Change);
@@ -269,3 +267,5 @@ TEST_F(GridSheetInputTest, TabLeavesAMultiLineCellWithWhatWasTyped)
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0), (QVariantList{2, 2}));
 }
+
+}  // namespace

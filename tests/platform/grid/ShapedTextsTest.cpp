@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 
 #include <functional>
 
@@ -88,12 +87,6 @@ protected:
             painter.restore();
         }
     }
-
-    QImage rendered(const QString& pdf, const QString& name)
-    {
-        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"150"_s, u"-png"_s, u"-singlefile"_s, pdf, tempPath(name)});
-        return QImage(tempPath(name + u".png"_s));
-    }
 };
 
 TEST_F(ShapedTextsTest, KeptLayoutsDrawWhatThePainterDraws)
@@ -109,9 +102,9 @@ TEST_F(ShapedTextsTest, KeptLayoutsDrawWhatThePainterDraws)
     });
 
     EXPECT_EQ(pdfPageTexts(shaped), pdfPageTexts(painted));
-    const QImage expected = rendered(painted, u"painted"_s);
+    const QImage expected = pdfPageImage(painted, 150);
     ASSERT_FALSE(expected.isNull());
-    EXPECT_TRUE(rendered(shaped, u"shaped"_s) == expected);
+    EXPECT_TRUE(pdfPageImage(shaped, 150) == expected);
 }
 
 }  // namespace
