@@ -16,23 +16,25 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 // The test school for one per-educator window: a user signed in, the data
 // year set, and the window made through its registered factory as the
-// register makes it. The test's SetUp registers the window.
-template <class Window, EducatorWindow Kind>
-class EducatorWindowTestSchool : public RegisterTestSchool {
+// register makes it. School is the test school the window reads. The test's
+// SetUp registers the window.
+template <class Window, EducatorWindow Kind, class School = RegisterTestSchool>
+class EducatorWindowTestSchool : public School {
 protected:
     void SetUp() override
     {
-        RegisterTestSchool::SetUp();
-        signIn(schooldb::fixture::user::Profile3);
-        gCurrentYear = QString::number(Year);
+        School::SetUp();
+        this->signIn(schooldb::fixture::user::Profile3);
+        gCurrentYear = QString::number(School::Year);
     }
     void TearDown() override
     {
         m_window.reset();
-        RegisterTestSchool::TearDown();
+        School::TearDown();
     }
 
     // The window for the educator, not yet shown; it replaces the one before.
@@ -46,6 +48,8 @@ protected:
     Window& open(long edId)
     {
         Window* window = make(edId);
+        if (window == nullptr)
+            throw std::runtime_error("the window was not made");
         window->show();
         EXPECT_TRUE(window->isVisible());
         return *window;
