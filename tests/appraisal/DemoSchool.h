@@ -1,12 +1,20 @@
 #pragma once
 
+#include "appraisal/register/EducatorWindows.h"
+#include "appraisal/register/RegisterCommands.h"
+#include "appraisal/register/RegisterQueries.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolFileRequest.h"
 #include "support/TestEnvironment.h"
 
+#include <QDialog>
 #include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 // The demo school as the README's run command makes it, with its three
 // demo accounts.
@@ -24,25 +32,27 @@ inline void BuildDemoSchool(const QString& path)
     schooldb::buildRequestedSchool(request, settings::DatabasePassword());
 }
 
-// What a sign-in of a demo account leaves behind (its user ID, profile and
-// educator) on the school at gSchoolDbPath, with the data year the calendar
+// What a sign-in of a demo account leaves behind (its user ID, profile,
+// educator and the kind of its link) on the school at gSchoolDbPath, with the data year the calendar
 // year. Gives the account's educator.
 inline qint64 SignInDemoAccount(const QString& userName)
 {
     OpenConnection();
     const db::Recordset account =
-        Db().query(QStringLiteral("SELECT UserID, ProfID, LinkID FROM GlobalSec WHERE UserName = ?"), {userName});
+        Db().query(QStringLiteral("SELECT UserID, ProfID, LinkID, LinkType FROM GlobalSec WHERE UserName = ?"),
+                   {userName});
     gUserID = account.text(QStringLiteral("UserID"));
     gProfID = account.text(QStringLiteral("ProfID"));
     gUserLinkID = account.text(QStringLiteral("LinkID"));
+    gUserLinkType = account.text(QStringLiteral("LinkType"));
     const qint64 educator = account.field(QStringLiteral("LinkID")).toLongLong();
     CloseConnection();
     gCurrentYear = gSystemYear;
     return educator;
 }
 
-// A test on the demo school, built in the test's folder; the sign-in's
-// identity is cleared afterwards.
+// A test on the demo school, built in the test's folder; the window it opened
+// is closed and the sign-in's identity cleared afterwards.
 class DemoSchoolTest : public HollinTest {
 protected:
     void SetUp() override
@@ -53,9 +63,38 @@ protected:
     }
     void TearDown() override
     {
+        m_window.reset();
         HollinTest::TearDown();
         CloseConnection();
-        for (QString* identity : {&gSchoolDbPath, &gUserID, &gProfID, &gUserLinkID, &gCurrentYear})
+        for (QString* identity : {&gSchoolDbPath, &gUserID, &gProfID, &gUserLinkID, &gUserLinkType, &gCurrentYear})
             identity->clear();
     }
+
+    // The register's check of the command for the educator, as the signed-in
+    // user presses it this year, then the window it opens, shown; it replaces
+    // the one before. Null when the register refuses or the window is not W.
+    template <class W>
+    W* openThroughRegister(RegisterCommand command, qint64 edId, const QString& name)
+    {
+        OpenConnection();
+        const RegisterQueries queries(Db());
+        const qint64 year = gSystemYear.toLongLong();
+        const CommandDecision decision =
+            RegisterCommands(queries, SignedInUser::fromSignIn(gUserLinkID.toLongLong()), year, year)
+                .check(command, edId, name);
+        CloseConnection();
+        EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
+        if (!decision.opens())
+            return nullptr;
+        m_window = makeEducatorWindow(decision.window, static_cast<long>(decision.educatorId), nullptr);
+        auto* window = dynamic_cast<W*>(m_window.get());
+        EXPECT_NE(window, nullptr);
+        if (window == nullptr)
+            return nullptr;
+        window->show();
+        return window->isVisible() ? window : nullptr;
+    }
+
+private:
+    std::unique_ptr<QDialog> m_window;
 };

@@ -47,6 +47,17 @@ inline std::string listed(const std::map<QString, QString>& indexes)
     return text;
 }
 
+// Puts a copy of the built template into the folder, made if missing, and
+// makes it the program folder. Gives the copy's path.
+inline QString installTelvoTemplate(const QString& folder)
+{
+    EXPECT_TRUE(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("Telvo.mdb"));
+    EXPECT_TRUE(QFile::copy(QStringLiteral(HOLLIN_TELVO_TEMPLATE), path));
+    files::setProgramFolderForTesting(folder);
+    return path;
+}
+
 // A fresh, empty school database and the two roads that bring the appraisal
 // tables into it: the copy from the template that the build made, and the
 // table set-up run.
@@ -80,12 +91,7 @@ protected:
     // holds a quote and a blank, as an installation's might.
     QString installTemplate()
     {
-        const QString folder = tempPath(QStringLiteral("Program Files/O'Neill's Hollin"));
-        EXPECT_TRUE(QDir().mkpath(folder));
-        const QString path = QDir(folder).filePath(QStringLiteral("Telvo.mdb"));
-        EXPECT_TRUE(QFile::copy(QStringLiteral(HOLLIN_TELVO_TEMPLATE), path));
-        files::setProgramFolderForTesting(folder);
-        return path;
+        return installTelvoTemplate(tempPath(QStringLiteral("Program Files/O'Neill's Hollin")));
     }
 
     void copyFromTemplate()

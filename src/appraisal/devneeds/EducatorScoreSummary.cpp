@@ -1,5 +1,6 @@
 #include "appraisal/devneeds/EducatorScoreSummary.h"
 
+#include "appraisal/devneeds/NeedRecords.h"
 #include "appraisal/scoring/AppraisalPostLevel.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
@@ -66,8 +67,7 @@ QStringList ReadQualifiedSubjects(const db::Connection& connection, qint64 educa
 std::vector<SummaryScore> ReadSummaryScores(const db::Connection& connection, const SummaryEducator& educator,
                                             qint64 educatorId, qint64 dataYear)
 {
-    const QString items = educator.level == 1 || educator.level == 2 ? u"Telvo_PerformanceCriterias"_s
-                                                                      : u"Telvo_PerformanceCriteriasPL3to4"_s;
+    const QString items = CriteriaTableFor(educator.level);
     // The rank counts the standard's reference items up to the scored one,
     // so that items numbered with gaps still take consecutive columns.
     db::Recordset rs = connection.query(

@@ -38,8 +38,6 @@ constexpr int px(int twips) { return TwipsToPixels(twips); }
 constexpr int WindowWidth = 14640;
 constexpr int FrameHeight = 9855;
 constexpr int SummaryHeight = 2655;
-constexpr int VerticalScrollBar = 2;
-constexpr int BothScrollBars = 3;
 constexpr int LegendHeight = 255;
 constexpr std::array<int, 3> LegendWidths{2460, 2280, 4795};
 constexpr int FirstKey = 32;   // the blank
@@ -273,11 +271,11 @@ void frmTelvo_IdentifiedDevNeeds::SetupGrids()
             grid::GridSheet& summary = *summaryGrid(family);
             // The post level 3 to 5 summary is wider than the frame: its
             // last standards are reached by scrolling across.
-            ApplyEditedSheetOptions(summary, windowTitle(), BothScrollBars);
+            ApplyEditedSheetOptions(summary, windowTitle(), grid::BothScrollBars);
             summary.setGridLineColour(Qt::white);
         }
         for (grid::GridSheet* needs : {gridPS, gridSubjects}) {
-            ApplyEditedSheetOptions(*needs, windowTitle(), VerticalScrollBar);
+            ApplyEditedSheetOptions(*needs, windowTitle(), grid::VerticalScrollBar);
             needs->setColCount(2);
             needs->setShowColHeaders(false);
             needs->setShowRowHeaders(false);

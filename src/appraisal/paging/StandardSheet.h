@@ -17,9 +17,6 @@ inline constexpr int TemplateRow = 8;
 inline constexpr int FirstItemRow = 9;
 inline constexpr int FixedRows = 9;
 
-inline constexpr int VerticalScrollBar = 2;
-inline constexpr int BothScrollBars = 3;
-
 // The sheet options every such sheet takes: colCount x FixedRows cells,
 // no header row or column, printed in colour, whole, without grid lines,
 // protected, with the scroll bars given (2 vertical, 3 both), Tab from cell

@@ -205,7 +205,7 @@ void BuildScoreSheetDesign(GridSheet& grid, const ScoreSheetShape& shape)
     const int cols = lastCol(shape);
     const int spacerRow = weighted ? 8 : 7;
     const int rows = spacerRow + 5;
-    SetUpSheetOptions(grid, cols, rows, 3);
+    SetUpSheetOptions(grid, cols, rows, grid::BothScrollBars);
 
     grid.setColWidth(NoCol, 1305);
     grid.setColWidth(TextCol, shape.sheet == 1 || shape.sheet == 3 ? 4425 : 5000);

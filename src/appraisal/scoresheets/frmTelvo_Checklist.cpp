@@ -74,7 +74,7 @@ bool frmTelvo_Checklist::Form_Load()
 void frmTelvo_Checklist::SetupGrid()
 {
     grid::GridSheet& grid = *gridCheckList;
-    SetUpSheetOptions(grid, ColCount, TemplateRow, 2);
+    SetUpSheetOptions(grid, ColCount, TemplateRow, grid::VerticalScrollBar);
     grid.setPrintJobName(windowTitle());
 
     grid.setColWidth(1, 1000);

@@ -5,6 +5,7 @@
 #include "common/EditedSheetOptions.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
+#include "common/RecordCommands.h"
 #include "common/SignInNotice.h"
 #include "common/WindowBusy.h"
 #include "common/WindowControls.h"
@@ -69,13 +70,6 @@ void numberCells(grid::GridSheet& grid, int col, int row, int col2, int row2, do
     cells->setCellDecimals(2);
 }
 
-QPushButton* commandButton(const QString& name, const QString& caption)
-{
-    QPushButton* button = CommandButton(name, caption);
-    button->setMinimumSize(px(1245), px(375));
-    return button;
-}
-
 }  // namespace
 
 frmTelvo_SummativeScoreSheet::frmTelvo_SummativeScoreSheet(QWidget* parent) : RecordWindow(parent)
@@ -108,9 +102,9 @@ void frmTelvo_SummativeScoreSheet::buildControls()
     sheet->addWidget(imgJob, 0, 0, Qt::AlignCenter);
 
     frameControls = Named(new QGroupBox(this), u"frameControls"_s);
-    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s);
-    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s);
-    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s);
+    cmdExport = RecordCommandButton(u"cmdExport"_s, u"Export (Excel)"_s);
+    cmdPrint = RecordCommandButton(u"cmdPrint"_s, u"Print"_s);
+    cmdDone = RecordCommandButton(u"cmdDone"_s, u"Done"_s);
     auto* buttons = new QHBoxLayout(frameControls);
     buttons->setContentsMargins(px(120), px(240), px(180), px(120));
     buttons->setSpacing(0);
@@ -159,7 +153,7 @@ void frmTelvo_SummativeScoreSheet::SetupGrids()
     grid.setPrintGridLines(false);
     // Both scroll bars: the columns grow to show their totals whole, and on
     // a narrow screen the last of them must stay within reach.
-    ApplyEditedSheetOptions(grid, Caption, 3);
+    ApplyEditedSheetOptions(grid, Caption, grid::BothScrollBars);
     {
         grid::CellBlock all(grid, -1, -1, -1, -1);
         all->setCellType(grid::CellKind::StaticText);

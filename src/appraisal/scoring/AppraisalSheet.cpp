@@ -203,7 +203,7 @@ QString anchorText(const grid::GridSheet& grid, int col, int row)
 void Setup(grid::GridSheet& grid, const AppraisalVariant& variant)
 {
     standardsheet::SetUpSheet(grid, ColCount, u"Telvo Instrument - Performance Appraisal"_s,
-                              standardsheet::VerticalScrollBar);
+                              grid::VerticalScrollBar);
     const int widths[ColCount] = {2500, 0, 0, 4005, variant.midYearWidth, variant.annualWidth, 0, 0, 0,
                                   1400, 1200, 800, 795, 795};
     for (int col = 1; col <= ColCount; ++col) {

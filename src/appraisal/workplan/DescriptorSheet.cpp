@@ -41,7 +41,7 @@ void Setup(grid::GridSheet& grid, const QString& printJobName)
 {
     // Across as well: a sheet wider than the grid scrolls, and no column is
     // ever cut off.
-    standardsheet::SetUpSheet(grid, ColCount, printJobName, standardsheet::BothScrollBars);
+    standardsheet::SetUpSheet(grid, ColCount, printJobName, grid::BothScrollBars);
     grid.setColWidth(1, 6600);
     grid.setColWidth(2, 600);
     for (int col = 3; col <= 5; ++col)

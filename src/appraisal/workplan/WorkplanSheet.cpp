@@ -138,7 +138,7 @@ void Setup(grid::GridSheet& grid, const QString& printJobName)
 {
     // Across as well: a sheet wider than the grid scrolls, and no column is
     // ever cut off.
-    standardsheet::SetUpSheet(grid, ColCount, printJobName, standardsheet::BothScrollBars);
+    standardsheet::SetUpSheet(grid, ColCount, printJobName, grid::BothScrollBars);
     const int widths[ColCount] = {2500, 0, 0, 495, 7000, 0, 2000, 1995, 1995, 1995};
     for (int col = 1; col <= ColCount; ++col) {
         if (widths[col - 1] == 0)

@@ -79,6 +79,4 @@ IdleHandle::Parked IdleHandle::take(const QByteArray& path, bool readOnly)
     return std::exchange(kept.handle, {});
 }
 
-void IdleHandle::clear() { slot().close(); }
-
 }  // namespace db

@@ -50,8 +50,6 @@ public:
     // parked, else an empty one; a handle kept for path that does not serve
     // is closed.
     static Parked take(const QByteArray& path, bool readOnly);
-    // Closes the handle kept, if any.
-    static void clear();
 };
 
 }  // namespace db

@@ -16,6 +16,12 @@ class QTableView;
 
 namespace grid {
 
+// The codes ScrollBars takes and gives.
+inline constexpr int NoScrollBars = 0;
+inline constexpr int HorizontalScrollBar = 1;
+inline constexpr int VerticalScrollBar = 2;
+inline constexpr int BothScrollBars = 3;
+
 class PrintRun;
 
 // The spreadsheet grid of every window: a QTableView over our own sheet

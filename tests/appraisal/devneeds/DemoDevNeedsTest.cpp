@@ -1,21 +1,17 @@
 #include "appraisal/DemoSchool.h"
+#include "appraisal/TelvoTablesFixture.h"
 #include "appraisal/devneeds/DevNeedsWindows.h"
 #include "appraisal/devneeds/NeedSheet.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
 #include "appraisal/register/RegisterCommands.h"
-#include "appraisal/register/RegisterQueries.h"
-#include "appraisal/shell/TelvoTemplate.h"
 #include "common/ButtonMark.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
-#include "platform/files/ProgramFolder.h"
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -33,22 +29,15 @@ namespace {
 // appraiser of the README opening the development needs of the educator it
 // appraises: the educator of the "educator" account, which has the
 // appraiser's scores of the year.
-class DemoDevNeedsTest : public HollinTest {
+class DemoDevNeedsTest : public DemoSchoolTest {
 protected:
     void SetUp() override
     {
-        HollinTest::SetUp();
-        gSchoolDbPath = tempPath(u"DemoSchool.mdb"_s);
-        BuildDemoSchool(gSchoolDbPath);
-
-        const QString folder = tempPath(u"program"_s);
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(HOLLIN_TELVO_TEMPLATE), QDir(folder).filePath(u"Telvo.mdb"_s)));
-        files::setProgramFolderForTesting(folder);
+        DemoSchoolTest::SetUp();
+        installTelvoTemplate(tempPath(u"program"_s));
         ASSERT_TRUE(appraisal::CopyMissingTelvoTables().succeeded());
         registerDevNeedsWindows();
         SignInDemoAccount(u"appraiser"_s);
-        gUserLinkType = u"1"_s;
         OpenConnection();
         const db::Recordset educator = Db().query(
             u"SELECT e.EdID, e.SName FROM GlobalSec AS g JOIN Educators AS e ON e.EdID = g.LinkID "
@@ -59,37 +48,23 @@ protected:
     }
     void TearDown() override
     {
-        m_window.reset();
         registerEducatorWindow(EducatorWindow::DevelopmentNeeds, {});
-        HollinTest::TearDown();
-        CloseConnection();
-        for (QString* identity : {&gSchoolDbPath, &gUserID, &gProfID, &gUserLinkID, &gUserLinkType, &gCurrentYear})
-            identity->clear();
+        DemoSchoolTest::TearDown();
     }
 
     frmTelvo_IdentifiedDevNeeds* openNeeds()
     {
-        OpenConnection();
-        const RegisterQueries queries(Db());
-        const qint64 year = gSystemYear.toLongLong();
-        const CommandDecision decision =
-            RegisterCommands(queries, SignedInUser::fromSignIn(gUserLinkID.toLongLong()), year, year)
-                .check(RegisterCommand::DevelopmentNeeds, m_educator, m_name);
-        CloseConnection();
-        EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
-        if (!decision.opens())
+        auto* window =
+            openThroughRegister<frmTelvo_IdentifiedDevNeeds>(RegisterCommand::DevelopmentNeeds, m_educator, m_name);
+        if (window == nullptr)
             return nullptr;
-        m_window = makeEducatorWindow(decision.window, static_cast<long>(decision.educatorId), nullptr);
-        auto* window = dynamic_cast<frmTelvo_IdentifiedDevNeeds*>(m_window.get());
-        window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
-        return window->isVisible() ? window : nullptr;
+        return window;
     }
 
     qint64 m_educator = 0;
     QString m_name;
-    std::unique_ptr<QDialog> m_window;
 };
 
 }  // namespace

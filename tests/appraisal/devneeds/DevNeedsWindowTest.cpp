@@ -1,7 +1,5 @@
-#include "appraisal/devneeds/DevNeedsWindows.h"
-#include "appraisal/devneeds/NeedsTables.h"
+#include "appraisal/devneeds/NeedsWindowTestSchool.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
-#include "appraisal/register/EducatorWindowTestSchool.h"
 #include "common/ButtonMark.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
@@ -24,22 +22,8 @@ using namespace devneeds;
 namespace fx = schooldb::fixture;
 namespace Answer = dialogs::Answer;
 
-class DevNeedsWindowTest : public EducatorWindowTestSchool<frmTelvo_IdentifiedDevNeeds, EducatorWindow::DevelopmentNeeds> {
+class DevNeedsWindowTest : public NeedsWindowTestSchool {
 protected:
-    void SetUp() override
-    {
-        EducatorWindowTestSchool::SetUp();
-        CreateNeedsTables(school());
-        registerDevNeedsWindows();
-    }
-
-    void score(int edId, int standard, int item, int annual)
-    {
-        school().execute(u"INSERT INTO Telvo_Educator_Appraisal (DataYear, EdID, StandardID, CriteriaID, "
-                         u"AnnualAppraiser) VALUES (?, ?, ?, ?, ?)"_s,
-                         {Year, edId, standard, item, annual});
-    }
-
     // A need block as the needs sheets lay it out: marker and caption in
     // the first row, locked; the texts below, editable unless the block is
     // to be deleted.
@@ -69,12 +53,6 @@ protected:
         for (int row = 1; row <= grid.RowCount(); ++row)
             hidden.push_back(grid.RowHidden(row));
         return hidden;
-    }
-    static bool yellow(const frmTelvo_IdentifiedDevNeeds& window) { return IsButtonMarked(window.cmdSave); }
-    static void type(grid::GridSheet& grid, int row, const QString& text)
-    {
-        grid.SetCellText(EntryCol, row, text);
-        Q_EMIT grid.Change(EntryCol, row);
     }
     static void press(grid::GridSheet& grid, int col, int row, int key)
     {
@@ -132,7 +110,7 @@ TEST_F(DevNeedsWindowTest, AFailedLoadClosesTheWindowAfterItsOneMessage)
     // A principal at post level 1 with scores of standard 6, which that
     // summary has no place for.
     school().execute(u"UPDATE Educators SET Actual = 'Principal' WHERE EdID = ?"_s, {fx::RemedialEducator});
-    score(fx::RemedialEducator, 6, 1, 2);
+    scoreAnnual(fx::RemedialEducator, 6, 1, 2);
     const std::vector<std::pair<long, QString>> cases{
         {99999, u"Error Loading Selected Educator"_s},
         {fx::PostLevel06, u"Invalid PostLevel"_s},
@@ -313,8 +291,8 @@ TEST_F(DevNeedsWindowTest, SaveAsksFirstAndSaysWhenThereIsNothingToSave)
 
 TEST_F(DevNeedsWindowTest, PrintAndExportTheSavedSummary)
 {
-    score(fx::HodA, 1, 1, 2);
-    score(fx::HodA, 6, 19, 4);
+    scoreAnnual(fx::HodA, 1, 1, 2);
+    scoreAnnual(fx::HodA, 6, 19, 4);
     frmTelvo_IdentifiedDevNeeds& window = open(fx::HodA);
 
     const int block = addBlock(*window.gridPS, PerItemBlocks, u" New"_s);

@@ -1,7 +1,5 @@
-#include "appraisal/devneeds/DevNeedsWindows.h"
-#include "appraisal/devneeds/NeedsTestSchool.h"
+#include "appraisal/devneeds/NeedsWindowTestSchool.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
-#include "common/ButtonMark.h"
 #include "platform/dialogs/DialogHost.h"
 #include "platform/grid/GridSheet.h"
 
@@ -24,35 +22,8 @@ namespace {
 
 // The needs tabs of the window as the user sees them: the blocks of each
 // sheet, the legend boxes shown, and the unsaved mark.
-class NeedsTabsWindowTest : public NeedsTestSchool {
+class NeedsTabsWindowTest : public NeedsWindowTestSchool {
 protected:
-    void SetUp() override
-    {
-        NeedsTestSchool::SetUp();
-        registerDevNeedsWindows();
-        signIn(fx::user::Profile3);
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        NeedsTestSchool::TearDown();
-    }
-
-    frmTelvo_IdentifiedDevNeeds* make(long edId)
-    {
-        m_window = makeEducatorWindow(EducatorWindow::DevelopmentNeeds, edId, nullptr);
-        return dynamic_cast<frmTelvo_IdentifiedDevNeeds*>(m_window.get());
-    }
-    frmTelvo_IdentifiedDevNeeds& open(long edId)
-    {
-        frmTelvo_IdentifiedDevNeeds* window = make(edId);
-        if (window == nullptr)
-            throw std::runtime_error("the development needs window was not made");
-        window->show();
-        EXPECT_TRUE(window->isVisible());
-        return *window;
-    }
-
     // Profile6Educator (post level 1): item 1.1 scored 1 and new, 1.2 scored
     // 2 with its stored need, 1.3 stored but now scored 3; the subjects of
     // the fixture, all new.
@@ -77,19 +48,11 @@ protected:
     {
         return {!legend[0]->isHidden(), !legend[1]->isHidden(), !legend[2]->isHidden()};
     }
-    static bool yellow(const frmTelvo_IdentifiedDevNeeds& window) { return IsButtonMarked(window.cmdSave); }
-    static void type(grid::GridSheet& grid, int row, const QString& text)
-    {
-        grid.SetCellText(2, row, text);
-        Q_EMIT grid.Change(2, row);
-    }
     void answerSave()
     {
         dialogs().queueAnswer(Answer::Yes);
         dialogs().queueAnswer(Answer::Ok);
     }
-
-    std::unique_ptr<QDialog> m_window;
 };
 
 // Answers as the scripted dialogs do, and runs an action when a box with the

@@ -115,6 +115,13 @@ protected:
                                         "VALUES (?, ?, 7, 1)"),
                          {year, edId});
     }
+    // The final score of a standard, as the score sheets read it.
+    void storeFinalScore(int edId, int standard, int score, int year = Year)
+    {
+        school().execute(QStringLiteral("INSERT INTO Telvo_Educator_FinalScore (DataYear, EdID, StandardID, "
+                                        "FinalScore) VALUES (?, ?, ?, ?)"),
+                         {year, edId, standard, score});
+    }
 
 private:
     std::unique_ptr<db::Connection> m_school;

@@ -1,7 +1,5 @@
 #include "appraisal/DemoSchool.h"
 #include "appraisal/scoresheets/SheetWindowTest.h"
-#include "appraisal/register/RegisterCommands.h"
-#include "appraisal/register/RegisterQueries.h"
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
@@ -22,11 +20,10 @@ protected:
     {
         DemoSchoolTest::SetUp();
         registerScoreSheetWindows();
-        m_admin = SignInDemoAccount(u"admin"_s);
+        SignInDemoAccount(u"admin"_s);
     }
     void TearDown() override
     {
-        m_window.reset();
         for (const EducatorWindow window : {EducatorWindow::ScoreSheets, EducatorWindow::Checklist})
             registerEducatorWindow(window, {});
         registerSummativeScoreSheet({});
@@ -54,29 +51,6 @@ protected:
         CloseConnection();
         return found;
     }
-
-    // The register's check of the score-sheet button for the educator, then
-    // its window.
-    scoresheets::frmTelvo_ScoreSheets* openSheet(qint64 edId, const QString& name)
-    {
-        OpenConnection();
-        const RegisterQueries queries(Db());
-        const qint64 year = gSystemYear.toLongLong();
-        const CommandDecision decision =
-            RegisterCommands(queries, SignedInUser::fromSignIn(m_admin), year, year)
-                .check(RegisterCommand::ScoreSheet, edId, name);
-        CloseConnection();
-        EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
-        if (!decision.opens())
-            return nullptr;
-        m_window = makeEducatorWindow(decision.window, static_cast<long>(decision.educatorId), nullptr);
-        auto* window = dynamic_cast<scoresheets::frmTelvo_ScoreSheets*>(m_window.get());
-        window->show();
-        return window->isVisible() ? window : nullptr;
-    }
-
-    qint64 m_admin = 0;
-    std::unique_ptr<QDialog> m_window;
 };
 
 TEST_F(DemoScoreSheetTest, EverySheetOpensForAnAppraisedEducatorAndPrints)
@@ -88,7 +62,8 @@ TEST_F(DemoScoreSheetTest, EverySheetOpensForAnAppraisedEducatorAndPrints)
         SCOPED_TRACE(postLevel.toStdString());
         const Appraised educator = appraised(postLevel);
         ASSERT_NE(educator.edId, 0);
-        scoresheets::frmTelvo_ScoreSheets* window = openSheet(educator.edId, educator.name);
+        auto* window = openThroughRegister<scoresheets::frmTelvo_ScoreSheets>(RegisterCommand::ScoreSheet,
+                                                                              educator.edId, educator.name);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->gridScoreSheet->objectName(), gridName);
         const QString total = QString::number(educator.total) + u".00"_s;

@@ -31,13 +31,7 @@ protected:
     {
         for (std::size_t i = 0; i < scores.size(); ++i)
             if (scores[i])
-                storeScore(edId, static_cast<int>(i) + 1, *scores[i], year);
-    }
-    void storeScore(int edId, int standard, int score, int year = Year)
-    {
-        school().execute(u"INSERT INTO Telvo_Educator_FinalScore (DataYear, EdID, StandardID, FinalScore) "
-                         u"VALUES (?, ?, ?, ?)"_s,
-                         {year, edId, standard, score});
+                storeFinalScore(edId, static_cast<int>(i) + 1, *scores[i], year);
     }
     std::vector<std::pair<qint64, qint64>> stored(int edId)
     {
@@ -255,7 +249,7 @@ TEST_F(ScoreSheetWindowTest, ScoresOfStandardsTheSheetLacksLeaveTheFiguresAlone)
     // total and percentage rows of sheet 1, 8 to 10 on sheet 4's totals and
     // answer.
     storeScores(fx::SpecialEducator, {20, 30, 20, 25, 10, 40, 8});
-    storeScore(fx::SpecialEducator, 0, 99);
+    storeFinalScore(fx::SpecialEducator, 0, 99);
     frmTelvo_ScoreSheets& first = open(fx::SpecialEducator);
     EXPECT_EQ(at(first, D, 9), 105);
     EXPECT_NEAR(at(first, D, 10).value_or(-1), 69.08, 0.005);
@@ -265,7 +259,7 @@ TEST_F(ScoreSheetWindowTest, ScoresOfStandardsTheSheetLacksLeaveTheFiguresAlone)
 
     storeScores(fx::Principal, PrincipalScores);
     for (int standard : {8, 9, 10})
-        storeScore(fx::Principal, standard, 7);
+        storeFinalScore(fx::Principal, standard, 7);
     frmTelvo_ScoreSheets& fourth = open(fx::Principal);
     EXPECT_EQ(at(fourth, D, 11), 168);
     EXPECT_EQ(at(fourth, D, 12), 198);

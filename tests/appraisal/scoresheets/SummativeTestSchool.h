@@ -49,8 +49,6 @@ protected:
     void addScores(int edId, std::initializer_list<std::pair<int, int>> scores, int year = Year)
     {
         for (const auto& [standard, score] : scores)
-            school().execute(QStringLiteral("INSERT INTO Telvo_Educator_FinalScore (DataYear, EdID, StandardID, "
-                                            "FinalScore) VALUES (?, ?, ?, ?)"),
-                             {year, edId, standard, score});
+            storeFinalScore(edId, standard, score, year);
     }
 };

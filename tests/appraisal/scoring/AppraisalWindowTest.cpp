@@ -1,14 +1,9 @@
 #include "AppraisalWindowTest.h"
 
 #include "appraisal/scoring/SavedScores.h"
-#include "common/frm2012PrintGrids.h"
-#include "platform/print/PrinterList.h"
-#include "support/PdfReadBack.h"
+#include "support/PrintToPdf.h"
 #include "support/XlrdReadBack.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QTimer>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -298,19 +293,10 @@ TEST_F(AppraisalWindowTest, PrintsAndExportsUnderTheirTitlesFromEitherWindow)
     }
 
     AppraisalWindow& window = open(EducatorWindow::DevelopmentAppraisal, fx::SpecialEducator);
-    const QString pdf = tempPath(u"appraisal.pdf"_s);
-    QTimer::singleShot(0, &window, [&] {
-        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->cboPrintPNo->currentText(), u"Bottom - Right"_s);
-        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-        dialogs().queueAnswer(Answer::Yes);
-        dialogs().queueFile(pdf);
-        dialog->cmdPrint->click();
-        dialog->cmdDone->click();
-    });
-    window.cmdPrint->click();
-    const QString text = pdfPageTexts(pdf).join(u"\n"_s);
+    const QString text =
+        PrintToPdf(dialogs(), *window.cmdPrint, tempPath(u"appraisal.pdf"_s), [](frm2012PrintGrids& dialog) {
+            EXPECT_EQ(dialog.cboPrintPNo->currentText(), u"Bottom - Right"_s);
+        });
     EXPECT_TRUE(text.contains(u"Telvo Instrument -"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"2026/03/03"_s));
     EXPECT_TRUE(text.contains(u"TOTAL SCORES"_s));

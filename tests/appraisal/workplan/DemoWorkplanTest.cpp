@@ -1,22 +1,16 @@
 #include "appraisal/DemoSchool.h"
 #include "appraisal/paging/PagedStandardWindow.h"
 #include "appraisal/register/RegisterCommands.h"
-#include "appraisal/register/RegisterQueries.h"
 #include "appraisal/workplan/WorkplanWindows.h"
 #include "common/ModDatabaseConnection.h"
-#include "common/frm2012PrintGrids.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/GridSheet.h"
-#include "platform/print/PrinterList.h"
-#include "support/PdfReadBack.h"
+#include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
 #include "support/XlrdReadBack.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 namespace Answer = dialogs::Answer;
@@ -25,54 +19,31 @@ namespace {
 
 // The demo school as the README's run command makes it, and the README's
 // account whose own record is an educator of post level 3.
-class DemoWorkplanTest : public HollinTest {
+class DemoWorkplanTest : public DemoSchoolTest {
 protected:
     void SetUp() override
     {
-        HollinTest::SetUp();
-        gSchoolDbPath = tempPath(u"DemoSchool.mdb"_s);
-        BuildDemoSchool(gSchoolDbPath);
+        DemoSchoolTest::SetUp();
         registerWorkplanWindows();
+        m_educator = SignInDemoAccount(u"admin"_s);
         OpenConnection();
         const db::Recordset admin =
-            Db().query(u"SELECT g.UserID, g.ProfID, g.LinkID, e.PostLevel, e.SName FROM GlobalSec AS g "
-                       u"INNER JOIN Educators AS e ON e.EdID = g.LinkID WHERE g.UserName = 'admin'"_s);
-        gUserID = admin.text(u"UserID"_s);
-        gProfID = admin.text(u"ProfID"_s);
-        gUserLinkID = admin.text(u"LinkID"_s);
-        m_educator = admin.field(u"LinkID"_s).toLongLong();
+            Db().query(u"SELECT PostLevel, SName FROM Educators WHERE EdID = ?"_s, {m_educator});
         m_postLevel = admin.text(u"PostLevel"_s);
         m_name = admin.text(u"SName"_s);
         CloseConnection();
-        gCurrentYear = gSystemYear;
     }
     void TearDown() override
     {
-        m_window.reset();
         for (const EducatorWindow window : {EducatorWindow::Workplan, EducatorWindow::Descriptors})
             registerEducatorWindow(window, {});
-        HollinTest::TearDown();
-        CloseConnection();
-        for (QString* identity : {&gSchoolDbPath, &gUserID, &gProfID, &gUserLinkID, &gCurrentYear})
-            identity->clear();
+        DemoSchoolTest::TearDown();
     }
 
     // The register's checks for the admin's own record, then its window.
     appraisal::PagedStandardWindow* openOwn(RegisterCommand command)
     {
-        OpenConnection();
-        const RegisterQueries queries(Db());
-        const qint64 year = gSystemYear.toLongLong();
-        const CommandDecision decision =
-            RegisterCommands(queries, SignedInUser::fromSignIn(m_educator), year, year).check(command, m_educator, m_name);
-        CloseConnection();
-        EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
-        if (!decision.opens())
-            return nullptr;
-        m_window = makeEducatorWindow(decision.window, static_cast<long>(decision.educatorId), nullptr);
-        auto* window = dynamic_cast<appraisal::PagedStandardWindow*>(m_window.get());
-        window->show();
-        return window;
+        return openThroughRegister<appraisal::PagedStandardWindow>(command, m_educator, m_name);
     }
     void save(appraisal::PagedStandardWindow& window)
     {
@@ -86,7 +57,6 @@ protected:
     qint64 m_educator = 0;
     QString m_postLevel;
     QString m_name;
-    std::unique_ptr<QDialog> m_window;
 };
 
 TEST_F(DemoWorkplanTest, TheAdminChoosesItsDescriptorsThenPlansSavesPrintsAndExports)
@@ -111,18 +81,7 @@ TEST_F(DemoWorkplanTest, TheAdminChoosesItsDescriptorsThenPlansSavesPrintsAndExp
     save(*plan);
     EXPECT_EQ(grid.GetCellText(7, 9), u"Every learner reads a book a week"_s);
 
-    const QString pdf = tempPath(u"plan.pdf"_s);
-    QTimer::singleShot(0, plan, [&] {
-        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-        dialogs().queueAnswer(Answer::Yes);
-        dialogs().queueFile(pdf);
-        dialog->cmdPrint->click();
-    });
-    plan->cmdPrint->click();
-    dialogs().clear();
-    const QString printed = pdfPageTexts(pdf).join(u"\n"_s).simplified();
+    const QString printed = PrintToPdf(dialogs(), *plan->cmdPrint, tempPath(u"plan.pdf"_s)).simplified();
     EXPECT_TRUE(printed.contains(u"Term 2"_s)) << printed.toStdString();
     EXPECT_TRUE(printed.contains(m_name)) << printed.toStdString();
 

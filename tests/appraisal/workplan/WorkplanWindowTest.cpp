@@ -3,16 +3,11 @@
 #include "appraisal/register/RegisterCommands.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/workplan/WorkplanSheet.h"
-#include "common/frm2012PrintGrids.h"
-#include "platform/print/PrinterList.h"
-#include "support/PdfReadBack.h"
+#include "support/PrintToPdf.h"
 #include "support/XlrdReadBack.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 namespace fx = schooldb::fixture;
@@ -351,21 +346,14 @@ TEST_F(WorkplanWindowTest, PrintsAndExportsWhatTheSheetShows)
     grid::GridSheet& grid = *window->gridPL;
     grid.SetCellText(7, 9, u"Unsaved target"_s);
 
-    const QString pdf = tempPath(u"plan.pdf"_s);
-    QTimer::singleShot(0, window, [&] {
-        auto* dialog = qobject_cast<frm2012PrintGrids*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->pGrid, &grid);
-        EXPECT_EQ(grid.GetCellBorder(1, 1, grid::Side::Top).style, grid::BorderStyle::FineSolid);
-        dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
-        dialogs().queueAnswer(Answer::Yes);
-        dialogs().queueFile(pdf);
-        dialog->cmdPrint->click();
-    });
-    window->cmdPrint->click();
+    const QString printed =
+        PrintToPdf(dialogs(), *window->cmdPrint, tempPath(u"plan.pdf"_s), [&](frm2012PrintGrids& dialog) {
+            EXPECT_EQ(dialog.pGrid, &grid);
+            EXPECT_EQ(grid.GetCellBorder(1, 1, grid::Side::Top).style, grid::BorderStyle::FineSolid);
+        });
     EXPECT_EQ(grid.GetCellBorder(1, 1, grid::Side::Top).style, grid::BorderStyle::Solid);
     // The layout's blanks and line breaks aside.
-    const QString text = pdfPageTexts(pdf).join(u"\n"_s).simplified();
+    const QString text = printed.simplified();
     EXPECT_TRUE(text.contains(u"Telvo Instrument - Performance Appraisal"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"2026/03/03"_s));
     EXPECT_TRUE(text.contains(u"Unsaved target"_s));
