@@ -3,6 +3,7 @@
 // run, so that the cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
+#include "support/ReadyGrids.h"
 
 #include "appraisal/register/frmTelvo_EducatorData.h"
 #include "common/ModDatabaseConnection.h"
@@ -48,12 +49,13 @@ void closeChooser(std::unique_ptr<frmTelvo_EducatorData> window)
 }
 
 // Showing the chooser: the detail sheet's record, the chosen and the
-// available people.
+// available people; with its grid's parts ready or built as it opens.
 void BM_ChooserLoad(benchmark::State& state)
 {
     BenchSchool::signIn(benchSchool().benchAccount(0));
     gCurrentYear = gSystemYear = QString::number(BenchSchool::Year);
     const qint64 edId = chosenEducator();
+    const ReadyGrids ready(state.range(0) != 0);
     int available = 0;
     for (auto _ : state) {
         std::unique_ptr<frmTelvo_EducatorData> window = openChooser(edId);
@@ -64,7 +66,7 @@ void BM_ChooserLoad(benchmark::State& state)
     }
     state.counters["available"] = available;
 }
-BENCHMARK(BM_ChooserLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooserLoad)->Arg(1)->Arg(0)->ArgNames({"ready"})->Unit(benchmark::kMillisecond);
 
 // The raw SQL of the same load on an open connection.
 void BM_ChooserLoadSql(benchmark::State& state)

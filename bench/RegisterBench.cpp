@@ -3,6 +3,7 @@
 // that the cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
+#include "support/ReadyGrids.h"
 
 #include "appraisal/register/frmTelvo_Educators.h"
 #include "common/ModDatabaseConnection.h"
@@ -43,10 +44,11 @@ void closeRegister(frmTelvo_Educators* window)
 }
 
 // Showing the register: its load, the first show that reads the list and
-// fills the grid.
+// fills the grid; with its grids' parts ready or built as it opens.
 void BM_RegisterLoad(benchmark::State& state)
 {
     BenchSchool::signIn(benchAccount(static_cast<int>(state.range(0))));
+    const ReadyGrids ready(state.range(1) != 0);
     int rows = 0;
     for (auto _ : state) {
         frmTelvo_Educators* window = openRegister();
@@ -57,7 +59,10 @@ void BM_RegisterLoad(benchmark::State& state)
     }
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_RegisterLoad)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterLoad)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->ArgNames({"appraiser", "ready"})
+    ->Unit(benchmark::kMillisecond);
 
 // The raw SQL of the same load: the own-educator lookup and the list
 // statement stepped through the SQLite C API on an open connection.

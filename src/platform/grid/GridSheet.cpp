@@ -4,12 +4,12 @@
 #include "platform/grid/CellDelegate.h"
 #include "platform/grid/CellText.h"
 #include "platform/grid/Formula.h"
+#include "platform/grid/GridPartsPool.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/PrintLayout.h"
 #include "platform/grid/PrintRun.h"
 #include "platform/grid/ShapedTexts.h"
 #include "platform/grid/SheetData.h"
-#include "platform/grid/ScrollBarStyle.h"
 #include "platform/grid/SheetModel.h"
 #include "platform/grid/SheetOptions.h"
 #include "platform/grid/WorkbookExport.h"
@@ -48,7 +48,7 @@ int characterCode(const QKeyEvent* event)
 
 class GridSheetPrivate {
 public:
-    explicit GridSheetPrivate(GridSheet* owner);
+    GridSheetPrivate(GridSheet* owner, std::unique_ptr<GridParts> builtParts);
 
     // The block the cell settings address: the cursor cell, or the block up
     // to the block end; -1 stands for every column or row.
@@ -93,11 +93,12 @@ public:
     bool allCellsHaveData(int row) const;
 
     GridSheet* q;
-    SheetData data;
-    SheetOptions options;
-    SheetModel* model = nullptr;
-    GridView* view = nullptr;
-    CellDelegate* delegate = nullptr;
+    std::unique_ptr<GridParts> parts;
+    SheetData& data;
+    SheetOptions& options;
+    SheetModel* model;
+    GridView* view;
+    CellDelegate* delegate;
 
     int cursorCol = 1;
     int cursorRow = 1;
@@ -112,30 +113,10 @@ public:
     bool sortedAscending = true;
 };
 
-GridSheetPrivate::GridSheetPrivate(GridSheet* owner) : q(owner)
+GridSheetPrivate::GridSheetPrivate(GridSheet* owner, std::unique_ptr<GridParts> builtParts)
+    : q(owner), parts(std::move(builtParts)), data(parts->data), options(parts->options), model(parts->model),
+      view(parts->view), delegate(parts->delegate)
 {
-    model = new SheetModel(data, options, q);
-    view = new GridView(q);
-    delegate = new CellDelegate(data, options, view);
-    view->setModel(model);
-    view->setItemDelegate(delegate);
-    view->setShowGrid(false);
-    view->setWordWrap(true);
-    view->setTextElideMode(Qt::ElideNone);
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
-        bar->setStyle(&ScrollBarStyle::shared());
-    for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
-        header->setMinimumSectionSize(1);
-        header->setSectionsClickable(true);
-        header->setHighlightSections(false);
-    }
-    view->horizontalHeader()->setDefaultSectionSize(pixelsFromTwips(SheetData::DefaultColWidth));
-    view->verticalHeader()->setDefaultSectionSize(pixelsFromTwips(SheetData::DefaultRowHeight));
-    view->horizontalHeader()->setFixedHeight(pixelsFromTwips(SheetData::DefaultRowHeight));
-    view->verticalHeader()->setFixedWidth(pixelsFromTwips(SheetData::DefaultHeaderColWidth));
-
     view->onKey = [this](QKeyEvent* event) { return keyTyped(event) || clearListCell(event); };
     delegate->onKey = [this](QKeyEvent* event) { return !view->handlingKey() && keyTyped(event); };
     view->onCurrentChanged = [this](const QModelIndex& current, const QModelIndex& previous) {
@@ -400,7 +381,10 @@ void GridSheetPrivate::headerClicked(int section)
 
 // --- GridSheet -------------------------------------------------------------
 
-GridSheet::GridSheet(QWidget* parent) : QWidget(parent), d(std::make_unique<GridSheetPrivate>(this)) {}
+GridSheet::GridSheet(QWidget* parent)
+    : QWidget(parent), d(std::make_unique<GridSheetPrivate>(this, GridPartsPool::take(this)))
+{
+}
 
 GridSheet::~GridSheet() = default;
 
