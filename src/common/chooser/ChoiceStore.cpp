@@ -32,7 +32,7 @@ std::vector<Entry> ChoiceStore::selected(const db::Connection& connection, qint6
                                  db::quoteName(m_choices.ownerColumn));
     std::vector<Entry> entries;
     connection.queryRows(sql, {owner, year}, [&entries](const db::RowReader& row) {
-        entries.push_back({SelectedText(row.text(1), row.text(2), isArchived(row.text(3))), row.value(0).toLongLong()});
+        entries.push_back({SelectedText(row.text(1), row.text(2), isArchived(row.text(3))), row.integer(0)});
     });
     return entries;
 }
@@ -57,7 +57,7 @@ std::vector<Entry> ChoiceStore::available(const db::Connection& connection, qint
     params.push_back(year);
     std::vector<Entry> entries;
     connection.queryRows(sql, params, [&entries](const db::RowReader& row) {
-        entries.push_back({AvailableText(row.text(1), row.text(2)), row.value(0).toLongLong()});
+        entries.push_back({AvailableText(row.text(1), row.text(2)), row.integer(0)});
     });
     return entries;
 }

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+
 namespace db {
 
 RowReader::RowReader(sqlite3_stmt* statement)
@@ -36,8 +38,13 @@ QString RowReader::text(int index) const
         return QString();
     case SQLITE_TEXT:
         return QString::fromUtf8(utf8(index));
-    case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(m_statement, index));
+    case SQLITE_INTEGER: {
+        // Keys and counts fill whole columns of a list: their digits are
+        // written without the general number formatting.
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(m_statement, index)).ptr;
+        return QString::fromLatin1(digits, end - digits);
+    }
     default:
         return value(index).toString();
     }

@@ -44,6 +44,9 @@ double pointSize(const CellFormat& format)
     return format.fontSize > 0 ? format.fontSize : DefaultFontSize;
 }
 
+// At a twip a pixel.
+int twipsPixelSize(const CellFormat& format) { return std::max(1, qRound(pointSize(format) * TwipsPerPoint)); }
+
 }  // namespace
 
 QFont screenFont(const CellFormat& format)
@@ -56,7 +59,7 @@ QFont screenFont(const CellFormat& format)
 QFont twipsFont(const CellFormat& format)
 {
     QFont font = baseFont(format);
-    font.setPixelSize(std::max(1, qRound(pointSize(format) * TwipsPerPoint)));
+    font.setPixelSize(twipsPixelSize(format));
     // At a twip a pixel, whole-pixel advances lose nothing a page can show,
     // and a printed page writes each glyph's step as a whole number: a page
     // of cells comes out smaller and is written faster. Measuring
@@ -150,8 +153,12 @@ constexpr int UpwardMeasure = 1 << 30;
 // Windows lay the same labels and values out each time they open, and each
 // measure is a full text layout: a result is kept for the next time the same
 // text is measured in the same font, flags and width.
+// The font is named by what sets it apart, so that a measure found again
+// costs no font.
 struct MeasureKey {
-    QString font;
+    QString family;
+    bool bold = false;
+    int pixelSize = 0;
     int flags = 0;
     int width = 0;  // 0 for a measure on one line
     QString text;
@@ -161,9 +168,14 @@ struct MeasureKey {
 struct MeasureKeyHash {
     size_t operator()(const MeasureKey& key) const noexcept
     {
-        return qHashMulti(0, key.font, key.flags, key.width, key.text);
+        return qHashMulti(0, key.family, key.bold, key.pixelSize, key.flags, key.width, key.text);
     }
 };
+
+MeasureKey measureKey(const CellFormat& format, int flags, int width, const QString& shown)
+{
+    return {servedFamily(format.fontName), format.bold, twipsPixelSize(format), flags, width, shown};
+}
 
 template <typename Measure>
 int remembered(MeasureKey key, Measure measure)
@@ -184,13 +196,12 @@ int remembered(MeasureKey key, Measure measure)
 
 int textHeightTwips(const CellFormat& format, const QString& text, int widthTwips)
 {
-    const QFont font = twipsFont(format);
     const QString shown = displayText(format, text);
     const int width = std::max(1, widthTwips - 2 * CellPaddingTwips);
     const bool upward = format.orientation == TextOrientation::Upward;
     const int flags = textFlags(format);
-    return remembered({font.key(), flags | (upward ? UpwardMeasure : 0), width, shown}, [&] {
-        const QFontMetrics metrics(font);
+    return remembered(measureKey(format, flags | (upward ? UpwardMeasure : 0), width, shown), [&] {
+        const QFontMetrics metrics(twipsFont(format));
         if (upward)
             return upwardTextLength(metrics, flags, shown, std::max(width, metrics.height())) + 2 * CellPaddingTwips;
         const QRect bounds =
@@ -201,12 +212,11 @@ int textHeightTwips(const CellFormat& format, const QString& text, int widthTwip
 
 int textWidthTwips(const CellFormat& format, const QString& text)
 {
-    const QFont font = twipsFont(format);
     const int flags = textFlags(format) & ~Qt::TextWordWrap;
     const QString shown = displayText(format, text);
-    return remembered({font.key(), flags, 0, shown}, [&] {
+    return remembered(measureKey(format, flags, 0, shown), [&] {
         const QRect unbounded(0, 0, 1 << 24, 1 << 24);
-        return QFontMetrics(font).boundingRect(unbounded, flags, shown).width() + 2 * CellPaddingTwips;
+        return QFontMetrics(twipsFont(format)).boundingRect(unbounded, flags, shown).width() + 2 * CellPaddingTwips;
     });
 }
 

@@ -233,7 +233,8 @@ TEST_F(DatabaseTest, RowsReadOneAtATimeMatchTheRecordset)
     Connection connection;
     connection.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
     const QString sql = QStringLiteral(
-        "SELECT 'Ñandú' AS T, '007' AS Code, 42 AS I, -2.5 AS R, 1e20 AS Big, NULL AS N, X'414243' AS B, '' AS E");
+        "SELECT 'Ñandú' AS T, '007' AS Code, 42 AS I, -2.5 AS R, 1e20 AS Big, NULL AS N, X'414243' AS B, '' AS E, "
+        "0 AS Zero, -7 AS Negative, 9223372036854775807 AS Largest, -9223372036854775807 - 1 AS Smallest");
     const Recordset rs = connection.query(sql);
     int rows = 0;
     connection.queryRows(sql, {}, [&rs, &rows](const RowReader& row) {
