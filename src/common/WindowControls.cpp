@@ -1,6 +1,10 @@
 #include "common/WindowControls.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QHash>
+#include <QIcon>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -9,24 +13,60 @@
 
 namespace {
 
-class EnterPressesButton : public QObject {
+// What a push button's size hint follows when no style sheet or style of its
+// own is in play.
+struct ButtonLook {
+    QString text;
+    QFont font;
+    bool autoDefault;
+    bool isDefault;
+    bool flat;
+    bool menu;
+    qint64 icon;
+    QSize iconSize;
+    int dpi;
+    bool operator==(const ButtonLook&) const = default;
+};
+
+size_t qHash(const ButtonLook& look, size_t seed = 0)
+{
+    return qHashMulti(seed, look.text, look.font, look.autoDefault, look.isDefault, look.flat, look.menu, look.icon,
+                      look.iconSize.width(), look.iconSize.height(), look.dpi);
+}
+
+class CommandPushButton : public QPushButton {
 public:
-    using QObject::QObject;
+    using QPushButton::QPushButton;
+
+    // Every window shows the same captions in the same font each time it
+    // opens, and a caption's size costs a full text layout: a size is worked
+    // out once for each look and kept.
+    QSize sizeHint() const override
+    {
+        if (style() != QApplication::style())
+            return QPushButton::sizeHint();
+        const ButtonLook look{text(),   font(),     autoDefault(),     isDefault(),  isFlat(),
+                              menu() != nullptr, icon().cacheKey(), iconSize(), logicalDpiY()};
+        static QHash<ButtonLook, QSize> sizes;
+        if (const auto found = sizes.constFind(look); found != sizes.cend())
+            return *found;
+        if (sizes.size() >= 1024)
+            sizes.clear();
+        const QSize size = QPushButton::sizeHint();
+        sizes.insert(look, size);
+        return size;
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // Enter presses the focused button, as on the desktop the windows come from.
+    void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if (button == nullptr || !button->isEnabled())
-            return false;
-        button->click();
-        return true;
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isEnabled()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
     }
 };
 
@@ -34,10 +74,9 @@ protected:
 
 QPushButton* CommandButton(const QString& name, const QString& caption)
 {
-    auto* button = new QPushButton(caption);
+    auto* button = new CommandPushButton(caption);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->installEventFilter(new EnterPressesButton(button));
     return button;
 }
 
