@@ -3,7 +3,7 @@
 // run, so that the cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
-#include "support/ReadyGrids.h"
+#include "support/ReadyAhead.h"
 
 #include "appraisal/register/frmTelvo_EducatorData.h"
 #include "common/ModDatabaseConnection.h"
@@ -49,13 +49,14 @@ void closeChooser(std::unique_ptr<frmTelvo_EducatorData> window)
 }
 
 // Showing the chooser: the detail sheet's record, the chosen and the
-// available people; with its grid's parts ready or built as it opens.
+// available people; with its grid's parts and list boxes ready or built as it
+// opens.
 void BM_ChooserLoad(benchmark::State& state)
 {
     BenchSchool::signIn(benchSchool().benchAccount(0));
     gCurrentYear = gSystemYear = QString::number(BenchSchool::Year);
     const qint64 edId = chosenEducator();
-    const ReadyGrids ready(state.range(0) != 0);
+    const ReadyAhead ready(state.range(0) != 0);
     int available = 0;
     for (auto _ : state) {
         std::unique_ptr<frmTelvo_EducatorData> window = openChooser(edId);

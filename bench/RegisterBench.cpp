@@ -3,7 +3,7 @@
 // that the cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
-#include "support/ReadyGrids.h"
+#include "support/ReadyAhead.h"
 
 #include "appraisal/register/frmTelvo_Educators.h"
 #include "common/ModDatabaseConnection.h"
@@ -48,7 +48,7 @@ void closeRegister(frmTelvo_Educators* window)
 void BM_RegisterLoad(benchmark::State& state)
 {
     BenchSchool::signIn(benchAccount(static_cast<int>(state.range(0))));
-    const ReadyGrids ready(state.range(1) != 0);
+    const ReadyAhead ready(state.range(1) != 0);
     int rows = 0;
     for (auto _ : state) {
         frmTelvo_Educators* window = openRegister();

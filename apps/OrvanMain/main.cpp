@@ -1,6 +1,6 @@
 #include "assessment/startup/OrvanMainStartup.h"
 
-#include "platform/grid/GridPartsPool.h"
+#include "common/ReadyWidgets.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OrvanMain"));
     QApplication::setOrganizationName(QStringLiteral("Hollin"));
-    // Grids are built ahead while the user reads the first window.
-    grid::GridPartsPool::prepare();
+    // Grids and list boxes are built ahead while the user reads the first window.
+    PrepareReadyWidgets();
     return RunOrvanMain();
 }

@@ -2,6 +2,7 @@
 
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/ReadyWidgets.h"
 #include "common/QenExportGrid.h"
 #include "common/WindowControls.h"
 #include "common/SaveRoutine.h"
@@ -41,7 +42,7 @@ QPushButton* commandButton(const QString& name, const QString& caption, int widt
 
 QListWidget* namedList(const QString& name)
 {
-    auto* list = new QListWidget;
+    QListWidget* list = TakeListBox();
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;

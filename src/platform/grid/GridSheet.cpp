@@ -4,7 +4,7 @@
 #include "platform/grid/CellDelegate.h"
 #include "platform/grid/CellText.h"
 #include "platform/grid/Formula.h"
-#include "platform/grid/GridPartsPool.h"
+#include "platform/grid/ReadyGridParts.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/PrintLayout.h"
 #include "platform/grid/PrintRun.h"
@@ -382,7 +382,7 @@ void GridSheetPrivate::headerClicked(int section)
 // --- GridSheet -------------------------------------------------------------
 
 GridSheet::GridSheet(QWidget* parent)
-    : QWidget(parent), d(std::make_unique<GridSheetPrivate>(this, GridPartsPool::take(this)))
+    : QWidget(parent), d(std::make_unique<GridSheetPrivate>(this, readyGridParts().take(this)))
 {
 }
 

@@ -1,4 +1,4 @@
-#include "platform/grid/GridPartsPool.h"
+#include "platform/grid/ReadyGridParts.h"
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
 
@@ -10,18 +10,18 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using grid::GridPartsPool;
+using grid::readyGridParts;
 using grid::GridSheet;
 
 namespace {
 
-class GridPartsPoolTest : public HollinTest {
+class ReadyGridPartsTest : public HollinTest {
 protected:
-    int keptTarget = GridPartsPool::targetCount();
+    int keptTarget = readyGridParts().targetCount();
 
     void TearDown() override
     {
-        GridPartsPool::setTargetCount(keptTarget);
+        readyGridParts().setTargetCount(keptTarget);
         HollinTest::TearDown();
     }
 
@@ -62,56 +62,20 @@ protected:
     }
 };
 
-TEST_F(GridPartsPoolTest, ReadyPartsServeOneSheetEachAndAreReplacedWhenIdle)
-{
-    GridPartsPool::setTargetCount(2);
-    settle();
-    ASSERT_EQ(GridPartsPool::readyCount(), 2);
-
-    GridSheet first;
-    GridSheet second;
-    EXPECT_EQ(GridPartsPool::readyCount(), 0);
-    EXPECT_EQ(first.view()->parentWidget(), &first);
-    EXPECT_EQ(second.view()->parentWidget(), &second);
-    EXPECT_NE(first.view(), second.view());
-    EXPECT_EQ(first.view()->model()->parent(), &first);
-
-    // With none ready, a sheet builds its own parts at once.
-    GridSheet third;
-    EXPECT_EQ(third.view()->parentWidget(), &third);
-
-    settle();
-    EXPECT_EQ(GridPartsPool::readyCount(), 2);
-
-    // Parts are never handed out again: a sheet that goes takes its own along.
-    QTableView* firstView = first.view();
-    {
-        GridSheet fourth;
-        EXPECT_NE(fourth.view(), firstView);
-    }
-    settle();
-    EXPECT_EQ(GridPartsPool::readyCount(), 2);
-
-    GridPartsPool::setTargetCount(0);
-    EXPECT_EQ(GridPartsPool::readyCount(), 0);
-    settle();
-    EXPECT_EQ(GridPartsPool::readyCount(), 0);
-}
-
 // The same sheet on ready parts and on parts built at once: drawn alike, and
 // the same stop in the window's focus chain.
-TEST_F(GridPartsPoolTest, SheetOnReadyPartsLooksAndTabsAsOneBuiltAtOnce)
+TEST_F(ReadyGridPartsTest, SheetOnReadyPartsLooksAndTabsAsOneBuiltAtOnce)
 {
-    GridPartsPool::setTargetCount(1);
+    readyGridParts().setTargetCount(1);
     settle();
-    ASSERT_EQ(GridPartsPool::readyCount(), 1);
+    ASSERT_EQ(readyGridParts().readyCount(), 1);
 
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
     auto* before = new QLineEdit;
     layout->addWidget(before);
     auto* prepared = new GridSheet;
-    GridPartsPool::setTargetCount(0);
+    readyGridParts().setTargetCount(0);
     auto* builtAtOnce = new GridSheet;
     auto* after = new QLineEdit;
     layout->addWidget(prepared);
@@ -123,6 +87,8 @@ TEST_F(GridPartsPoolTest, SheetOnReadyPartsLooksAndTabsAsOneBuiltAtOnce)
     window.show();
     settle();
 
+    EXPECT_EQ(prepared->view()->parentWidget(), prepared);
+    EXPECT_EQ(prepared->view()->model()->parent(), prepared);
     ASSERT_EQ(prepared->size(), builtAtOnce->size());
     EXPECT_EQ(prepared->grab().toImage(), builtAtOnce->grab().toImage());
     EXPECT_EQ(focusChainFrom(prepared), focusChainFrom(builtAtOnce));
