@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QHash>
 #include <QIcon>
-#include <QMenu>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QPushButton>
 
@@ -58,7 +58,7 @@ public:
     }
 
 protected:
-    // Enter presses the focused button, as on the desktop the windows come from.
+    // Enter presses the focused button, as Space does.
     void keyPressEvent(QKeyEvent* event) override
     {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

@@ -83,4 +83,22 @@ TEST_F(ReadyPoolTest, LoweringTheTargetDeletesWhatIsNoLongerWanted)
     EXPECT_EQ(built, before + 1);
 }
 
+// Code that deletes every top-level widget may take the holder, and the
+// ready parts with it: the pool starts over under a new holder.
+TEST_F(ReadyPoolTest, ADeletedHolderIsReplacedAndThePoolStartsOver)
+{
+    pool.prepare();
+    settle();
+    ASSERT_EQ(pool.readyCount(), 2);
+
+    delete ready::holder();
+    EXPECT_EQ(pool.readyCount(), 0);
+
+    pool.prepare();
+    settle();
+    ASSERT_EQ(pool.readyCount(), 2);
+    QWidget owner;
+    EXPECT_EQ(pool.take(&owner)->widget->parentWidget(), &owner);
+}
+
 }  // namespace
