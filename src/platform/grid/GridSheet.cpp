@@ -5,10 +5,8 @@
 #include "platform/grid/CellText.h"
 #include "platform/grid/Formula.h"
 #include "platform/grid/GridView.h"
-#include "platform/grid/PrintLayout.h"
 #include "platform/grid/PrintRun.h"
 #include "platform/grid/ReadyGridParts.h"
-#include "platform/grid/ShapedTexts.h"
 #include "platform/grid/SheetData.h"
 #include "platform/grid/SheetModel.h"
 #include "platform/grid/SheetOptions.h"
@@ -828,13 +826,12 @@ void GridSheet::setPageFooter(const QString& text) { d->options.pageFooter = tex
 
 int GridSheet::CountPrintPages(QPainter&, int left, int top, int width, int height) const
 {
-    return PrintLayout(d->data, d->options, QRect(left, top, width, height)).pageCount();
+    return PrintRun(d->data, d->options, QRect(left, top, width, height)).pageCount();
 }
 
 void GridSheet::DrawPrintPage(QPainter& painter, int left, int top, int width, int height, int page) const
 {
-    ShapedTexts texts;
-    PrintLayout(d->data, d->options, QRect(left, top, width, height)).drawPage(painter, page, texts);
+    PrintRun(d->data, d->options, QRect(left, top, width, height)).drawPage(painter, page);
 }
 
 std::unique_ptr<PrintRun> GridSheet::StartPrintRun(int left, int top, int width, int height) const

@@ -267,7 +267,8 @@ public:
     // line, the footer its bottom line; the grid fills the space between.
     // Rows run down the pages first, then the columns across.
     int CountPrintPages(QPainter& painter, int left, int top, int width, int height) const;
-    // Draws page (1 to the page count) with its header and footer.
+    // Draws page (1 to the page count) with its header and footer. Each call
+    // lays the sheet out again, as a print run of its own.
     void DrawPrintPage(QPainter& painter, int left, int top, int width, int height, int page) const;
     // The pages of a whole print, laid out once: what a print of many pages
     // goes through. The sheet must stay as it is while the run lasts.

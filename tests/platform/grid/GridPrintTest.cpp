@@ -1,5 +1,6 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/PageText.h"
+#include "platform/grid/PrintRun.h"
 #include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
 
@@ -58,11 +59,12 @@ protected:
     {
         auto writer = a4Writer(pdf);
         QPainter painter(writer.get());
-        const int pages = sheet.CountPrintPages(painter, Margin, Margin, AreaWidth, AreaHeight);
+        const auto run = sheet.StartPrintRun(Margin, Margin, AreaWidth, AreaHeight);
+        const int pages = run->pageCount();
         for (int page = 1; page <= pages; ++page) {
             if (page > 1)
                 writer->newPage();
-            sheet.DrawPrintPage(painter, Margin, Margin, AreaWidth, AreaHeight, page);
+            run->drawPage(painter, page);
         }
         return pages;
     }
