@@ -4,6 +4,11 @@ target_compile_features(hollin_options INTERFACE cxx_std_20)
 target_compile_options(hollin_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
   -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference -Wformat=2)
+# Every build the scripts make (CI's among them) treats a warning as an error.
+option(HOLLIN_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+if(HOLLIN_WARNINGS_AS_ERRORS)
+  target_compile_options(hollin_options INTERFACE -Werror)
+endif()
 target_compile_definitions(hollin_options INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CAST_TO_ASCII

@@ -17,9 +17,8 @@ bash scripts/install-deps.sh
 if [ ! -x "build/bin/$program" ]; then
   echo "Building $program for the first time; this takes a few minutes."
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # Only what the run command needs; the tests and benchmarks are left out.
-cmake --build build -j"$(nproc)" --target "$program" make_school_db
+bash scripts/build.sh "$program" make_school_db
 
 demo_dir="${XDG_DATA_HOME:-$HOME/.local/share}/Hollin"
 mkdir -p "$demo_dir"

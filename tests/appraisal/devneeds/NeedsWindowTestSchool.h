@@ -7,6 +7,7 @@
 #include "appraisal/register/EducatorWindowTestSchool.h"
 #include "common/ButtonMark.h"
 #include "platform/grid/GridSheet.h"
+#include "support/UserEdit.h"
 
 #include <QString>
 
@@ -27,7 +28,6 @@ protected:
     // Typing into a text of a need: the cell changes, then the grid tells.
     static void type(grid::GridSheet& grid, int row, const QString& text)
     {
-        grid.SetCellText(devneeds::EntryCol, row, text);
-        Q_EMIT grid.Change(devneeds::EntryCol, row);
+        UserEditsCell(grid, devneeds::EntryCol, row, text);
     }
 };

@@ -5,6 +5,7 @@
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "support/XlrdReadBack.h"
+#include "support/UserEdit.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -33,8 +34,7 @@ protected:
     }
     static void typeComment(frmTelvo_Checklist& window, int row, const QString& text)
     {
-        window.gridCheckList->SetCellText(Comment, row, text);
-        Q_EMIT window.gridCheckList->Change(Comment, row);
+        UserEditsCell(*window.gridCheckList, Comment, row, text);
     }
     static std::pair<QString, QString> boxes(const frmTelvo_Checklist& window, int row)
     {

@@ -6,6 +6,7 @@
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "support/XlrdReadBack.h"
+#include "support/UserEdit.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -90,8 +91,7 @@ protected:
     }
     static void type(Sheet& sheet, int col, int row, const QString& text)
     {
-        sheet.gridSchoolSummary->SetCellText(col, row, text);
-        Q_EMIT sheet.gridSchoolSummary->Change(col, row);
+        UserEditsCell(*sheet.gridSchoolSummary, col, row, text);
     }
     static void expectSchoolDetails(const Sheet& sheet)
     {

@@ -3,6 +3,7 @@
 #include "appraisal/scoring/AppraisalWindows.h"
 #include "appraisal/scoring/SavedScores.h"
 #include "platform/dialogs/MailDraft.h"
+#include "support/UserEdit.h"
 
 #include <QCheckBox>
 
@@ -53,8 +54,7 @@ protected:
     }
     static void edit(scoring::AppraisalWindow& window, int col, int row, const QString& text)
     {
-        window.gridPL->SetCellText(col, row, text);
-        Q_EMIT window.gridPL->Change(col, row);
+        UserEditsCell(*window.gridPL, col, row, text);
     }
 
     std::vector<QUrl> drafts;

@@ -7,6 +7,7 @@
 #include "common/ButtonMark.h"
 #include "platform/dialogs/MailDraft.h"
 #include "platform/grid/GridSheet.h"
+#include "support/UserEdit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -53,8 +54,7 @@ protected:
     // What the user's edit of a cell does: the new text, then the change event.
     static void edit(scoring::AppraisalWindow& window, int col, int row, const QString& text)
     {
-        window.gridPL->SetCellText(col, row, text);
-        Q_EMIT window.gridPL->Change(col, row);
+        UserEditsCell(*window.gridPL, col, row, text);
     }
     static bool yellow(const scoring::AppraisalWindow& window) { return IsButtonMarked(window.cmdSave); }
 

@@ -1,4 +1,4 @@
-#include "AssessmentFixture.h"
+#include "assessment/AssessmentFixture.h"
 
 #include "assessment/sampling/LearnerSample.h"
 #include "assessment/sampling/SampleAgeWindow.h"

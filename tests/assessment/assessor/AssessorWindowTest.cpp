@@ -1,4 +1,4 @@
-#include "AssessmentFixture.h"
+#include "assessment/AssessmentFixture.h"
 
 #include "assessment/assessor/frmOrvan_Assesssor.h"
 #include "common/ButtonMark.h"

@@ -1,4 +1,4 @@
-#include "AssessmentFixture.h"
+#include "assessment/AssessmentFixture.h"
 
 #include "assessment/tables/AssessmentContent.h"
 #include "assessment/tables/AssessmentTables.h"

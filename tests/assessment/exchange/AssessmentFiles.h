@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssessmentFixture.h"
+#include "assessment/AssessmentFixture.h"
 
 #include <QCryptographicHash>
 #include <QFile>

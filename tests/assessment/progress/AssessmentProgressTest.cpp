@@ -1,4 +1,4 @@
-#include "AssessmentFiles.h"
+#include "assessment/exchange/AssessmentFiles.h"
 
 #include "assessment/progress/AssessmentProgress.h"
 #include "assessment/tables/AssessmentContent.h"

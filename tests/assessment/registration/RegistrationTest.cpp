@@ -1,4 +1,4 @@
-#include "AssessmentFixture.h"
+#include "assessment/AssessmentFixture.h"
 
 #include "assessment/registration/SampleRegistration.h"
 #include "assessment/registration/SchoolInfoRow.h"
