@@ -1,5 +1,7 @@
 #include "common/RecordWindow.h"
 
+#include "common/modExtendedMsgBox.h"
+
 #include <QMetaObject>
 
 RecordWindow::RecordWindow(QWidget* parent) : QDialog(parent) {}
@@ -36,15 +38,31 @@ bool RecordWindow::ensureLoaded()
     return *m_loaded;
 }
 
+bool RecordWindow::mayDiscardEdits() const { return !m_unsaved.isUnsaved() || ConfirmLeaveUnsaved(); }
+
+void RecordWindow::reject()
+{
+    // The window closes itself only after a failure it has reported; what it
+    // showed then can no longer be saved, so there is nothing to ask.
+    const bool ask = !m_closingAfterFailure;
+    m_closingAfterFailure = false;
+    if (ask && !mayDiscardEdits())
+        return;
+    QDialog::reject();
+}
+
 void RecordWindow::closeWindow()
 {
+    m_closingAfterFailure = true;
     // A modal show waits in its own event loop, which starts only after the
     // show has returned; a close from inside the show would leave it waiting
     // on a hidden window.
     if (m_inFirstShow)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    else
+    else {
         close();
+        m_closingAfterFailure = false;
+    }
 }
 
 void RecordWindow::showEvent(QShowEvent* event)

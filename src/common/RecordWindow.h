@@ -2,6 +2,7 @@
 
 #include "common/FormTag.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/UnsavedMarker.h"
 
 #include <QDialog>
 
@@ -25,6 +26,11 @@
 //     which closes when the first show's load is done.
 //   - recordID() is the key the caller set; a subclass gives the setter the
 //     record's own name (setEducatorID, setLearnerID).
+//   - A window that tracks the user's edits calls trackEdits() with its Save
+//     button and marks through unsaved(). While Save is yellow, every way out
+//     that the user takes (Done, the close box, Esc, the program's end) first
+//     asks whether to go on without saving; No keeps the window as it is.
+//     The window's own close after a failure (closeWindow()) does not ask.
 class RecordWindow : public QDialog {
     Q_OBJECT
 
@@ -41,13 +47,24 @@ public:
     int exec() override;
     void setVisible(bool visible) override;
 
+    // Esc, Done and the close box all end here.
+    void reject() override;
+
 protected:
     virtual bool Form_Load() = 0;
     virtual void Form_FirstShow() {}
 
-    // Closes the window. During the first show's load the close is posted,
-    // so that a modal show that has just begun ends as soon as it runs.
+    // Closes the window after a failure it has reported, without the unsaved
+    // question. During the first show's load the close is posted, so that a
+    // modal show that has just begun ends as soon as it runs.
     void closeWindow();
+
+    void trackEdits(QPushButton* saveButton) { m_unsaved = UnsavedMarker(saveButton); }
+    UnsavedMarker& unsaved() { return m_unsaved; }
+    const UnsavedMarker& unsaved() const { return m_unsaved; }
+
+    // True when no unsaved edit would be lost, or the user chose to lose them.
+    bool mayDiscardEdits() const;
 
     FormTag& formTag() { return m_tag; }
     const FormTag& formTag() const { return m_tag; }
@@ -61,5 +78,7 @@ private:
     FormTag m_tag;
     std::optional<bool> m_loaded;  // empty until the load has run
     bool m_inFirstShow = false;
+    bool m_closingAfterFailure = false;
+    UnsavedMarker m_unsaved;
     std::optional<ConnectionHold> m_loadConnection;
 };

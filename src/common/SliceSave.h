@@ -17,7 +17,7 @@
 //   bool saved = RunSaveRoutine(windowName, u"Save Routine"_s, [&](db::Connection& db) {
 //       return m_saved.save(db, {{slice(), {u"Item"_s, u"Text"_s}, rows}});
 //   });
-//   if (saved) m_unsaved.markSaved();
+//   if (saved) unsaved().markSaved();
 //
 // A window that saves two slices at once remembers both and passes both to
 // one save(). Anything else the save must write in the same transaction goes

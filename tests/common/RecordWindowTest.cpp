@@ -1,14 +1,23 @@
+#include "common/ButtonMark.h"
+#include "common/EndProgram.h"
 #include "common/RecordWindow.h"
 #include "support/TestEnvironment.h"
+#include "support/UnsavedWayOut.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
 // A window whose load and first-show load do what the test asks.
 class ProbeWindow : public RecordWindow {
 public:
+    using RecordWindow::closeWindow;
     using RecordWindow::formTag;
+    using RecordWindow::unsaved;
     bool loadSucceeds = true;
     bool firstShowCloses = false;
     int loads = 0;
@@ -31,6 +40,15 @@ protected:
 };
 
 class RecordWindowTest : public HollinTest {};
+
+// A probe window that tracks its edits on a Save button of its own.
+class EditedWindow : public ProbeWindow {
+public:
+    EditedWindow() { trackEdits(&save); }
+    QPushButton save{this};
+};
+
+namespace Answer = dialogs::Answer;
 
 TEST_F(RecordWindowTest, FailedLoadEndsTheShowQuietlyAndNeverShows)
 {
@@ -79,3 +97,58 @@ TEST_F(RecordWindowTest, CloseDuringTheFirstShowOfAPlainShowRunsWithTheNextEvent
 }
 
 }  // namespace
+
+TEST_F(RecordWindowTest, EscInAModalShowAsksWhileUnsavedAndNoKeepsTheShowRunning)
+{
+    EditedWindow window;
+    bool stillShownAfterNo = false;
+    QTimer::singleShot(0, &window, [&] {
+        window.unsaved().markUnsaved();
+        dialogs().queueAnswer(Answer::No);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        stillShownAfterNo = window.isVisible();
+        dialogs().queueAnswer(Answer::Yes);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(window.exec(), QDialog::Rejected);
+    EXPECT_TRUE(stillShownAfterNo);
+    EXPECT_EQ(dialogs().boxes().size(), 2u);
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+}
+
+TEST_F(RecordWindowTest, TheWindowsOwnCloseAfterAFailureDoesNotAsk)
+{
+    EditedWindow window;
+    window.show();
+    window.unsaved().markUnsaved();
+    window.closeWindow();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(dialogs().boxes().empty());
+
+    // The next time the user leaves, the question is back.
+    window.show();
+    dialogs().queueAnswer(Answer::No);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+    window.unsaved().markSaved();
+}
+
+TEST_F(RecordWindowTest, TheProgramsEndKeepsAWindowWhoseUserKeepsItsEdits)
+{
+    EditedWindow window;
+    window.show();
+    window.unsaved().markUnsaved();
+    dialogs().queueAnswer(Answer::No);
+    // A quit ends the running loop with 0 before it ends itself with 7.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        EndProgram();
+        QTimer::singleShot(0, &loop, [&] { loop.exit(7); });
+    });
+    EXPECT_EQ(loop.exec(), 7) << "the program ended";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(IsButtonMarked(&window.save));
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+    window.unsaved().markSaved();
+}

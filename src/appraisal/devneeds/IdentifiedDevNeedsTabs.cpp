@@ -58,7 +58,7 @@ bool frmTelvo_IdentifiedDevNeeds::DevelopmentNeeds_Load()
         UserMessage(u"Error Loading Selected Educator"_s);
     showLegend(chkRecPS, counts);
     if (counts[LegendIndex(NeedState::ToBeDeleted)] > 0)
-        m_unsaved.markUnsaved();
+        unsaved().markUnsaved();
     return ran && found;
 }
 
@@ -71,7 +71,7 @@ bool frmTelvo_IdentifiedDevNeeds::DevelopmentNeedsSubjects_Load()
     });
     showLegend(chkRecSubj, counts);
     if (counts[LegendIndex(NeedState::ToBeDeleted)] > 0)
-        m_unsaved.markUnsaved();
+        unsaved().markUnsaved();
     return ran;
 }
 

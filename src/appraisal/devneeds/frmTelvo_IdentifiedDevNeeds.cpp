@@ -89,7 +89,7 @@ frmTelvo_IdentifiedDevNeeds::frmTelvo_IdentifiedDevNeeds(QWidget* parent) : Reco
 {
     setObjectName(WindowName);
     buildControls();
-    m_unsaved = UnsavedMarker(cmdSave);
+    trackEdits(cmdSave);
 }
 
 frmTelvo_IdentifiedDevNeeds::~frmTelvo_IdentifiedDevNeeds() = default;
@@ -286,7 +286,7 @@ void frmTelvo_IdentifiedDevNeeds::SetupGrids()
     }
 }
 
-void frmTelvo_IdentifiedDevNeeds::FormReset() { m_unsaved.markSaved(); }
+void frmTelvo_IdentifiedDevNeeds::FormReset() { unsaved().markSaved(); }
 
 bool frmTelvo_IdentifiedDevNeeds::getEducatorData(SummaryFamily family)
 {
@@ -360,7 +360,7 @@ void frmTelvo_IdentifiedDevNeeds::needsGrid_Change(grid::GridSheet& grid, const 
         if (cleaned != typed)
             grid.SetCellText(col, row, cleaned);
         grid.setRowHeight(row, grid.RowTextHeight(row));
-        m_unsaved.markUnsaved();
+        unsaved().markUnsaved();
     } catch (const std::exception& error) {
         ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Performance Standard Grid Change Routine"_s, 0);
     }
@@ -369,7 +369,7 @@ void frmTelvo_IdentifiedDevNeeds::needsGrid_Change(grid::GridSheet& grid, const 
 void frmTelvo_IdentifiedDevNeeds::needsGrid_KeyPress(grid::GridSheet& grid, const NeedBlockLayout& layout,
                                                      int keyAscii)
 {
-    if (m_unsaved.isUnsaved() || keyAscii < FirstKey || keyAscii > LastKey)
+    if (unsaved().isUnsaved() || keyAscii < FirstKey || keyAscii > LastKey)
         return;
     const int col = grid.ActiveCol();
     const int row = grid.ActiveRow();
@@ -378,7 +378,7 @@ void frmTelvo_IdentifiedDevNeeds::needsGrid_KeyPress(grid::GridSheet& grid, cons
     grid.setCursorCol(col);
     grid.setCursorRow(row);
     if (!grid.CellLocked())
-        m_unsaved.markUnsaved();
+        unsaved().markUnsaved();
 }
 
 // --- save, print, export ----------------------------------------------------------
@@ -387,14 +387,14 @@ void frmTelvo_IdentifiedDevNeeds::cmdSave_Click()
 {
     bool reloadFailed = false;
     try {
-        if (!m_unsaved.isUnsaved()) {
+        if (!unsaved().isUnsaved()) {
             UserMessage(u"Nothing to Save."_s);
             return;
         }
         if (UserQuestion(u"Save Data\r\n\r\nAre you Sure"_s)) {
             BusyState busy(*this, false);
             if (saveNeeds()) {
-                m_unsaved.markSaved();
+                unsaved().markSaved();
                 DataSavedMessage();
                 reloadFailed = !loadNeeds();
             }
@@ -434,7 +434,7 @@ void frmTelvo_IdentifiedDevNeeds::outputSummary(const QString& procedure,
     // The post level is read anew: the summary of the level as it now stands
     // goes out, any level but 1 and 2 as the post level 3 to 5 summary.
     const std::optional<SummaryEducator> educator = readEducator(procedure);
-    if (!educator || m_unsaved.refuseWhileUnsaved())
+    if (!educator || unsaved().refuseWhileUnsaved())
         return;
     BusyState busy(*this, true);
     try {

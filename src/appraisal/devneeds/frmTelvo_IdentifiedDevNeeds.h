@@ -6,7 +6,6 @@
 #include "appraisal/devneeds/NeedsSave.h"
 #include "appraisal/devneeds/ScoreSummaryLayout.h"
 #include "common/RecordWindow.h"
-#include "common/UnsavedMarker.h"
 
 #include <array>
 #include <functional>
@@ -103,7 +102,6 @@ private:
     // Print and Export of the summary: only of saved data, in the busy state.
     void outputSummary(const QString& procedure, const std::function<void(grid::GridSheet&)>& output);
 
-    UnsavedMarker m_unsaved;
     std::optional<SummaryEducator> m_educator;
     std::array<bool, 3> m_summaryBuilt{};
     std::optional<NeedsSave> m_needs;  // both sheets' stored needs as loaded

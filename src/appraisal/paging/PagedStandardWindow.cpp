@@ -63,7 +63,11 @@ PagedStandardWindow::PagedStandardWindow(PagedStandardConfig config, QWidget* pa
 {
     setObjectName(m_config.windowName);
     buildControls();
-    m_unsaved = UnsavedMarker(cmdSave);
+    if (!m_config.tracksEdits)
+        return;
+    trackEdits(cmdSave);
+    if (m_config.everyCellChangeIsAnEdit)
+        connect(gridPL, &grid::GridSheet::Change, this, [this] { markUnsaved(); });
 }
 
 PagedStandardWindow::~PagedStandardWindow() = default;
@@ -164,13 +168,9 @@ int PagedStandardWindow::standardCount() const
 
 void PagedStandardWindow::setStandardCount(int count) { txtStandardMax->setText(QString::number(count)); }
 
-void PagedStandardWindow::markUnsaved()
-{
-    if (m_config.tracksEdits)
-        m_unsaved.markUnsaved();
-}
+void PagedStandardWindow::markUnsaved() { unsaved().markUnsaved(); }
 
-bool PagedStandardWindow::isUnsaved() const { return m_unsaved.isUnsaved(); }
+bool PagedStandardWindow::isUnsaved() const { return unsaved().isUnsaved(); }
 
 QString PagedStandardWindow::saveQuestion() const { return u"Save Data ?\r\n\r\nAre you Sure ?"_s; }
 
@@ -222,7 +222,7 @@ void PagedStandardWindow::txtStandardID_Change()
             const int number = standardNumber();
             cmdPrevious->setEnabled(number > 1);
             cmdNext->setEnabled(standardCount() > number);
-            m_unsaved.markSaved();
+            unsaved().markSaved();
             reported(m_config, u"FormReset Routine"_s, [this] { FormReset(); });
             busy.emplace(frameGrid, frameControls, gridPL, nullptr, [this] { activateFirstItem(); });
             failed = number >= 1 && !loadStandard();
@@ -234,14 +234,14 @@ void PagedStandardWindow::txtStandardID_Change()
 
 void PagedStandardWindow::cmdNext_Click()
 {
-    if (m_config.tracksEdits && isUnsaved() && !ConfirmLeaveUnsaved())
+    if (!mayDiscardEdits())
         return;
     setStandardNumber(QString::number(standardNumber() + 1));
 }
 
 void PagedStandardWindow::cmdPrevious_Click()
 {
-    if (m_config.tracksEdits && isUnsaved() && !ConfirmLeaveUnsaved())
+    if (!mayDiscardEdits())
         return;
     setStandardNumber(QString::number(standardNumber() - 1));
 }
@@ -249,7 +249,7 @@ void PagedStandardWindow::cmdPrevious_Click()
 void PagedStandardWindow::cmdSave_Click()
 {
     reported(m_config, u"cmdSave Routine"_s, [this] {
-        if (m_config.tracksEdits && !isUnsaved()) {
+        if (m_config.savesAndOutputsOnlyEdits && !isUnsaved()) {
             UserMessage(u"Nothing to Save."_s);
             return;
         }
@@ -267,7 +267,7 @@ void PagedStandardWindow::cmdSave_Click()
         setStandardNumber(u"0"_s);
         setStandardNumber(shown);
         showSaved();
-        m_unsaved.markSaved();
+        unsaved().markSaved();
     });
 }
 
@@ -281,7 +281,7 @@ void PagedStandardWindow::gridSetBorders(bool screen)
 
 void PagedStandardWindow::cmdPrint_Click()
 {
-    if (m_config.tracksEdits && m_unsaved.refuseWhileUnsaved())
+    if (m_config.savesAndOutputsOnlyEdits && unsaved().refuseWhileUnsaved())
         return;
     gridSetBorders(false);
     try {
@@ -301,7 +301,7 @@ QString PagedStandardWindow::exportTitle() const
 
 void PagedStandardWindow::cmdExport_Click()
 {
-    if (m_config.tracksEdits && m_unsaved.refuseWhileUnsaved())
+    if (m_config.savesAndOutputsOnlyEdits && unsaved().refuseWhileUnsaved())
         return;
     gridSetBorders(false);
     ExportGridWithStandardOptions(*gridPL, exportTitle(), m_config.exportSheetName);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/RecordWindow.h"
-#include "common/UnsavedMarker.h"
 
 #include <QString>
 
@@ -33,10 +32,16 @@ struct PagedStandardConfig {
     int frameHeight = 9855;
     // The column made the active cell in the first item row after a load.
     int activeColAfterLoad = 8;
-    // Edits are tracked: an edit (markUnsaved) turns Save yellow, Save
-    // without edits says "Nothing to Save.", Print and Export refuse while
-    // unsaved, and Next and Previous ask before they leave unsaved edits.
+    // Edits are tracked: an edit (markUnsaved) turns Save yellow, and Next,
+    // Previous, Done, the close box and Esc ask before they leave unsaved
+    // edits.
     bool tracksEdits = false;
+    // With tracked edits, every change the user makes to a cell of the sheet
+    // is an edit; otherwise the subclass judges its changes and marks them.
+    bool everyCellChangeIsAnEdit = false;
+    // With tracked edits, Save without edits says "Nothing to Save.", and
+    // Print and Export refuse while Save is yellow.
+    bool savesAndOutputsOnlyEdits = false;
 };
 
 // The window that shows one educator's data one performance standard at a
@@ -52,12 +57,13 @@ struct PagedStandardConfig {
 //     (Next, Previous, the reload after a save): FormReset(), then, for a
 //     number of 1 or more, loadStandard() in the busy state; false closes the
 //     window;
-//   - Save: (tracksEdits: "Nothing to Save." without edits), the question
+//   - Save: ("Nothing to Save." without edits when so configured), the question
 //     saveQuestion(), saveStandard() in the busy state, the reload through
 //     the number "0" and back, then showSaved();
 //   - Print and Export hand the sheet over between the print and the screen
 //     borders; layoutGrid() after every resize of the sheet.
-// A tracking subclass calls markUnsaved() on every edit of the user.
+// A tracking subclass that judges its changes calls markUnsaved() on every
+// edit of the user.
 class PagedStandardWindow : public RecordWindow {
     Q_OBJECT
 
@@ -130,7 +136,6 @@ private:
     QString exportTitle() const;
 
     PagedStandardConfig m_config;
-    UnsavedMarker m_unsaved;
     QVBoxLayout* m_controls = nullptr;
     QSpacerItem* m_gapAboveSave = nullptr;
     int m_topControls = 0;

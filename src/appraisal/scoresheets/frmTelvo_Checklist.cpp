@@ -43,7 +43,7 @@ frmTelvo_Checklist::frmTelvo_Checklist(QWidget* parent)
     : SheetWindow({WindowName, u"gridCheckList"_s, ControlFrameWidth, 180}, parent)
 {
     buildControls();
-    m_unsaved = UnsavedMarker(cmdSave);
+    trackEdits(cmdSave);
 }
 
 frmTelvo_Checklist::~frmTelvo_Checklist() = default;
@@ -142,7 +142,7 @@ void frmTelvo_Checklist::SetupGrid()
 
 void frmTelvo_Checklist::FormReset()
 {
-    m_unsaved.markSaved();
+    unsaved().markSaved();
     for (const auto& [col, row] : {std::pair{3, 1}, {6, 1}, {3, 2}, {6, 2}})
         gridCheckList->SetCellText(col, row, QString());
     for (int row = TemplateRow; row <= gridCheckList->RowCount(); ++row) {
@@ -257,7 +257,7 @@ void frmTelvo_Checklist::cmdSave_Click()
         return;
     if (!CheckListSave())
         return;
-    m_unsaved.markSaved();
+    unsaved().markSaved();
     DataSavedMessage();
 }
 
@@ -285,7 +285,7 @@ void frmTelvo_Checklist::gridSetBorders(bool screenMode)
 
 void frmTelvo_Checklist::cmdPrint_Click()
 {
-    if (m_unsaved.refuseWhileUnsaved())
+    if (unsaved().refuseWhileUnsaved())
         return;
     gridSetBorders(false);
     try {
@@ -298,7 +298,7 @@ void frmTelvo_Checklist::cmdPrint_Click()
 
 void frmTelvo_Checklist::cmdExport_Click()
 {
-    if (m_unsaved.refuseWhileUnsaved())
+    if (unsaved().refuseWhileUnsaved())
         return;
     gridSetBorders(false);
     ExportGridWithStandardOptions(*gridCheckList, u"Telvo Pre Evaluation Check List (Ed "_s +
@@ -315,7 +315,7 @@ void frmTelvo_Checklist::gridCheckList_ButtonClicked(int col, int row)
                                         col == YesCol);
     gridCheckList->SetCellText(YesCol, row, yes ? u"1"_s : u"0"_s);
     gridCheckList->SetCellText(NoCol, row, no ? u"1"_s : u"0"_s);
-    m_unsaved.markUnsaved();
+    unsaved().markUnsaved();
 }
 
 void frmTelvo_Checklist::gridCheckList_Change(int col, int row)
@@ -329,17 +329,17 @@ void frmTelvo_Checklist::gridCheckList_Change(int col, int row)
             gridCheckList->SetCellText(col, row, cleaned);
         fitRow(row);
     }
-    m_unsaved.markUnsaved();
+    unsaved().markUnsaved();
 }
 
 void frmTelvo_Checklist::gridCheckList_KeyPress(int keyAscii)
 {
-    if (m_unsaved.isUnsaved() || keyAscii < 32 || keyAscii > 122)
+    if (unsaved().isUnsaved() || keyAscii < 32 || keyAscii > 122)
         return;
     gridCheckList->setCursorCol(gridCheckList->ActiveCol());
     gridCheckList->setCursorRow(gridCheckList->ActiveRow());
     if (!gridCheckList->CellLocked())
-        m_unsaved.markUnsaved();
+        unsaved().markUnsaved();
 }
 
 bool frmTelvo_Checklist::eventFilter(QObject* watched, QEvent* event)

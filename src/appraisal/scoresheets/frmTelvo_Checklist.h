@@ -3,7 +3,6 @@
 #include "appraisal/scoresheets/ChecklistRules.h"
 #include "appraisal/scoresheets/SheetWindow.h"
 #include "common/SliceSave.h"
-#include "common/UnsavedMarker.h"
 
 namespace grid {
 class GridSheet;
@@ -58,7 +57,6 @@ private:
     void cmdPrint_Click();
     void cmdExport_Click();
 
-    UnsavedMarker m_unsaved;
     SliceSave m_saved;
     int m_postLevel = 0;
 };

@@ -41,6 +41,7 @@ appraisal::PagedStandardConfig configOf(const AppraisalVariant& variant)
     config.frameHeight = 9855;
     config.activeColAfterLoad = 8;
     config.tracksEdits = true;
+    config.savesAndOutputsOnlyEdits = true;
     return config;
 }
 

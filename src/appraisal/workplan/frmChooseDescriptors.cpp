@@ -28,6 +28,8 @@ appraisal::PagedStandardConfig descriptorConfig()
     config.gridFrameWidth = 9135;
     // The sheet has no column 8: the first item's choice is the place to start.
     config.activeColAfterLoad = workplan::descriptors::StatusCol;
+    config.tracksEdits = true;
+    config.everyCellChangeIsAnEdit = true;
     return config;
 }
 

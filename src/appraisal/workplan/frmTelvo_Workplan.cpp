@@ -24,6 +24,8 @@ appraisal::PagedStandardConfig workplanConfig()
     config.printTitle = u"Telvo Instrument -  Performance Appraisal"_s;
     config.exportTitlePrefix = u"Telvo WorkPlan (Ed "_s;
     config.exportSheetName = u"WorkPlan"_s;
+    config.tracksEdits = true;
+    config.everyCellChangeIsAnEdit = true;
     return config;
 }
 

@@ -91,7 +91,7 @@ PersonChooserWindow::PersonChooserWindow(PersonChooserConfig config, QWidget* pa
 {
     setObjectName(m_config.windowName);
     buildControls();
-    m_unsaved = UnsavedMarker(cmdSave);
+    trackEdits(cmdSave);
 }
 
 PersonChooserWindow::~PersonChooserWindow() = default;
@@ -238,7 +238,7 @@ bool PersonChooserWindow::Form_Load()
 
 void PersonChooserWindow::ClearDetails()
 {
-    m_unsaved.markSaved();
+    unsaved().markSaved();
     m_config.detailSheet->clear(*gridDetails);
 }
 
@@ -300,7 +300,7 @@ void PersonChooserWindow::cmdSelect_Click()
         return;
     case ChooserLists::SelectResult::Moved:
         showLists(-1, newRow);
-        m_unsaved.markUnsaved();
+        unsaved().markUnsaved();
         showCounts();
         return;
     }
@@ -322,7 +322,7 @@ void PersonChooserWindow::cmdDeselect_Click()
         showLists(m_lists.deselect(row), -1);
         break;
     }
-    m_unsaved.markUnsaved();
+    unsaved().markUnsaved();
     showCounts();
 }
 
@@ -332,7 +332,7 @@ void PersonChooserWindow::cmdSave_Click()
     // and the register has nothing new to show.
     if (!SaveMembers())
         return;
-    m_unsaved.markSaved();
+    unsaved().markSaved();
     if (m_reloadTarget)
         m_reloadTarget->setCaption(u"1"_s);
 }
@@ -361,7 +361,7 @@ void PersonChooserWindow::gridSetBorders(bool remove)
 
 void PersonChooserWindow::cmdPrint_Click()
 {
-    if (m_unsaved.refuseWhileUnsaved())
+    if (unsaved().refuseWhileUnsaved())
         return;
     gridSetBorders(false);
     try {
@@ -375,7 +375,7 @@ void PersonChooserWindow::cmdPrint_Click()
 
 void PersonChooserWindow::cmdExport_Click()
 {
-    if (m_unsaved.refuseWhileUnsaved())
+    if (unsaved().refuseWhileUnsaved())
         return;
     gridSetBorders(false);
     ExportGridWithStandardOptions(*gridDetails, m_config.texts.exportTitlePrefix + QString::number(recordID()) + u")"_s,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/RecordWindow.h"
-#include "common/UnsavedMarker.h"
 #include "common/chooser/ChooserLists.h"
 #include "common/SignalLabel.h"
 #include "common/chooser/PersonChooserConfig.h"
@@ -85,7 +84,6 @@ private:
     PersonChooserConfig m_config;
     ChoiceStore m_store;
     ChooserLists m_lists;
-    UnsavedMarker m_unsaved;
     QPointer<SignalLabel> m_reloadTarget;
 };
 

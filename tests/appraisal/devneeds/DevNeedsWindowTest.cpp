@@ -3,6 +3,7 @@
 #include "common/ButtonMark.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
+#include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 
 #include <QApplication>
@@ -283,10 +284,36 @@ TEST_F(DevNeedsWindowTest, SaveAsksFirstAndSaysWhenThereIsNothingToSave)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     dialogs().clear();
 
-    // Done leaves unsaved edits without asking.
+    // Done asks before it leaves unsaved edits.
+    dialogs().queueAnswer(Answer::Yes);
     window.cmdDone->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+}
+
+TEST_F(DevNeedsWindowTest, TypedNeedsAreNeverLeftWithoutAQuestion)
+{
+    ExpectEveryWayOutAsksWhileUnsaved(dialogs(), [&] {
+        frmTelvo_IdentifiedDevNeeds* window = &open(fx::HodA);
+        const int block = addBlock(*window->gridSubjects, PerSubjectBlocks, u" New"_s);
+        return UnsavedWindowProbe{window, window->cmdDone,
+                                  [=] { type(*window->gridSubjects, block + 1, u"Fractions"_s); },
+                                  [=] { return window->gridSubjects->GetCellText(EntryCol, block + 1) == u"Fractions"_s; },
+                                  [=] { return yellow(*window); }};
+    });
+
+    // Right after a successful save there is nothing to ask.
+    frmTelvo_IdentifiedDevNeeds& window = open(fx::HodA);
+    const int block = addBlock(*window.gridSubjects, PerSubjectBlocks, u" New"_s);
+    type(*window.gridSubjects, block + 1, u"Fractions"_s);
+    dialogs().queueAnswer(Answer::Yes);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    dialogs().clear();
+    EXPECT_FALSE(yellow(window));
+    window.cmdDone->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 TEST_F(DevNeedsWindowTest, PrintAndExportTheSavedSummary)

@@ -3,6 +3,8 @@
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
+#include "support/UnsavedWayOut.h"
+#include "support/UserEdit.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -27,6 +29,7 @@ appraisal::PagedStandardConfig probeConfig(bool tracksEdits)
     config.exportTitlePrefix = u"Probe (Ed "_s;
     config.exportSheetName = u"Probe"_s;
     config.tracksEdits = tracksEdits;
+    config.savesAndOutputsOnlyEdits = tracksEdits;
     return config;
 }
 
@@ -35,6 +38,7 @@ appraisal::PagedStandardConfig probeConfig(bool tracksEdits)
 class ProbeWindow : public appraisal::PagedStandardWindow {
 public:
     explicit ProbeWindow(bool tracksEdits = false) : PagedStandardWindow(probeConfig(tracksEdits)) {}
+    explicit ProbeWindow(const appraisal::PagedStandardConfig& config) : PagedStandardWindow(config) {}
 
     using PagedStandardWindow::markUnsaved;
 
@@ -283,7 +287,7 @@ TEST_F(PagedStandardWindowTest, TrackedEditsAreSavedBeforeTheyLeave)
     EXPECT_EQ(window.txtStandardID->text(), u"2"_s);
     EXPECT_FALSE(IsButtonMarked(window.cmdSave));
 
-    // A successful save clears the marker; Done never asks.
+    // A successful save clears the marker; Done asks only while unsaved.
     window.markUnsaved();
     dialogs().queueAnswer(Answer::Yes);
     dialogs().queueAnswer(Answer::Ok);
@@ -291,9 +295,51 @@ TEST_F(PagedStandardWindowTest, TrackedEditsAreSavedBeforeTheyLeave)
     dialogs().clear();
     EXPECT_FALSE(IsButtonMarked(window.cmdSave));
     window.markUnsaved();
+    dialogs().queueAnswer(Answer::No);
+    window.cmdDone->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Yes);
     window.cmdDone->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+}
+
+TEST_F(PagedStandardWindowTest, WhereEveryCellChangeIsAnEditTheUsersChangesMarkAndOutputStaysFree)
+{
+    appraisal::PagedStandardConfig config = probeConfig(false);
+    config.tracksEdits = true;
+    config.everyCellChangeIsAnEdit = true;
+    ProbeWindow window(config);
+    window.show();
+    window.gridPL->SetCellText(3, 10, u"the program's own write"_s);
+    EXPECT_FALSE(IsButtonMarked(window.cmdSave));
+    UserEditsCell(*window.gridPL, 3, 10, u"typed"_s);
+    EXPECT_TRUE(IsButtonMarked(window.cmdSave));
+
+    // Save and the outputs work as without tracking.
+    const QString file = tempPath(u"probe.xls"_s);
+    dialogs().queueFile(file);
+    window.cmdExport->click();
+    EXPECT_EQ(dialogs().fileDialogs().size(), 1u);
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::No);
+    window.cmdSave->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Save Data ?\r\n\r\nAre you Sure ?"_s});
+    dialogs().clear();
+
+    dialogs().queueAnswer(Answer::No);
+    window.cmdNext->click();
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+    EXPECT_EQ(window.txtStandardID->text(), u"1"_s);
+    EXPECT_EQ(window.gridPL->GetCellText(3, 10), u"typed"_s);
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Yes);
+    window.cmdNext->click();
+    EXPECT_EQ(window.txtStandardID->text(), u"2"_s);
+    EXPECT_FALSE(IsButtonMarked(window.cmdSave));
+    dialogs().clear();
 }
 
 TEST_F(PagedStandardWindowTest, PrintAndExportHandTheSheetOverInPrintBorders)

@@ -14,6 +14,7 @@
 #include "schooldb/TestSchool.h"
 #include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
+#include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 
 #include <QApplication>
@@ -857,6 +858,21 @@ TEST_P(PanelChooserTest, RefusesAnEducatorItCannotLoad)
         }
         dialogs().clear();
     }
+}
+
+TEST_P(PanelChooserTest, AChoiceMadeIsNeverLeftWithoutAQuestion)
+{
+    const ChooserCase& c = GetParam();
+    ExpectEveryWayOutAsksWhileUnsaved(dialogs(), [&] {
+        chooser::PersonChooserWindow* window = &open();
+        return UnsavedWindowProbe{window, window->cmdDone,
+                                  [=] {
+                                      highlight(window->lstAvailable, c.other);
+                                      window->cmdSelect->click();
+                                  },
+                                  [=] { return keysOf(window->lstSelected) == std::vector<qint64>{c.other}; },
+                                  [=] { return IsButtonMarked(window->cmdSave); }};
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPanels, PanelChooserTest, ::testing::Values(appraiserCase(), resourcePersonCase()),

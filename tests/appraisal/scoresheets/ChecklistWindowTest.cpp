@@ -4,6 +4,7 @@
 #include "common/SliceSave.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 #include "support/UserEdit.h"
 
@@ -277,4 +278,14 @@ TEST_F(ChecklistWindowTest, OnlyTheUsersOwnEditsMarkTheWindowUnsaved)
     EXPECT_FALSE(yellow(window));
     Q_EMIT window.gridCheckList->KeyPress(key);
     EXPECT_TRUE(yellow(window));
+}
+
+TEST_F(ChecklistWindowTest, TickedAnswersAreNeverLeftWithoutAQuestion)
+{
+    ExpectEveryWayOutAsksWhileUnsaved(dialogs(), [&] {
+        frmTelvo_Checklist* window = &open(fx::HodA);
+        return UnsavedWindowProbe{window, window->cmdDone, [=] { click(*window, Yes, 6); },
+                                  [=] { return boxes(*window, 6) == std::pair(u"1"_s, u"0"_s); },
+                                  [=] { return yellow(*window); }};
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "appraisal/scoring/SavedScores.h"
 #include "support/PrintToPdf.h"
+#include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 
 #include <QUrlQuery>
@@ -155,7 +156,7 @@ TEST_F(AppraisalWindowTest, DevelopmentScoresAreLockedForProfilesOneTwoAndSix)
     }
 }
 
-TEST_F(AppraisalWindowTest, UnsavedScoresAskBeforeNextAndPreviousButNotBeforeDone)
+TEST_F(AppraisalWindowTest, UnsavedScoresAskBeforeNextAndPreviousAndDone)
 {
     signIn(fx::user::Profile3);
     AppraisalWindow& window = open(EducatorWindow::DevelopmentAppraisal, fx::SpecialEducator);
@@ -177,10 +178,32 @@ TEST_F(AppraisalWindowTest, UnsavedScoresAskBeforeNextAndPreviousButNotBeforeDon
     EXPECT_EQ(window.txtStandardID->text(), u"2"_s);
     EXPECT_FALSE(yellow(window));
     edit(window, 5, 9, u"1"_s);
+    dialogs().queueAnswer(Answer::Yes);
+    window.cmdDone->click();
+    EXPECT_FALSE(window.isVisible());
+    expectOneMessage(u"You have NOT saved your data. Are you sure you want to continue without saving?"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Telvo_Educator_Appraisal"_s), 0);
+}
+
+TEST_F(AppraisalWindowTest, UnsavedScoresAreNeverLeftWithoutAQuestion)
+{
+    signIn(fx::user::Profile3);
+    for (const EducatorWindow which : {EducatorWindow::DevelopmentAppraisal, EducatorWindow::SelfAppraisal}) {
+        ExpectEveryWayOutAsksWhileUnsaved(dialogs(), [&] {
+            AppraisalWindow* window = &open(which, fx::SpecialEducator);
+            return UnsavedWindowProbe{window, window->cmdDone, [=] { edit(*window, 5, 9, u"2"_s); },
+                                      [=] { return window->gridPL->GetCellText(5, 9) == u"2"_s; },
+                                      [=] { return yellow(*window); }};
+        });
+    }
+
+    // Right after a successful save there is nothing to ask.
+    AppraisalWindow& window = open(EducatorWindow::DevelopmentAppraisal, fx::SpecialEducator);
+    edit(window, 5, 9, u"2"_s);
+    EXPECT_EQ(save(window), u"Your Information has been Saved."_s);
     window.cmdDone->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(dialogs().boxes().empty());
-    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Telvo_Educator_Appraisal"_s), 0);
 }
 
 TEST_F(AppraisalWindowTest, SavedScoresReloadByKeyAfterTheChoiceChangedAndGiveTheFinalScore)

@@ -1,5 +1,9 @@
 #include "WorkplanTestSchool.h"
 
+#include "common/ButtonMark.h"
+#include "support/UnsavedWayOut.h"
+#include "support/UserEdit.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -149,3 +153,39 @@ TEST_F(DescriptorWindowTest, AStandardThatIsGoneClosesTheWindowWithItsMessage)
 }
 
 }  // namespace
+
+TEST_F(DescriptorWindowTest, AChoiceMadeIsNeverLeftWithoutAQuestion)
+{
+    const auto chooseNo = [](appraisal::PagedStandardWindow& window) {
+        UserEditsCell(*window.gridPL, StatusCol, 9, u"No"_s);
+    };
+    const auto chosen = [](const appraisal::PagedStandardWindow& window) {
+        return window.gridPL->GetCellText(StatusCol, 9) == u"No"_s;
+    };
+    ExpectEveryWayOutAsksWhileUnsaved(dialogs(), [&] {
+        appraisal::PagedStandardWindow* window = openChoice(Deputy);
+        return UnsavedWindowProbe{window, window->cmdDone, [=] { chooseNo(*window); }, [=] { return chosen(*window); },
+                                  [=] { return IsButtonMarked(window->cmdSave); }};
+    });
+
+    appraisal::PagedStandardWindow* window = openChoice(Deputy);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(IsButtonMarked(window->cmdSave));
+    chooseNo(*window);
+    EXPECT_TRUE(IsButtonMarked(window->cmdSave));
+    dialogs().queueAnswer(Answer::No);
+    window->cmdNext->click();
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+    dialogs().clear();
+    EXPECT_EQ(window->txtStandardID->text(), u"1"_s);
+    EXPECT_TRUE(chosen(*window));
+
+    dialogs().queueAnswer(Answer::Yes);
+    window->cmdNext->click();
+    dialogs().clear();
+    EXPECT_EQ(window->txtStandardID->text(), u"2"_s);
+    EXPECT_FALSE(IsButtonMarked(window->cmdSave));
+    window->cmdPrevious->click();
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_EQ(statusesShown(*window->gridPL).front(), u"Yes"_s) << "the choice left was not kept";
+}

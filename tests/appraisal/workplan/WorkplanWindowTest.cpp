@@ -3,7 +3,10 @@
 #include "appraisal/register/RegisterCommands.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/workplan/WorkplanSheet.h"
+#include "common/ButtonMark.h"
 #include "support/PrintToPdf.h"
+#include "support/UnsavedWayOut.h"
+#include "support/UserEdit.h"
 #include "support/XlrdReadBack.h"
 
 #include <QLabel>
@@ -395,3 +398,50 @@ TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescripto
 }
 
 }  // namespace
+
+TEST_F(WorkplanWindowTest, ATypedPlanIsNeverLeftWithoutAQuestion)
+{
+    for (int standard = 1; standard <= 2; ++standard)
+        chooseAll(fx::PostLevel5, standard);
+    const auto typeTargets = [](appraisal::PagedStandardWindow& window) {
+        UserEditsCell(*window.gridPL, 7, 9, u"read daily"_s);
+    };
+    const auto typed = [](const appraisal::PagedStandardWindow& window) {
+        return window.gridPL->GetCellText(7, 9) == u"read daily"_s;
+    };
+    ExpectEveryWayOutAsksWhileUnsaved(dialogs(), [&] {
+        appraisal::PagedStandardWindow* window = openPlan(fx::PostLevel5);
+        return UnsavedWindowProbe{window, window->cmdDone, [=] { typeTargets(*window); }, [=] { return typed(*window); },
+                                  [=] { return IsButtonMarked(window->cmdSave); }};
+    });
+
+    appraisal::PagedStandardWindow* window = openPlan(fx::PostLevel5);
+    ASSERT_NE(window, nullptr);
+    typeTargets(*window);
+    dialogs().queueAnswer(Answer::No);
+    window->cmdNext->click();
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+    dialogs().clear();
+    EXPECT_EQ(window->txtStandardID->text(), u"1"_s);
+    EXPECT_TRUE(typed(*window));
+    EXPECT_TRUE(IsButtonMarked(window->cmdSave));
+
+    dialogs().queueAnswer(Answer::Yes);
+    window->cmdNext->click();
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+    dialogs().clear();
+    EXPECT_EQ(window->txtStandardID->text(), u"2"_s);
+    EXPECT_FALSE(IsButtonMarked(window->cmdSave));
+    EXPECT_TRUE(storedPlan(fx::PostLevel5, 1).empty());
+
+    // Saved work leaves without a word.
+    typeTargets(*window);
+    save(*window);
+    dialogs().clear();
+    EXPECT_FALSE(IsButtonMarked(window->cmdSave));
+    window->cmdPrevious->click();
+    EXPECT_EQ(window->txtStandardID->text(), u"1"_s);
+    window->cmdDone->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
