@@ -1,6 +1,5 @@
 #include "support/UnsavedWayOut.h"
 
-
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
