@@ -331,7 +331,7 @@ TEST_F(OrvanWindowsTest, ContinueWithASchoolDatabaseThatCannotBeUsedNamesTheReas
         EXPECT_TRUE(m_startup->isVisible());
         EXPECT_EQ(settings::GetSetting(u"TandroEmis"_s, u"Startup"_s, u"Database"_s), QString());
     }
-    holder.executeScript(u"COMMIT;"_s);
+    holder.close();
     EXPECT_FALSE(openSchool()->tableExists(table::LearnerRegistration)) << "nothing is written into a refused file";
 }
 
