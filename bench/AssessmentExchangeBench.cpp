@@ -56,7 +56,7 @@ struct ExchangeFiles {
 
     ExchangeFiles()
     {
-        assessment::BuildOrvanTemplate(templatePath);
+        assessment::BuildOrvanTemplate(templatePath, QString());
         QFile::copy(templatePath, school);
         QFile::copy(templatePath, returned);
         fill(school, true);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PasswordVerifier.h"
 
 #include <QFileInfo>
 
@@ -24,8 +25,11 @@ bool SchoolDatabaseCheck::check(const QString& path, const QString& password) co
     try {
         const db::Recordset rs = connection.query(u"PRAGMA quick_check"_s);
         sound = rs.rows().size() == 1 && rs.rows().front().front().toString() == u"ok"_s;
-    } catch (const db::DbError&) {
-        // A page too damaged to be read stops the check itself.
+    } catch (const db::DbError& error) {
+        // A page too damaged to be read stops the check itself; a file
+        // another process holds is not damaged.
+        if (error.number() == db::ErrorNumber::FileInUse)
+            throw;
     }
     if (!sound)
         throw db::DbError(db::ErrorNumber::UnrecognizedFormat,
@@ -42,4 +46,11 @@ bool SchoolDatabaseCheck::check(const QString& path, const QString& password) co
                               path, missing.join(u", "_s)));
 
     return !connection.isReadOnly() && QFileInfo(file.absolutePath()).isWritable();
+}
+
+bool SchoolDatabaseCheck::isNotASchoolDatabase(const db::DbError& refusal)
+{
+    if (dynamic_cast<const db::DamagedPasswordCheck*>(&refusal) != nullptr)
+        return false;
+    return refusal.number() != db::ErrorNumber::FileInUse && refusal.number() != db::ErrorNumber::NotValidPassword;
 }

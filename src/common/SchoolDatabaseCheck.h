@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace db {
+class DbError;
+}
+
 // Whether a chosen file is a sound school database for the program, checked
 // before anything is written into it. Each program names the school tables
 // it reads.
@@ -16,6 +20,12 @@ public:
     // missing. Writes nothing. Answers whether the file can be written (not
     // read-only, its folder open to the journal).
     bool check(const QString& path, const QString& password) const;
+
+    // Whether a refusal of check() says the file is no school database at
+    // all, rather than a school database that cannot be used now or with
+    // this password: held by another process, made with another database
+    // password, or with a damaged password check.
+    static bool isNotASchoolDatabase(const db::DbError& refusal);
 
 private:
     QStringList m_schoolTables;

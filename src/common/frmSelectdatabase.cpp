@@ -145,7 +145,7 @@ void frmSelectdatabase::cmdNetDBOpen_Click()
     try {
         writable = SchoolDatabaseCheck(m_program.schoolTables).check(path, settings::DatabasePassword());
     } catch (const db::DbError& error) {
-        if (!m_program.refusedFileMessage.isEmpty())
+        if (!m_program.refusedFileMessage.isEmpty() && SchoolDatabaseCheck::isNotASchoolDatabase(error))
             PlainMessage(m_program.refusedFileMessage, gAppTitle);
         else
             ReportError(objectName(), error.description(), m_program.continueProcedure,

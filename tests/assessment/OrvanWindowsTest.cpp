@@ -5,14 +5,18 @@
 #include "assessment/registration/frmLangOption.h"
 #include "assessment/sampling/SampleRandom.h"
 #include "assessment/startup/OrvanMainStartup.h"
+#include "assessment/startup/OrvanSchoolTables.h"
 #include "assessment/tables/AssessmentTables.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/frmSelectdatabase.h"
+#include "platform/db/PasswordVerifier.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/print/PrinterList.h"
 #include "platform/settings/Settings.h"
+#include "schooldb/HostSchema.h"
 #include "schooldb/TestSchool.h"
 #include "support/PdfReadBack.h"
+#include "support/SchoolTablesRead.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -272,6 +276,63 @@ TEST_F(OrvanWindowsTest, AFailedRegisterIsReportedWithoutTheSuccessMessage)
     EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: frmLangOption\r\nProcedure: SaveRegistration Routine"_s));
     EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration"_s), 0);
     EXPECT_TRUE(LearnerListWindow().isVisible());
+}
+
+TEST(OrvanSchoolTablesTest, TheStartUpCheckCoversEverySchoolTableTheQueriesRead)
+{
+    QStringList hostNames;
+    for (const schooldb::HostTable& table : schooldb::hostTables())
+        hostNames << table.name;
+    const QSet<QString> needed = schoolTablesNamedBySources({u"src/assessment"_s, u"src/common"_s}, hostNames);
+    const QStringList listed = OrvanSchoolTables();
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), needed);
+}
+
+// A school database that cannot be used now or with this password is no
+// foreign file: the user is told the real reason, as TelvoMain tells it.
+TEST_F(OrvanWindowsTest, ContinueWithASchoolDatabaseThatCannotBeUsedNamesTheReason)
+{
+    makeSchool({}, false);
+    const QString locked = gSchoolDbPath;
+    const QString otherPassword = tempPath(u"other password.mdb"_s);
+    schooldb::buildTestSchool({otherPassword, u"another"_s, db::VerifierStrength::Fast});
+    const QString damagedCheck = tempPath(u"damaged check.mdb"_s);
+    schooldb::makeTestSchool(damagedCheck);
+    open(damagedCheck, settings::DatabasePassword())
+        ->execute(u"UPDATE "_s + QString::fromLatin1(db::kVerifierTable) + u" SET Verifier = 'torn'"_s);
+
+    db::Connection holder;
+    holder.open(locked, settings::DatabasePassword());
+    holder.executeScript(u"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"_s);
+
+    const struct {
+        QString path;
+        long number;
+        QString said;
+    } cases[] = {
+        {locked, db::ErrorNumber::FileInUse, u"file already in use"_s},
+        {otherPassword, db::ErrorNumber::NotValidPassword, u"Not a valid password."_s},
+        {damagedCheck, db::ErrorNumber::UnrecognizedFormat, u"its password check cannot be read"_s},
+    };
+    ASSERT_TRUE(m_startup->Form_Load());
+    m_startup->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::Ok);
+        m_startup->txtNetDBPath->setText(c.path);
+        m_startup->cmdNetDBOpen->click();
+        ASSERT_EQ(dialogs().boxes().size(), 1u);
+        const auto& box = dialogs().boxes()[0];
+        EXPECT_EQ(box.title, u"Error : %1"_s.arg(c.number));
+        EXPECT_TRUE(box.prompt.contains(c.said)) << box.prompt.toStdString();
+        EXPECT_TRUE(box.prompt.contains(u"Location: frmSelectdatabase\r\nProcedure: Load Network Database Routine"_s))
+            << box.prompt.toStdString();
+        EXPECT_TRUE(m_startup->isVisible());
+        EXPECT_EQ(settings::GetSetting(u"TandroEmis"_s, u"Startup"_s, u"Database"_s), QString());
+    }
+    holder.close();
+    EXPECT_FALSE(openSchool()->tableExists(table::LearnerRegistration)) << "nothing is written into a refused file";
 }
 
 TEST_F(OrvanWindowsTest, ASchoolDatabaseThatCannotBeOpenedEndsTheProgram)

@@ -5,6 +5,7 @@
 #include "appraisal/register/frmTelvo_Educators.h"
 #include "appraisal/scoresheets/ScoreSheetWindows.h"
 #include "appraisal/scoring/AppraisalWindows.h"
+#include "appraisal/shell/TelvoSchoolTables.h"
 #include "appraisal/shell/TelvoTemplate.h"
 #include "appraisal/shell/frmLogin.h"
 #include "appraisal/shell/frmdatabase.h"
@@ -42,7 +43,7 @@ std::unique_ptr<frmSelectdatabase> MakeTelvoStartupWindow()
         frmAbout about(parent);
         about.exec();
     };
-    program.schoolTables = {QStringLiteral("GlobalSec"), QStringLiteral("Educators")};
+    program.schoolTables = appraisal::TelvoSchoolTables();
     program.installTables = appraisal::InstallTelvoTables;
     program.continueProcedure = QStringLiteral("Continue Routine");
     program.handOver = [] {

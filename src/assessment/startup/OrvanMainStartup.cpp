@@ -2,6 +2,7 @@
 
 #include "assessment/LearnerListSteps.h"
 #include "assessment/OrvanWindows.h"
+#include "assessment/startup/OrvanSchoolTables.h"
 #include "assessment/tables/OrvanTemplate.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
@@ -30,8 +31,7 @@ std::unique_ptr<frmSelectdatabase> MakeOrvanStartupWindow()
         about->setModal(false);
         about->show();
     };
-    program.schoolTables = {u"Learner_Info"_s, u"Classes"_s,      u"ReportLanguages"_s,
-                            u"General_Info"_s, u"StaffMembers"_s, u"Educators"_s};
+    program.schoolTables = assessment::OrvanSchoolTables();
     program.refusedFileMessage = u"Not a valid Hollin database"_s;
     program.installTables = assessment::InstallOrvanTables;
     program.continueProcedure = u"Load Network Database Routine"_s;

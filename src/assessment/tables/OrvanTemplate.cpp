@@ -7,6 +7,7 @@
 #include "platform/db/SqlNames.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/settings/Settings.h"
 
 #include <QDir>
 
@@ -33,11 +34,11 @@ void insertRows(db::Connection& connection, const ContentTable& content)
 
 }  // namespace
 
-void BuildOrvanTemplate(const QString& path)
+void BuildOrvanTemplate(const QString& path, const QString& password)
 {
-    db::Connection::create(path, QString());
+    db::Connection::create(path, password);
     db::Connection connection;
-    connection.open(path, QString());
+    connection.open(path, password);
     db::Transaction transaction(connection);
     for (const AssessmentTable& t : AssessmentTables())
         connection.execute(CreateAssessmentTableStatement(t));
@@ -51,7 +52,7 @@ QString OrvanTemplatePath() { return QDir(files::programFolder()).filePath(u"Orv
 void InstallOrvanTables()
 {
     gOrvanDbPath = OrvanTemplatePath();
-    const TableCopyOutcome outcome = CopyMissingTables(gOrvanDbPath, QString(), AssessmentTableNames());
+    const TableCopyOutcome outcome = CopyMissingTables(gOrvanDbPath, settings::DatabasePassword(), AssessmentTableNames());
     if (!outcome.succeeded())
         throw db::DbError(outcome.errorNumber, outcome.errorDescription);
 }

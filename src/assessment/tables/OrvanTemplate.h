@@ -10,10 +10,11 @@ extern QString gOrvanDbPath;
 
 namespace assessment {
 
-// Writes a new template database (no password) at the path, which must not
-// exist: the nine assessment tables, the instrument's rows, and no
-// registration or school row. Throws db::DbError.
-void BuildOrvanTemplate(const QString& path);
+// Writes a new template database at the path, which must not exist: the
+// nine assessment tables, the instrument's rows, and no registration or
+// school row. It carries the check of the database password, and so does
+// every assessment file exported from it. Throws db::DbError.
+void BuildOrvanTemplate(const QString& path, const QString& password);
 
 // The template's path beside the program.
 QString OrvanTemplatePath();

@@ -202,9 +202,9 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
                                 isWellFormedVerifier(rs.rows().front().front().toString());
         if (!wellFormed) {
             close();
-            throw DbError(ErrorNumber::UnrecognizedFormat,
-                          QStringLiteral("The database file '%1' is damaged: its password check cannot be read.")
-                              .arg(path));
+            throw DamagedPasswordCheck(
+                ErrorNumber::UnrecognizedFormat,
+                QStringLiteral("The database file '%1' is damaged: its password check cannot be read.").arg(path));
         }
         if (!passwordMatchesVerifier(password, rs.rows().front().front().toString())) {
             close();

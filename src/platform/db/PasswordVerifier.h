@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,6 +11,15 @@ namespace db {
 // The table that holds a database file's password verifier: a salted hash of
 // the password, never the password itself.
 inline constexpr char kVerifierTable[] = "Hollin_DbSecurity";
+
+// The refusal of a file whose password check cannot be read: a damaged file,
+// which no password opens. Its own type, because the number it carries is the
+// one of any file the engine cannot read, and callers tell the user the two
+// apart.
+class DamagedPasswordCheck : public DbError {
+public:
+    using DbError::DbError;
+};
 
 QString makePasswordVerifier(const QString& password, VerifierStrength strength);
 bool passwordMatchesVerifier(const QString& password, const QString& verifier);

@@ -1,5 +1,6 @@
 #include "appraisal/shell/AppraisalSchema.h"
 #include "appraisal/shell/TelvoMainStartup.h"
+#include "appraisal/shell/TelvoSchoolTables.h"
 #include "appraisal/shell/TelvoTemplate.h"
 #include "appraisal/shell/frmLogin.h"
 #include "common/ModDatabaseConnection.h"
@@ -7,8 +8,10 @@
 #include "platform/db/Connection.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
+#include "schooldb/HostSchema.h"
 #include "schooldb/SchoolBuilder.h"
 #include "schooldb/TestSchool.h"
+#include "support/SchoolTablesRead.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -160,6 +163,50 @@ TEST_F(TelvoStartupTest, AFileThatIsNoSchoolDatabaseIsExplainedAndNothingIsStore
     EXPECT_EQ(dialogs().boxes().size(), 2U);
     EXPECT_TRUE(frmSelectdatabase::LoadDatabaseSetting().isEmpty());
     EXPECT_FALSE(QFile::exists(tempPath(QStringLiteral("typo.mdb"))));
+}
+
+TEST(TelvoSchoolTablesTest, TheStartUpCheckCoversEverySchoolTableTheQueriesRead)
+{
+    QStringList hostNames;
+    for (const schooldb::HostTable& table : schooldb::hostTables())
+        hostNames << table.name;
+    QSet<QString> needed = schoolTablesNamedBySources({QStringLiteral("src/appraisal"), QStringLiteral("src/common")},
+                                                      hostNames);
+    // The sign-in reads the patch level with a stand-in for a school without it.
+    EXPECT_TRUE(needed.remove(schooldb::table::Patches));
+    const QStringList listed = appraisal::TelvoSchoolTables();
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), needed);
+}
+
+TEST_F(TelvoStartupTest, ASchoolWithoutATableTheQueriesReadIsRefusedAndLeftAlone)
+{
+    auto startup = MakeTelvoStartupWindow();
+    ASSERT_TRUE(startup->Form_Load());
+    startup->show();
+    startup->optNetDB->click();
+    for (const QString& table : {schooldb::table::StaffMembers, schooldb::table::SubjectSpecialisation,
+                                 schooldb::table::GeneralInfo}) {
+        SCOPED_TRACE(table.toStdString());
+        const QString path = tempPath(QStringLiteral("without %1.mdb").arg(table));
+        schooldb::makeTestSchool(path);
+        {
+            db::Connection school;
+            school.open(path, settings::DatabasePassword());
+            school.execute(QStringLiteral("DROP TABLE ") + table);
+        }
+        const QByteArray before = fileBytes(path);
+        dialogs().clear();
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        startup->txtNetDBPath->setText(path);
+        startup->cmdNetDBOpen->click();
+        ASSERT_EQ(dialogs().boxes().size(), 1U);
+        EXPECT_TRUE(dialogs().boxes().front().prompt.contains(QStringLiteral("has no table ") + table))
+            << dialogs().boxes().front().prompt.toStdString();
+        EXPECT_TRUE(startup->isVisible());
+        EXPECT_EQ(visibleWindowNamed(QStringLiteral("frmLogin")), nullptr);
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_TRUE(frmSelectdatabase::LoadDatabaseSetting().isEmpty());
+    }
 }
 
 }  // namespace

@@ -80,6 +80,26 @@ TEST_F(AssessmentExportTest, NewFileIsTheTemplateWithTheSchoolsRegistrationsAndD
     EXPECT_EQ(countRows(tempPath(QStringLiteral("home/Data/Term 2.mdb")), QStringLiteral("Orvan_LearnerRegistration")), 3);
 }
 
+TEST_F(AssessmentExportTest, TheTemplateAndEveryExportedFileOpenOnlyWithTheDatabasePassword)
+{
+    const ExportOutcome outcome = ExportAssessmentDatabase(request(QStringLiteral("Term 1")));
+    ASSERT_EQ(outcome.status, Status::Exported) << outcome.errorDescription.toStdString();
+    for (const QString& path : {QStringLiteral(HOLLIN_ORVAN_TEMPLATE), outcome.path}) {
+        SCOPED_TRACE(path.toStdString());
+        for (const QString& wrong : {QString(), QStringLiteral("pim@zug"), password() + QLatin1Char(' ')}) {
+            db::Connection connection;
+            try {
+                connection.open(path, wrong);
+                ADD_FAILURE() << "opened with " << wrong.toStdString();
+            } catch (const db::DbError& error) {
+                EXPECT_EQ(error.number(), db::ErrorNumber::NotValidPassword);
+                EXPECT_EQ(error.description(), QStringLiteral("Not a valid password."));
+            }
+        }
+        EXPECT_NO_THROW(openFile(path));
+    }
+}
+
 TEST_F(AssessmentExportTest, TemplateRowsOfSchoolDetailsStayAndTablesItLacksComeFromTheSchool)
 {
     {

@@ -1,6 +1,7 @@
 #include "AssessmentFiles.h"
 
 #include "assessment/exchange/ScoreImport.h"
+#include "assessment/tables/OrvanTemplate.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
@@ -138,6 +139,23 @@ TEST_F(ScoreImportTest, EveryBadReturnedFileLeavesTheSchoolDatabaseAsItWas)
         EXPECT_EQ(rows(m_school, QStringLiteral("Orvan_AssessmentScore")), scores) << bad.file.toStdString();
         EXPECT_EQ(rows(m_school, QStringLiteral("Orvan_FinalScore")), finals) << bad.file.toStdString();
     }
+}
+
+// A file exported where the database password is another one carries that
+// password's check: its scores are not taken.
+TEST_F(ScoreImportTest, AReturnedFileMadeWithAnotherDatabasePasswordIsRefused)
+{
+    const QString otherInstallation = QStringLiteral("another school's password");
+    const QString returned = tempPath(QStringLiteral("other installation.mdb"));
+    BuildOrvanTemplate(returned, otherInstallation);
+    open(returned, otherInstallation)
+        ->execute(QStringLiteral("INSERT INTO Orvan_AssessmentScore (DataYear, LNID, SubjectGroup, keyquestion, Score)"
+                                 " VALUES (2026, 101, 0, 1001, 1)"));
+    addAnswers(m_school, 102, 1, FirstLanguageKey, 3);
+    const QStringList scores = rows(m_school, QStringLiteral("Orvan_AssessmentScore"));
+
+    EXPECT_EQ(importError(returned), QStringLiteral("Not a valid password."));
+    EXPECT_EQ(rows(m_school, QStringLiteral("Orvan_AssessmentScore")), scores);
 }
 
 TEST_F(ScoreImportTest, AReadOnlyReturnedFileImports)

@@ -16,7 +16,7 @@ class AssessmentTablesTest : public AssessmentTest {
 protected:
     static std::unique_ptr<db::Connection> openTemplate()
     {
-        return open(QStringLiteral(HOLLIN_ORVAN_TEMPLATE), QString());
+        return open(QStringLiteral(HOLLIN_ORVAN_TEMPLATE), settings::DatabasePassword());
     }
     static QStringList columnsOf(const db::Connection& connection, const QString& name)
     {
