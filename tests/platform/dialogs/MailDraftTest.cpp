@@ -45,7 +45,7 @@ protected:
 
     // What the draft's hand-over wrote to this process's error output, up to
     // the moment the file `waitFor` (when given) appears.
-    QByteArray openCapturingErrors(const QUrl& draft, bool* opened, const QString& waitFor = {})
+    QByteArray openCapturingErrors(const QUrl& link, bool* opened, const QString& waitFor = {})
     {
         const QString capture = tempPath(u"stderr.txt"_s);
         std::fflush(stderr);
@@ -53,7 +53,7 @@ protected:
         const int file = ::open(QFile::encodeName(capture).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(file, STDERR_FILENO);
         ::close(file);
-        *opened = dialogs::openMailDraft(draft);
+        *opened = dialogs::openMailDraft(link);
         QDeadlineTimer deadline(30000);
         while (!waitFor.isEmpty() && !QFileInfo::exists(waitFor) && !deadline.hasExpired())
             QThread::yieldCurrentThread();

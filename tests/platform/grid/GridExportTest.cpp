@@ -159,7 +159,9 @@ TEST_F(GridExportTest, TheLogTellsEachOutcomeAndAFailedExportLeavesTheOldFileWho
     QFile file(target);
     if (!file.open(QIODevice::ReadOnly) || file.readAll() != old)
         std::_Exit(3);
-    if (QDir(folder).entryList(QDir::Files | QDir::Hidden) != QStringList{u"LOGFILE.TXT"_s, u"list.xls"_s})
+    QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    entries.sort();
+    if (entries != QStringList{u"LOGFILE.TXT"_s, u"list.xls"_s})
         std::_Exit(4);
     QFile logFile(log);
     if (!logFile.open(QIODevice::ReadOnly) || !logFile.readAll().contains("; failed: Could not write"))
