@@ -24,6 +24,8 @@ namespace {
 const QString kSettingsApp = QStringLiteral("TandroEmis");
 const QString kSettingsSection = QStringLiteral("Startup");
 const QString kSettingsKey = QStringLiteral("Database");
+const QString ReadOnlyNotice =
+    QStringLiteral("The school database can only be read here: nothing you change can be saved.");
 }  // namespace
 
 frmSelectdatabase::frmSelectdatabase(StartupProgram program, QWidget* parent)
@@ -157,11 +159,17 @@ void frmSelectdatabase::cmdNetDBOpen_Click()
         if (m_program.installTables)
             m_program.installTables();
     } catch (const db::DbError& error) {
-        ReportError(objectName(), error.description(), m_program.continueProcedure, static_cast<double>(error.number()));
+        // A file that can only be read and still lacks the program's tables
+        // cannot be used: the user is told why, and the window stays.
+        if (!writable || error.number() == db::ErrorNumber::ReadOnlyDatabase)
+            UserMessage(ReadOnlyNotice);
+        else
+            ReportError(objectName(), error.description(), m_program.continueProcedure,
+                        static_cast<double>(error.number()));
         return;
     }
     if (!writable)
-        UserMessage(QStringLiteral("The school database can only be read here: nothing you change can be saved."));
+        UserMessage(ReadOnlyNotice);
     SaveDatabaseSettings();
     hide();
     if (m_program.handOver)

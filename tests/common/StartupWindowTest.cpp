@@ -1,4 +1,5 @@
 #include "common/ButtonMark.h"
+#include "common/CopyMissingTables.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/StartupFolders.h"
 #include "common/frmSelectdatabase.h"
@@ -395,6 +396,47 @@ TEST_F(StartupWindowTest, AReadOnlySchoolDatabaseIsSaidOnceAtContinue)
     EXPECT_EQ(installs, 1);
     EXPECT_EQ(handOvers, 1);
     EXPECT_EQ(frmSelectdatabase::LoadDatabaseSetting(), path);
+}
+
+TEST_F(StartupWindowTest, AReadOnlySchoolDatabaseWithoutTheProgramsTablesIsRefusedBeforeAnyWrite)
+{
+    const QString templatePath = tempPath(QStringLiteral("Telvo.mdb"));
+    db::Connection::create(templatePath, QString(), db::VerifierStrength::Fast);
+    {
+        db::Connection connection;
+        connection.open(templatePath, QString());
+        connection.executeScript(QStringLiteral("CREATE TABLE Telvo_Plan (Item TEXT); INSERT INTO Telvo_Plan VALUES ('a');"));
+    }
+    const QString path = makeSchool(QStringLiteral("school.mdb"));
+    const QByteArray before = fileBytes(path);
+
+    StartupProgram program;
+    program.continueProcedure = QStringLiteral("Continue Routine");
+    program.schoolTables = {QStringLiteral("GlobalSec"), QStringLiteral("Educators")};
+    program.installTables = [&templatePath] {
+        const TableCopyOutcome outcome = CopyMissingTables(templatePath, QString(), {QStringLiteral("Telvo_Plan")});
+        if (!outcome.succeeded())
+            throw db::DbError(outcome.errorNumber, outcome.errorDescription);
+    };
+    program.handOver = [this] { ++handOvers; };
+    frmSelectdatabase window(program);
+    ASSERT_TRUE(window.Form_Load());
+    window.show();
+    window.optNetDB->click();
+    window.txtNetDBPath->setText(path);
+    db::setReadOnlyOpeningForTesting(true);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window.cmdNetDBOpen->click();
+    db::setReadOnlyOpeningForTesting(false);
+
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{
+                  QStringLiteral("The school database can only be read here: nothing you change can be saved.")});
+    EXPECT_EQ(dialogs().boxes().front().title, QStringLiteral("User Message"));
+    EXPECT_EQ(handOvers, 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(frmSelectdatabase::LoadDatabaseSetting().isEmpty());
+    EXPECT_EQ(fileBytes(path), before);
 }
 
 TEST_F(StartupWindowTest, BrowseTakesTheChosenFileAndACancelKeepsTheLastChoice)

@@ -7,6 +7,7 @@
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
+#include "platform/files/WholeFile.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
@@ -48,11 +49,12 @@ void copyTemplate(const QString& templatePath, QTemporaryFile& target)
         const QByteArray block = source.read(1 << 20);
         if (block.isEmpty() && source.error() != QFileDevice::NoError)
             throw db::DbError(db::ErrorNumber::FileNotFound, source.errorString());
-        if (target.write(block) != block.size())
-            throw db::DbError(db::ErrorNumber::DiskFull, u"The new database cannot be written: %1"_s.arg(target.errorString()));
+        // Written past the file's buffer, so that the system's reason for a
+        // failed write (a full disk) reaches the user.
+        if (const int reason = files::writeAll(target.handle(), block.constData(), block.size()); reason != 0)
+            throw db::DbError(db::ErrorNumber::DiskFull,
+                              u"The new database cannot be written: %1"_s.arg(files::systemReason(reason)));
     }
-    if (!target.flush())
-        throw db::DbError(db::ErrorNumber::DiskFull, u"The new database cannot be written: %1"_s.arg(target.errorString()));
     target.close();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/RowReader.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/StatementCache.h"
+#include "platform/files/WholeFile.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -33,6 +34,8 @@ long errorNumberFor(int extendedCode, const QString& message)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return ErrorNumber::FileInUse;
+    case SQLITE_READONLY:
+        return ErrorNumber::ReadOnlyDatabase;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return ErrorNumber::UnrecognizedFormat;
@@ -100,11 +103,36 @@ int bindParams(sqlite3_stmt* statement, const Params& params)
     return SQLITE_OK;
 }
 
-[[noreturn]] void throwLastError(sqlite3* db)
+// SQLite words its failures for programmers ("database is locked"); the ones
+// a school user meets are told in plain words, with what to do about them.
+QString plainDescription(sqlite3* db, const QString& sqliteText)
 {
-    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-    throw DbError(errorNumberFor(sqlite3_extended_errcode(db), message), message);
+    switch (sqlite3_extended_errcode(db) & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("The school database is in use by another user. Please try again in a moment.");
+    case SQLITE_READONLY:
+        return QStringLiteral("The school database can only be read here: nothing you change can be saved.");
+    case SQLITE_FULL:
+    case SQLITE_IOERR: {
+        const int reason = sqlite3_system_errno(db);
+        if (reason != 0)
+            return QStringLiteral("The database could not be written: %1.").arg(files::systemReason(reason));
+        if ((sqlite3_extended_errcode(db) & 0xFF) == SQLITE_FULL)
+            return QStringLiteral("The database could not be written: the disk is full.");
+        return sqliteText;
+    }
+    default:
+        return sqliteText;
+    }
 }
+
+[[noreturn]] void throwError(sqlite3* db, const QString& sqliteText)
+{
+    throw DbError(errorNumberFor(sqlite3_extended_errcode(db), sqliteText), plainDescription(db, sqliteText));
+}
+
+[[noreturn]] void throwLastError(sqlite3* db) { throwError(db, QString::fromUtf8(sqlite3_errmsg(db))); }
 
 // Lends the statement of sql from the connection's cache with the
 // parameters bound; throws what the statement's text or values are refused for.
@@ -297,7 +325,7 @@ void Connection::executeScript(const QString& sql)
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error);
         sqlite3_free(error);
-        throw DbError(errorNumberFor(sqlite3_extended_errcode(m_db), message), message);
+        throwError(m_db, message);
     }
 }
 

@@ -16,6 +16,7 @@ inline constexpr long NotValidPassword = 3031;
 inline constexpr long TableExists = 3010;
 inline constexpr long DuplicateKey = 3022;
 inline constexpr long FileInUse = 3045;
+inline constexpr long ReadOnlyDatabase = 3027;
 inline constexpr long ItemNotFound = 3265;
 inline constexpr long TableNotFound = 3078;
 inline constexpr long UnrecognizedFormat = 3343;

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/DialogHost.h"
 #include "platform/files/SafeFileName.h"
+#include "platform/files/WholeFile.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/PrinterList.h"
 
@@ -15,8 +16,12 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +45,27 @@ bool printerOffers(const QString& deviceName, const QPageSize& size)
     return std::any_of(sizes.begin(), sizes.end(),
                        [&](const QPageSize& offered) { return offered.id() == size.id(); });
 }
-QString pdfNotWritten(const QString& file) { return u"The file \"%1\" could not be written."_s.arg(file); }
+QString pdfNotWritten(const QString& file, const QString& reason = {})
+{
+    if (reason.isEmpty())
+        return u"The file \"%1\" could not be written."_s.arg(file);
+    return u"The file \"%1\" could not be written: %2."_s.arg(file, reason);
+}
+
+// Why the PDF writer's file stopped growing. The writer keeps the system's
+// reason to itself, so the same file is asked to grow once more: the system
+// then names what stopped it (a full disk, a size limit). Empty when it
+// grows now, as when room was made meanwhile.
+QString whyThePartStopped(const QString& partFile)
+{
+    const int fd = ::open(QFile::encodeName(partFile).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return files::systemReason(errno);
+    const QByteArray probe(64 * 1024, '\0');
+    const int reason = files::writeAll(fd, probe.constData(), probe.size());
+    ::close(fd);
+    return reason == 0 ? QString() : files::systemReason(reason);
+}
 
 // An empty file beside the target, for the job to write before it replaces
 // the target; empty when the folder takes no new file. It gets the target's
@@ -222,8 +247,12 @@ bool Printer::beginDocument(const QString& documentName)
 
 void Printer::newPage()
 {
-    if (!hasJob() || !m_printer->newPage() || m_printer->printerState() == QPrinter::Error)
-        throw PrintError(u"The printer \"%1\" could not start a new page."_s.arg(m_deviceName));
+    if (hasJob() && m_printer->newPage() && m_printer->printerState() != QPrinter::Error)
+        return;
+    // A PDF page fails only when its file cannot be written.
+    if (hasJob() && !m_pdfFile.isEmpty())
+        throw PrintError(pdfNotWritten(m_pdfFile, whyThePartStopped(m_pdfPartFile)));
+    throw PrintError(u"The printer \"%1\" could not start a new page."_s.arg(m_deviceName));
 }
 
 void Printer::endDocument()
@@ -239,10 +268,14 @@ void Printer::endDocument()
     }
     // The PDF writer does not notice a write that failed (a full disk, a
     // size limit): only a file that ends as a PDF ends replaces the target.
-    const bool placed = ended && isCompletePdf(m_pdfPartFile) && replaceFile(m_pdfPartFile, m_pdfFile);
+    const bool complete = ended && isCompletePdf(m_pdfPartFile);
+    QString reason = complete ? QString() : whyThePartStopped(m_pdfPartFile);
+    const bool placed = complete && replaceFile(m_pdfPartFile, m_pdfFile);
+    if (complete && !placed)
+        reason = files::systemReason(errno);
     const QString file = takePdfFile();
     if (!placed)
-        throw PrintError(pdfNotWritten(file));
+        throw PrintError(pdfNotWritten(file, reason));
 }
 
 void Printer::abandonJob()

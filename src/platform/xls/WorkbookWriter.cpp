@@ -1,10 +1,10 @@
 #include "platform/xls/WorkbookWriter.h"
 
+#include "platform/files/WholeFile.h"
 #include "platform/xls/CompoundFile.h"
 #include "platform/xls/WorkbookStream.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <algorithm>
 
@@ -108,21 +108,14 @@ bool WorkbookWriter::save(const QString& path, QString* error) const
         report(error, m_refusal);
         return false;
     }
-    const QString shownPath = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        report(error, u"Could not create \"%1\": %2"_s.arg(shownPath, file.errorString()));
-        return false;
-    }
-    if (!writeCompoundFile(file, u"Workbook"_s, workbookStream(m_sheet))) {
-        report(error, u"Could not write \"%1\": %2"_s.arg(shownPath, file.errorString()));
-        return false;
-    }
-    if (!file.commit()) {
-        report(error, u"Could not put the new \"%1\" in place: %2"_s.arg(shownPath, file.errorString()));
-        return false;
-    }
-    return true;
+    // The whole workbook is made in memory first: the file is then written in
+    // one checked pass, and no failed write can go unseen before it replaces
+    // the old file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeCompoundFile(buffer, u"Workbook"_s, workbookStream(m_sheet));
+    return files::replaceFileWhole(path, bytes, error);
 }
 
 }  // namespace xls

@@ -9,6 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+
+#include <sys/resource.h>
+
 using namespace assessment;
 using Status = ExportOutcome::Status;
 
@@ -145,6 +151,31 @@ TEST_F(AssessmentExportTest, AFailedExportLeavesNoFileBehindAndTheNameFree)
     QFile::remove(m_school);
     makeSchool();
     EXPECT_EQ(ExportAssessmentDatabase(request(QStringLiteral("Term 1"))).status, Status::Exported);
+}
+
+// Run in a child whose files may not grow past 4 KB, as on a full disk. Exits
+// 0 when the export was refused with the system's reason and left no file.
+[[noreturn]] void exportUnderSizeLimit(const ExportRequest& request, const std::function<QStringList()>& entries)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        std::_Exit(11);
+    const ExportOutcome outcome = ExportAssessmentDatabase(request);
+    if (outcome.status != Status::NotCreated || outcome.errorNumber != db::ErrorNumber::DiskFull)
+        std::_Exit(1);
+    if (outcome.errorDescription != QStringLiteral("The new database cannot be written: the file is larger than the "
+                                                   "system lets this program write (File too large)"))
+        std::_Exit(2);
+    std::_Exit(entries().isEmpty() ? 0 : 3);
+}
+
+TEST_F(AssessmentExportTest, AFullDiskIsNamedAndLeavesNoFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_TRUE(QDir().mkpath(tempPath(QStringLiteral("home/Data"))));
+    EXPECT_EXIT(exportUnderSizeLimit(request(QStringLiteral("Term 1")), [this] { return dataFolderEntries(); }),
+                ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AssessmentExportTest, AFolderThatCannotBeMadeIsReported)

@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
+#include <functional>
+
 using namespace db;
 
 namespace {
@@ -126,6 +130,45 @@ TEST_F(DatabaseTest, LockedFileIsReportedAsInUse)
     holder.executeScript(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"));
     EXPECT_EQ(openError(path, QStringLiteral("s3cret!")), ErrorNumber::FileInUse);
     holder.executeScript(QStringLiteral("COMMIT;"));
+}
+
+TEST_F(DatabaseTest, WritesRefusedByTheFileAreToldInPlainWords)
+{
+    const QString path = makeDatabaseWith(QStringLiteral("school.mdb"), QStringLiteral("s3cret!"),
+                                          QStringLiteral("CREATE TABLE Plan (Item TEXT);"));
+    const QString inUse =
+        QStringLiteral("The school database is in use by another user. Please try again in a moment.");
+    const QString readOnly =
+        QStringLiteral("The school database can only be read here: nothing you change can be saved.");
+    const std::function<void(Connection&)> writes[] = {
+        [](Connection& c) { c.execute(QStringLiteral("INSERT INTO Plan VALUES (?)"), {QStringLiteral("x")}); },
+        [](Connection& c) { c.executeScript(QStringLiteral("INSERT INTO Plan VALUES ('x');")); },
+    };
+    auto refusal = [](Connection& connection, const std::function<void(Connection&)>& write) {
+        try {
+            write(connection);
+        } catch (const DbError& error) {
+            return std::make_pair(error.number(), error.description());
+        }
+        return std::make_pair(0L, QString());
+    };
+    for (const auto& write : writes) {
+        Connection holder;
+        holder.open(path, QStringLiteral("s3cret!"));
+        holder.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        Connection second;
+        second.open(path, QStringLiteral("s3cret!"));
+        sqlite3_busy_timeout(second.handle(), 0);
+        EXPECT_EQ(refusal(second, write), std::make_pair(ErrorNumber::FileInUse, inUse));
+        holder.execute(QStringLiteral("ROLLBACK"));
+        second.close();
+
+        setReadOnlyOpeningForTesting(true);
+        Connection reader;
+        reader.open(path, QStringLiteral("s3cret!"));
+        setReadOnlyOpeningForTesting(false);
+        EXPECT_EQ(refusal(reader, write), std::make_pair(ErrorNumber::ReadOnlyDatabase, readOnly));
+    }
 }
 
 // A released connection keeps its file's handle for the next open; that

@@ -2,6 +2,14 @@
 #include "support/XlrdReadBack.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <cstdlib>
+
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
 
@@ -121,6 +129,52 @@ TEST_F(GridExportTest, TheLogTellsEachOutcomeAndAFailedExportLeavesTheOldFileWho
     EXPECT_TRUE(lines[0].contains(u"5 rows, 4 columns; succeeded"_s)) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(u"failed"_s)) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].contains(u"failed"_s)) << lines[2].toStdString();
+}
+
+// Run in a child whose files may not grow past 4 KB, as on a full disk: a
+// small export (far smaller than a file's write buffer) over an older file.
+// Exits 0 when the export failed with the system's reason, the log says it
+// failed, and the old file is whole with nothing left beside it.
+[[noreturn]] void exportUnderSizeLimit(GridSheet& sheet, const QString& folder)
+{
+    const QString target = folder + u"/list.xls"_s;
+    const QString log = folder + u"/LOGFILE.TXT"_s;
+    const QByteArray old = "last week's list";
+    {
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
+            std::_Exit(10);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        std::_Exit(11);
+
+    QString reason;
+    if (sheet.ExportWorkbook(target, u"Sheet"_s, log, &reason))
+        std::_Exit(1);
+    if (reason != u"Could not write \"%1\": the file is larger than the system lets this program write "
+                  u"(File too large)"_s.arg(target))
+        std::_Exit(2);
+    QFile file(target);
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != old)
+        std::_Exit(3);
+    QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    entries.sort();
+    if (entries != QStringList{u"LOGFILE.TXT"_s, u"list.xls"_s})
+        std::_Exit(4);
+    QFile logFile(log);
+    if (!logFile.open(QIODevice::ReadOnly) || !logFile.readAll().contains("; failed: Could not write"))
+        std::_Exit(5);
+    std::_Exit(0);
+}
+
+TEST_F(GridExportTest, AnExportThatMeetsAFullDiskFailsAndKeepsTheOldFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString folder = tempPath(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EXIT(exportUnderSizeLimit(sheet, folder), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -142,9 +142,11 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
 }
 
 // In a process whose files may not grow beyond a few kilobytes, as on a full
-// disk: a PDF print over an existing file. Exits 0 when the failure was
-// reported and the old file is whole with nothing beside it.
-[[noreturn]] void printUnderSizeLimit(const QString& folder, ScriptedDialogs& dialogs)
+// disk: a PDF print of `pages` pages over an existing file. A long print meets
+// the limit while it starts a page, a short one at its end. Exits 0 when the
+// failure was reported with the system's reason and the old file is whole
+// with nothing beside it.
+[[noreturn]] void printUnderSizeLimit(const QString& folder, ScriptedDialogs& dialogs, int pages)
 {
     const QString target = folder + u"/report.pdf"_s;
     const QByteArray old = "the report printed last week";
@@ -163,15 +165,17 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
         print::Printer printer;
         dialogs.queueFile(target);
         printer.beginDocument(u"Report"_s);
-        for (int page = 1; page <= 5; ++page) {
+        for (int page = 1; page <= pages; ++page) {
             for (int line = 1; line <= 60; ++line)
                 printer.printLine(u"Page %1, line %2 of the report that does not fit"_s.arg(page).arg(line));
-            if (page < 5)
+            if (page < pages)
                 printer.newPage();
         }
         printer.endDocument();
     } catch (const print::PrintError& error) {
-        outcome = error.description() == u"The file \"%1\" could not be written."_s.arg(target) ? 0 : 2;
+        const QString expected = u"The file \"%1\" could not be written: the file is larger than the system lets "
+                                 u"this program write (File too large)."_s.arg(target);
+        outcome = error.description() == expected ? 0 : 2;
     }
     QFile file(target);
     if (outcome == 0 && (!file.open(QIODevice::ReadOnly) || file.readAll() != old))
@@ -186,9 +190,12 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
 TEST_F(PrinterTest, AFailedPdfWriteKeepsTheOldFileAndSaysSo)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const QString folder = tempPath(u"out"_s);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_EXIT(printUnderSizeLimit(folder, dialogs()), ::testing::ExitedWithCode(0), "");
+    for (const int pages : {5, 200}) {
+        SCOPED_TRACE(pages);
+        const QString folder = tempPath(u"out%1"_s.arg(pages));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_EXIT(printUnderSizeLimit(folder, dialogs(), pages), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST_F(PrinterTest, APdfPrintReplacesTheOldFileWhole)
