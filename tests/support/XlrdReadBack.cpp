@@ -24,11 +24,20 @@ for r in range(sheet.nrows):
         cell = sheet.cell(r, c)
         if cell.ctype == xlrd.XL_CELL_EMPTY:
             continue
-        font = book.font_list[book.xf_list[cell.xf_index].font_index]
-        rotation = book.xf_list[cell.xf_index].alignment.rotation
-        cells.append([r, c, kinds.get(cell.ctype, str(cell.ctype)), cell.value, font.weight >= 700, rotation])
+        xf = book.xf_list[cell.xf_index]
+        font = book.font_list[xf.font_index]
+        rotation = xf.alignment.rotation
+        fill = ''
+        if xf.background.fill_pattern == 1:
+            fill = '#%02x%02x%02x' % book.colour_map[xf.background.pattern_colour_index]
+        cells.append([r, c, kinds.get(cell.ctype, str(cell.ctype)), cell.value, font.weight >= 700, rotation,
+                      book.format_map[xf.format_key].format_str, fill])
 widths = {str(c): info.width for c, info in sheet.colinfo_map.items()}
-json.dump({'sheets': book.sheet_names(), 'cells': cells, 'widths': widths}, sys.stdout)
+hidden_columns = sorted(c for c, info in sheet.colinfo_map.items() if info.hidden)
+rows = {str(r): [info.height, bool(info.hidden), not info.has_default_height]
+        for r, info in sheet.rowinfo_map.items()}
+json.dump({'sheets': book.sheet_names(), 'cells': cells, 'widths': widths, 'rows': rows,
+           'hiddenColumns': hidden_columns}, sys.stdout)
 )"_s;
 
 ReadCell::Kind kindNamed(const QString& name)
@@ -57,6 +66,16 @@ void PrintTo(const ReadCell& cell, std::ostream* out)
     if (cell.rotation != 0)
         *out << " turned " << cell.rotation;
     *out << ")";
+}
+
+void PrintTo(const ReadLook& look, std::ostream* out)
+{
+    *out << "(format \"" << look.numberFormat.toStdString() << "\", fill \"" << look.fill.toStdString() << "\")";
+}
+
+void PrintTo(const ReadRow& row, std::ostream* out)
+{
+    *out << "(height " << row.height << (row.ownHeight ? " own" : " default") << (row.hidden ? ", hidden" : "") << ")";
 }
 
 void readWithXlrd(const QString& path, ReadBook* book)
@@ -88,7 +107,15 @@ void readWithXlrd(const QString& path, ReadBook* book)
         cell.bold = fields[4].toBool();
         cell.rotation = fields[5].toInt();
         read.cells.append(cell);
+        read.looks.insert({cell.row, cell.col}, ReadLook{fields[6].toString(), fields[7].toString()});
     }
+    const QJsonObject rows = json[u"rows"].toObject();
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        const QJsonArray fields = it.value().toArray();
+        read.rows.insert(it.key().toInt(), ReadRow{fields[0].toInt(), fields[1].toBool(), fields[2].toBool()});
+    }
+    for (const QJsonValue& column : json[u"hiddenColumns"].toArray())
+        read.hiddenColumns.append(column.toInt());
     const QJsonObject widths = json[u"widths"].toObject();
     for (auto it = widths.begin(); it != widths.end(); ++it)
         read.widths.insert(it.key().toInt(), it.value().toInt());

@@ -22,10 +22,33 @@ struct ReadCell {
 };
 void PrintTo(const ReadCell& cell, std::ostream* out);
 
+// How a cell looks, apart from its value.
+struct ReadLook {
+    QString numberFormat;  // the format code, "General" when none is set
+    QString fill;          // "#rrggbb" of a solid fill; empty when none
+
+    bool operator==(const ReadLook&) const = default;
+};
+void PrintTo(const ReadLook& look, std::ostream* out);
+
+struct ReadRow {
+    int height = 0;  // twips
+    bool hidden = false;
+    bool ownHeight = false;  // the height is the row's own, not the default
+
+    bool operator==(const ReadRow&) const = default;
+};
+void PrintTo(const ReadRow& row, std::ostream* out);
+
 struct ReadBook {
     QStringList sheetNames;
     QList<ReadCell> cells;    // row by row, empty cells left out
     QMap<int, int> widths;    // column -> width in 1/256 of a character
+    QMap<std::pair<int, int>, ReadLook> looks;  // (row, column) -> look, for every cell of `cells`
+    QMap<int, ReadRow> rows;  // the rows the file describes
+    QList<int> hiddenColumns;
+
+    ReadLook lookAt(int row, int col) const { return looks.value({row, col}); }
 };
 
 // Reads the workbook at `path`. Any failure of the reader, and any warning it

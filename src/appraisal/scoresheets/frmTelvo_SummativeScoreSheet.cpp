@@ -201,6 +201,12 @@ void frmTelvo_SummativeScoreSheet::setupHeader()
     text(grid, 3, 4, 4, 1, QString());
     text(grid, 7, 4, 12, 1, u"Number of Educators paid by Department:"_s);
     text(grid, 19, 4, 4, 1, QString());
+    {
+        // A count, which a spreadsheet adds up.
+        grid::CellBlock paid(grid, 19, 4, 19, 4);
+        paid->setCellType(grid::CellKind::Number);
+        paid->setCellDecimals(0);
+    }
     grid::SetBlockHAlign(grid, 1, 1, LastCol, 4, grid::HAlign::Right);
     for (const auto& [col, row] : {std::pair{3, 1}, {19, 1}, {22, 1}, {3, 2}, {11, 2}, {19, 2}, {3, 3}, {11, 3},
                                    {19, 3}, {3, 4}, {19, 4}}) {

@@ -9,13 +9,17 @@ struct SheetOptions;
 
 // Writes the sheet into an .xls workbook of one worksheet named sheetName:
 // the column headers as the first row when they are shown, then rows 1 to
-// the last; number cells holding a number and formula results as numbers
-// (a formula without a result leaves its cell empty), every other text as
-// text; bold cells bold, upward text upward; column widths from the sheet, hidden columns
-// hidden. Appends a line on the outcome to logFile (none when empty); a log
-// that cannot be written does not fail the export, and the log is never
-// written through a link. False when the workbook could not be written, with
-// the plain reason in *reason; an existing file then stays as it was.
+// the last. Cells made for numbers (number and formula cells, tick boxes,
+// lists of numbers) holding one are number cells, with the format that shows
+// the cell's decimals and the whole value kept; a formula without a result
+// leaves its cell empty; every other text is text, whatever it looks like.
+// Bold cells are bold, upward text upward, coloured cells keep their
+// colour; column widths and row heights come from the sheet, and hidden rows
+// and columns stay hidden. Appends a line on the outcome to logFile (none
+// when empty); a log that cannot be written does not fail the export, and
+// the log is never written through a link. False when the workbook could
+// not be written, with the plain reason in *reason; an existing file then
+// stays as it was.
 bool exportWorkbook(const SheetData& sheet, const SheetOptions& options, const QString& file,
                     const QString& sheetName, const QString& logFile, QString* reason = nullptr);
 

@@ -1,6 +1,7 @@
 #include "platform/xls/WorkbookStream.h"
 
 #include "platform/xls/ByteWriter.h"
+#include "platform/xls/CellStyles.h"
 #include "platform/xls/CompoundFile.h"
 #include "platform/xls/SharedStringTable.h"
 #include "platform/xls/SheetContent.h"
@@ -17,12 +18,10 @@ constexpr quint16 Bof = 0x0809;
 constexpr quint16 Eof = 0x000A;
 constexpr quint16 CodePage = 0x0042;
 constexpr quint16 Window1 = 0x003D;
-constexpr quint16 Font = 0x0031;
-constexpr quint16 Xf = 0x00E0;
-constexpr quint16 Style = 0x0293;
 constexpr quint16 BoundSheet = 0x0085;
 constexpr quint16 ColInfo = 0x007D;
 constexpr quint16 Dimensions = 0x0200;
+constexpr quint16 Row = 0x0208;
 constexpr quint16 Window2 = 0x023E;
 constexpr quint16 LabelSst = 0x00FD;
 constexpr quint16 Number = 0x0203;
@@ -35,34 +34,20 @@ constexpr quint16 BofGlobals = 0x0005;
 constexpr quint16 BofWorksheet = 0x0010;
 constexpr quint16 CodePageUtf16 = 1200;
 
-// Font indexes skip 4, so the fifth FONT record is font 5.
-constexpr int NormalFontRecords = 4;
-constexpr quint16 BoldFont = 5;
-constexpr quint16 FontHeightTwips = 200;  // 10 pt
-constexpr quint16 WeightNormal = 400;
-constexpr quint16 WeightBold = 700;
-
-// Excel's own layout: XF 0 is the Normal style, 1-14 the other built-in
-// styles, 15 the default cell format; our cell formats follow: 16 bold,
-// 17 upward text, 18 both.
-constexpr int StyleXfs = 15;
-constexpr quint16 DefaultCellXf = 15;
-constexpr quint16 BoldBit = 1;
-constexpr quint16 UpwardBit = 2;
-
-constexpr quint8 FontAttribute = 0x08;  // the cell format sets its own font
-constexpr quint8 AlignmentAttribute = 0x10;  // ... and its own alignment
-constexpr quint8 Upward = 90;  // rotation: degrees anticlockwise
-
 constexpr quint8 ErrorNum = 0x24;  // #NUM!, for numbers a sheet cannot hold
 
-// Cells with no value only get a record when they carry a look.
-bool isWritten(const Cell& cell) { return cell.kind != Cell::Kind::Empty || cell.bold || cell.upward; }
+// Rows go out in blocks of 32: each block's ROW records ahead of its cells.
+constexpr int RowsPerBlock = 32;
+constexpr int DefaultRowHeight = 255;  // twips, the height of a row of 10 pt Arial
+constexpr int MaxRowHeight = 8190;     // twips, 409.5 pt
+constexpr int RowHeightIsDefault = 0x8000;
+constexpr quint32 RowHidden = 0x0020;
+constexpr quint32 RowHeightSet = 0x0040;
+constexpr quint32 RowAlwaysSet = 0x0100;
+constexpr quint32 RowDefaultXf = quint32(CellStyles::DefaultCellXf) << 16;
 
-quint16 xfOf(const Cell& cell)
-{
-    return DefaultCellXf + (cell.bold ? BoldBit : 0) + (cell.upward ? UpwardBit : 0);
-}
+// Cells with no value only get a record when they carry a look.
+bool isWritten(const Cell& cell) { return cell.kind != Cell::Kind::Empty || cell.hasLook(); }
 
 void bof(ByteWriter& out, quint16 substream)
 {
@@ -82,42 +67,8 @@ void eof(ByteWriter& out)
     out.endRecord();
 }
 
-void font(ByteWriter& out, quint16 weight)
-{
-    out.beginRecord(record::Font);
-    out.u16(FontHeightTwips);
-    // Not italic, not struck out; bold fonts also carry the old bold flag,
-    // which some readers go by in place of the weight.
-    out.u16(weight >= WeightBold ? 0x0001 : 0x0000);
-    out.u16(0x7FFF);  // automatic colour
-    out.u16(weight);
-    out.u16(0);       // no super- or subscript
-    out.u8(0);        // no underline
-    out.u8(2);        // swiss family
-    out.u8(0);        // ANSI character set
-    out.u8(0);
-    out.shortString(u"Arial");
-    out.endRecord();
-}
-
-void xf(ByteWriter& out, quint16 fontIndex, bool isStyle, quint8 attributeFlags, quint8 rotation = 0)
-{
-    out.beginRecord(record::Xf);
-    out.u16(fontIndex);
-    out.u16(0);  // General number format
-    // Locked; a style has no parent (0xFFF), a cell format's parent is the Normal style.
-    out.u16(isStyle ? 0xFFF5 : 0x0001);
-    out.u8(0x20);  // general horizontal alignment, bottom vertical alignment
-    out.u8(rotation);
-    out.u8(0);     // no indent, no shrinking
-    out.u8(attributeFlags);
-    out.u32(0);    // no borders
-    out.u32(0);
-    out.u16(0x20C0);  // automatic pattern colours, no fill
-    out.endRecord();
-}
-
-void globals(ByteWriter& out, const SheetContent& sheet, const SharedStringTable& strings, qsizetype* sheetOffsetField)
+void globals(ByteWriter& out, const SheetContent& sheet, const CellStyles& styles, const SharedStringTable& strings,
+             qsizetype* sheetOffsetField)
 {
     bof(out, BofGlobals);
 
@@ -137,25 +88,7 @@ void globals(ByteWriter& out, const SheetContent& sheet, const SharedStringTable
     out.u16(600);     // tab bar width, per mille
     out.endRecord();
 
-    for (int i = 0; i < NormalFontRecords; ++i)
-        font(out, WeightNormal);
-    font(out, WeightBold);
-
-    // In a style XF a set attribute flag means "not part of the style"; in a
-    // cell XF it means "differs from the parent style".
-    xf(out, 0, true, 0x00);
-    for (int i = 1; i < StyleXfs; ++i)
-        xf(out, 0, true, 0xF4);
-    xf(out, 0, false, 0x00);
-    xf(out, BoldFont, false, FontAttribute);
-    xf(out, 0, false, AlignmentAttribute, Upward);
-    xf(out, BoldFont, false, FontAttribute | AlignmentAttribute, Upward);
-
-    out.beginRecord(record::Style);
-    out.u16(0x8000);  // built-in style on XF 0 ...
-    out.u8(0);        // ... namely Normal
-    out.u8(0xFF);
-    out.endRecord();
+    styles.write(out);
 
     out.beginRecord(record::BoundSheet);
     *sheetOffsetField = out.size();
@@ -176,7 +109,7 @@ void columnWidths(ByteWriter& out, const std::map<int, int>& widths)
         out.u16(static_cast<quint16>(column));
         out.u16(static_cast<quint16>(column));
         out.u16(static_cast<quint16>(characters * 256));  // in 1/256 of a character
-        out.u16(DefaultCellXf);
+        out.u16(CellStyles::DefaultCellXf);
         out.u16(characters == 0 ? 0x0001 : 0x0000);  // a zero width hides the column
         out.u16(0);
         out.endRecord();
@@ -212,39 +145,83 @@ void dimensions(ByteWriter& out, const CellMap& cells)
     out.endRecord();
 }
 
-void beginCell(ByteWriter& out, quint16 type, quint32 key, const Cell& cell)
+void beginCell(ByteWriter& out, quint16 type, quint32 key, quint16 xf)
 {
     out.beginRecord(type);
     out.u16(static_cast<quint16>(rowOf(key)));
     out.u16(static_cast<quint16>(columnOf(key)));
-    out.u16(xfOf(cell));
+    out.u16(xf);
 }
 
-void cellRecords(ByteWriter& out, const CellMap& cells, SharedStringTable& strings)
+void cellRecord(ByteWriter& out, quint32 key, const Cell& cell, CellStyles& styles, SharedStringTable& strings)
 {
-    for (const auto& [key, cell] : cells) {
-        if (!isWritten(cell))
-            continue;
-        switch (cell.kind) {
-        case Cell::Kind::Text:
-            beginCell(out, record::LabelSst, key, cell);
-            out.u32(strings.add(cell.text));
-            break;
-        case Cell::Kind::Number:
-            if (std::isfinite(cell.number)) {
-                beginCell(out, record::Number, key, cell);
-                out.f64(cell.number);
-            } else {
-                beginCell(out, record::BoolErr, key, cell);
-                out.u8(ErrorNum);
-                out.u8(1);  // an error value, not a Boolean
-            }
-            break;
-        case Cell::Kind::Empty:
-            beginCell(out, record::Blank, key, cell);
-            break;
+    const quint16 xf = styles.xfOf(cell);
+    switch (cell.kind) {
+    case Cell::Kind::Text:
+        beginCell(out, record::LabelSst, key, xf);
+        out.u32(strings.add(cell.text));
+        break;
+    case Cell::Kind::Number:
+        if (std::isfinite(cell.number)) {
+            beginCell(out, record::Number, key, xf);
+            out.f64(cell.number);
+        } else {
+            beginCell(out, record::BoolErr, key, xf);
+            out.u8(ErrorNum);
+            out.u8(1);  // an error value, not a Boolean
         }
-        out.endRecord();
+        break;
+    case Cell::Kind::Empty:
+        beginCell(out, record::Blank, key, xf);
+        break;
+    }
+    out.endRecord();
+}
+
+// The first column and one past the last column of the row's written cells.
+std::pair<quint16, quint16> columnsOfRow(const CellMap& cells, int row)
+{
+    quint16 first = 0, end = 0;
+    for (auto it = cells.lower_bound(cellKey(row, 0)); it != cells.end() && rowOf(it->first) == row; ++it) {
+        if (!isWritten(it->second))
+            continue;
+        const auto column = static_cast<quint16>(columnOf(it->first));
+        if (end == 0)
+            first = column;
+        end = column + 1;
+    }
+    return {first, end};
+}
+
+void rowRecord(ByteWriter& out, const CellMap& cells, int row, const RowLook& look)
+{
+    const auto [firstColumn, endColumn] = columnsOfRow(cells, row);
+    const bool ownHeight = look.heightTwips >= 0;
+    out.beginRecord(record::Row);
+    out.u16(static_cast<quint16>(row));
+    out.u16(firstColumn);
+    out.u16(endColumn);
+    out.u16(static_cast<quint16>(ownHeight ? std::min(look.heightTwips, MaxRowHeight) : DefaultRowHeight | RowHeightIsDefault));
+    out.u16(0);
+    out.u16(0);
+    out.u32(RowAlwaysSet | RowDefaultXf | (look.hidden ? RowHidden : 0) | (ownHeight ? RowHeightSet : 0));
+    out.endRecord();
+}
+
+void rowsAndCells(ByteWriter& out, const SheetContent& sheet, CellStyles& styles, SharedStringTable& strings)
+{
+    auto row = sheet.rows.begin();
+    auto cell = sheet.cells.begin();
+    while (row != sheet.rows.end() || cell != sheet.cells.end()) {
+        const int nextRow = std::min(row != sheet.rows.end() ? row->first : MaxRows,
+                                     cell != sheet.cells.end() ? rowOf(cell->first) : MaxRows);
+        const int blockEnd = (nextRow / RowsPerBlock + 1) * RowsPerBlock;
+        for (; row != sheet.rows.end() && row->first < blockEnd; ++row)
+            rowRecord(out, sheet.cells, row->first, row->second);
+        for (; cell != sheet.cells.end() && rowOf(cell->first) < blockEnd; ++cell) {
+            if (isWritten(cell->second))
+                cellRecord(out, cell->first, cell->second, styles, strings);
+        }
     }
 }
 
@@ -270,18 +247,19 @@ QByteArray workbookStream(const SheetContent& sheet)
     // The sheet is written first, since writing its cells fills the string
     // table that the globals carry ahead of it.
     SharedStringTable strings;
+    CellStyles styles(sheet.cells);
     ByteWriter sheetPart;
     sheetPart.reserve(static_cast<qsizetype>(sheet.cells.size()) * 16 + 1024);
     bof(sheetPart, BofWorksheet);
     columnWidths(sheetPart, sheet.columnWidths);
     dimensions(sheetPart, sheet.cells);
-    cellRecords(sheetPart, sheet.cells, strings);
+    rowsAndCells(sheetPart, sheet, styles, strings);
     window2(sheetPart);
     eof(sheetPart);
 
     ByteWriter stream;
     qsizetype sheetOffsetField = 0;
-    globals(stream, sheet, strings, &sheetOffsetField);
+    globals(stream, sheet, styles, strings, &sheetOffsetField);
     stream.patchU32(sheetOffsetField, static_cast<quint32>(stream.size()));
 
     QByteArray bytes = stream.takeBytes();

@@ -83,23 +83,57 @@ void WorkbookWriter::setNumber(int row, int col, double value)
     }
 }
 
+Cell* WorkbookWriter::lookAt(int row, int col, bool addsLook)
+{
+    // Taking a look off a cell that was never set leaves nothing to write.
+    if (!accept(row, col))
+        return nullptr;
+    const quint32 key = cellKey(row, col);
+    if (!addsLook && !m_sheet.cells.contains(key))
+        return nullptr;
+    return &m_sheet.cells[key];
+}
+
 void WorkbookWriter::setBold(int row, int col, bool bold)
 {
-    // Taking the look off a cell that was never set leaves nothing to write.
-    if (accept(row, col) && (bold || m_sheet.cells.contains(cellKey(row, col))))
-        m_sheet.cells[cellKey(row, col)].bold = bold;
+    if (Cell* cell = lookAt(row, col, bold))
+        cell->bold = bold;
 }
 
 void WorkbookWriter::setUpward(int row, int col, bool upward)
 {
-    if (accept(row, col) && (upward || m_sheet.cells.contains(cellKey(row, col))))
-        m_sheet.cells[cellKey(row, col)].upward = upward;
+    if (Cell* cell = lookAt(row, col, upward))
+        cell->upward = upward;
+}
+
+void WorkbookWriter::setNumberFormat(int row, int col, const QString& code)
+{
+    if (Cell* cell = lookAt(row, col, !code.isEmpty()))
+        cell->numberFormat = code;
+}
+
+void WorkbookWriter::setBackground(int row, int col, quint32 rgb)
+{
+    if (Cell* cell = lookAt(row, col, true))
+        cell->background = rgb & 0xFFFFFF;
 }
 
 void WorkbookWriter::setColumnWidth(int col, int widthInCharacters)
 {
     if (accept(0, col))
         m_sheet.columnWidths[col] = std::clamp(widthInCharacters, 0, MaxColumnWidth);
+}
+
+void WorkbookWriter::setRowHeight(int row, int twips)
+{
+    if (accept(row, 0))
+        m_sheet.rows[row].heightTwips = std::max(0, twips);
+}
+
+void WorkbookWriter::setRowHidden(int row, bool hidden)
+{
+    if (accept(row, 0) && (hidden || m_sheet.rows.contains(row)))
+        m_sheet.rows[row].hidden = hidden;
 }
 
 bool WorkbookWriter::save(const QString& path, QString* error) const

@@ -240,6 +240,20 @@ TEST_F(ChecklistWindowTest, PrintAndExportOnlySavedDataShowingTheTickedBoxes)
     EXPECT_EQ(book.sheetNames, QStringList{u"Pre Evaluation Check List"_s});
     EXPECT_NE(findCell(book, u"Checklist Item"_s), nullptr);
     EXPECT_NE(findCell(book, u"on record"_s), nullptr);
+    // The ticks are number cells of 1, which a spreadsheet adds up; as on
+    // paper, the unticked boxes are empty. The column headers are the
+    // workbook's first row.
+    auto cellAt = [&book](int row, int col) {
+        return std::find_if(book.cells.begin(), book.cells.end(),
+                            [=](const ReadCell& c) { return c.row == row && c.col == col - 1; });
+    };
+    for (const auto& [row, col] : {std::pair{6, Yes}, {7, No}}) {
+        const auto tick = cellAt(row, col);
+        ASSERT_NE(tick, book.cells.end()) << row << "/" << col;
+        EXPECT_EQ(tick->kind, ReadCell::Kind::Number) << row << "/" << col;
+        EXPECT_EQ(tick->number, 1.0) << row << "/" << col;
+    }
+    EXPECT_EQ(cellAt(6, No), book.cells.end());
 
     const QString pdf = tempPath(u"checklist.pdf"_s);
     bool presetSeen = false;

@@ -393,4 +393,14 @@ TEST_F(SummativeScoreSheetWindowTest, ExportsTheSheetWithItsTitleAndNumbersAsNum
     }
     EXPECT_EQ(sheet->gridSchoolSummary->GetCellBorder(5, PrincipalRow, grid::Side::Left).style,
               grid::BorderStyle::Solid);
+
+    // The workbook shows the numbers as the sheet does, with their colours.
+    const QString paid = sheet->gridSchoolSummary->GetCellText(19, 4);
+    ASSERT_FALSE(paid.isEmpty());
+    EXPECT_TRUE(book.cells.contains(numberCell(4, 18, paid.toDouble()))) << "the count of educators paid";
+    EXPECT_EQ(book.lookAt(4, 18).numberFormat, u"0"_s);
+    EXPECT_EQ(book.lookAt(row, 4).numberFormat, u"0.00"_s);
+    EXPECT_EQ(book.lookAt(totals, Total - 1), (ReadLook{u"0.00"_s, u"#00ca00"_s}));
+    EXPECT_EQ(book.lookAt(1, 0).fill, u"#ffa980"_s) << "the first label's colour";
+    EXPECT_TRUE(book.rows.value(Sheet::TemplateRow).hidden) << "the template row";
 }

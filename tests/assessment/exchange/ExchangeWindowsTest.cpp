@@ -133,6 +133,10 @@ TEST_F(ExchangeWindowsTest, RoundTripFromExportThroughTheAssessorsAnswersToProgr
     readWithXlrd(xls, &book);
     EXPECT_EQ(book.sheetNames, QStringList{u"Orvan Assessment Progress "_s});
     EXPECT_TRUE(book.cells.contains(textCell(3, 2, u"Completed"_s))) << book.cells.size();
+    // The states keep their colours, and the learner numbers stay text.
+    EXPECT_EQ(book.lookAt(3, 2).fill, u"#00ff00"_s);
+    EXPECT_EQ(book.lookAt(3, 1).fill, u"#ff0000"_s);
+    EXPECT_TRUE(book.cells.contains(textCell(3, 0, u"103"_s)));
 }
 
 TEST_F(ExchangeWindowsTest, BadNamesAndTakenNamesAreRefusedAndNothingIsLeft)

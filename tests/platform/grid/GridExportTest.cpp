@@ -101,6 +101,87 @@ TEST_F(GridExportTest, FormulaResultsAreWrittenAsNumbers)
     EXPECT_DOUBLE_EQ(row3[0].number, 15.5 / 3);
 }
 
+TEST_F(GridExportTest, TheWorkbookLooksLikeTheGrid)
+{
+    // A fresh sheet: one column per kind of cell, so that each case shows
+    // what the cell is made for, not what its text looks like.
+    GridSheet grid;
+    grid.setShowColHeaders(false);
+    grid.setColCount(9);
+    grid.setRowCount(3);
+    auto column = [&grid](int col, grid::CellKind kind) {
+        grid.setCursorCol(col);
+        grid.setCursorRow(-1);
+        grid.setCellType(kind);
+    };
+    column(1, grid::CellKind::Number);
+    column(2, grid::CellKind::Number);
+    grid.setCellDecimals(0);
+    column(4, grid::CellKind::CheckBox);
+    column(5, grid::CellKind::ComboList);
+    grid.setCellListItems({u"1"_s, u"2"_s, u"3"_s, u"4"_s});
+    column(6, grid::CellKind::ComboList);
+    grid.setCellListItems({u"001"_s, u"002"_s});
+    column(7, grid::CellKind::StaticText);
+    grid.setCursorRow(1);
+    grid.setCursorCol(3);
+    grid.setCellFormula(u"B1*2"_s);
+
+    const QStringList rows[] = {
+        {u"61.7857142857143"_s, u"12"_s, QString(), u"1"_s, u"3"_s, u"001"_s, u"8001015009087"_s, u"007"_s,
+         u"=SUM(A1:A2)"_s},
+        {u"abc"_s, u"-4"_s, QString(), u"0"_s, u"not listed"_s, QString(), u"12"_s},
+    };
+    for (int row = 1; row <= 2; ++row) {
+        for (int col = 1; col <= int(rows[row - 1].size()); ++col)
+            grid.SetCellText(col, row, rows[row - 1][col - 1]);
+    }
+
+    // Colours: the progress states on texts, a legend swatch with no text,
+    // white as the sheet's own background.
+    auto colour = [&grid](int col, int row, const QColor& back) {
+        grid.setCursorCol(col);
+        grid.setCursorRow(row);
+        grid.setCellBackColour(back);
+    };
+    colour(7, 1, QColor(255, 255, 0));
+    colour(8, 2, QColor(0, 202, 0));
+    colour(9, 2, QColor(242, 255, 255));
+    colour(1, 2, Qt::white);
+    grid.setRowHeight(1, 600);
+    grid.setRowHidden(3, true);
+    grid.SetCellText(1, 3, u"template"_s);
+    grid.setColHidden(6, true);
+
+    const QString path = tempPath(u"look.xls"_s);
+    ASSERT_TRUE(grid.ExportWorkbook(path, u"Look"_s, QString()));
+    ReadBook book;
+    readWithXlrd(path, &book);
+
+    const QList<ReadCell> expected{
+        numberCell(0, 0, 61.7857142857143), numberCell(0, 1, 12), numberCell(0, 2, 24),
+        numberCell(0, 3, 1), numberCell(0, 4, 3), textCell(0, 5, u"001"_s), textCell(0, 6, u"8001015009087"_s),
+        textCell(0, 7, u"007"_s), textCell(0, 8, u"=SUM(A1:A2)"_s),
+        textCell(1, 0, u"abc"_s), numberCell(1, 1, -4), numberCell(1, 3, 0), textCell(1, 4, u"not listed"_s),
+        textCell(1, 6, u"12"_s), {1, 7, ReadCell::Kind::Blank, {}, 0, false}, {1, 8, ReadCell::Kind::Blank, {}, 0, false},
+        textCell(2, 0, u"template"_s),
+    };
+    EXPECT_EQ(book.cells, expected);
+    const struct {
+        int row, col;
+        ReadLook look;
+    } looks[] = {
+        {0, 0, {u"0.00"_s, {}}},      {0, 1, {u"0"_s, {}}},   {0, 2, {u"0.00"_s, {}}},
+        {0, 3, {u"General"_s, {}}},   {0, 4, {u"General"_s, {}}}, {0, 6, {u"General"_s, u"#ffff00"_s}},
+        {1, 0, {u"General"_s, {}}},   {1, 1, {u"0"_s, {}}},   {1, 7, {u"General"_s, u"#00ca00"_s}},
+        {1, 8, {u"General"_s, u"#f2ffff"_s}},
+    };
+    for (const auto& l : looks)
+        EXPECT_EQ(book.lookAt(l.row, l.col), l.look) << l.row << "/" << l.col;
+    EXPECT_EQ(book.rows, (QMap<int, ReadRow>{{0, {600, false, true}}, {2, {255, true, false}}}));
+    EXPECT_EQ(book.hiddenColumns, QList<int>{5});
+}
+
 TEST_F(GridExportTest, WithoutColumnHeadersTheFirstRowIsTheSheetsFirstRow)
 {
     sheet.setShowColHeaders(false);

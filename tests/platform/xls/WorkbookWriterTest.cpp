@@ -127,6 +127,89 @@ TEST_F(WorkbookWriterTest, BoldCellsAndColumnWidths)
     EXPECT_EQ(book.widths, (QMap<int, int>{{0, 30 * 256}, {2, 0}, {3, 255 * 256}}));
 }
 
+TEST_F(WorkbookWriterTest, NumbersShowInTheirFormatAndKeepTheirWholeValue)
+{
+    xls::WorkbookWriter writer(u"Formats"_s);
+    writer.setNumber(0, 0, 61.7857142857143);
+    writer.setNumberFormat(0, 0, u"0.00"_s);
+    writer.setNumber(0, 1, 3);
+    writer.setNumberFormat(0, 1, u"0"_s);
+    writer.setBold(0, 1, true);
+    writer.setNumber(0, 2, 4.5);  // General
+    writer.setNumberFormat(0, 3, u"0.000"_s);  // before its value
+    writer.setNumber(0, 3, 1.0 / 3);
+    writer.setText(0, 4, u"0.00"_s);
+    writer.setNumberFormat(1, 0, QString());  // no value and no look: nothing to write
+
+    const ReadBook book = saveAndRead(writer);
+
+    EXPECT_EQ(book.cells, (QList<ReadCell>{numberCell(0, 0, 61.7857142857143), numberCell(0, 1, 3, true),
+                                           numberCell(0, 2, 4.5), numberCell(0, 3, 1.0 / 3),
+                                           textCell(0, 4, u"0.00"_s)}));
+    const struct {
+        int col;
+        QString format;
+    } formats[] = {{0, u"0.00"_s}, {1, u"0"_s}, {2, u"General"_s}, {3, u"0.000"_s}, {4, u"General"_s}};
+    for (const auto& f : formats)
+        EXPECT_EQ(book.lookAt(0, f.col).numberFormat, f.format) << "column " << f.col;
+}
+
+TEST_F(WorkbookWriterTest, FillsKeepTheirColours)
+{
+    xls::WorkbookWriter writer(u"Colours"_s);
+    writer.setText(0, 0, u"orange"_s);
+    writer.setBackground(0, 0, 0xFFA980);
+    writer.setBackground(0, 1, 0xFF0000);  // a colour the palette holds, on an empty cell
+    writer.setNumber(0, 2, 7);
+    writer.setNumberFormat(0, 2, u"0.00"_s);
+    writer.setBackground(0, 2, 0x00CA00);
+    writer.setBold(0, 2, true);
+    // More colours than a workbook holds: with the three above, these 53 fill
+    // its 56 places, and each colour past them shows as the nearest one the
+    // workbook holds.
+    constexpr int Shades = 53;
+    for (int i = 0; i < Shades; ++i)
+        writer.setBackground(1, i, quint32(i * 4) << 16 | 0x01);
+    writer.setBackground(2, 0, 0xDF0001);  // nearest: 0xD00001
+    writer.setBackground(2, 1, 0xFFA981);  // nearest: 0xFFA980
+
+    const ReadBook book = saveAndRead(writer);
+
+    EXPECT_EQ(book.lookAt(0, 0), (ReadLook{u"General"_s, u"#ffa980"_s}));
+    EXPECT_EQ(book.lookAt(0, 1), (ReadLook{u"General"_s, u"#ff0000"_s}));
+    EXPECT_EQ(book.lookAt(0, 2), (ReadLook{u"0.00"_s, u"#00ca00"_s}));
+    EXPECT_EQ(*findCell(book, u"7"_s), numberCell(0, 2, 7, true));
+    for (int i = 0; i < Shades; ++i)
+        EXPECT_EQ(book.lookAt(1, i).fill, u"#%1"_s.arg(quint32(i * 4) << 16 | 0x01, 6, 16, QChar(u'0'))) << i;
+    EXPECT_EQ(book.lookAt(2, 0).fill, u"#d00001"_s);
+    EXPECT_EQ(book.lookAt(2, 1).fill, u"#ffa980"_s);
+}
+
+TEST_F(WorkbookWriterTest, RowHeightsAndHiddenRowsAndColumns)
+{
+    xls::WorkbookWriter writer(u"Rows"_s);
+    writer.setText(0, 0, u"tall"_s);
+    writer.setRowHeight(0, 800);
+    writer.setRowHidden(1, true);  // a hidden row without cells
+    writer.setText(40, 2, u"hidden, in a later block of rows"_s);
+    writer.setRowHidden(40, true);
+    writer.setRowHeight(40, 600);
+    writer.setRowHeight(41, 20000);
+    writer.setRowHidden(42, false);  // nothing to say about the row
+    writer.setColumnWidth(3, 0);
+    writer.setColumnWidth(4, 12);
+
+    const ReadBook book = saveAndRead(writer);
+
+    EXPECT_EQ(book.rows, (QMap<int, ReadRow>{{0, {800, false, true}},
+                                              {1, {255, true, false}},
+                                              {40, {600, true, true}},
+                                              {41, {8190, false, true}}}));
+    EXPECT_EQ(book.hiddenColumns, QList<int>{3});
+    EXPECT_EQ(book.cells, (QList<ReadCell>{textCell(0, 0, u"tall"_s),
+                                           textCell(40, 2, u"hidden, in a later block of rows"_s)}));
+}
+
 TEST_F(WorkbookWriterTest, SheetNamesAreMadeFitForATab)
 {
     const struct {
