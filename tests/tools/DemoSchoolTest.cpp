@@ -24,11 +24,11 @@ protected:
         s_folder = std::make_unique<QTemporaryDir>();
         const QString script = sourceText(u"scripts/prepare-demo-run.sh"_s);
         const QRegularExpressionMatch command =
-            QRegularExpression(uR"(build/bin/make_school_db "\$demo_dir/DemoSchool\.mdb"((?:[^\n]*\\\n)*[^\n]*))"_s)
+            QRegularExpression(uR"re(build/bin/make_school_db "\$demo_dir/DemoSchool\.mdb"((?:[^\n]*\\\n)*[^\n]*))re"_s)
                 .match(script);
         ASSERT_TRUE(command.hasMatch()) << "no make_school_db command in the script";
         QStringList arguments{s_folder->filePath(u"DemoSchool.mdb"_s), u"--year"_s, u"2026"_s, u"--fast-verifier"_s};
-        static const QRegularExpression token(uR"("([^"]*)"|([^\s\\"]+))"_s);
+        static const QRegularExpression token(uR"re("([^"]*)"|([^\s\\"]+))re"_s);
         for (const QRegularExpressionMatch& match : token.globalMatch(command.captured(1))) {
             const QString argument = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
             if (argument != u"--preselect"_s)
@@ -78,10 +78,10 @@ TEST_F(DemoSchoolTest, NoFinalScoreExceedsItsStandardsMaximumAtTheEducatorsPostL
               u"<Null>"_s);
     // Every heading of a standard keeps a chosen descriptor, or the windows
     // would refuse the standard.
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM (SELECT d.EdID, c.StandardID, c.CriteriaNo FROM Telvo_Educator_Desc d "
-                    u"JOIN Telvo_PerformanceCriteriasPL3to4 c ON c.StandardID = d.StandardID AND c.CriteriaID = "
-                    u"d.CriteriaID GROUP BY d.EdID, c.StandardID, c.CriteriaNo "
-                    u"HAVING SUM(d.Status = 'Yes') = 0)"_s),
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM (SELECT DISTINCT EdID FROM Telvo_Educator_Desc) d, Telvo_Criterias h "
+                    u"WHERE NOT EXISTS (SELECT 1 FROM Telvo_Educator_Desc x JOIN Telvo_PerformanceCriteriasPL3to4 c "
+                    u"ON c.StandardID = x.StandardID AND c.CriteriaID = x.CriteriaID WHERE x.EdID = d.EdID "
+                    u"AND x.Status = 'Yes' AND c.StandardID = h.StandardID AND c.CriteriaNo = h.CriteriaID)"_s),
               u"0"_s);
 }
 
@@ -106,10 +106,10 @@ TEST_F(DemoSchoolTest, TheSchoolHasAnEmisNumber)
 TEST_F(DemoSchoolTest, TheReadmesAssessorAnswerNamesALearnerTheSamplingCanDrawAndACurrentAssessor)
 {
     const QRegularExpressionMatch example =
-        QRegularExpression(uR"(sqlite3 "([^"]+)" "INSERT INTO Orvan_AssessmentScore[^;]*VALUES \((\d+), (\d+), \d, \d+, \d, (\d+), )"_s)
+        QRegularExpression(uR"re(sqlite3 "([^"]+)" "INSERT INTO Orvan_AssessmentScore[^;]*VALUES \((\d+), (\d+), \d, \d+, \d, (\d+), )re"_s)
             .match(sourceText(u"README.md"_s));
     ASSERT_TRUE(example.hasMatch());
-    EXPECT_TRUE(example.captured(1).startsWith(u"~/.local/share/Hollin/Data/"_s)) << example.captured(1).toStdString();
+    EXPECT_TRUE(example.captured(1).startsWith(u"$HOME/.local/share/Hollin/Data/"_s)) << example.captured(1).toStdString();
     EXPECT_EQ(example.captured(2), u"2026"_s);
     // The learner fits every condition of the sample's statement, in a Grade 1 class.
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Learner_Info l JOIN Classes c ON c.ClassId = l.Class "

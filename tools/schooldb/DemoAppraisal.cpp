@@ -66,10 +66,9 @@ void seedCompletedAppraisals(db::Connection& school, const std::vector<int>& exc
     const QString done = QStringLiteral("%1/11/20").arg(year);
 
     school.execute(u"INSERT INTO Telvo_Educator_Desc (DataYear, EdID, StandardID, CriteriaID, DateCompleted, Status) "
-                   u"SELECT ?, e.EdID, c.StandardID, c.CriteriaID, ?, CASE WHEN c.Pick * 4 <= CASE e.PostLevel WHEN '03' THEN "
-                   u"s.MaxScore ELSE s.MaxScore2 END THEN 'Yes' ELSE 'No' END FROM "_s +
-                       kItemsInPickOrder +
-                       u" c JOIN Telvo_PerformanceStandardsPL3to4 s ON s.StandardID = c.StandardID, Educators e WHERE "_s +
+                   u"SELECT ?, e.EdID, c.StandardID, c.CriteriaID, ?, 'Yes' FROM "_s + kItemsInPickOrder +
+                       u" c JOIN Telvo_PerformanceStandardsPL3to4 s ON s.StandardID = c.StandardID, Educators e WHERE "
+                       u"c.Pick * 4 <= CASE e.PostLevel WHEN '03' THEN s.MaxScore ELSE s.MaxScore2 END AND "_s +
                        appraised + u"('03', '04', '05')"_s,
                    params({year, QStringLiteral("%1-01-15").arg(year)}));
     school.execute(insertScores + u"Telvo_PerformanceCriterias c, Educators e WHERE "_s + appraised +
