@@ -20,7 +20,13 @@ fi
 # Only what the run command needs; the tests and benchmarks are left out.
 bash scripts/build.sh "$program" make_school_db
 
-demo_dir="${XDG_DATA_HOME:-$HOME/.local/share}/Hollin"
+# The programs' own data folder: a relative XDG_DATA_HOME counts as unset.
+data_home="${XDG_DATA_HOME:-}"
+case "$data_home" in
+  /*) ;;
+  *) data_home="$HOME/.local/share" ;;
+esac
+demo_dir="$data_home/Hollin"
 mkdir -p "$demo_dir"
 # One demo school for both programs, made with the same options whichever
 # starts first. The demo accounts and their passwords are listed in the

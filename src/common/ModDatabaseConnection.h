@@ -16,7 +16,7 @@ extern QString gSystemYear;    // calendar year, refreshed by every OpenConnecti
 extern QString gCurrentYear;   // the data year
 // The data year as the number the tables store.
 qint64 CurrentDataYear();
-extern QString gAppFolder;     // the program's home folder
+extern QString gAppFolder;     // the home folder: the user's data folder, where the programs write
 extern QString gTempFolder;    // the temporary folder, with a trailing separator
 extern QString gTempFile;      // "TempFile" in the temporary folder
 extern QString gUserName;      // identity of the signed-in user (TelvoMain)

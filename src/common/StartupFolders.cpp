@@ -6,14 +6,6 @@
 
 #include <QFileInfo>
 
-QString HomeFolderFor(const QString& programFolder)
-{
-    static const QString developmentFolder = QStringLiteral("D:\\Hollin.Dev\\");
-    if (programFolder.left(developmentFolder.size()).compare(developmentFolder, Qt::CaseInsensitive) == 0)
-        return QStringLiteral("D:\\Hollin\\TandroEmis");
-    return programFolder;
-}
-
 QString SetupTempFolder()
 {
     QString message;

@@ -8,7 +8,7 @@
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
 #include "platform/dialogs/DialogHost.h"
-#include "platform/files/ProgramFolder.h"
+#include "platform/files/UserDataFolder.h"
 #include "platform/settings/Settings.h"
 
 #include <QApplication>
@@ -86,7 +86,9 @@ frmSelectdatabase::frmSelectdatabase(StartupProgram program, QWidget* parent)
 bool frmSelectdatabase::Form_Load()
 {
     setWindowTitle(m_program.productWord + QStringLiteral(" (Ver ") + m_program.version + QLatin1Char(')'));
-    gAppFolder = HomeFolderFor(files::programFolder());
+    // The program's own folder may not be writable once installed: what the
+    // programs write goes under the user's data folder.
+    gAppFolder = files::userDataFolder();
     const QString message = SetupTempFolder();
     if (!message.isEmpty()) {
         UserMessage(message);

@@ -1,6 +1,8 @@
 #include "AssessmentFixture.h"
 
 #include "assessment/OrvanWindows.h"
+#include "assessment/exchange/frmDatabase.h"
+#include "assessment/exchange/frmSelectOrvanDB.h"
 #include "assessment/learnerlist/frmOrvan_Learners.h"
 #include "assessment/registration/frmLangOption.h"
 #include "assessment/sampling/SampleRandom.h"
@@ -20,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -259,6 +262,46 @@ TEST_F(OrvanWindowsTest, SampledLearnersStoresNothingAndDoneEndsTheProgram)
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
     EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(OrvanWindowsTest, AssessmentFilesGoToTheUsersDataFolderAndTheImportLooksForThemThere)
+{
+    makeSchool({}, false);
+    continueWith(gSchoolDbPath);
+    const QString programFolder = files::programFolder();
+    const QString dataFolder = tempPath(u"data/Hollin/Data"_s);
+    const QString exported = dataFolder + u"/Term 1.mdb"_s;
+
+    // Before any export there is no Data folder: Browse starts where the dialog likes.
+    frmSelectOrvanDB import;
+    import.show();
+    dialogs().queueFile(QString());
+    import.cmdOrvanDBBrowse->click();
+
+    frmDatabase exportWindow;
+    QTimer::singleShot(0, &exportWindow, [&exportWindow] {
+        exportWindow.txtDatabaseName->setText(u"Term 1"_s);
+        exportWindow.cmdOk->click();
+    });
+    dialogs().queueAnswer(Answer::Ok);
+    EXPECT_EQ(exportWindow.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Export successful \r\n"_s + exported});
+    EXPECT_TRUE(QFileInfo(exported).isFile());
+    // The template is only read where the program lies; nothing is written there.
+    EXPECT_EQ(QDir(programFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"Orvan.mdb"_s});
+
+    dialogs().queueFile(exported);
+    import.cmdOrvanDBBrowse->click();
+    // A second Browse starts at the file chosen before.
+    dialogs().queueFile(QString());
+    import.cmdOrvanDBBrowse->click();
+    const auto& asked = dialogs().fileDialogs();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].folder, QString());
+    EXPECT_EQ(asked[1].folder, dataFolder);
+    EXPECT_EQ(asked[2].folder + u"|"_s + asked[2].fileName, u"|"_s + exported);
+    EXPECT_EQ(import.txtNetDBPath->text(), exported);
 }
 
 TEST_F(OrvanWindowsTest, AFailedRegisterIsReportedWithoutTheSuccessMessage)

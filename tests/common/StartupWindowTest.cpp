@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 #include "support/TestEnvironment.h"
 
@@ -37,6 +38,7 @@ protected:
         restore("Temp", m_savedTemp);
         restore("TMPDIR", m_savedTmpdir);
         gSchoolDbPath.clear();
+        gAppFolder.clear();
         gTempFolder.clear();
         gTempFile.clear();
         HollinTest::TearDown();
@@ -89,20 +91,15 @@ private:
     QByteArray m_savedTmpdir;
 };
 
-TEST_F(StartupWindowTest, HomeFolderDevelopmentException)
+TEST_F(StartupWindowTest, HomeFolderIsTheUsersDataFolderWhereverTheProgramLies)
 {
-    const struct {
-        const char* programFolder;
-        const char* home;
-    } cases[] = {
-        {"D:\\Hollin.Dev\\bin", "D:\\Hollin\\TandroEmis"},
-        {"d:\\hollin.dev\\Release", "D:\\Hollin\\TandroEmis"},
-        {"D:\\Hollin.Dev", "D:\\Hollin.Dev"},
-        {"D:\\Hollin.Devices\\x", "D:\\Hollin.Devices\\x"},
-        {"/opt/hollin/bin", "/opt/hollin/bin"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(HomeFolderFor(QString::fromLatin1(c.programFolder)), QString::fromLatin1(c.home));
+    qputenv("XDG_DATA_HOME", tempPath(QStringLiteral("data")).toUtf8());
+    for (const char* programFolder : {"D:\\Hollin.Dev\\bin", "/opt/hollin/bin"}) {
+        files::setProgramFolderForTesting(QString::fromLatin1(programFolder));
+        const auto window = makeWindow();
+        ASSERT_TRUE(window->Form_Load());
+        EXPECT_EQ(gAppFolder, tempPath(QStringLiteral("data/Hollin"))) << programFolder;
+    }
 }
 
 TEST_F(StartupWindowTest, TemporaryFolderIsMadeUnderTempThenTmpdirThenTheSystemFolder)

@@ -214,14 +214,19 @@ void addSubjects(SchoolData& school)
     }
 }
 
-// A few distinct subjects, drawn from the school's subjects.
+// A few subjects drawn from the school's subjects, no two of one name: every
+// grade has its own "Mathematics", and an educator's list would otherwise
+// name one subject twice.
 std::vector<int> someSubjects(QRandomGenerator& random, const std::vector<SubjectRow>& subjects, int count)
 {
     std::vector<int> chosen;
+    QSet<QString> names;
     while (static_cast<int>(chosen.size()) < count) {
-        const int id = subjects.at(random.bounded(static_cast<quint32>(subjects.size()))).id;
-        if (std::find(chosen.begin(), chosen.end(), id) == chosen.end())
-            chosen.push_back(id);
+        const SubjectRow& subject = subjects.at(random.bounded(static_cast<quint32>(subjects.size())));
+        if (!names.contains(subject.name)) {
+            names.insert(subject.name);
+            chosen.push_back(subject.id);
+        }
     }
     return chosen;
 }

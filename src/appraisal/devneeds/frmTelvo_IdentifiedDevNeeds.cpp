@@ -4,6 +4,7 @@
 #include "appraisal/devneeds/ScoreSummaryGrid.h"
 #include "common/DataRoutine.h"
 #include "common/EditedSheetOptions.h"
+#include "common/GeneralInfo.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
@@ -411,10 +412,15 @@ void frmTelvo_IdentifiedDevNeeds::cmdSave_Click()
 
 void frmTelvo_IdentifiedDevNeeds::cmdPrint_Click()
 {
-    outputSummary(u"Print Routine"_s, [this](grid::GridSheet& summary) {
+    // The school's EMIS number names the school on a page that leaves the office.
+    std::optional<GeneralInfo> school;
+    if (!RunDataRoutine(WindowName, u"Print Routine"_s, [&](db::Connection& db) { school = ReadGeneralInfo(db); }))
+        return;
+    const QString emis = school ? school->emisCode : QString();
+    outputSummary(u"Print Routine"_s, [this, &emis](grid::GridSheet& summary) {
         frm2012PrintGrids dialog(this);
         PresetStandardPrintOptions(dialog, summary, PrintTitle, false);
-        dialog.SetPrintTitle(1, u"Arial"_s, 10, true, u" - Emis Number: "_s);
+        dialog.SetPrintTitle(1, u"Arial"_s, 10, true, u" - Emis Number: "_s + emis);
         dialog.exec();
     });
 }

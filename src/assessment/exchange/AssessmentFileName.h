@@ -15,7 +15,8 @@ inline constexpr int AssessmentNameMaxLength = 30;
 // (CON, PRN, AUX, NUL, COM1-9, LPT1-9) that such a system cannot open.
 bool IsValidAssessmentName(const QString& typed);
 
-// The assessment files' folder under the home folder: "Data".
+// The assessment files' folder under the home folder (the user's data
+// folder): "Data".
 QString AssessmentDataFolder(const QString& homeFolder);
 // The file of that (trimmed) name in the folder: name + ".mdb".
 QString AssessmentFilePath(const QString& dataFolder, const QString& name);

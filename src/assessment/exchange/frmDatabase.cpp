@@ -8,6 +8,7 @@
 #include "platform/settings/Settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -107,7 +108,8 @@ void frmDatabase::cmdOk_Click()
         assessment::SaveExportSettings(gAppFolder, gSchoolDbPath, name);
         accept();
         closeStartupWindow();
-        PlainMessage(u"Export successful "_s, gAppTitle);
+        // The file goes to a folder the user does not choose: say where it is.
+        PlainMessage(u"Export successful "_s + u"\r\n"_s + QDir::toNativeSeparators(outcome.path), gAppTitle);
         return;
     case Status::NameExists:
         UserMessage(u"This database name already exists. Please supply another name."_s);

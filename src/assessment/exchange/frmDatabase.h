@@ -8,8 +8,9 @@ class QLineEdit;
 class QPushButton;
 
 // The export window: makes the assessment database file for the assessors
-// under the name typed, in the "Data" folder under the home folder. Shown
-// modally by the learner list; every showing starts afresh.
+// under the name typed, in the "Data" folder under the home folder (the
+// user's data folder). Shown modally by the learner list; every showing starts
+// afresh.
 class frmDatabase : public QDialog {
     Q_OBJECT
 

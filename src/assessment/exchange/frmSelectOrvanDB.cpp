@@ -1,5 +1,6 @@
 #include "assessment/exchange/frmSelectOrvanDB.h"
 
+#include "assessment/exchange/AssessmentFileName.h"
 #include "assessment/exchange/ScoreImport.h"
 #include "assessment/tables/OrvanTemplate.h"
 #include "common/ButtonMark.h"
@@ -10,6 +11,7 @@
 #include "platform/dialogs/DialogHost.h"
 #include "platform/settings/Settings.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,6 +92,10 @@ void frmSelectOrvanDB::cmdOrvanDBBrowse_Click()
     request.mode = dialogs::FileDialogRequest::Mode::Open;
     request.filter = u"Database Files (*.mdb)|*.mdb"_s;
     request.fileName = m_lastDialogFile;
+    // The returned files are usually put back where the export wrote them.
+    const QString dataFolder = assessment::AssessmentDataFolder(gAppFolder);
+    if (m_lastDialogFile.isEmpty() && QFileInfo(dataFolder).isDir())
+        request.folder = dataFolder;
     const QString chosen = dialogs::host().fileDialog(request);
     if (!chosen.isEmpty())
         m_lastDialogFile = chosen;

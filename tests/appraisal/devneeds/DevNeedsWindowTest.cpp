@@ -389,8 +389,9 @@ TEST_F(DevNeedsWindowTest, PrintAndExportTheSavedSummary)
                      dialog.cboPrintPNo->currentText() == u"Bottom - Right"_s;
     });
     EXPECT_TRUE(presetSeen);
-    for (const QString& expected : {u"- Emis Number:"_s, u"Telvo Instrument - Development Needs"_s, u"2026/03/03"_s,
-                                    u"Summary of Scores"_s, u"Total per PS"_s})
+    for (const QString& expected : {u"- Emis Number:"_s, u"Emis Number: "_s + fx::EmisCode.toString(),
+                                    u"Telvo Instrument - Development Needs"_s, u"2026/03/03"_s, u"Summary of Scores"_s,
+                                    u"Total per PS"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << '\n' << text.toStdString();
 }
 

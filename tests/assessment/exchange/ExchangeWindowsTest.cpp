@@ -74,7 +74,7 @@ TEST_F(ExchangeWindowsTest, RoundTripFromExportThroughTheAssessorsAnswersToProgr
     dialogs().queueAnswer(Answer::Ok);
     EXPECT_EQ(exportAs(u" Term 1 "_s), QDialog::Accepted);
     ASSERT_EQ(dialogs().boxes().size(), 1u);
-    EXPECT_EQ(dialogs().boxes()[0].prompt, u"Export successful "_s);
+    EXPECT_EQ(dialogs().boxes()[0].prompt, u"Export successful \r\n"_s + m_exported);
     EXPECT_EQ(dialogs().boxes()[0].title, u"OrvanMain"_s);
     dialogs().clear();
     EXPECT_EQ(gOrvanDbPath, m_exported);
