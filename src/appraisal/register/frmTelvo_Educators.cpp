@@ -5,6 +5,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "common/ListWindow.h"
+#include "common/OpeningSize.h"
 #include "common/WindowControls.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frm2012PrintGrids.h"
@@ -251,6 +252,7 @@ bool frmTelvo_Educators::Form_Load()
         lblCurrentYear->setText(gCurrentYear);
         m_UserEdID = UserOwnEducator(LeadingNumber(gUserID));
         FormatGrids();
+        GrowToShowSheets(*this, {gridEducator});
         m_SelectedEdID = 0;
         m_SelectedName.clear();
         m_tag.endLoad();

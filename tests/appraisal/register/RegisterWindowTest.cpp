@@ -1,8 +1,10 @@
 #include "appraisal/register/RegisterWindowTest.h"
+#include "common/OpeningSize.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -580,4 +582,16 @@ TEST_F(RegisterWindowTest, KeysAndSizesAsADesktopUserExpects)
     QTest::keyClick(list.view(), Qt::Key_Return);
     EXPECT_EQ(opened().size(), 1u);
     EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(RegisterWindowTest, OpensShowingEveryColumnOfTheList)
+{
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    const int available = window->screen()->availableGeometry().width();
+    const bool wholeList = window->gridEducator->width() >= WholeSheetWidth(*window->gridEducator);
+    EXPECT_TRUE(wholeList || window->frameGeometry().width() >= available - 1)
+        << "the list's " << window->gridEducator->width() << " px of " << WholeSheetWidth(*window->gridEducator)
+        << " px at a window " << window->width() << " px wide on a screen of " << available;
+    EXPECT_GE(window->width(), 11220 / 15) << "never narrower than designed";
 }
