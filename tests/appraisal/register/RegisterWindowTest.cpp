@@ -532,7 +532,7 @@ TEST_F(RegisterWindowTest, AReturnGivesTheButtonsOfTheRowStillHighlighted)
         EXPECT_EQ(shownCommands(*window), clicked) << at;
         EXPECT_EQ(window->gridEducator->ActiveRow(), rowOf(*window, c.edId)) << at;
     }
-    // The issue's own case: back from the supervisor appraisal of 1018 the
+    // Back from the supervisor appraisal of 1018, the
     // work plan is not where that button stood.
     clickEducator(*window, 1018);
     window->cmdPL->click();
