@@ -4,6 +4,7 @@
 #include "appraisal/register/RegisterRules.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
+#include "common/OpeningSize.h"
 #include "common/WindowBusy.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
@@ -16,7 +17,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpacerItem>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -56,6 +59,14 @@ void PagedStandardWindow::activateFirstItem()
 {
     if (gridPL->RowCount() > appraisal::standardsheet::FirstItemRow)
         gridPL->SetActiveCell(m_config.activeColAfterLoad, appraisal::standardsheet::FirstItemRow);
+}
+
+// A new standard starts at the sheet's left edge, with the criteria and
+// their headings in view, wherever the last one was scrolled to.
+void PagedStandardWindow::showLeftEdge()
+{
+    QScrollBar* across = gridPL->view()->horizontalScrollBar();
+    across->setValue(across->minimum());
 }
 
 PagedStandardWindow::PagedStandardWindow(PagedStandardConfig config, QWidget* parent)
@@ -192,6 +203,8 @@ bool PagedStandardWindow::Form_Load()
         cmdPrevious->setEnabled(true);
         loaded = getEducatorData();
     });
+    if (loaded)
+        GrowToShowSheets(*this, {gridPL});
     return loaded;
 }
 
@@ -224,7 +237,10 @@ void PagedStandardWindow::txtStandardID_Change()
             cmdNext->setEnabled(standardCount() > number);
             unsaved().markSaved();
             reported(m_config, u"FormReset Routine"_s, [this] { FormReset(); });
-            busy.emplace(frameGrid, frameControls, gridPL, nullptr, [this] { activateFirstItem(); });
+            busy.emplace(frameGrid, frameControls, gridPL, nullptr, [this] {
+                activateFirstItem();
+                showLeftEdge();
+            });
             failed = number >= 1 && !loadStandard();
         });
     }

@@ -118,6 +118,7 @@ protected:
 
 private:
     void activateFirstItem();
+    void showLeftEdge();
 
     bool Form_Load() override;
     void Form_FirstShow() override;

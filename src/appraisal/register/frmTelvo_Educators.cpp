@@ -5,6 +5,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "common/ListWindow.h"
+#include "common/OpeningSize.h"
 #include "common/WindowControls.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frm2012PrintGrids.h"
@@ -251,6 +252,7 @@ bool frmTelvo_Educators::Form_Load()
         lblCurrentYear->setText(gCurrentYear);
         m_UserEdID = UserOwnEducator(LeadingNumber(gUserID));
         FormatGrids();
+        GrowToShowSheets(*this, {gridEducator});
         m_SelectedEdID = 0;
         m_SelectedName.clear();
         m_tag.endLoad();
@@ -299,8 +301,16 @@ void frmTelvo_Educators::showEvent(QShowEvent* event)
 // Runs at the first show and on the return from a window the register
 // opened, called from those places: the desktop's activations (a message box
 // closing, another program, a click) leave the buttons as the last click set
-// them.
-void frmTelvo_Educators::Form_Activate() { applyVisibility(ProfileRule(LeadingNumber(gProfID))); }
+// them. While a row stays highlighted its buttons must stay the ones a click
+// on it gives, or the user presses where another command stood; the profile's
+// pattern is for a list with nothing selected.
+void frmTelvo_Educators::Form_Activate()
+{
+    if (IsEducatorSelected(m_SelectedName))
+        applyClickRules(ClickMessages::Silent);
+    else
+        applyVisibility(ProfileRule(LeadingNumber(gProfID)));
+}
 
 void frmTelvo_Educators::LoadEducators()
 {
@@ -359,7 +369,7 @@ void frmTelvo_Educators::gridEducator_Click(int /*col*/, int row)
         LoadEducatorAppraiser();
         LoadEducatorResourcePerson();
     }
-    applyClickRules();
+    applyClickRules(ClickMessages::Shown);
 }
 
 void frmTelvo_Educators::gridEducator_LeaveRow(int row, int newRow)
@@ -377,7 +387,7 @@ void frmTelvo_Educators::gridEducator_AfterUserSort()
         gridEducator->SetActiveCell(ColName, row);
 }
 
-void frmTelvo_Educators::applyClickRules()
+void frmTelvo_Educators::applyClickRules(ClickMessages messages)
 {
     try {
         EnsureConnection();
@@ -386,7 +396,7 @@ void frmTelvo_Educators::applyClickRules()
             RegisterQueries(Db()).describe(m_SelectedEdID, IsEducatorSelected(m_SelectedName), user);
         const ClickOutcome outcome = ClickRules(user, educator);
         applyVisibility(outcome.buttons);
-        if (!outcome.message.isEmpty())
+        if (messages == ClickMessages::Shown && !outcome.message.isEmpty())
             UserMessage(outcome.message);
     } catch (const db::DbError& error) {
         reportError(error.description(), u"Educator Click Routine"_s, static_cast<double>(error.number()));

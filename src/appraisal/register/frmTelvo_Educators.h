@@ -99,7 +99,11 @@ private:
     void LoadEducatorAppraiser();
     void LoadEducatorResourcePerson();
     void lblReloadDSG_Change();
-    void applyClickRules();
+    // A return to the register applies the click's buttons again; the
+    // click's message about the educator's row was said on the click, and the
+    // window just closed has said its own.
+    enum class ClickMessages { Shown, Silent };
+    void applyClickRules(ClickMessages messages);
     void applyVisibility(const ButtonVisibility& visibility);
 
     void cmdEdit_Click();

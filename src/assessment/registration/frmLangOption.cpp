@@ -4,6 +4,7 @@
 #include "assessment/sampling/LanguageCodes.h"
 #include "assessment/sampling/LearnerSample.h"
 #include "assessment/sampling/SampleRandom.h"
+#include "common/OpeningSize.h"
 #include "common/DataRoutine.h"
 #include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
@@ -102,6 +103,8 @@ void frmLangOption::buildControls()
     auto* window = new QHBoxLayout(this);
     window->addLayout(left, 1);
     window->addWidget(frameRight);
+
+    GrowToShowSheets(*this, {gridLearner});
 
     connect(cmdGo, &QPushButton::clicked, this, &frmLangOption::cmdGo_Click);
     connect(Command1, &QPushButton::clicked, this, &frmLangOption::Command1_Click);

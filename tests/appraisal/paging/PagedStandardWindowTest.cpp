@@ -1,5 +1,6 @@
 #include "appraisal/paging/PagedStandardWindow.h"
 #include "common/ButtonMark.h"
+#include "common/OpeningSize.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
@@ -11,6 +12,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 
 #include <stdexcept>
@@ -38,11 +42,12 @@ appraisal::PagedStandardConfig probeConfig(bool tracksEdits)
 class ProbeWindow : public appraisal::PagedStandardWindow {
 public:
     explicit ProbeWindow(bool tracksEdits = false) : PagedStandardWindow(probeConfig(tracksEdits)) {}
-    explicit ProbeWindow(const appraisal::PagedStandardConfig& config) : PagedStandardWindow(config) {}
+    explicit ProbeWindow(appraisal::PagedStandardConfig config) : PagedStandardWindow(std::move(config)) {}
 
     using PagedStandardWindow::markUnsaved;
 
     int count = 7;
+    int colWidth = 0;  // twips; 0 keeps the sheet's default
     bool headerLoads = true;
     int itemRows = 2;
     bool loadSucceeds = true;
@@ -61,6 +66,8 @@ protected:
     {
         gridPL->setColCount(10);
         gridPL->setRowCount(9);
+        for (int col = 1; colWidth > 0 && col <= 10; ++col)
+            gridPL->setColWidth(col, colWidth);
     }
     void FormReset() override
     {
@@ -377,3 +384,26 @@ TEST_F(PagedStandardWindowTest, PrintAndExportHandTheSheetOverInPrintBorders)
 }
 
 }  // namespace
+
+TEST_F(PagedStandardWindowTest, OpensWithTheWholeSheetAndEachStandardStartsAtTheLeftEdge)
+{
+    appraisal::PagedStandardConfig config = probeConfig(false);
+    config.gridFrameWidth = 4500;  // narrower than the ten columns below
+    ProbeWindow window(config);
+    window.colWidth = 600;
+    window.show();
+    ASSERT_LT(window.frameGeometry().width(), window.screen()->availableGeometry().width());
+    EXPECT_GE(window.gridPL->width(), WholeSheetWidth(*window.gridPL)) << "every column shows at the opening size";
+
+    // Narrowed by the user and scrolled across, the next and the previous
+    // standard open at the left edge again.
+    window.resize(window.width() - 150, window.height());
+    QCoreApplication::processEvents();
+    QScrollBar* across = window.gridPL->view()->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    for (QPushButton* page : {window.cmdNext, window.cmdPrevious}) {
+        across->setValue(across->maximum());
+        page->click();
+        EXPECT_EQ(across->value(), across->minimum()) << page->objectName().toStdString();
+    }
+}

@@ -1,8 +1,10 @@
 #include "appraisal/register/RegisterWindowTest.h"
+#include "common/OpeningSize.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,27 @@ std::vector<QPushButton*> educatorCommands(const frmTelvo_Educators& window)
     return {window.cmdEdit,          window.cmdresource,      window.cmdDEscChoice, window.cmdWorkplan,
             window.cmdSelfAppraisal, window.cmdPL,            window.cmdScoreSheet, window.cmdScoreSheetPL2,
             window.cmdScoreSheetPL3, window.cmdScoreSheetPL4, window.cmdPMCheckList, window.cmdIdentifiedDevNeeds};
+}
+
+// The captions of the educator commands that stand shown, top to bottom.
+std::vector<QString> shownCommands(const frmTelvo_Educators& window)
+{
+    std::vector<QString> shown;
+    for (QPushButton* button : educatorCommands(window))
+        if (!button->isHidden())
+            shown.push_back(button->text());
+    return shown;
+}
+
+// What a click on the educator's row shows, read by clicking it again.
+std::vector<QString> clickedPattern(frmTelvo_Educators& window, int edId)
+{
+    const int row = std::max(0, window.gridEducator->FindInColumn(5, 1, -1, QString::number(edId)));
+    QTableView* view = window.gridEducator->view();
+    const QModelIndex index = view->model()->index(row - 1, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    return shownCommands(window);
 }
 
 }  // namespace
@@ -237,12 +260,8 @@ TEST_F(RegisterWindowTest, CommandsOpenTheirWindowModallyForTheSelectedEducator)
         EXPECT_EQ(opened().back().window, c.opens) << c.button->objectName().toStdString();
         EXPECT_EQ(opened().back().educatorId, c.edId) << c.button->objectName().toStdString();
         EXPECT_TRUE(opened().back().modal) << c.button->objectName().toStdString();
-        // Back in front, the profile rule decides until the next click.
-        EXPECT_TRUE(shown(window->cmdScoreSheetPL4)) << c.button->objectName().toStdString();
-        EXPECT_FALSE(shown(window->cmdPL)) << c.button->objectName().toStdString();
-        EXPECT_TRUE(shown(window->cmdWorkplan));
-        EXPECT_TRUE(shown(window->cmdDEscChoice));
-        EXPECT_FALSE(shown(window->cmdScoreSheetPL3));
+        // Back in front, the buttons are the ones of the row still selected.
+        EXPECT_EQ(shownCommands(*window), clickedPattern(*window, c.edId)) << c.button->objectName().toStdString();
         EXPECT_EQ(window->selectedEdID(), c.edId);
     }
     EXPECT_TRUE(dialogs().boxes().empty());
@@ -302,8 +321,8 @@ TEST_F(RegisterWindowTest, ACommandWhoseRuleNoLongerHoldsOpensNothing)
     EXPECT_FALSE(shown(window->cmdPL)) << "the user is not on the own educator's panel";
     window->cmdIdentifiedDevNeeds->click();
     ASSERT_EQ(opened().size(), 1u);
-    // The return shows profile 6's supervisor appraisal again.
-    ASSERT_TRUE(shown(window->cmdPL));
+    EXPECT_FALSE(shown(window->cmdPL)) << "the return keeps the clicked row's buttons";
+    // A button the rules no longer give opens nothing, shown or not.
     ASSERT_TRUE(waitFor([window] { return window->isActiveWindow(); }));
     dialogs().queueAnswer(dialogs::Answer::Ok);
     window->cmdPL->click();
@@ -478,12 +497,49 @@ TEST_F(RegisterWindowTest, TheProfileRuleRunsAtTheFirstShowAndOnAReturnOnly)
     ASSERT_EQ(dialogs().boxes().size(), 1u);
     clickPattern();
 
-    // The return from a window the register opened applies the profile rule.
+    // The return from a window the register opened keeps the highlighted
+    // row's buttons.
     window->cmdIdentifiedDevNeeds->click();
     ASSERT_EQ(opened().size(), 1u);
-    EXPECT_TRUE(shown(window->cmdScoreSheetPL2));
-    EXPECT_FALSE(shown(window->cmdScoreSheetPL4));
+    clickPattern();
+}
+
+TEST_F(RegisterWindowTest, AReturnGivesTheButtonsOfTheRowStillHighlighted)
+{
+    addAppraiser(1018, fx::DeputyB);  // the user appraises 1018 (post level 1)
+    addWorkplan(fx::DeputyB);
+    fakeEveryWindow();
+    frmTelvo_Educators* window = openRegister(fx::user::Profile3);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(shown(window->cmdWorkplan)) << "profile 3's pattern before any click";
+
+    const struct {
+        int edId;
+        QPushButton* press;
+    } cases[] = {
+        {1018, window->cmdPL},                  // the supervisor appraisal, where the work plan stood
+        {1018, window->cmdScoreSheet},
+        {fx::DeputyB, window->cmdSelfAppraisal},  // its panel test hides the button, and the window opens
+        {fx::DeputyB, window->cmdIdentifiedDevNeeds},
+    };
+    for (const auto& c : cases) {
+        const std::string at = c.press->objectName().toStdString();
+        clickEducator(*window, c.edId);
+        const std::vector<QString> clicked = shownCommands(*window);
+        const std::size_t before = opened().size();
+        c.press->click();
+        ASSERT_EQ(opened().size(), before + 1) << at;
+        EXPECT_EQ(shownCommands(*window), clicked) << at;
+        EXPECT_EQ(window->gridEducator->ActiveRow(), rowOf(*window, c.edId)) << at;
+    }
+    // Back from the supervisor appraisal of 1018, the
+    // work plan is not where that button stood.
+    clickEducator(*window, 1018);
+    window->cmdPL->click();
+    EXPECT_TRUE(shown(window->cmdPL));
+    EXPECT_FALSE(shown(window->cmdWorkplan));
     EXPECT_FALSE(shown(window->cmdDEscChoice));
+    EXPECT_TRUE(dialogs().boxes().empty()) << "no button shown refuses, and the return says nothing";
 }
 
 TEST_F(RegisterWindowTest, KeysAndSizesAsADesktopUserExpects)
@@ -526,4 +582,16 @@ TEST_F(RegisterWindowTest, KeysAndSizesAsADesktopUserExpects)
     QTest::keyClick(list.view(), Qt::Key_Return);
     EXPECT_EQ(opened().size(), 1u);
     EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(RegisterWindowTest, OpensShowingEveryColumnOfTheList)
+{
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    const int available = window->screen()->availableGeometry().width();
+    const bool wholeList = window->gridEducator->width() >= WholeSheetWidth(*window->gridEducator);
+    EXPECT_TRUE(wholeList || window->frameGeometry().width() >= available - 1)
+        << "the list's " << window->gridEducator->width() << " px of " << WholeSheetWidth(*window->gridEducator)
+        << " px at a window " << window->width() << " px wide on a screen of " << available;
+    EXPECT_GE(window->width(), 11220 / 15) << "never narrower than designed";
 }

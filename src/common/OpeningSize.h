@@ -1,0 +1,20 @@
+#pragma once
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace grid {
+class GridSheet;
+}
+
+// A window opens at its designed size, but this desktop's font makes the
+// sheets' columns and the buttons wider than designed: the window grows with
+// them, as far as the screen's free area allows, so that every column of the
+// given sheets shows whole when the window opens. Call it once the sheets
+// have their columns and the window its designed size, before the show.
+void GrowToShowSheets(QWidget& window, std::initializer_list<const grid::GridSheet*> sheets);
+
+// The width in pixels the sheet needs to show every shown column whole,
+// with its row headers, frame and vertical scroll bar.
+int WholeSheetWidth(const grid::GridSheet& sheet);
