@@ -23,15 +23,10 @@ void RecordWindow::setVisible(bool visible)
 bool RecordWindow::ensureLoaded()
 {
     if (!m_loaded) {
-        // The load and the first show's load share one connection, released
-        // when the first show's load is done.
-        m_loadConnection.emplace();
         m_tag.beginLoad();
         m_loaded = Form_Load();
         if (*m_loaded)
             m_tag.endLoad();
-        else
-            m_loadConnection.reset();
     }
     return *m_loaded;
 }
@@ -55,5 +50,4 @@ void RecordWindow::showEvent(QShowEvent* event)
         Form_FirstShow();
         m_inFirstShow = false;
     }
-    m_loadConnection.reset();
 }

@@ -61,5 +61,4 @@ private:
     FormTag m_tag;
     std::optional<bool> m_loaded;  // empty until the load has run
     bool m_inFirstShow = false;
-    std::optional<ConnectionHold> m_loadConnection;
 };

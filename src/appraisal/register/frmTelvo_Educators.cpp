@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -309,7 +310,7 @@ void frmTelvo_Educators::LoadEducators()
     setCount(u"0"_s);
     lblDSGCount->setText(u"0"_s);
     frameDSGMember->setTitle(QString());
-    const ConnectionScope connection;
+    EnsureConnection();
     try {
         const ListRule rule = RoleFilter(signedInUser());
         applyVisibility(rule.buttons);
@@ -420,7 +421,7 @@ void frmTelvo_Educators::LoadEducatorAppraiser()
     frameDSGMember->setTitle(u" Appraiser Members for: "_s + m_SelectedName + u" "_s);
     lblDSGCount->setText(u"0"_s);
     grdAppraiser->setRowCount(0);
-    const ConnectionScope connection;
+    EnsureConnection();
     try {
         fillSideGrid(*grdAppraiser, RegisterQueries(Db()).appraiserCells(m_SelectedEdID, CurrentDataYear()));
     } catch (const db::DbError& error) {
@@ -434,7 +435,7 @@ void frmTelvo_Educators::LoadEducatorResourcePerson()
     frameDSGMember->setTitle(u" Resource Members for: "_s + m_SelectedName + u" "_s);
     lblDSGCount->setText(u"0"_s);
     grdResource->setRowCount(0);
-    const ConnectionScope connection;
+    EnsureConnection();
     try {
         fillSideGrid(*grdResource,
                      RegisterQueries(Db()).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear)));
@@ -448,7 +449,6 @@ void frmTelvo_Educators::lblReloadDSG_Change()
 {
     if (LeadingNumber(lblReloadDSG->text()) < 1)
         return;
-    const ConnectionScope connection;
     LoadEducatorAppraiser();
     LoadEducatorResourcePerson();
     lblReloadDSG->setText(u"0"_s);
@@ -562,8 +562,8 @@ bool ShowEducatorRegister()
     }
     auto* window = new frmTelvo_Educators;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // The load and the list that the first show reads share one connection.
-    const ConnectionHold load;
+    // The load and the list that the first show reads are one routine.
+    const auto endRoutine = qScopeGuard([] { CloseConnection(); });
     if (!window->Form_Load()) {
         delete window;
         return false;
