@@ -3,7 +3,7 @@
 // run, so that the cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
-#include "support/ReadyAhead.h"
+#include "support/FirstPaint.h"
 
 #include "appraisal/register/frmTelvo_EducatorData.h"
 #include "common/ModDatabaseConnection.h"
@@ -48,18 +48,18 @@ void closeChooser(std::unique_ptr<frmTelvo_EducatorData> window)
     settleEvents();
 }
 
-// Showing the chooser: the detail sheet's record, the chosen and the
-// available people; with its grid's parts and list boxes ready or built as it
-// opens.
+// Showing the chooser, from the click to its first painted frame: the detail
+// sheet's record, the chosen and the available people, and the paint.
 void BM_ChooserLoad(benchmark::State& state)
 {
     BenchSchool::signIn(benchSchool().benchAccount(0));
     gCurrentYear = gSystemYear = QString::number(BenchSchool::Year);
     const qint64 edId = chosenEducator();
-    const ReadyAhead ready(state.range(0) != 0);
     int available = 0;
     for (auto _ : state) {
+        FirstPaint paint;
         std::unique_ptr<frmTelvo_EducatorData> window = openChooser(edId);
+        paint.waitFor(window.get());
         available = window->lstAvailable->count();
         state.PauseTiming();
         closeChooser(std::move(window));
@@ -67,7 +67,7 @@ void BM_ChooserLoad(benchmark::State& state)
     }
     state.counters["available"] = available;
 }
-BENCHMARK(BM_ChooserLoad)->Arg(1)->Arg(0)->ArgNames({"ready"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooserLoad)->Unit(benchmark::kMillisecond);
 
 // The raw SQL of the same load on an open connection.
 void BM_ChooserLoadSql(benchmark::State& state)

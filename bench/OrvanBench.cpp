@@ -4,6 +4,7 @@
 // cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
+#include "support/FirstPaint.h"
 
 #include "assessment/OrvanWindows.h"
 #include "assessment/learnerlist/frmOrvan_Learners.h"
@@ -188,14 +189,17 @@ void BM_SampleAndRegisterSql(benchmark::State& state)
 }
 BENCHMARK(BM_SampleAndRegisterSql)->Unit(benchmark::kMillisecond);
 
-// Showing the learner list: its load and the first show that reads every
-// registration and fills the grid.
+// Showing the learner list, from the click to its first painted frame: its
+// load, the first show that reads every registration and fills the grid, and
+// the paint.
 void BM_LearnerListLoad(benchmark::State& state)
 {
     orvanSchool();
     int rows = 0;
     for (auto _ : state) {
+        FirstPaint paint;
         ShowLearnerList();
+        paint.waitFor(&LearnerListWindow());
         rows = LearnerListWindow().gridLearner->RowCount();
         state.PauseTiming();
         ForgetOrvanWindows();

@@ -3,7 +3,7 @@
 // that the cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
-#include "support/ReadyAhead.h"
+#include "support/FirstPaint.h"
 
 #include "appraisal/register/frmTelvo_Educators.h"
 #include "common/ModDatabaseConnection.h"
@@ -43,15 +43,16 @@ void closeRegister(frmTelvo_Educators* window)
     settleEvents();
 }
 
-// Showing the register: its load, the first show that reads the list and
-// fills the grid; with its grids' parts ready or built as it opens.
+// Showing the register, from the click to its first painted frame: its load,
+// the first show that reads the list and fills the grid, and the paint.
 void BM_RegisterLoad(benchmark::State& state)
 {
     BenchSchool::signIn(benchAccount(static_cast<int>(state.range(0))));
-    const ReadyAhead ready(state.range(1) != 0);
     int rows = 0;
     for (auto _ : state) {
+        FirstPaint paint;
         frmTelvo_Educators* window = openRegister();
+        paint.waitFor(window);
         rows = window->gridEducator->RowCount();
         state.PauseTiming();
         closeRegister(window);
@@ -59,10 +60,7 @@ void BM_RegisterLoad(benchmark::State& state)
     }
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_RegisterLoad)
-    ->ArgsProduct({{0, 1}, {1, 0}})
-    ->ArgNames({"appraiser", "ready"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterLoad)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(benchmark::kMillisecond);
 
 // The raw SQL of the same load: the own-educator lookup and the list
 // statement stepped through the SQLite C API on an open connection.

@@ -4,6 +4,7 @@
 // so that the cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
+#include "support/FirstPaint.h"
 #include "support/SavingUser.h"
 
 #include "appraisal/workplan/WorkplanWindows.h"
@@ -89,6 +90,22 @@ void closePlan(OpenPlan plan)
     CloseConnection();
     settleEvents();
 }
+
+// Opening the work plan, from the click to its first painted frame: the
+// educator's first standard with its rows and stored plan, and the paint.
+void BM_WorkplanOpen(benchmark::State& state)
+{
+    const qint64 edId = plannedEducator();
+    for (auto _ : state) {
+        FirstPaint paint;
+        OpenPlan plan = openPlan(edId);
+        paint.waitFor(plan.window);
+        state.PauseTiming();
+        closePlan(std::move(plan));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WorkplanOpen)->Unit(benchmark::kMillisecond);
 
 // Paging to a standard: its rows, the remembered slice and the stored plan.
 void BM_WorkplanStandardLoad(benchmark::State& state)

@@ -25,8 +25,7 @@ bool RunDataRoutine(const QString& location, const QString& procedure,
     } catch (const std::exception& error) {
         ReportError(location, QString::fromLocal8Bit(error.what()), procedure, 0);
     }
-    if (!ConnectionHold::active())
-        CloseConnection();
+    CloseConnection();
     return ranThrough;
 }
 

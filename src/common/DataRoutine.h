@@ -10,7 +10,7 @@ class Connection;
 
 // Runs one data routine of a window on the school database connection: the
 // connection is opened when it is not open and closed at the end, whatever
-// happened (inside a ConnectionHold it stays open for the next step). A failure inside shows the error report with the window's name
+// happened. A failure inside shows the error report with the window's name
 // (location) and the routine's label (procedure) and goes no further. True
 // when the routine ran through.
 bool RunDataRoutine(const QString& location, const QString& procedure,

@@ -5,9 +5,11 @@
 #include "platform/clock/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlNames.h"
+#include "platform/files/FileStamp.h"
 #include "platform/settings/Settings.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWidget>
 
@@ -44,6 +46,41 @@ qint64 CurrentDataYear() { return gCurrentYear.trimmed().toLongLong(); }
 
 void RefreshSystemYear() { gSystemYear = QString::number(appclock::today().year()); }
 
+namespace {
+
+// The session's connection between routines, with the state its file was in
+// when the last routine ended.
+struct SessionConnection {
+    std::unique_ptr<db::Connection> connection;
+    std::optional<files::FileStamp> stamp;
+};
+
+SessionConnection& session()
+{
+    static SessionConnection kept;
+    return kept;
+}
+
+// The session's connection when its file is still the file the last routine
+// left, else nothing (a connection kept for another file is closed).
+std::unique_ptr<db::Connection> takeSessionConnection()
+{
+    SessionConnection& kept = session();
+    std::unique_ptr<db::Connection> connection = std::move(kept.connection);
+    const std::optional<files::FileStamp> left = std::move(kept.stamp);
+    kept.stamp.reset();
+    if (!connection || !left)
+        return nullptr;
+    // A changed file may be another database, or its password check may
+    // have changed: only the full checks of a new open can tell.
+    if (files::FileStamp::of(gSchoolDbPath) != left ||
+        connection->openedReadOnly() != db::readOnlyOpeningForTesting())
+        return nullptr;
+    return connection;
+}
+
+}  // namespace
+
 void OpenConnection()
 {
     RefreshSystemYear();
@@ -51,6 +88,9 @@ void OpenConnection()
         PlainMessage(QStringLiteral("No file selected."), gAppTitle);
         return;
     }
+    CloseConnection();
+    if ((gDbConnection = takeSessionConnection()))
+        return;
     gDbConnection = std::make_unique<db::Connection>();
     try {
         gDbConnection->open(gSchoolDbPath, settings::DatabasePassword());
@@ -69,11 +109,14 @@ void OpenConnection()
 
 void CloseConnection()
 {
-    // The file's handle stays ready for the next open, so that routines that
-    // open and close the connection each time do not pay for a new one.
-    if (gDbConnection)
-        gDbConnection->release();
-    gDbConnection.reset();
+    std::unique_ptr<db::Connection> ended = std::move(gDbConnection);
+    // What a routine left open (a transaction, an attached file, temporary
+    // tables) must not reach the next one: such a connection is closed.
+    if (!ended || !ended->isOpen() || ended->holdsRoutineState())
+        return;
+    SessionConnection& kept = session();
+    kept.stamp = files::FileStamp::of(ended->path());
+    kept.connection = std::move(ended);
 }
 
 bool EnsureConnection()
@@ -82,40 +125,6 @@ bool EnsureConnection()
         OpenConnection();
     return gDbConnection && gDbConnection->isOpen();
 }
-
-ConnectionScope::ConnectionScope() : m_opensHere(!(gDbConnection && gDbConnection->isOpen()))
-{
-    if (m_opensHere)
-        OpenConnection();
-}
-
-ConnectionScope::~ConnectionScope()
-{
-    if (m_opensHere && !ConnectionHold::active())
-        CloseConnection();
-}
-
-namespace {
-
-bool connectionOpen() { return gDbConnection && gDbConnection->isOpen(); }
-
-int& holdsLasting()
-{
-    static int holds = 0;
-    return holds;
-}
-
-}  // namespace
-
-ConnectionHold::ConnectionHold() : m_wasOpen(connectionOpen()) { ++holdsLasting(); }
-
-ConnectionHold::~ConnectionHold()
-{
-    if (--holdsLasting() == 0 && !m_wasOpen)
-        CloseConnection();
-}
-
-bool ConnectionHold::active() { return holdsLasting() > 0; }
 
 db::Connection& Db()
 {
@@ -162,9 +171,13 @@ db::Value QenLookup(const QString& field, const QString& table, const QString& c
 {
     // The lookup leaves a connection its caller holds open as it found it, and
     // closes only one it opened itself.
-    std::optional<ConnectionScope> scope;
-    if (openAndClose)
-        scope.emplace();
+    const bool opensHere = openAndClose && !(gDbConnection && gDbConnection->isOpen());
+    if (opensHere)
+        OpenConnection();
+    const auto closeOwn = qScopeGuard([opensHere] {
+        if (opensHere)
+            CloseConnection();
+    });
     try {
         QString sql = QStringLiteral("SELECT ") + db::quoteName(field) + QStringLiteral(" AS MyField FROM ") +
                       db::quoteName(table);

@@ -39,51 +39,22 @@ void SetConnectionFailure(ConnectionFailure policy);
 // routines that were under way then stop without a further message.
 bool ConnectionEndedProgram();
 
-// Makes a new connection to gSchoolDbPath with the installation's database
-// password, replacing any connection held. Failures are handled as the
-// program's ConnectionFailure says, never thrown: afterwards gDbConnection
-// may hold a connection that is not open.
 // Sets gSystemYear to today's calendar year (OpenConnection does it on every
 // open; a window that shows the year before any open calls it itself).
 void RefreshSystemYear();
+// Starts a routine's use of the school database: gDbConnection becomes the
+// session's connection to gSchoolDbPath, opened with the installation's
+// database password and all its checks the first time and again whenever the
+// file is no longer the file the last routine left (another path, another
+// file in its place, or changed by another program). Failures are handled as
+// the program's ConnectionFailure says, never thrown: afterwards gDbConnection
+// may hold a connection that is not open.
 void OpenConnection();
-// Closes and releases gDbConnection; does nothing when there is none.
+// Ends a routine's use: gDbConnection is empty again and the session keeps
+// the connection for the next routine. Does nothing when there is none.
 void CloseConnection();
 // Opens the connection when no open connection exists; true when one is open.
 bool EnsureConnection();
-// Holds the connection open for a stretch of work: opens it when none is open
-// and, at the end, closes it only when it opened it, so a caller's connection
-// is left as it was. Inside a ConnectionHold it leaves open what it opened.
-class ConnectionScope {
-public:
-    ConnectionScope();
-    ~ConnectionScope();
-    ConnectionScope(const ConnectionScope&) = delete;
-    ConnectionScope& operator=(const ConnectionScope&) = delete;
-
-private:
-    bool m_opensHere;
-};
-
-// One connection for all the steps of a window's load: while a hold lasts,
-// the connection the first step opens stays open for the next steps (scopes
-// and data routines do not close it). The hold's end closes a connection
-// opened during it and leaves one that was open before as it was. It opens
-// nothing itself, so a connection that cannot be opened is reported by the
-// step that needs it, as without a hold.
-class ConnectionHold {
-public:
-    ConnectionHold();
-    ~ConnectionHold();
-    ConnectionHold(const ConnectionHold&) = delete;
-    ConnectionHold& operator=(const ConnectionHold&) = delete;
-
-    // Whether a hold lasts.
-    static bool active();
-
-private:
-    bool m_wasOpen;
-};
 
 // The open connection; throws db::DbError (not open) when there is none, so
 // that a data routine's own error report follows.

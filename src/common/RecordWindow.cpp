@@ -1,5 +1,6 @@
 #include "common/RecordWindow.h"
 
+#include "common/ModDatabaseConnection.h"
 #include "common/modExtendedMsgBox.h"
 
 #include <QMetaObject>
@@ -22,18 +23,36 @@ void RecordWindow::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+namespace {
+
+// A load whose routine failed may leave the school database's connection in
+// use; the next window must start from the session's checks again, so the
+// connection a load began ends with it.
+class LoadConnection {
+public:
+    LoadConnection() : m_wasInUse(gDbConnection != nullptr) {}
+    ~LoadConnection()
+    {
+        if (!m_wasInUse)
+            CloseConnection();
+    }
+    LoadConnection(const LoadConnection&) = delete;
+    LoadConnection& operator=(const LoadConnection&) = delete;
+
+private:
+    bool m_wasInUse;
+};
+
+}  // namespace
+
 bool RecordWindow::ensureLoaded()
 {
     if (!m_loaded) {
-        // The load and the first show's load share one connection, released
-        // when the first show's load is done.
-        m_loadConnection.emplace();
+        const LoadConnection connection;
         m_tag.beginLoad();
         m_loaded = Form_Load();
         if (*m_loaded)
             m_tag.endLoad();
-        else
-            m_loadConnection.reset();
     }
     return *m_loaded;
 }
@@ -69,9 +88,9 @@ void RecordWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (m_tag.takeFirstLoad()) {
+        const LoadConnection connection;
         m_inFirstShow = true;
         Form_FirstShow();
         m_inFirstShow = false;
     }
-    m_loadConnection.reset();
 }

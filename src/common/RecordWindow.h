@@ -80,5 +80,4 @@ private:
     bool m_inFirstShow = false;
     bool m_closingAfterFailure = false;
     UnsavedMarker m_unsaved;
-    std::optional<ConnectionHold> m_loadConnection;
 };

@@ -1,6 +1,7 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PasswordVerifier.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -164,41 +165,104 @@ TEST_F(DataRoutinesTest, TopCentrePlacement)
     EXPECT_EQ(TopCentreLeft(12000, 12000), 0);
 }
 
-TEST_F(DataRoutinesTest, TheStepsOfAHeldLoadShareOneConnection)
+int globalSecRows()
 {
-    const QString condition = QStringLiteral("LinkType = 1 AND UserID = ?");
-    {
-        const ConnectionHold load;
-        EXPECT_FALSE(gDbConnection) << "the hold opens nothing itself";
-        EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), condition, {10}, true).toInt(), 1001);
-        ASSERT_TRUE(gDbConnection && gDbConnection->isOpen());
-        db::Connection* shared = gDbConnection.get();
-        for (int step = 0; step < 2; ++step) {
-            EXPECT_TRUE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"),
-                                       [shared](db::Connection& db) { EXPECT_EQ(&db, shared); }));
-        }
-        {
-            const ConnectionScope scope;
-            EXPECT_EQ(gDbConnection.get(), shared);
-        }
-        EXPECT_EQ(gDbConnection.get(), shared);
-        EXPECT_TRUE(gDbConnection->isOpen());
-    }
-    EXPECT_FALSE(gDbConnection) << "the end of the hold closes the connection its steps opened";
+    int rows = -1;
+    RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Count Routine"), [&rows](db::Connection& db) {
+        rows = db.query(QStringLiteral("SELECT count(*) FROM GlobalSec")).field(0).toInt();
+    });
+    return rows;
+}
 
-    // A connection open before the hold is left open after it; without a
-    // hold, a data routine closes the connection as always.
-    OpenConnection();
-    db::Connection* callers = gDbConnection.get();
-    {
-        const ConnectionHold load;
-        EXPECT_TRUE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"), [](db::Connection&) {}));
-    }
-    EXPECT_EQ(gDbConnection.get(), callers);
-    EXPECT_TRUE(gDbConnection->isOpen());
-    EXPECT_TRUE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Save Routine"), [](db::Connection&) {}));
+// Another program's change shows in the file's times, which may not move
+// within one tick of the clock; a set time stands in for a later tick.
+void touchLater(const QString& path, int minutes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2030, 1, 1), QTime(0, minutes)), QFileDevice::FileModificationTime));
+}
+
+// Every routine starts on the session's connection, which must still be the
+// connection to the file as it is now.
+TEST_F(DataRoutinesTest, EachRoutineSeesTheSchoolFileAsItIsNow)
+{
+    // Routines share the session's connection; none is left to the windows.
+    db::Connection* first = nullptr;
+    RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"), [&first](db::Connection& db) { first = &db; });
+    RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"),
+                   [first](db::Connection& db) { EXPECT_EQ(&db, first); });
     EXPECT_FALSE(gDbConnection);
-    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_EQ(globalSecRows(), 3);
+
+    // Rows written by another program meanwhile are read.
+    {
+        db::Connection other;
+        other.open(gSchoolDbPath, QStringLiteral("Pim@zug"));
+        other.execute(QStringLiteral("INSERT INTO GlobalSec VALUES (13, 1, 1002, 'other')"));
+    }
+    touchLater(gSchoolDbPath, 1);
+    EXPECT_EQ(globalSecRows(), 4);
+
+    // Work a routine left in a transaction is rolled back, and a file it
+    // attached is not attached in the next routine.
+    const QString otherFile = tempPath(QStringLiteral("other.mdb"));
+    db::Connection::create(otherFile, QStringLiteral("Pim@zug"), db::VerifierStrength::Fast);
+    RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Copy Routine"), [&otherFile](db::Connection& db) {
+        db.attach(otherFile, QStringLiteral("src"), QStringLiteral("Pim@zug"));
+        db.executeScript(QStringLiteral("BEGIN; INSERT INTO GlobalSec VALUES (14, 1, 1003, 'left');"));
+    });
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    EXPECT_FALSE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Read Routine"), [](db::Connection& db) {
+        db.query(QStringLiteral("SELECT * FROM src.sqlite_master"));
+    }));
+    EXPECT_EQ(globalSecRows(), 4);
+
+    // A password check rewritten by another program is the one the next
+    // routine meets.
+    {
+        db::Connection other;
+        other.open(gSchoolDbPath, QStringLiteral("Pim@zug"));
+        other.execute(QStringLiteral("UPDATE ") + QString::fromLatin1(db::kVerifierTable) +
+                          QStringLiteral(" SET Verifier = ?"),
+                      {db::makePasswordVerifier(QStringLiteral("changed"), db::VerifierStrength::Fast)});
+    }
+    touchLater(gSchoolDbPath, 2);
+    dialogs().clear();
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    EXPECT_FALSE(EnsureConnection());
+    ASSERT_EQ(dialogs().boxes().size(), 1U);
+    EXPECT_EQ(dialogs().boxes().front().title,
+              QStringLiteral("Error : ") + QString::number(db::ErrorNumber::NotValidPassword));
+
+    // Another database put in the file's place is the one opened, and a
+    // removed file is not found.
+    CloseConnection();
+    {
+        db::Connection other;
+        other.open(gSchoolDbPath, QStringLiteral("changed"));
+        other.execute(QStringLiteral("UPDATE ") + QString::fromLatin1(db::kVerifierTable) +
+                          QStringLiteral(" SET Verifier = ?"),
+                      {db::makePasswordVerifier(QStringLiteral("Pim@zug"), db::VerifierStrength::Fast)});
+    }
+    EXPECT_EQ(globalSecRows(), 4);
+    const QString replacement = tempPath(QStringLiteral("replacement.mdb"));
+    db::Connection::create(replacement, QStringLiteral("Pim@zug"), db::VerifierStrength::Fast);
+    {
+        db::Connection other;
+        other.open(replacement, QStringLiteral("Pim@zug"));
+        other.executeScript(QStringLiteral("CREATE TABLE GlobalSec (UserID INTEGER); INSERT INTO GlobalSec VALUES (1);"));
+    }
+    ASSERT_TRUE(QFile::remove(gSchoolDbPath));
+    ASSERT_TRUE(QFile::copy(replacement, gSchoolDbPath));
+    touchLater(gSchoolDbPath, 3);
+    EXPECT_EQ(globalSecRows(), 1);
+    ASSERT_TRUE(QFile::remove(gSchoolDbPath));
+    dialogs().clear();
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    EXPECT_FALSE(EnsureConnection());
+    ASSERT_EQ(dialogs().boxes().size(), 1U);
+    EXPECT_EQ(dialogs().boxes().front().title, QStringLiteral("Error : ") + QString::number(db::ErrorNumber::FileNotFound));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -319,7 +320,7 @@ void frmTelvo_Educators::LoadEducators()
     setCount(u"0"_s);
     lblDSGCount->setText(u"0"_s);
     frameDSGMember->setTitle(QString());
-    const ConnectionScope connection;
+    EnsureConnection();
     try {
         const ListRule rule = RoleFilter(signedInUser());
         applyVisibility(rule.buttons);
@@ -430,7 +431,7 @@ void frmTelvo_Educators::LoadEducatorAppraiser()
     frameDSGMember->setTitle(u" Appraiser Members for: "_s + m_SelectedName + u" "_s);
     lblDSGCount->setText(u"0"_s);
     grdAppraiser->setRowCount(0);
-    const ConnectionScope connection;
+    EnsureConnection();
     try {
         fillSideGrid(*grdAppraiser, RegisterQueries(Db()).appraiserCells(m_SelectedEdID, CurrentDataYear()));
     } catch (const db::DbError& error) {
@@ -444,7 +445,7 @@ void frmTelvo_Educators::LoadEducatorResourcePerson()
     frameDSGMember->setTitle(u" Resource Members for: "_s + m_SelectedName + u" "_s);
     lblDSGCount->setText(u"0"_s);
     grdResource->setRowCount(0);
-    const ConnectionScope connection;
+    EnsureConnection();
     try {
         fillSideGrid(*grdResource,
                      RegisterQueries(Db()).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear)));
@@ -458,7 +459,6 @@ void frmTelvo_Educators::lblReloadDSG_Change()
 {
     if (LeadingNumber(lblReloadDSG->text()) < 1)
         return;
-    const ConnectionScope connection;
     LoadEducatorAppraiser();
     LoadEducatorResourcePerson();
     lblReloadDSG->setText(u"0"_s);
@@ -572,8 +572,8 @@ bool ShowEducatorRegister()
     }
     auto* window = new frmTelvo_Educators;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // The load and the list that the first show reads share one connection.
-    const ConnectionHold load;
+    // The load and the list that the first show reads are one routine.
+    const auto endRoutine = qScopeGuard([] { CloseConnection(); });
     if (!window->Form_Load()) {
         delete window;
         return false;

@@ -2,7 +2,6 @@
 
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
-#include "common/ReadyWidgets.h"
 #include "common/QenExportGrid.h"
 #include "common/WindowControls.h"
 #include "common/SaveRoutine.h"
@@ -42,7 +41,7 @@ QPushButton* commandButton(const QString& name, const QString& caption, int widt
 
 QListWidget* namedList(const QString& name)
 {
-    QListWidget* list = TakeListBox();
+    QListWidget* list = new QListWidget();
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;

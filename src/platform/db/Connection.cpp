@@ -1,7 +1,6 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/IdleHandle.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/db/RowReader.h"
 #include "platform/db/SqlNames.h"
@@ -165,7 +164,6 @@ void Connection::close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
-    m_passwordDigest.clear();
 }
 
 void Connection::open(const QString& path, const QString& password, OpenMode mode)
@@ -177,37 +175,22 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
 
     const QByteArray utf8Path = info.absoluteFilePath().toUtf8();
     const bool readOnly = mode == OpenMode::ReadOnly || openReadOnly();
-    const QByteArray digest = passwordDigest(password);
-    bool checkedBefore = false;
-    if (IdleHandle::Parked kept = IdleHandle::take(utf8Path, readOnly); kept.db != nullptr) {
-        m_db = kept.db;
-        m_statements = std::move(kept.statements);
-        checkedBefore = kept.passwordDigest == digest;
-    } else {
-        sqlite3* db = nullptr;
-        // URI names are on so that a file can be attached read-only; an
-        // absolute path never reads as one.
-        // One thread uses a connection: the library need not lock it for every call.
-        const int flags =
-            (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-        const int rc = sqlite3_open_v2(utf8Path.constData(), &db, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_close_v2(db);
-            throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not open file '%1'.").arg(path));
-        }
-        sqlite3_busy_timeout(db, 3000);
-        sqlite3_extended_result_codes(db, 1);
-        m_db = db;
+    sqlite3* db = nullptr;
+    // URI names are on so that a file can be attached read-only; an absolute
+    // path never reads as one. One thread uses a connection: the library need
+    // not lock it for every call.
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(utf8Path.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not open file '%1'.").arg(path));
     }
+    sqlite3_busy_timeout(db, 3000);
+    sqlite3_extended_result_codes(db, 1);
+    m_db = db;
     m_path = path;
-    m_file = utf8Path;
     m_openedReadOnly = readOnly;
-    m_passwordDigest = digest;
-    m_changesAtOpen = sqlite3_total_changes64(m_db);
-    // A kept handle's file is untouched since it passed the checks below
-    // with this same password, so it would pass them again.
-    if (checkedBefore)
-        return;
 
     try {
         // Reading the schema is what tells a database from any other file.
@@ -241,29 +224,17 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
     }
 }
 
-void Connection::release()
+bool Connection::holdsRoutineState() const
 {
     if (m_db == nullptr)
-        return;
-    bool carriesState = sqlite3_get_autocommit(m_db) == 0 || sqlite3_db_name(m_db, 2) != nullptr;
-    if (!carriesState) {
-        try {
-            carriesState = !query(QStringLiteral("SELECT 1 FROM temp.sqlite_master LIMIT 1")).eof();
-        } catch (const DbError&) {
-            carriesState = true;
-        }
+        return false;
+    if (sqlite3_get_autocommit(m_db) == 0 || sqlite3_db_name(m_db, 2) != nullptr)
+        return true;
+    try {
+        return !query(QStringLiteral("SELECT 1 FROM temp.sqlite_master LIMIT 1")).eof();
+    } catch (const DbError&) {
+        return true;
     }
-    if (carriesState) {
-        close();
-        return;
-    }
-    // What this connection wrote may have been the file's password check
-    // itself: the next open then checks its password again.
-    const bool wrote = sqlite3_total_changes64(m_db) != m_changesAtOpen;
-    IdleHandle::park({m_db, std::move(m_statements), wrote ? QByteArray() : m_passwordDigest}, m_file,
-                     m_openedReadOnly);
-    m_db = nullptr;
-    m_statements = std::make_unique<StatementCache>();
 }
 
 bool Connection::isReadOnly() const
@@ -273,6 +244,8 @@ bool Connection::isReadOnly() const
 }
 
 void setReadOnlyOpeningForTesting(bool readOnly) { openReadOnly() = readOnly; }
+
+bool readOnlyOpeningForTesting() { return openReadOnly(); }
 
 void Connection::create(const QString& path, const QString& password, VerifierStrength strength)
 {

@@ -56,13 +56,11 @@ public:
     // share): every write then fails.
     bool isReadOnly() const;
     void close();
-    // Closes the connection for its user and keeps the file's handle, with
-    // its prepared statements, for the next open() of the same file with the
-    // same mode, as long as no process changes the file meanwhile. A handle
-    // inside a transaction, with a file attached or with temporary objects
-    // is closed instead. For the program's one connection, which every
-    // routine opens and closes again.
-    void release();
+    // Whether the connection carries state of the routine that used it: an
+    // open transaction, an attached file or temporary objects.
+    bool holdsRoutineState() const;
+    // Whether it was opened read-only (by its mode or by the testing switch).
+    bool openedReadOnly() const { return m_openedReadOnly; }
     const QString& path() const { return m_path; }
 
     // Runs one statement; returns the number of rows it changed.
@@ -99,10 +97,7 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
-    QByteArray m_file;  // the absolute path opened, UTF-8
     bool m_openedReadOnly = false;
-    QByteArray m_passwordDigest;  // of the password the open checked
-    long long m_changesAtOpen = 0;  // rows the handle had changed when opened
     // Statements prepared on this connection, kept for the next run of the
     // same text; a query changes nothing the caller sees, hence mutable.
     mutable std::unique_ptr<class StatementCache> m_statements;
@@ -111,5 +106,6 @@ private:
 // Makes every later open() open its file read-only, as a file without write
 // permission opens; tests run as a user whom permissions do not stop.
 void setReadOnlyOpeningForTesting(bool readOnly);
+bool readOnlyOpeningForTesting();
 
 }  // namespace db

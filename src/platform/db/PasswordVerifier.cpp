@@ -70,23 +70,6 @@ bool passwordMatchesVerifier(const QString& password, const QString& verifier)
     return ok;
 }
 
-QByteArray passwordDigest(const QString& password)
-{
-    initSodium();
-    static const QByteArray key = [] {
-        QByteArray bytes(crypto_generichash_KEYBYTES, Qt::Uninitialized);
-        randombytes_buf(bytes.data(), static_cast<size_t>(bytes.size()));
-        return bytes;
-    }();
-    const QByteArray utf8 = password.toUtf8();
-    QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
-    crypto_generichash(reinterpret_cast<unsigned char*>(digest.data()), static_cast<size_t>(digest.size()),
-                       reinterpret_cast<const unsigned char*>(utf8.constData()),
-                       static_cast<unsigned long long>(utf8.size()),
-                       reinterpret_cast<const unsigned char*>(key.constData()), static_cast<size_t>(key.size()));
-    return digest;
-}
-
 bool isWellFormedVerifier(const QString& verifier)
 {
     initSodium();

@@ -26,8 +26,5 @@ bool passwordMatchesVerifier(const QString& password, const QString& verifier);
 // Whether the text is a hash of the form makePasswordVerifier writes; one
 // that is not tells of a damaged file, not of a wrong password.
 bool isWellFormedVerifier(const QString& verifier);
-// Tells whether two opens in this run gave the same password; keyed with a
-// random key of this run, so it means nothing outside it.
-QByteArray passwordDigest(const QString& password);
 
 }  // namespace db

@@ -6,7 +6,7 @@
 #include "platform/grid/Formula.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/PrintRun.h"
-#include "platform/grid/ReadyGridParts.h"
+#include "platform/grid/GridParts.h"
 #include "platform/grid/SheetData.h"
 #include "platform/grid/SheetModel.h"
 #include "platform/grid/SheetOptions.h"
@@ -380,7 +380,7 @@ void GridSheetPrivate::headerClicked(int section)
 // --- GridSheet -------------------------------------------------------------
 
 GridSheet::GridSheet(QWidget* parent)
-    : QWidget(parent), d(std::make_unique<GridSheetPrivate>(this, readyGridParts().take(this)))
+    : QWidget(parent), d(std::make_unique<GridSheetPrivate>(this, buildGridParts(this)))
 {
 }
 

@@ -9,8 +9,6 @@ PrintRun::PrintRun(const SheetData& sheet, const SheetOptions& options, const QR
 
 void PrintRun::drawPage(QPainter& painter, int page)
 {
-    if (!m_memory)
-        m_memory.emplace();
     m_layout.drawPage(painter, page, m_texts);
 }
 

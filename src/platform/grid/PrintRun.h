@@ -2,18 +2,12 @@
 
 #include "platform/grid/PrintLayout.h"
 #include "platform/grid/ShapedTexts.h"
-#include "platform/print/PrintRunMemory.h"
-
-#include <optional>
 
 namespace grid {
 
 // One print of a sheet from its first page to its last: the sheet is laid
-// out on pages once for all of them, a text that recurs is laid out once for
-// its cells on all pages, and from the first page drawn until the run ends
-// the memory the printer's device frees between pages is kept for the next.
-// The sheet must not change while the run lasts; a run ends when the device
-// has written its last page.
+// out on pages once for all of them, and a text that recurs is laid out once
+// for its cells on all pages. The sheet must not change while the run lasts.
 class PrintRun {
 public:
     PrintRun(const SheetData& sheet, const SheetOptions& options, const QRect& areaTwips);
@@ -25,7 +19,6 @@ public:
 private:
     PrintLayout m_layout;
     ShapedTexts m_texts;
-    std::optional<print::PrintRunMemory> m_memory;
 };
 
 }  // namespace grid

@@ -1,5 +1,5 @@
 #include "appraisal/DemoSchool.h"
-#include "appraisal/TelvoTablesFixture.h"
+#include "appraisal/shell/TelvoTablesFixture.h"
 #include "appraisal/devneeds/DevNeedsWindows.h"
 #include "appraisal/devneeds/NeedSheet.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
