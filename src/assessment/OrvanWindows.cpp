@@ -26,6 +26,11 @@ frmLangOption& RegistrationWindow()
     if (!registration()) {
         auto* window = new frmLangOption;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // A list made later reads the registrations afresh anyway.
+        QObject::connect(window, &frmLangOption::registered, [] {
+            if (learnerList())
+                learnerList()->RegistrationsChanged();
+        });
         registration() = window;
         window->Form_Load();
     }

@@ -5,7 +5,8 @@ class frmOrvan_Learners;
 
 // OrvanMain's two main windows, one instance each for the run: the
 // registration window and the learner list. Each only hides when the user
-// moves to the other, so both keep what they show.
+// moves to the other, so both keep what they show; after a Register the list
+// reads the stored registrations again when it is next shown.
 
 // The registration window, made and loaded on first use.
 frmLangOption& RegistrationWindow();

@@ -3,6 +3,7 @@
 #include "assessment/OrvanWindows.h"
 #include "assessment/exchange/frmDatabase.h"
 #include "assessment/exchange/frmSelectOrvanDB.h"
+#include "assessment/learnerlist/LearnerListQueries.h"
 #include "assessment/learnerlist/frmOrvan_Learners.h"
 #include "assessment/registration/frmLangOption.h"
 #include "assessment/sampling/SampleRandom.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -173,6 +175,8 @@ TEST_F(OrvanWindowsTest, GoShowsTheSampleWithUntickedBoxesAndALockedEmptyRow)
         sheet.setCursorCol(7);
         sheet.setCursorRow(row);
         EXPECT_EQ(sheet.CellType(), grid::CellKind::CheckBox);
+        EXPECT_EQ(sheet.CellCheckCaption(), u"Checked"_s);
+        EXPECT_EQ(sheet.CellHAlign(), grid::HAlign::Centre);
         EXPECT_FALSE(sheet.CellLocked());
     }
     for (int col = 1; col <= 12; ++col) {
@@ -225,6 +229,75 @@ TEST_F(OrvanWindowsTest, RegisterStoresTheTickedLearnersAndMovesToTheLearnerList
     EXPECT_FALSE(list.isVisible());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.gridLearner->GetCellText(7, 5), u"1"_s);
+}
+
+TEST_F(OrvanWindowsTest, TheListShownAfterASecondRegisterHoldsWhatIsStored)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    ASSERT_EQ(window.gridLearner->RowCount(), 13);
+    tick(window, 2);
+    tick(window, 5);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    frmOrvan_Learners& list = LearnerListWindow();
+    ASSERT_EQ(list.lblCount->text(), u"2"_s);
+    list.gridLearner_Click(1, 2);
+    ASSERT_NE(list.selectedLearnerId(), 0);
+
+    // Back: learner 5 unticked, learner 7 ticked, learner 2 renamed.
+    list.cmdBack->click();
+    const QString removed = window.gridLearner->GetCellText(6, 5);
+    const QString added = window.gridLearner->GetCellText(6, 7);
+    window.gridLearner->SetCellText(7, 5, u"0"_s);
+    tick(window, 7);
+    window.gridLearner->SetCellText(1, 2, u"Renamed Learner"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>(2, u"Learner registered Successfuly."_s));
+    ASSERT_TRUE(list.isVisible());
+
+    QStringList stored;
+    const db::Recordset rs = openSchool()->query(u"SELECT Name, ID FROM Orvan_LearnerRegistration"_s);
+    for (const auto& row : rs.rows())
+        stored << row[0].toString() + u"|"_s + row[1].toString();
+    QStringList listed;
+    for (int row = 1; row <= list.gridLearner->RowCount(); ++row)
+        listed << list.gridLearner->GetCellText(1, row) + u"|"_s + list.gridLearner->GetCellText(11, row);
+    stored.sort();
+    listed.sort();
+    EXPECT_EQ(listed, stored);
+    EXPECT_EQ(listed.size(), 2);
+    EXPECT_TRUE(listed.filter(u"|"_s + added).size() == 1);
+    EXPECT_TRUE(listed.filter(u"|"_s + removed).isEmpty());
+    EXPECT_EQ(listed.filter(u"Renamed Learner|"_s).size(), 1);
+    EXPECT_EQ(list.lblCount->text(), u"2"_s);
+    EXPECT_EQ(list.selectedLearnerId(), 0) << "the old selection went with its rows";
+
+    // "Sampled Learners>>" without a Register shows the same rows.
+    list.cmdBack->click();
+    window.Command1->click();
+    EXPECT_EQ(list.gridLearner->RowCount(), 2);
+}
+
+TEST_F(OrvanWindowsTest, TheLearnerListsKeyColumnHasNoHeadingAndItsHelpButtonDoesNothing)
+{
+    makeSchool();
+    ShowLearnerList();
+    frmOrvan_Learners& list = LearnerListWindow();
+    const QAbstractItemModel& model = *list.gridLearner->view()->model();
+    EXPECT_EQ(model.headerData(ListCol::Id - 1, Qt::Horizontal).toString(), QString());
+    EXPECT_EQ(model.headerData(ListCol::Status - 1, Qt::Horizontal).toString(), u"Status"_s);
+
+    ASSERT_NE(list.cmdGuide, nullptr);
+    EXPECT_EQ(list.cmdGuide->text(), u"& Help"_s);
+    EXPECT_TRUE(list.cmdGuide->isVisible());
+    EXPECT_LT(list.cmdGuide->mapTo(&list, QPoint()).y(), list.cmdAssignLearnerAssessor->mapTo(&list, QPoint()).y());
+    list.cmdGuide->click();
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(OrvanWindowsTest, AClickOnTheStatusBoxMarksTheLearnerPresent)
@@ -491,6 +564,7 @@ TEST_F(OrvanWindowsTest, TheLearnerListPrintsWithItsGridLines)
                                 u"Sampled"_s, u"Non LSEN"_s, u"Page 1 of 1"_s})
         EXPECT_TRUE(pages[0].contains(word)) << word.toStdString();
     EXPECT_FALSE(pages[0].contains(u"1801015800081"_s)) << "the hidden identity number stays off the paper";
+    EXPECT_FALSE(pages[0].split(QRegularExpression(u"\\s+"_s)).contains(u"K"_s)) << "the key column has no heading";
 }
 
 }  // namespace

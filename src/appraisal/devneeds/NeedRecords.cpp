@@ -78,6 +78,9 @@ std::vector<NeedRecord> ReadItemNeedRecords(const db::Connection& connection, co
 
 std::vector<NeedRecord> ReadSubjectNeedRecords(const db::Connection& connection, const NeedsOwner& owner)
 {
+    // Any number below 3 is low confidence, 0 and below too; a confidence
+    // left blank was never given and proposes nothing.
+    //
     // A stored need names its subject by the keys it was saved under: the
     // official subject, and of the school subjects linked to it the one its
     // local key names, or else the first.
@@ -90,7 +93,7 @@ std::vector<NeedRecord> ReadSubjectNeedRecords(const db::Connection& connection,
               LEFT JOIN SubjectsOfficial AS o ON o.SubjID = s.OfficialSubjectID
               LEFT JOIN SchoolGrades AS g ON g.ID = s.SubjectGrade
              WHERE t.EducatorId = ?1 AND TRIM(t.DataYear) = ?2 COLLATE NOCASE
-               AND t.ConfidenceLevel >= 1 AND t.ConfidenceLevel < 3
+               AND typeof(t.ConfidenceLevel) IN ('integer', 'real') AND t.ConfidenceLevel < 3
             UNION
             SELECT COALESCE(d.SubjLocalID, 0), COALESCE(d.SubjOfficialID, 0), 1,
                    o.SubjID IS NOT NULL AND s.Id IS NOT NULL, s.Name, g.Name,

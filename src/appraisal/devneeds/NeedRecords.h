@@ -53,8 +53,8 @@ QString SubjectCaption(bool valid, const QString& subject, const QString& grade)
 // need of the same key. Throws db::DbError.
 std::vector<NeedRecord> ReadItemNeedRecords(const db::Connection& connection, const NeedsOwner& owner, int postLevel);
 
-// Subjects taught in the year with a confidence of 1 or 2 (a missing or
-// lower confidence proposes nothing), and the stored subject needs of the
+// Subjects taught in the year with a confidence below 3 (a missing one
+// proposes nothing), and the stored subject needs of the
 // year, in the same order. Throws db::DbError.
 std::vector<NeedRecord> ReadSubjectNeedRecords(const db::Connection& connection, const NeedsOwner& owner);
 

@@ -18,6 +18,10 @@ const QString MissingDescriptors =
 
 std::optional<int> PostLevelOf(const db::Value& storedPostLevel)
 {
+    // A signed text is refused as a whole, "+3" as much as "-3".
+    const QString text = storedPostLevel.toString().trimmed();
+    if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')))
+        return std::nullopt;
     const double value = scoring::PostLevelValue(storedPostLevel);
     if (value < 1 || value > 5 || std::floor(value) != value)
         return std::nullopt;

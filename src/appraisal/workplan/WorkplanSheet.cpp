@@ -55,12 +55,13 @@ void setupHeaderRow(grid::GridSheet& grid)
 {
     label(grid, 1, 1, 1, u"Educator:"_s);
     text(grid, 2, 1, 4, 60, false, kWhite);
-    text(grid, 5, 1, 5, 1000, true, kWhite, false);
+    // Every header cell is read only: nothing typed there would be kept.
+    text(grid, 5, 1, 5, 1000, true, kWhite);
     text(grid, 6, 1, 6, 60, false, kWhite);
     text(grid, 7, 1, 7, 60, false, kWhite);
     label(grid, 8, 1, 8, u"ID Number:"_s);
     text(grid, 9, 1, 9, 60, false, kWhite);
-    text(grid, 10, 1, 10, 255, false, kWhite, false);
+    text(grid, 10, 1, 10, 255, false, kWhite);
     Block row(grid, 1, 1, ColCount, 1);
     row->setCellBold(true);
 }
@@ -89,8 +90,8 @@ void setupHeadingRow(grid::GridSheet& grid)
     grid.SetCellText(5, r, u"Key Activities"_s);
     grid.SetCellText(7, r, u"TARGETS"_s);
     grid.SetCellText(8, r, u"TIME - FRAME"_s);
-    text(grid, 9, r, 9, 1000, true, kLabel, false);
-    text(grid, 10, r, 10, 1000, true, kLabel, false);
+    text(grid, 9, r, 9, 1000, true, kLabel);
+    text(grid, 10, r, 10, 1000, true, kLabel);
     grid.SetCellText(9, r, u"Perfomance Indicator"_s);
     grid.SetCellText(10, r, u"Contextual Factors"_s);
     Block headings(grid, 1, r, ColCount, r);
@@ -130,7 +131,7 @@ void setupTemplateRow(grid::GridSheet& grid)
     grid.setRowHidden(r, true);
 }
 
-void setupClosingRow(grid::GridSheet& grid) { text(grid, 1, ClosingRow, ColCount, 1000, true, kLabel, false); }
+void setupClosingRow(grid::GridSheet& grid) { text(grid, 1, ClosingRow, ColCount, 1000, true, kLabel); }
 
 }  // namespace
 

@@ -130,6 +130,8 @@ void frmOrvan_Learners::buildControls()
     frmViewLearnersLinkedToAssessor = Named(new QGroupBox, u"frmViewLearnersLinkedToAssessor"_s);
     lblCurrentYear2 = NamedLabel(u"lblCurrentYear2"_s, u"Year: "_s);
     lblCurrentYear = NamedLabel(u"lblCurrentYear"_s, QString(), true);
+    // Nothing is attached to the help button.
+    cmdGuide = columnButton(u"cmdGuide"_s, u"& Help"_s);
     cmdAssignLearnerAssessor = columnButton(u"cmdAssignLearnerAssessor"_s, u"Assign Learner Assessor"_s);
     Label1 = redNote(u"Label1"_s, u"NB:Export the Sampled learners to access and give to Assessor via USB"_s);
     cmdExport = columnButton(u"cmdExport"_s, u"Export (Access)"_s);
@@ -149,7 +151,9 @@ void frmOrvan_Learners::buildControls()
     year->addStretch();
     auto* buttons = new QVBoxLayout(frmViewLearnersLinkedToAssessor);
     buttons->addLayout(year);
-    buttons->addSpacing(TwipsToPixels(600));
+    buttons->addSpacing(TwipsToPixels(105));
+    buttons->addWidget(cmdGuide);
+    buttons->addSpacing(TwipsToPixels(225));
     buttons->addWidget(cmdAssignLearnerAssessor);
     buttons->addWidget(Label1);
     buttons->addWidget(cmdExport);
@@ -209,6 +213,24 @@ void frmOrvan_Learners::SetupGrids()
     FormatListGrid(*grdAssessor, grid::fromWindowsColour(0));
 }
 
+void frmOrvan_Learners::RegistrationsChanged()
+{
+    // A list not filled yet reads the registrations at its first resize.
+    if (!m_tag.text().isEmpty())
+        return;
+    if (isVisible())
+        LoadLearners();
+    else
+        m_reloadOnShow = true;
+}
+
+void frmOrvan_Learners::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_reloadOnShow)
+        LoadLearners();
+}
+
 void frmOrvan_Learners::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -220,6 +242,10 @@ void frmOrvan_Learners::resizeEvent(QResizeEvent* event)
 
 void frmOrvan_Learners::LoadLearners()
 {
+    m_reloadOnShow = false;
+    // The selection goes with the rows it was made in.
+    m_selectedId = 0;
+    m_selectedName.clear();
     gridLearner->setRowCount(0);
     grdAssessor->setRowCount(0);
     lblCount->setText(u"0"_s);

@@ -41,6 +41,9 @@ public:
     // The window's set-up; the list itself loads with the first show.
     void Form_Load();
     void LoadLearners();
+    // The stored registrations changed (a Register): the list reads them
+    // again, now when it is shown, else when it is next shown.
+    void RegistrationsChanged();
     void gridLearner_Click(int col, int row);
     void cmdSearch_Click();
     void cmdAssignLearnerAssessor_Click();
@@ -71,6 +74,7 @@ public:
     QGroupBox* frmViewLearnersLinkedToAssessor = nullptr;
     QLabel* lblCurrentYear2 = nullptr;
     QLabel* lblCurrentYear = nullptr;
+    QPushButton* cmdGuide = nullptr;
     QPushButton* cmdAssignLearnerAssessor = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* cmdExport = nullptr;
@@ -83,6 +87,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -92,6 +97,7 @@ private:
     void LoadLearnerAssessor();
 
     FormTag m_tag;
+    bool m_reloadOnShow = false;
     qint64 m_selectedId = 0;
     QString m_selectedName;
 };

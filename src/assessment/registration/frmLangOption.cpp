@@ -184,6 +184,7 @@ void frmLangOption::LoadLearners()
             gridLearner->setCursorCol(SampleCol::Status);
             gridLearner->setCursorRow(row);
             gridLearner->setCellType(grid::CellKind::CheckBox);
+            gridLearner->setCellCheckCaption(u"Checked"_s);
             gridLearner->setCellHAlign(grid::HAlign::Centre);
         }
         lockLastRow();
@@ -241,6 +242,8 @@ bool frmLangOption::SaveRegistration()
 void frmLangOption::cmdSave_Click()
 {
     SaveRegistration();
+    // Even a refused Register may meet rows another user stored meanwhile.
+    emit registered();
     if (!ConnectionEndedProgram())
         ShowLearnerList();
 }

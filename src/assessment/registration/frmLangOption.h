@@ -54,6 +54,10 @@ public:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdDone = nullptr;
 
+signals:
+    // A Register ran: the stored registrations may have changed.
+    void registered();
+
 private:
     void buildControls();
     void setUpGrid();

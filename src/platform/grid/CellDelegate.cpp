@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace grid {
 
 namespace {
@@ -74,15 +76,8 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const CellFormat& format = m_sheet.format(col, row);
     if (format.orientation == TextOrientation::Upward && format.type != CellKind::CheckBox)
         paintUpwardText(painter, opt, index);
-    if (format.type == CellKind::CheckBox) {
-        QStyleOptionViewItem check = opt;
-        const int width = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, widget);
-        const int height = style->pixelMetric(QStyle::PM_IndicatorHeight, &opt, widget);
-        check.rect = QRect(opt.rect.center().x() - width / 2, opt.rect.center().y() - height / 2, width, height);
-        check.state &= ~(QStyle::State_On | QStyle::State_Off);
-        check.state |= m_sheet.text(col, row) == QLatin1String("1") ? QStyle::State_On : QStyle::State_Off;
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
-    }
+    if (format.type == CellKind::CheckBox)
+        paintCheckBox(painter, opt, format, m_sheet.text(col, row) == QLatin1String("1"));
 
     painter->save();
     const QRect& r = option.rect;
@@ -102,6 +97,47 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     line(edges.top, r.topLeft(), r.topRight());
     line(edges.right, r.topRight(), r.bottomRight());
     line(edges.bottom, r.bottomLeft(), r.bottomRight());
+    painter->restore();
+}
+
+void CellDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const CellFormat& format,
+                                 bool ticked) const
+{
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const int width = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, widget);
+    const int height = style->pixelMetric(QStyle::PM_IndicatorHeight, &option, widget);
+    const QRect& cell = option.rect;
+    // Without a caption the box alone sits in the middle; with one, box and
+    // caption go where the cell's alignment puts them, as one piece.
+    const QString& caption = format.checkCaption;
+    const int gap = caption.isEmpty() ? 0 : pixelsFromTwips(CellPaddingTwips) + 2;
+    const int captionWidth = caption.isEmpty() ? 0 : option.fontMetrics.horizontalAdvance(caption);
+    const int pieceWidth = width + gap + captionWidth;
+    const int padding = pixelsFromTwips(CellPaddingTwips);
+    int left = cell.center().x() - width / 2;
+    if (!caption.isEmpty()) {
+        if (format.hAlign == HAlign::Centre)
+            left = cell.left() + (cell.width() - pieceWidth) / 2;
+        else if (format.hAlign == HAlign::Right)
+            left = cell.right() - padding - pieceWidth;
+        else
+            left = cell.left() + padding;
+        left = std::max(left, cell.left() + padding);
+    }
+    QStyleOptionViewItem check = option;
+    check.rect = QRect(left, cell.center().y() - height / 2, width, height);
+    check.state &= ~(QStyle::State_On | QStyle::State_Off);
+    check.state |= ticked ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+    if (caption.isEmpty())
+        return;
+    painter->save();
+    painter->setClipRect(cell, Qt::IntersectClip);
+    painter->setFont(option.font);
+    painter->setPen(option.palette.color(QPalette::Text));
+    const QRect text(left + width + gap, cell.top(), captionWidth, cell.height());
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
     painter->restore();
 }
 

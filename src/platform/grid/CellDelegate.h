@@ -10,6 +10,7 @@ class QKeyEvent;
 namespace grid {
 
 class SheetData;
+struct CellFormat;
 struct SheetOptions;
 
 // Draws the cells with their grid lines and borders and gives each kind of
@@ -40,6 +41,8 @@ protected:
 private:
     static void showInList(QComboBox* combo, const QString& text);
     void paintUpwardText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const CellFormat& format,
+                       bool ticked) const;
 
     const SheetData& m_sheet;
     const SheetOptions& m_options;

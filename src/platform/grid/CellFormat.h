@@ -71,6 +71,7 @@ struct CellFormat {
     int maxLength = 60;     // EditText
     bool multiLine = false; // EditText and StaticText: wraps and keeps line breaks
     QStringList listItems;  // ComboList
+    QString checkCaption;   // CheckBox: the text beside the box
     int decimals = 2;       // Number: places shown and exported as typed
     double minimum = -99999999.0;
     double maximum = 99999999.0;

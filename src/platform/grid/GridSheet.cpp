@@ -547,6 +547,11 @@ void GridSheet::setCellListItems(const QStringList& items)
 {
     d->changeFormat([&items](CellFormat& f) { f.listItems = items; });
 }
+QString GridSheet::CellCheckCaption() const { return d->cursorFormat().checkCaption; }
+void GridSheet::setCellCheckCaption(const QString& caption)
+{
+    d->changeFormat([&caption](CellFormat& f) { f.checkCaption = caption; });
+}
 int GridSheet::CellDecimals() const { return d->cursorFormat().decimals; }
 void GridSheet::setCellDecimals(int places)
 {

@@ -113,6 +113,10 @@ public:
     // text the list lacks ("0", "5") is shown and kept until the user chooses.
     QStringList CellListItems() const;
     void setCellListItems(const QStringList& items);
+    // A check box's caption, shown beside its box on screen; CellHAlign
+    // places box and caption together. The cell's text stays "1" or "0".
+    QString CellCheckCaption() const;
+    void setCellCheckCaption(const QString& caption);
     int CellDecimals() const;
     void setCellDecimals(int places);
     void setCellNumberRange(double minimum, double maximum);

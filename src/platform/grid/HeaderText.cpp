@@ -17,9 +17,9 @@ QString columnLetters(int col)
 QString headerText(const SheetData& sheet, int col, int row, int colHeaderMode, int rowHeaderMode)
 {
     const QString& own = sheet.text(col, row);
-    if (!own.isEmpty())
-        return own;
     const bool columnHeader = row == 0;
+    if (!own.isEmpty() || (columnHeader && sheet.hasOwnHeading(col)))
+        return own;
     const int mode = columnHeader ? colHeaderMode : rowHeaderMode;
     const int number = columnHeader ? col : row;
     if (number < 1)

@@ -13,7 +13,8 @@ inline constexpr int Letters = 1;  // A, B, ..., Z, AA, ...
 inline constexpr int Numbers = 2;
 }  // namespace HeaderMode
 
-// The text a header cell shows: its own text, else the label its mode gives.
+// The text a header cell shows: its own text, else the label its mode gives;
+// a column heading written as empty text stays blank.
 // Row 0 holds the column headers (col >= 1), column 0 the row headers.
 QString headerText(const SheetData& sheet, int col, int row, int colHeaderMode, int rowHeaderMode);
 

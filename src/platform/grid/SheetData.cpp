@@ -95,7 +95,14 @@ void SheetData::setText(int col, int row, const QString& text)
     if (target.format && target.format->formula)
         return;
     target.text = text;
+    if (row == 0 && col >= 1)
+        m_cols[size_t(col)].ownHeading = true;
     m_calc.cellChanged(col, row);
+}
+
+bool SheetData::hasOwnHeading(int col) const
+{
+    return col >= 1 && col <= m_colCount && m_cols[size_t(col)].ownHeading;
 }
 
 void SheetData::setFormula(const CellRange& range, const QString& formula)
@@ -295,10 +302,13 @@ void SheetData::clearRange(const CellRange& range, bool dataOnly)
 {
     for (int r = std::max(0, range.row); r <= std::min(range.row2, rowCount()); ++r) {
         for (int c = std::max(0, range.col); c <= std::min(range.col2, m_colCount); ++c) {
-            if (dataOnly)
+            if (dataOnly) {
                 cell(c, r).text.clear();
-            else
+            } else {
                 cell(c, r) = Cell();
+                if (r == 0 && c >= 1)
+                    m_cols[size_t(c)].ownHeading = false;
+            }
         }
     }
     if (!dataOnly)

@@ -47,6 +47,9 @@ public:
     // write to a formula cell is ignored.
     const QString& text(int col, int row) const;
     void setText(int col, int row, const QString& text);
+    // True once a column's heading (row 0) was written, even as empty text:
+    // a heading the program gave stays as given, a blank one blank.
+    bool hasOwnHeading(int col) const;
     // Gives every cell of the block the formula (none when the text is
     // blank); header cells take none.
     void setFormula(const CellRange& range, const QString& formula);
@@ -113,6 +116,7 @@ private:
     struct Column {
         int width = -1;
         bool hidden = false;
+        bool ownHeading = false;
     };
 
     Row blankRow() const;

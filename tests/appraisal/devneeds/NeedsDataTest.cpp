@@ -124,17 +124,33 @@ TEST_F(NeedsDataTest, LowConfidenceInATaughtSubjectProposesANeed)
                    u"Creative Arts   -   Grade 6"_s, {}}});
 }
 
-TEST_F(NeedsDataTest, ConfidenceMissingOrOutOfRangeProposesNothing)
+TEST_F(NeedsDataTest, ConfidenceBelowThreeProposesAndAMissingOneNothing)
 {
     const int ed = fx::YoungEducator;
-    teach(ed, subj::Mathematics4, db::Null());
-    teach(ed, subj::English4, 0);
-    teach(ed, subj::Afrikaans6, -2);
-    teach(ed, subj::LifeSkills6, 7);
-    teach(ed, subj::Mathematics7, 2, u" %1 "_s.arg(Year));  // the year with blanks around it
-    const std::vector<NeedBlock> blocks = subjects(ed);
-    ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(blocks[0].key1, subj::Mathematics7);
+    const struct {
+        int subject;
+        db::Value confidence;
+        QString year;
+        bool proposed;
+    } cases[] = {
+        {subj::Mathematics4, db::Null(), QString::number(Year), false},
+        {subj::English4, 0, QString::number(Year), true},
+        {subj::NaturalSciences5, u""_s, QString::number(Year), false},
+        {subj::SocialSciences5, 3, QString::number(Year), false},
+        {subj::Afrikaans6, -2, QString::number(Year), true},
+        {subj::LifeSkills6, 7, QString::number(Year), false},
+        {subj::Mathematics7, 2, u" %1 "_s.arg(Year), true},  // the year with blanks around it
+    };
+    std::vector<qint64> expected;
+    for (const auto& c : cases) {
+        teach(ed, c.subject, c.confidence, c.year);
+        if (c.proposed)
+            expected.push_back(c.subject);
+    }
+    std::vector<qint64> proposed;
+    for (const NeedBlock& block : subjects(ed))
+        proposed.push_back(block.key1);
+    EXPECT_EQ(proposed, expected);
 }
 
 TEST_F(NeedsDataTest, AStoredSubjectNeedMeetsItsSubjectByTheKeysItWasStoredUnder)

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 namespace fx = schooldb::fixture;
@@ -178,6 +179,7 @@ TEST_F(WorkplanWindowTest, RefusalsShowTheirMessageAndCloseTheWindow)
         {"06", Deputy, u"06"_s, invalid, false},
         {"2.5", Deputy, u"2.5"_s, invalid, false},
         {"-3", Deputy, u"-3"_s, invalid, false},
+        {"+3", Deputy, u"+3"_s, invalid, false},
         {"post level 1 at its first standard", Deputy, u"01"_s, invalid, true},
         {"no descriptor chosen", Deputy, u"03"_s,
          u"Error Loading Performance Activities, Kindly advise the Educator to select descriptors  she/he is to be "
@@ -278,6 +280,33 @@ TEST_F(WorkplanWindowTest, SaveStoresTheTypedPlanCleanedAndReloadsIt)
     const RegisterQueries queries(school());
     EXPECT_TRUE(queries.hasWorkplan(fx::HodA, Year));
     EXPECT_FALSE(queries.hasWorkplan(fx::HodA, Year + 1));
+}
+
+TEST_F(WorkplanWindowTest, OnlyTheCellsThatAreStoredTakeTyping)
+{
+    appraisal::PagedStandardWindow* window = openPlan(fx::HodA);
+    ASSERT_NE(window, nullptr);
+    const grid::GridSheet& grid = *window->gridPL;
+    const int closingRow = grid.RowCount();
+    ASSERT_EQ(closingRow, 28);
+    const QAbstractItemModel& model = *window->gridPL->view()->model();
+    const auto flagsOf = [&](int col, int row) { return model.flags(model.index(row - 1, col - 1)); };
+
+    // Nothing reads these back: the name, the cell after the identity
+    // number, two column headings and the closing row.
+    for (const auto& [col, row] : {std::pair{5, 1}, {10, 1}, {9, 7}, {10, 7}, {1, closingRow}}) {
+        EXPECT_FALSE(flagsOf(col, row) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))
+            << "(" << col << ", " << row << ")";
+    }
+    // What the save stores still takes typing: each row's check box and
+    // each heading block's four plan texts (the last block starts two rows
+    // above the closing row).
+    for (const int row : {9, closingRow - 1})
+        EXPECT_TRUE(flagsOf(4, row) & Qt::ItemIsUserCheckable) << row;
+    for (const int row : {9, closingRow - 2}) {
+        for (int col = 7; col <= 10; ++col)
+            EXPECT_TRUE(flagsOf(col, row) & Qt::ItemIsEditable) << "(" << col << ", " << row << ")";
+    }
 }
 
 TEST_F(WorkplanWindowTest, AFailedSaveKeepsTheStoredPlanAndTheTyping)

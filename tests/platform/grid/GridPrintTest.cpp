@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTableView>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -205,6 +206,37 @@ TEST_F(GridPrintTest, DrawnPagesCarryTheCellTextsAndPageNumbers)
     const double middle = (Margin + AreaWidth / 2.0) * PointsPerTwip;
     const double headerMiddle = (wordExtent(pdf, 1, u"Staff"_s).first + wordExtent(pdf, 1, u"list"_s).second) / 2;
     EXPECT_NEAR(headerMiddle, middle, 5.0);
+}
+
+TEST_F(GridPrintTest, AColumnHeadingWrittenEmptyStaysBlankOnScreenAndPaper)
+{
+    sheet.setColCount(4);
+    sheet.setRowCount(1);
+    sheet.SetCellText(1, 0, u"Learner"_s);
+    sheet.SetCellText(2, 0, QString());  // no heading, on purpose
+    sheet.SetCellText(3, 0, u""_s);
+    // Column 4 never had a heading written: the grid's letter labels it.
+    for (int col = 1; col <= 4; ++col)
+        sheet.SetCellText(col, 1, u"v%1"_s.arg(col));
+
+    const QAbstractItemModel& model = *sheet.view()->model();
+    const auto heading = [&](int col) { return model.headerData(col - 1, Qt::Horizontal).toString(); };
+    EXPECT_EQ(heading(1), u"Learner"_s);
+    EXPECT_EQ(heading(2), QString());
+    EXPECT_EQ(heading(3), QString());
+    EXPECT_EQ(heading(4), u"D"_s);
+
+    const QString pdf = tempPath(u"headings.pdf"_s);
+    ASSERT_EQ(printTo(pdf), 1);
+    const QStringList words = pdfPageTexts(pdf).value(0).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    EXPECT_TRUE(words.contains(u"Learner"_s));
+    EXPECT_TRUE(words.contains(u"D"_s));
+    for (const QString& letter : {u"B"_s, u"C"_s})
+        EXPECT_FALSE(words.contains(letter)) << letter.toStdString();
+
+    // A full clear of the heading cell gives the letter back.
+    sheet.ClearRange(2, 0, 2, 0, false);
+    EXPECT_EQ(heading(2), u"B"_s);
 }
 
 TEST_F(GridPrintTest, LinesAndColoursReachThePaperAsAsked)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTableView>
@@ -573,6 +574,50 @@ TEST_F(GridSheetContentTest, ASheetGrownRowByRowSendsOneChangeNotice)
 }
 
 }  // namespace
+
+TEST_F(GridSheetContentTest, ACheckBoxCaptionShowsBesideTheBoxAndTheTwoAreCentredTogether)
+{
+    sheet.setColCount(2);
+    sheet.setRowCount(1);
+    sheet.setRowHeight(0, 0);
+    sheet.setColWidth(0, 0);
+    sheet.setGridLineColour(Qt::white);
+    sheet.setRowHeight(1, 400);
+    for (int col = 1; col <= 2; ++col) {
+        sheet.setColWidth(col, 2400);
+        sheet.setCursorCol(col);
+        sheet.setCursorRow(1);
+        sheet.setCellType(grid::CellKind::CheckBox);
+        sheet.setCellHAlign(grid::HAlign::Centre);
+    }
+    sheet.setCursorCol(2);
+    sheet.setCellCheckCaption(u"Checked"_s);
+    EXPECT_EQ(sheet.CellCheckCaption(), u"Checked"_s);
+    sheet.SetCellText(2, 1, u"1"_s);
+    EXPECT_EQ(sheet.GetCellText(2, 1), u"1"_s) << "the caption is no part of the value";
+    sheet.resize(500, 100);
+
+    QTableView& view = *sheet.view();
+    const QImage screen = view.viewport()->grab().toImage();
+    const auto inkIn = [&](int col) {
+        const QRect cell = view.visualRect(view.model()->index(0, col - 1));
+        QRect box;
+        for (int y = cell.top(); y < cell.bottom(); ++y) {
+            for (int x = cell.left(); x < cell.right(); ++x) {
+                if (screen.pixelColor(x, y).lightness() < 200)
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        return std::pair{cell, box};
+    };
+    const auto [plainCell, boxOnly] = inkIn(1);
+    const auto [captionCell, boxAndCaption] = inkIn(2);
+    ASSERT_FALSE(boxOnly.isEmpty());
+    ASSERT_FALSE(boxAndCaption.isEmpty());
+    EXPECT_GT(boxAndCaption.width(), boxOnly.width() + 30) << "the caption is drawn";
+    EXPECT_NEAR(boxOnly.center().x(), plainCell.center().x(), 2);
+    EXPECT_NEAR(boxAndCaption.center().x(), captionCell.center().x(), 4) << "box and caption centred as one";
+}
 
 TEST_F(GridSheetContentTest, ACellBlockSetsItsCellsOnlyAndEndsBlockModeWithItsScope)
 {
