@@ -4,16 +4,14 @@
 #include "assessment/exchange/AssessmentFileName.h"
 #include "platform/db/DbError.h"
 #include "platform/settings/Settings.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 #include <cstdlib>
 #include <functional>
-
-#include <sys/resource.h>
 
 using namespace assessment;
 using Status = ExportOutcome::Status;
@@ -157,10 +155,7 @@ TEST_F(AssessmentExportTest, AFailedExportLeavesNoFileBehindAndTheNameFree)
 // 0 when the export was refused with the system's reason and left no file.
 [[noreturn]] void exportUnderSizeLimit(const ExportRequest& request, const std::function<QStringList()>& entries)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        std::_Exit(11);
+    LimitFileSizes(4096);
     const ExportOutcome outcome = ExportAssessmentDatabase(request);
     if (outcome.status != Status::NotCreated || outcome.errorNumber != db::ErrorNumber::DiskFull)
         std::_Exit(1);

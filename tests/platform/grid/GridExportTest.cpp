@@ -1,14 +1,12 @@
 #include "platform/grid/GridSheet.h"
-#include "support/XlrdReadBack.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
+#include "support/XlrdReadBack.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
 #include <cstdlib>
-
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
@@ -226,10 +224,7 @@ TEST_F(GridExportTest, TheLogTellsEachOutcomeAndAFailedExportLeavesTheOldFileWho
         if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
             std::_Exit(10);
     }
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        std::_Exit(11);
+    LimitFileSizes(4096);
 
     QString reason;
     if (sheet.ExportWorkbook(target, u"Sheet"_s, log, &reason))

@@ -1,6 +1,7 @@
 #include "platform/print/PrintError.h"
 #include "platform/print/Printer.h"
 #include "platform/print/PrinterList.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -9,10 +10,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 
-#include <csignal>
 #include <cstdlib>
-
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -155,10 +153,7 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
         if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
             std::_Exit(10);
     }
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        std::_Exit(11);
+    LimitFileSizes(4096);
 
     int outcome = 1;  // the print claimed success
     try {
