@@ -2,6 +2,7 @@
 
 #include "common/ModDatabaseConnection.h"
 #include "common/modExtendedMsgBox.h"
+#include "platform/grid/GridSheet.h"
 
 #include <QMetaObject>
 
@@ -57,7 +58,14 @@ bool RecordWindow::ensureLoaded()
     return *m_loaded;
 }
 
-bool RecordWindow::mayDiscardEdits() const { return !m_unsaved.isUnsaved() || ConfirmLeaveUnsaved(); }
+bool RecordWindow::mayDiscardEdits()
+{
+    // Text still in an open cell editor is the user's work too: it counts
+    // before anything asks whether edits may go.
+    for (grid::GridSheet* sheet : findChildren<grid::GridSheet*>())
+        sheet->FinishEditing();
+    return !m_unsaved.isUnsaved() || ConfirmLeaveUnsaved();
+}
 
 void RecordWindow::reject()
 {

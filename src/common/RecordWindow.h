@@ -64,7 +64,7 @@ protected:
     const UnsavedMarker& unsaved() const { return m_unsaved; }
 
     // True when no unsaved edit would be lost, or the user chose to lose them.
-    bool mayDiscardEdits() const;
+    bool mayDiscardEdits();
 
     FormTag& formTag() { return m_tag; }
     const FormTag& formTag() const { return m_tag; }

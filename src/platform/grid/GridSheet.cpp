@@ -419,6 +419,11 @@ void GridSheet::SetCellText(int col, int row, const QString& text)
         return;
     d->data.setText(col, row, text);
     d->model->cellsChanged(CellRange{col, row, col, row});
+    // An editor open on the cell shows the text the program set at once, so
+    // that ending the edit cannot put the older text back.
+    const QModelIndex index = d->indexOf(col, row);
+    if (QWidget* editor = d->view->indexWidget(index))
+        d->view->itemDelegateForIndex(index)->setEditorData(editor, index);
     d->showResults();
 }
 
@@ -506,6 +511,8 @@ int GridSheet::ActiveRow() const
     const QModelIndex current = d->view->currentIndex();
     return current.isValid() ? current.row() + 1 : 0;
 }
+
+void GridSheet::FinishEditing() { d->view->finishEditing(); }
 
 void GridSheet::SetActiveCell(int col, int row)
 {

@@ -98,6 +98,9 @@ public:
     int ActiveCol() const;
     int ActiveRow() const;
     void SetActiveCell(int col, int row);
+    // Ends an edit in progress: the cell takes what the user typed so far,
+    // as when the user pressed Enter, with its change event.
+    void FinishEditing();
     // flags 0: (col, row) becomes the top-left cell shown.
     void ScrollToCell(int col, int row, int flags = 0);
 

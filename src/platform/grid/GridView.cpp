@@ -25,6 +25,16 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
         onCurrentChanged(current, previous);
 }
 
+void GridView::finishEditing()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
     const int offset = horizontalScrollBar()->value();

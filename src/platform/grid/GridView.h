@@ -23,6 +23,10 @@ public:
     // editor it opens.
     bool handlingKey() const { return m_handlingKey; }
 
+    // Ends an edit in progress as Enter would: the cell takes the editor's
+    // text. Does nothing when no editor is open.
+    void finishEditing();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

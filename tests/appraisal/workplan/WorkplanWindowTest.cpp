@@ -9,9 +9,11 @@
 #include "support/UserEdit.h"
 #include "support/XlrdReadBack.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 namespace fx = schooldb::fixture;
@@ -427,6 +429,31 @@ TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescripto
 }
 
 }  // namespace
+
+// Text typed into a cell whose editor is still open is the user's work as
+// much as a finished edit: leaving asks, and No keeps the text in its cell.
+TEST_F(WorkplanWindowTest, TextStillBeingTypedIsNeverLeftWithoutAQuestion)
+{
+    chooseAll(fx::PostLevel5, 1);
+    appraisal::PagedStandardWindow* window = openPlan(fx::PostLevel5);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->gridPL->SetActiveCell(7, 9);
+    window->gridPL->view()->setFocus();
+    for (const QChar ch : u"read"_s)
+        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    ASSERT_NE(QApplication::focusWidget(), window->gridPL->view()) << "the cell's editor is open";
+    EXPECT_FALSE(IsButtonMarked(window->cmdSave));
+
+    dialogs().queueAnswer(Answer::No);
+    window->close();
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+    dialogs().clear();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->gridPL->GetCellText(7, 9), u"read"_s);
+    EXPECT_TRUE(IsButtonMarked(window->cmdSave));
+}
 
 TEST_F(WorkplanWindowTest, ATypedPlanIsNeverLeftWithoutAQuestion)
 {

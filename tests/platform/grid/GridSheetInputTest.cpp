@@ -58,6 +58,38 @@ protected:
     }
 };
 
+// A window about to drop or keep what the user typed first ends the edit in
+// progress: the text goes into the cell as on Enter, with its change event.
+TEST_F(GridSheetInputTest, FinishingAnEditInProgressKeepsTheTypedText)
+{
+    QSignalSpy changes(&sheet, &GridSheet::Change);
+    sheet.FinishEditing();
+    EXPECT_EQ(changes.count(), 0) << "no editor, nothing to finish";
+
+    sheet.SetActiveCell(2, 3);
+    type(u"half"_s);
+    ASSERT_NE(QApplication::focusWidget(), sheet.view()) << "the editor is open";
+    EXPECT_EQ(sheet.GetCellText(2, 3), QString());
+
+    sheet.FinishEditing();
+    EXPECT_EQ(sheet.GetCellText(2, 3), u"half"_s);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0), (QList<QVariant>{2, 3}));
+    EXPECT_EQ(QApplication::focusWidget(), sheet.view()) << "the editor is closed";
+}
+
+// Text the program sets in a cell being edited shows in its editor at once,
+// so ending the edit does not bring the older text back.
+TEST_F(GridSheetInputTest, TextSetWhileTheCellIsEditedIsWhatTheEditKeeps)
+{
+    sheet.SetActiveCell(2, 3);
+    type(u"old"_s);
+    ASSERT_NE(QApplication::focusWidget(), sheet.view()) << "the editor is open";
+    sheet.SetCellText(2, 3, u"new"_s);
+    sheet.FinishEditing();
+    EXPECT_EQ(sheet.GetCellText(2, 3), u"new"_s);
+}
+
 TEST_F(GridSheetInputTest, ALockedCellOfAProtectedSheetRefusesTyping)
 {
     QSignalSpy changes(&sheet, &GridSheet::Change);
