@@ -1,5 +1,6 @@
 #include "common/QenExportGrid.h"
 
+#include "common/DataRoutine.h"
 #include "common/ExportFileName.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
@@ -12,8 +13,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -72,8 +71,9 @@ void QenExportGrid(grid::GridSheet& grid, const QString& title, const QString& s
 {
     const GridDisplay before(grid);
     bool ok = false;
+    bool noFileGiven = false;
     QString file;
-    try {
+    const bool ranThrough = RunRoutine(u"Central Module"_s, u"QenExportGrid Routine"_s, [&] {
         // The title may hold characters no file name can; only the name is made safe.
         const QString name = files::safeFileName(
             ExportFileName(title, withVersion, addBlank, addDate, ProgramVersion(), appclock::now()));
@@ -81,6 +81,7 @@ void QenExportGrid(grid::GridSheet& grid, const QString& title, const QString& s
             file = chosenExportFile(name);
             if (file.isEmpty()) {
                 UserMessage(u"You must provide a path and name for your export file."_s);
+                noFileGiven = true;
                 return;
             }
         } else {
@@ -101,16 +102,19 @@ void QenExportGrid(grid::GridSheet& grid, const QString& title, const QString& s
             UserMessage(u"Export did not succeed."_s + (reason.isEmpty() ? QString() : u"\r\n"_s + reason));
         else if (!quiet1 && !quiet2)
             UserMessage(u"Export complete."_s);
-    } catch (const std::exception& error) {
-        ok = false;
-        ReportError(u"Central Module"_s, QString::fromLocal8Bit(error.what()), u"QenExportGrid Routine"_s, 0);
-    }
-    if (ok && resultBox != nullptr)
+    });
+    // The grid was not touched when no file was given.
+    if (noFileGiven)
+        return;
+    if (ranThrough && ok && resultBox != nullptr)
         resultBox->setText(file);
     before.restore(grid);
 }
 
-void ExportGridWithStandardOptions(grid::GridSheet& grid, const QString& title, const QString& sheetName)
+void ExportGridWithStandardOptions(grid::GridSheet& grid, const QString& title, const QString& sheetName,
+                                   const PaperLayout& layout)
 {
-    QenExportGrid(grid, title, sheetName, true, true, true, 255, true, false, nullptr, QString(), false);
+    WithPaperLayout(layout, [&] {
+        QenExportGrid(grid, title, sheetName, true, true, true, 255, true, false, nullptr, QString(), false);
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PaperLayout.h"
+
 #include <QString>
 
 class QLineEdit;
@@ -21,8 +23,9 @@ void QenExportGrid(grid::GridSheet& grid, const QString& title, const QString& s
                    bool unprotect, QLineEdit* resultBox, const QString& folder, bool quiet2);
 
 // What every window's Export button does: version, blank and time stamp on,
-// quiet, the file chosen in the dialog.
-void ExportGridWithStandardOptions(grid::GridSheet& grid, const QString& title, const QString& sheetName);
+// quiet, the file chosen in the dialog, the grid in its paper layout.
+void ExportGridWithStandardOptions(grid::GridSheet& grid, const QString& title, const QString& sheetName,
+                                   const PaperLayout& layout = {});
 
 // The grid export's log: "LOGFILE.TXT" in the program's temporary folder.
 QString ExportLogFile();

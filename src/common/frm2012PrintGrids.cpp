@@ -342,9 +342,11 @@ void PresetStandardPrintOptions(frm2012PrintGrids& dialog, grid::GridSheet& grid
 }
 
 void PrintGridWithStandardOptions(grid::GridSheet& grid, const QString& printTitle, bool gridLines,
-                                  QWidget* parent)
+                                  QWidget* parent, const PaperLayout& layout)
 {
-    frm2012PrintGrids dialog(parent);
-    PresetStandardPrintOptions(dialog, grid, printTitle, gridLines);
-    dialog.exec();
+    WithPaperLayout(layout, [&] {
+        frm2012PrintGrids dialog(parent);
+        PresetStandardPrintOptions(dialog, grid, printTitle, gridLines);
+        dialog.exec();
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PaperLayout.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -118,6 +120,6 @@ void PresetStandardPrintOptions(frm2012PrintGrids& dialog, grid::GridSheet& grid
                                 bool gridLines);
 
 // What every window's Print button does: the standard options, and the
-// dialog shown modally over parent.
+// dialog shown modally over parent with the grid in its paper layout.
 void PrintGridWithStandardOptions(grid::GridSheet& grid, const QString& printTitle, bool gridLines,
-                                  QWidget* parent);
+                                  QWidget* parent, const PaperLayout& layout = {});

@@ -1,11 +1,17 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/PaperLayout.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -263,6 +269,58 @@ TEST_F(DataRoutinesTest, EachRoutineSeesTheSchoolFileAsItIsNow)
     EXPECT_FALSE(EnsureConnection());
     ASSERT_EQ(dialogs().boxes().size(), 1U);
     EXPECT_EQ(dialogs().boxes().front().title, QStringLiteral("Error : ") + QString::number(db::ErrorNumber::FileNotFound));
+}
+
+// A routine's failure is reported once, under the window and routine that
+// ran it: a database error with its number, anything else as error 0.
+TEST_F(DataRoutinesTest, ARoutinesFailureIsReportedUnderItsWindowAndLabel)
+{
+    EXPECT_TRUE(RunRoutine(QStringLiteral("frmTest"), QStringLiteral("Quiet Routine"), [] {}));
+    EXPECT_TRUE(dialogs().boxes().empty());
+
+    const struct {
+        std::function<void()> routine;
+        const char* title;
+        const char* description;
+    } cases[] = {
+        {[] { throw db::DbError(db::ErrorNumber::NotOpen, QStringLiteral("closed")); },
+         "Error : 3704", "closed"},
+        {[] { throw std::runtime_error("gone wrong"); }, "Error : 0", "gone wrong"},
+    };
+    for (const auto& c : cases) {
+        dialogs().clear();
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        EXPECT_FALSE(RunRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"), c.routine));
+        ASSERT_EQ(dialogs().boxes().size(), 1U) << c.title;
+        const auto& box = dialogs().boxes().front();
+        EXPECT_EQ(box.title, QString::fromLatin1(c.title));
+        EXPECT_TRUE(box.prompt.contains(QString::fromLatin1(c.description))) << box.prompt.toStdString();
+        EXPECT_TRUE(box.prompt.contains(QStringLiteral("frmTest"))) << box.prompt.toStdString();
+        EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("Procedure: Load Routine"))) << box.prompt.toStdString();
+    }
+}
+
+// A sheet goes out in its paper layout and comes back to the screen's,
+// whether the output ran through or failed.
+TEST_F(DataRoutinesTest, TheScreenLayoutComesBackAfterAnyOutput)
+{
+    std::vector<std::string> steps;
+    const PaperLayout layout = [&steps](bool forScreen) { steps.push_back(forScreen ? "screen" : "paper"); };
+    WithPaperLayout(layout, [&steps] { steps.push_back("output"); });
+    EXPECT_EQ(steps, (std::vector<std::string>{"paper", "output", "screen"}));
+
+    steps.clear();
+    EXPECT_THROW(WithPaperLayout(layout,
+                                 [&steps] {
+                                     steps.push_back("output");
+                                     throw std::runtime_error("printer gone");
+                                 }),
+                 std::runtime_error);
+    EXPECT_EQ(steps, (std::vector<std::string>{"paper", "output", "screen"}));
+
+    bool ran = false;
+    WithPaperLayout({}, [&ran] { ran = true; });
+    EXPECT_TRUE(ran) << "a sheet that looks the same on paper goes out as it is";
 }
 
 }  // namespace

@@ -220,6 +220,8 @@ grid::GridSheet& frmTelvo_IdentifiedDevNeeds::builtSummary(SummaryFamily family)
 
 bool frmTelvo_IdentifiedDevNeeds::Form_Load()
 {
+    // This window's load reports a failure in a plain box of its own rather
+    // than the error report.
     try {
         return loadWindow();
     } catch (const db::DbError& error) {
@@ -266,7 +268,7 @@ void frmTelvo_IdentifiedDevNeeds::Form_FirstShow() { SSTab1->setCurrentIndex(0);
 
 void frmTelvo_IdentifiedDevNeeds::SetupGrids()
 {
-    try {
+    RunRoutine(WindowName, u"Setup Grids Routine"_s, [this] {
         for (SummaryFamily family :
              {SummaryFamily::PostLevel1, SummaryFamily::PostLevel2, SummaryFamily::PostLevels3to5}) {
             grid::GridSheet& summary = *summaryGrid(family);
@@ -282,9 +284,7 @@ void frmTelvo_IdentifiedDevNeeds::SetupGrids()
             needs->setShowRowHeaders(false);
         }
         setupNeedSheets();
-    } catch (const std::exception& error) {
-        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Setup Grids Routine"_s, 0);
-    }
+    });
 }
 
 void frmTelvo_IdentifiedDevNeeds::FormReset() { unsaved().markSaved(); }
@@ -355,16 +355,14 @@ void frmTelvo_IdentifiedDevNeeds::needsGrid_Change(grid::GridSheet& grid, const 
     // cleaned text back cannot come round here again.
     if (formTag().isLoading() || col != EntryCol || !layout.isBlockRow(row))
         return;
-    try {
+    RunRoutine(WindowName, u"Performance Standard Grid Change Routine"_s, [&] {
         const QString typed = grid.GetCellText(col, row);
         const QString cleaned = CleanString(typed);
         if (cleaned != typed)
             grid.SetCellText(col, row, cleaned);
         grid.setRowHeight(row, grid.RowTextHeight(row));
         unsaved().markUnsaved();
-    } catch (const std::exception& error) {
-        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Performance Standard Grid Change Routine"_s, 0);
-    }
+    });
 }
 
 void frmTelvo_IdentifiedDevNeeds::needsGrid_KeyPress(grid::GridSheet& grid, const NeedBlockLayout& layout,
@@ -387,7 +385,7 @@ void frmTelvo_IdentifiedDevNeeds::needsGrid_KeyPress(grid::GridSheet& grid, cons
 void frmTelvo_IdentifiedDevNeeds::cmdSave_Click()
 {
     bool reloadFailed = false;
-    try {
+    RunRoutine(WindowName, u"cmdSave Routine"_s, [this, &reloadFailed] {
         if (!unsaved().isUnsaved()) {
             UserMessage(u"Nothing to Save."_s);
             return;
@@ -400,9 +398,7 @@ void frmTelvo_IdentifiedDevNeeds::cmdSave_Click()
                 reloadFailed = !loadNeeds();
             }
         }
-    } catch (const std::exception& error) {
-        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"cmdSave Routine"_s, 0);
-    }
+    });
     SSTab1->setCurrentIndex(0);
     // A sheet that did not reload whole must not be saved over the stored
     // needs it no longer shows.
@@ -443,11 +439,7 @@ void frmTelvo_IdentifiedDevNeeds::outputSummary(const QString& procedure,
     if (!educator || unsaved().refuseWhileUnsaved())
         return;
     BusyState busy(*this, true);
-    try {
-        output(builtSummary(SummaryFamilyToPrint(educator->level)));
-    } catch (const std::exception& error) {
-        ReportError(WindowName, QString::fromLocal8Bit(error.what()), procedure, 0);
-    }
+    RunRoutine(WindowName, procedure, [&] { output(builtSummary(SummaryFamilyToPrint(educator->level))); });
 }
 
 }  // namespace devneeds

@@ -2,6 +2,7 @@
 
 #include "appraisal/paging/StandardSheet.h"
 #include "appraisal/register/RegisterRules.h"
+#include "common/DataRoutine.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
 #include "common/OpeningSize.h"
@@ -9,7 +10,6 @@
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
-#include "platform/db/DbError.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QEvent>
@@ -22,8 +22,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <exception>
-#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -37,20 +35,6 @@ constexpr int FrameGap = 105;
 constexpr int GapAboveSave = 670;
 constexpr int GapAboveExtraControl = 250;
 constexpr int GapBelowExtraControl = 60;
-
-// Runs one routine of the window, reporting what it throws under its label.
-bool reported(const PagedStandardConfig& config, const QString& procedure, const std::function<void()>& routine)
-{
-    try {
-        routine();
-        return true;
-    } catch (const db::DbError& error) {
-        ReportError(config.windowName, error.description(), procedure, static_cast<double>(error.number()));
-    } catch (const std::exception& error) {
-        ReportError(config.windowName, QString::fromLocal8Bit(error.what()), procedure, 0);
-    }
-    return false;
-}
 }  // namespace
 
 // After a load or save the window comes back with the first item row's
@@ -187,18 +171,13 @@ QString PagedStandardWindow::saveQuestion() const { return u"Save Data ?\r\n\r\n
 
 void PagedStandardWindow::showSaved() { DataSavedMessage(); }
 
-void PagedStandardWindow::reportError(const QString& description, const QString& procedure, double number) const
-{
-    ReportError(m_config.windowName, description, procedure, number);
-}
-
 bool PagedStandardWindow::Form_Load()
 {
     bool loaded = false;
-    reported(m_config, u"Form Load Routine"_s, [this, &loaded] {
+    RunRoutine(m_config.windowName, u"Form Load Routine"_s, [this, &loaded] {
         setWindowTitle(m_config.caption);
-        reported(m_config, u"Setup Grid Routine"_s, [this] { SetupGrid(); });
-        reported(m_config, u"FormReset Routine"_s, [this] { FormReset(); });
+        RunRoutine(m_config.windowName, u"Setup Grid Routine"_s, [this] { SetupGrid(); });
+        RunRoutine(m_config.windowName, u"FormReset Routine"_s, [this] { FormReset(); });
         cmdNext->setEnabled(false);
         cmdPrevious->setEnabled(true);
         loaded = getEducatorData();
@@ -231,12 +210,12 @@ void PagedStandardWindow::txtStandardID_Change()
     bool failed = false;
     {
         std::optional<WindowBusy> busy;
-        reported(m_config, u"Standard ID Change Routine"_s, [this, &busy, &failed] {
+        RunRoutine(m_config.windowName, u"Standard ID Change Routine"_s, [this, &busy, &failed] {
             const int number = standardNumber();
             cmdPrevious->setEnabled(number > 1);
             cmdNext->setEnabled(standardCount() > number);
             unsaved().markSaved();
-            reported(m_config, u"FormReset Routine"_s, [this] { FormReset(); });
+            RunRoutine(m_config.windowName, u"FormReset Routine"_s, [this] { FormReset(); });
             busy.emplace(frameGrid, frameControls, gridPL, nullptr, [this] {
                 activateFirstItem();
                 showLeftEdge();
@@ -264,7 +243,7 @@ void PagedStandardWindow::cmdPrevious_Click()
 
 void PagedStandardWindow::cmdSave_Click()
 {
-    reported(m_config, u"cmdSave Routine"_s, [this] {
+    RunRoutine(m_config.windowName, u"cmdSave Routine"_s, [this] {
         if (m_config.savesAndOutputsOnlyEdits && !isUnsaved()) {
             UserMessage(u"Nothing to Save."_s);
             return;
@@ -289,7 +268,7 @@ void PagedStandardWindow::cmdSave_Click()
 
 void PagedStandardWindow::gridSetBorders(bool screen)
 {
-    reported(m_config, u"gridSetBorders Routine"_s, [this, screen] {
+    RunRoutine(m_config.windowName, u"gridSetBorders Routine"_s, [this, screen] {
         gridPL->SetCellBorders(1, 1, gridPL->ColCount(), gridPL->RowCount(), grid::Side::All, Qt::black,
                                screen ? grid::BorderStyle::Solid : grid::BorderStyle::FineSolid);
     });
@@ -299,14 +278,10 @@ void PagedStandardWindow::cmdPrint_Click()
 {
     if (m_config.savesAndOutputsOnlyEdits && unsaved().refuseWhileUnsaved())
         return;
-    gridSetBorders(false);
-    try {
-        PrintGridWithStandardOptions(*gridPL, m_config.printTitle, false, this);
-    } catch (const std::exception&) {
-        // The print dialog reports what the user must know; the borders must
-        // come back whatever happened there.
-    }
-    gridSetBorders(true);
+    RunRoutine(m_config.windowName, u"Print Routine"_s, [this] {
+        PrintGridWithStandardOptions(*gridPL, m_config.printTitle, false, this,
+                                     [this](bool forScreen) { gridSetBorders(forScreen); });
+    });
 }
 
 QString PagedStandardWindow::exportTitle() const
@@ -319,9 +294,8 @@ void PagedStandardWindow::cmdExport_Click()
 {
     if (m_config.savesAndOutputsOnlyEdits && unsaved().refuseWhileUnsaved())
         return;
-    gridSetBorders(false);
-    ExportGridWithStandardOptions(*gridPL, exportTitle(), m_config.exportSheetName);
-    gridSetBorders(true);
+    ExportGridWithStandardOptions(*gridPL, exportTitle(), m_config.exportSheetName,
+                                  [this](bool forScreen) { gridSetBorders(forScreen); });
 }
 
 void PagedStandardWindow::cmdDone_Click() { close(); }

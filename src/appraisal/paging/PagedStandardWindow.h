@@ -113,9 +113,6 @@ protected:
     void addControlAtTop(QWidget* control);
     void addControlAboveSave(QWidget* control);
 
-    // Reports an error of the window's routine with its label.
-    void reportError(const QString& description, const QString& procedure, double number = 0) const;
-
 private:
     void activateFirstItem();
     void showLeftEdge();

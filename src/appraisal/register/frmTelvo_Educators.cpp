@@ -4,13 +4,13 @@
 
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
+#include "common/DataRoutine.h"
 #include "common/ListWindow.h"
 #include "common/OpeningSize.h"
 #include "common/WindowControls.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
-#include "platform/db/DbError.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QDialog>
@@ -25,8 +25,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
-
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -234,18 +232,13 @@ QPushButton* frmTelvo_Educators::button(RegisterButton which) const
     return nullptr;
 }
 
-void frmTelvo_Educators::reportError(const QString& description, const QString& procedure, double number) const
-{
-    ReportError(WindowName, description, procedure, number);
-}
-
 SignedInUser frmTelvo_Educators::signedInUser() const { return SignedInUser::fromSignIn(m_UserEdID); }
 
 // --- load and list -----------------------------------------------------------
 
 bool frmTelvo_Educators::Form_Load()
 {
-    try {
+    return RunRoutine(WindowName, u"Form Load Routine"_s, [this] {
         setWindowTitle(Caption);
         m_tag.beginLoad();
         resize(11220 / TwipsPerPixel, 10770 / TwipsPerPixel);
@@ -257,13 +250,7 @@ bool frmTelvo_Educators::Form_Load()
         m_SelectedEdID = 0;
         m_SelectedName.clear();
         m_tag.endLoad();
-        return true;
-    } catch (const db::DbError& error) {
-        reportError(error.description(), u"Form Load Routine"_s, static_cast<double>(error.number()));
-    } catch (const std::exception& error) {
-        reportError(QString::fromLocal8Bit(error.what()), u"Form Load Routine"_s, 0);
-    }
-    return false;
+    });
 }
 
 void frmTelvo_Educators::FormatGrids()
@@ -321,7 +308,7 @@ void frmTelvo_Educators::LoadEducators()
     lblDSGCount->setText(u"0"_s);
     frameDSGMember->setTitle(QString());
     EnsureConnection();
-    try {
+    RunRoutine(WindowName, u"Load Educators Routine"_s, [this] {
         const ListRule rule = RoleFilter(signedInUser());
         applyVisibility(rule.buttons);
         const std::vector<EducatorListRow> rows =
@@ -337,9 +324,7 @@ void frmTelvo_Educators::LoadEducators()
             gridEducator->SetCellText(ColEdId, row, educator.edId);
             gridEducator->SetCellText(ColKey, row, educator.key);
         }
-    } catch (const db::DbError& error) {
-        reportError(error.description(), u"Load Educators Routine"_s, static_cast<double>(error.number()));
-    }
+    });
     setCount(QString::number(gridEducator->RowCount()));
 }
 
@@ -390,7 +375,7 @@ void frmTelvo_Educators::gridEducator_AfterUserSort()
 
 void frmTelvo_Educators::applyClickRules(ClickMessages messages)
 {
-    try {
+    RunRoutine(WindowName, u"Educator Click Routine"_s, [this, messages] {
         EnsureConnection();
         const SignedInUser user = signedInUser();
         const SelectedEducator educator =
@@ -399,9 +384,7 @@ void frmTelvo_Educators::applyClickRules(ClickMessages messages)
         applyVisibility(outcome.buttons);
         if (messages == ClickMessages::Shown && !outcome.message.isEmpty())
             UserMessage(outcome.message);
-    } catch (const db::DbError& error) {
-        reportError(error.description(), u"Educator Click Routine"_s, static_cast<double>(error.number()));
-    }
+    });
 }
 
 void frmTelvo_Educators::applyVisibility(const ButtonVisibility& visibility)
@@ -432,11 +415,9 @@ void frmTelvo_Educators::LoadEducatorAppraiser()
     lblDSGCount->setText(u"0"_s);
     grdAppraiser->setRowCount(0);
     EnsureConnection();
-    try {
+    RunRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this] {
         fillSideGrid(*grdAppraiser, RegisterQueries(Db()).appraiserCells(m_SelectedEdID, CurrentDataYear()));
-    } catch (const db::DbError& error) {
-        reportError(error.description(), u"Load Educator Appraiser Routine"_s, static_cast<double>(error.number()));
-    }
+    });
     lblDSGCount->setText(QString::number(grdAppraiser->RowCount()));
 }
 
@@ -446,12 +427,10 @@ void frmTelvo_Educators::LoadEducatorResourcePerson()
     lblDSGCount->setText(u"0"_s);
     grdResource->setRowCount(0);
     EnsureConnection();
-    try {
+    RunRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this] {
         fillSideGrid(*grdResource,
                      RegisterQueries(Db()).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear)));
-    } catch (const db::DbError& error) {
-        reportError(error.description(), u"Load Educator Appraiser Routine"_s, static_cast<double>(error.number()));
-    }
+    });
     lblDSGCount->setText(QString::number(grdResource->RowCount()));
 }
 
@@ -468,7 +447,7 @@ void frmTelvo_Educators::lblReloadDSG_Change()
 
 void frmTelvo_Educators::runCommand(RegisterCommand command, const QString& procedure)
 {
-    try {
+    RunRoutine(WindowName, procedure, [this, command] {
         EnsureConnection();
         const RegisterQueries queries(Db());
         const CommandDecision decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear),
@@ -482,9 +461,7 @@ void frmTelvo_Educators::runCommand(RegisterCommand command, const QString& proc
             return;
         }
         openEducatorWindow(decision.window, decision.educatorId);
-    } catch (const db::DbError& error) {
-        reportError(error.description(), procedure, static_cast<double>(error.number()));
-    }
+    });
 }
 
 void frmTelvo_Educators::openEducatorWindow(EducatorWindow which, qint64 educatorId)

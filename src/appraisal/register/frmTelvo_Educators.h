@@ -126,7 +126,6 @@ private:
     void openEducatorWindow(EducatorWindow window, qint64 educatorId);
 
     SignedInUser signedInUser() const;
-    void reportError(const QString& description, const QString& procedure, double number) const;
 
     FormTag m_tag;
     bool m_activatedOnce = false;

@@ -287,24 +287,19 @@ void frmTelvo_Checklist::cmdPrint_Click()
 {
     if (unsaved().refuseWhileUnsaved())
         return;
-    gridSetBorders(false);
-    try {
-        PrintGridWithStandardOptions(*gridCheckList, u"Telvo Instrument - Pre Evaluation Check List"_s, false, this);
-    } catch (const std::exception& error) {
-        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Print Routine"_s, 0);
-    }
-    gridSetBorders(true);
+    RunRoutine(WindowName, u"Print Routine"_s, [this] {
+        PrintGridWithStandardOptions(*gridCheckList, u"Telvo Instrument - Pre Evaluation Check List"_s, false, this,
+                                     [this](bool forScreen) { gridSetBorders(forScreen); });
+    });
 }
 
 void frmTelvo_Checklist::cmdExport_Click()
 {
     if (unsaved().refuseWhileUnsaved())
         return;
-    gridSetBorders(false);
-    ExportGridWithStandardOptions(*gridCheckList, u"Telvo Pre Evaluation Check List (Ed "_s +
-                                                      QString::number(EducatorID()) + u")"_s,
-                                  u"Pre Evaluation Check List"_s);
-    gridSetBorders(true);
+    ExportGridWithStandardOptions(*gridCheckList,
+                                  u"Telvo Pre Evaluation Check List (Ed "_s + QString::number(EducatorID()) + u")"_s,
+                                  u"Pre Evaluation Check List"_s, [this](bool forScreen) { gridSetBorders(forScreen); });
 }
 
 void frmTelvo_Checklist::gridCheckList_ButtonClicked(int col, int row)

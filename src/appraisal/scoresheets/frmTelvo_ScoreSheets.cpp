@@ -12,8 +12,6 @@
 
 #include <QPushButton>
 
-#include <exception>
-
 using namespace Qt::StringLiterals;
 
 namespace scoresheets {
@@ -118,12 +116,10 @@ void frmTelvo_ScoreSheets::cmdSave_Click()
 
 void frmTelvo_ScoreSheets::cmdPrint_Click()
 {
-    try {
+    RunRoutine(WindowName, u"Print Routine"_s, [this] {
         PrintGridWithStandardOptions(*gridScoreSheet, u"Telvo Instrument - Score Sheet for Individual Educator"_s,
                                      false, this);
-    } catch (const std::exception& error) {
-        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Print Routine"_s, 0);
-    }
+    });
 }
 
 void frmTelvo_ScoreSheets::cmdExport_Click()

@@ -455,21 +455,17 @@ void frmTelvo_SummativeScoreSheet::gridSetBorders(bool screenMode)
 
 void frmTelvo_SummativeScoreSheet::cmdPrint_Click()
 {
-    gridSetBorders(false);
-    try {
-        PrintGridWithStandardOptions(*gridSchoolSummary, Caption, false, this);
-    } catch (const std::exception& error) {
-        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Print Routine"_s, 0);
-    }
-    gridSetBorders(true);
+    RunRoutine(WindowName, u"Print Routine"_s, [this] {
+        PrintGridWithStandardOptions(*gridSchoolSummary, Caption, false, this,
+                                     [this](bool forScreen) { gridSetBorders(forScreen); });
+    });
 }
 
 void frmTelvo_SummativeScoreSheet::cmdExport_Click()
 {
-    gridSetBorders(false);
     const QString title = u"Telvo School Summative Score Sheet"_s;
-    ExportGridWithStandardOptions(*gridSchoolSummary, title, title);
-    gridSetBorders(true);
+    ExportGridWithStandardOptions(*gridSchoolSummary, title, title,
+                                  [this](bool forScreen) { gridSetBorders(forScreen); });
 }
 
 }  // namespace scoresheets

@@ -2,10 +2,10 @@
 
 #include "appraisal/shell/SignIn.h"
 #include "common/ButtonMark.h"
+#include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/SignInNotice.h"
 #include "common/modExtendedMsgBox.h"
-#include "platform/db/DbError.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -133,16 +133,13 @@ void frmLogin::cmdContinue_Click()
     }
 
     SignInResult result;
-    try {
+    const bool checked = RunRoutine(objectName(), QStringLiteral("Log In Routine"), [this, &result] {
         OpenConnection();
         result = CheckSignIn(txtUser->text(), txtPassword->text());
-    } catch (const db::DbError& error) {
-        ReportError(objectName(), error.description(), QStringLiteral("Log In Routine"),
-                    static_cast<double>(error.number()));
-        CloseConnection();
-        return;
-    }
+    });
     CloseConnection();
+    if (!checked)
+        return;
 
     switch (result.outcome) {
     case SignInOutcome::UnknownUser:

@@ -4,10 +4,10 @@
 #include "assessment/exchange/ScoreImport.h"
 #include "assessment/tables/OrvanTemplate.h"
 #include "common/ButtonMark.h"
+#include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frmAbout.h"
 #include "common/modExtendedMsgBox.h"
-#include "platform/db/DbError.h"
 #include "platform/dialogs/DialogHost.h"
 #include "platform/settings/Settings.h"
 
@@ -107,14 +107,12 @@ void frmSelectOrvanDB::cmdOrvanDBBrowse_Click()
 void frmSelectOrvanDB::cmdOpenOrvanDB_Click()
 {
     const QString returned = txtNetDBPath->text().trimmed();
-    try {
-        assessment::ImportAssessmentScores(gSchoolDbPath, returned, settings::DatabasePassword());
-    } catch (const db::DbError& error) {
-        // The school database is as it was; the window stays for another file.
-        ReportError(objectName(), error.description(), u"Import Assessment Scores Routine"_s,
-                    static_cast<double>(error.number()));
+    // After a failure the school database is as it was; the window stays for
+    // another file.
+    if (!RunRoutine(objectName(), u"Import Assessment Scores Routine"_s, [&returned] {
+            assessment::ImportAssessmentScores(gSchoolDbPath, returned, settings::DatabasePassword());
+        }))
         return;
-    }
     gOrvanDbPath = returned;
     PlainMessage(u"Import successful "_s, gAppTitle);
     hide();

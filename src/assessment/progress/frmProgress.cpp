@@ -113,11 +113,8 @@ bool frmProgress::LoadProgress(const std::vector<qint64>& learnerIds)
 
 void frmProgress::cmdPrint_Click()
 {
-    try {
-        PrintGridWithStandardOptions(*gridLearner, u"Orvan Assessment Progress"_s, false, this);
-    } catch (const std::exception&) {
-        // The print dialog reports what the user must know.
-    }
+    RunRoutine(objectName(), u"Print Routine"_s,
+               [this] { PrintGridWithStandardOptions(*gridLearner, u"Orvan Assessment Progress"_s, false, this); });
 }
 
 void frmProgress::cmdExport_Click()

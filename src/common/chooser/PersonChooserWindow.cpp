@@ -19,8 +19,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <exception>
-
 using namespace Qt::StringLiterals;
 
 namespace chooser {
@@ -209,7 +207,8 @@ void PersonChooserWindow::Form_FirstShow()
 
 bool PersonChooserWindow::Form_Load()
 {
-    try {
+    bool loaded = false;
+    RunRoutine(m_config.windowName, u"Form Load Routine"_s, [this, &loaded] {
         setWindowTitle(m_config.caption);
         resize(px(WindowWidth), px(WindowHeight));
         frameDetails->setEnabled(false);
@@ -228,11 +227,9 @@ bool PersonChooserWindow::Form_Load()
 
         lblCurrentYear->setText(gCurrentYear);
         ClearDetails();
-        return LoadDetails();
-    } catch (const std::exception& error) {
-        ReportError(m_config.windowName, QString::fromLocal8Bit(error.what()), u"Form Load Routine"_s, 0);
-        return false;
-    }
+        loaded = LoadDetails();
+    });
+    return loaded;
 }
 
 void PersonChooserWindow::ClearDetails()
@@ -345,7 +342,7 @@ bool PersonChooserWindow::SaveMembers()
 
 void PersonChooserWindow::gridSetBorders(bool remove)
 {
-    try {
+    RunRoutine(m_config.windowName, u"gridSetBorders Routine"_s, [this, remove] {
         if (remove) {
             RemoveMembersSection(*gridDetails, m_config.detailSheet->rowCount());
         } else {
@@ -353,33 +350,25 @@ void PersonChooserWindow::gridSetBorders(bool remove)
                 MembersSectionTitle(gCurrentYear, m_config.texts.sectionWord, lblCountSelected->text());
             AppendMembersSection(*gridDetails, title, m_lists.selectedTexts());
         }
-    } catch (const std::exception& error) {
-        ReportError(m_config.windowName, QString::fromLocal8Bit(error.what()), u"gridSetBorders Routine"_s, 0);
-    }
+    });
 }
 
 void PersonChooserWindow::cmdPrint_Click()
 {
     if (unsaved().refuseWhileUnsaved())
         return;
-    gridSetBorders(false);
-    try {
-        PrintGridWithStandardOptions(*gridDetails, m_config.texts.printTitle, false, this);
-    } catch (const std::exception&) {
-        // The print dialog reports what the user must know; whatever else
-        // fails, the members section must come off the sheet again.
-    }
-    gridSetBorders(true);
+    RunRoutine(m_config.windowName, u"Print Routine"_s, [this] {
+        PrintGridWithStandardOptions(*gridDetails, m_config.texts.printTitle, false, this,
+                                     [this](bool remove) { gridSetBorders(remove); });
+    });
 }
 
 void PersonChooserWindow::cmdExport_Click()
 {
     if (unsaved().refuseWhileUnsaved())
         return;
-    gridSetBorders(false);
     ExportGridWithStandardOptions(*gridDetails, m_config.texts.exportTitlePrefix + QString::number(recordID()) + u")"_s,
-                                  m_config.texts.exportSheetName);
-    gridSetBorders(true);
+                                  m_config.texts.exportSheetName, [this](bool remove) { gridSetBorders(remove); });
 }
 
 void PersonChooserWindow::cmdDone_Click() { close(); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+// Lays a window's sheet out for paper (false) or back for the screen (true):
+// its print borders, and whatever else shows on only one of the two. Empty
+// when the sheet looks the same on both.
+using PaperLayout = std::function<void(bool forScreen)>;
+
+// Runs one print or export of the sheet in its paper layout; the screen's
+// layout comes back whatever the output did, and a failure goes on to the
+// caller.
+void WithPaperLayout(const PaperLayout& layout, const std::function<void()>& output);
