@@ -36,11 +36,17 @@ QPushButton* CommandButton(const QString& name, const QString& caption)
     return button;
 }
 
+QMargins TwipsMargins(int left, int top, int right, int bottom)
+{
+    return {grid::pixelsFromTwips(left), grid::pixelsFromTwips(top), grid::pixelsFromTwips(right),
+            grid::pixelsFromTwips(bottom)};
+}
+
 void SetTwipsSize(QWidget* widget, int widthTwips, int heightTwips)
 {
     const QSize needed = widget->sizeHint();
-    widget->setFixedSize(std::max(TwipsToPixels(widthTwips), needed.width()),
-                         std::max(TwipsToPixels(heightTwips), needed.height()));
+    widget->setFixedSize(std::max(grid::pixelsFromTwips(widthTwips), needed.width()),
+                         std::max(grid::pixelsFromTwips(heightTwips), needed.height()));
 }
 
 QLabel* NamedLabel(const QString& name, const QString& caption, bool bold)

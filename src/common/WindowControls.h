@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/grid/Twips.h"
+
+#include <QMargins>
 #include <QString>
 
 class QLabel;
@@ -7,8 +10,10 @@ class QPushButton;
 class QWidget;
 
 // The small pieces every window's controls are made of. Designs are measured
-// in twips; 15 twips are one pixel.
-constexpr int TwipsToPixels(int twips) { return twips / 15; }
+// in twips (see grid::pixelsFromTwips).
+
+// A layout's margins from its design in twips.
+QMargins TwipsMargins(int left, int top, int right, int bottom);
 
 // A named command button. Enter (Return or the keypad's Enter) presses it
 // while it has the focus, as Space does; it never becomes the window's

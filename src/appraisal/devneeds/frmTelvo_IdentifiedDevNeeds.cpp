@@ -34,8 +34,6 @@ const QString Caption = u"Telvo Instrument - Identified Developments Needs"_s;
 const QString PrintTitle = u"Telvo Instrument - Development Needs"_s;
 const QString LoadingEducatorFailed = u"Error Loading Selected Educator"_s;
 
-constexpr int px(int twips) { return TwipsToPixels(twips); }
-
 constexpr int WindowWidth = 14640;
 constexpr int FrameHeight = 9855;
 constexpr int SummaryHeight = 2655;
@@ -98,7 +96,7 @@ frmTelvo_IdentifiedDevNeeds::~frmTelvo_IdentifiedDevNeeds() = default;
 void frmTelvo_IdentifiedDevNeeds::buildControls()
 {
     frameGrid = Named(new QGroupBox(this), u"frameGrid"_s);
-    frameGrid->setMinimumHeight(px(FrameHeight));
+    frameGrid->setMinimumHeight(grid::pixelsFromTwips(FrameHeight));
     chkSubjPerLine = Named(new QCheckBox(u"One Subject per Line"_s, frameGrid), u"chkSubjPerLine"_s);
     gridEducatorAndScoresPL1 = Named(new grid::GridSheet(frameGrid), u"gridEducatorAndScoresPL1"_s);
     gridEducatorAndScoresPL2 = Named(new grid::GridSheet(frameGrid), u"gridEducatorAndScoresPL2"_s);
@@ -117,16 +115,17 @@ void frmTelvo_IdentifiedDevNeeds::buildControls()
     // The summaries stand one above the other at the frame's left margin;
     // only the one of the educator's post level is ever shown.
     auto* frame = new QVBoxLayout(frameGrid);
-    frame->setContentsMargins(px(120), 0, px(120), px(60));
+    frame->setContentsMargins(grid::pixelsFromTwips(120), 0, grid::pixelsFromTwips(120), grid::pixelsFromTwips(60));
     frame->setSpacing(0);
     frame->addLayout(top);
     for (grid::GridSheet* summary : {gridEducatorAndScoresPL1, gridEducatorAndScoresPL2, gridEducatorAndScoresPL345}) {
         // Room for the scroll bar across below the summary's rows.
-        summary->setFixedHeight(px(SummaryHeight) + summary->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        summary->setFixedHeight(grid::pixelsFromTwips(SummaryHeight) +
+                                summary->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         summary->setVisible(false);
         frame->addWidget(summary);
     }
-    frame->addSpacing(px(105));
+    frame->addSpacing(grid::pixelsFromTwips(105));
     frame->addWidget(SSTab1, 1);
 
     const RecordCommands commands = MakeRecordCommands(this);
@@ -137,8 +136,8 @@ void frmTelvo_IdentifiedDevNeeds::buildControls()
     cmdDone = commands.done;
 
     auto* window = new QHBoxLayout(this);
-    window->setContentsMargins(px(120), px(60), px(180), px(60));
-    window->setSpacing(px(105));
+    window->setContentsMargins(TwipsMargins(120, 60, 180, 60));
+    window->setSpacing(grid::pixelsFromTwips(105));
     window->addWidget(frameGrid, 1);
     window->addWidget(frameControls);
 
@@ -166,7 +165,7 @@ QWidget* frmTelvo_IdentifiedDevNeeds::buildNeedsTab(std::array<QCheckBox*, 3>& l
 {
     auto* page = new QWidget;
     auto* legendRow = new QHBoxLayout;
-    legendRow->setSpacing(px(240));
+    legendRow->setSpacing(grid::pixelsFromTwips(240));
     for (NeedState state : LegendStates) {
         const int index = LegendIndex(state);
         QCheckBox* box = Named(new QCheckBox(LegendCaptions[index], page),
@@ -183,8 +182,8 @@ QWidget* frmTelvo_IdentifiedDevNeeds::buildNeedsTab(std::array<QCheckBox*, 3>& l
     legendRow->addStretch();
     sheet = Named(new grid::GridSheet(page), sheetName);
     auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(px(120), px(90), px(120), px(120));
-    layout->setSpacing(px(90));
+    layout->setContentsMargins(TwipsMargins(120, 90, 120, 120));
+    layout->setSpacing(grid::pixelsFromTwips(90));
     layout->addLayout(legendRow);
     layout->addWidget(sheet, 1);
     return page;
@@ -247,7 +246,7 @@ bool frmTelvo_IdentifiedDevNeeds::loadWindow()
         return false;
     }
     setWindowTitle(Caption);
-    resize(px(WindowWidth), height());
+    resize(grid::pixelsFromTwips(WindowWidth), height());
     SubjectSpacer = u" "_s;
     SetupGrids();
     FormReset();

@@ -28,8 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace appraisal {
 namespace {
-constexpr int px(int twips) { return TwipsToPixels(twips); }
-
 constexpr int ControlFrameWidth = 1500;
 constexpr int FrameGap = 105;
 constexpr int GapAboveSave = 670;
@@ -71,17 +69,17 @@ void PagedStandardWindow::buildControls()
 {
     frameGrid = new QGroupBox(this);
     frameGrid->setObjectName(u"frameGrid"_s);
-    frameGrid->setMinimumHeight(px(m_config.frameHeight));
+    frameGrid->setMinimumHeight(grid::pixelsFromTwips(m_config.frameHeight));
     gridPL = new grid::GridSheet(frameGrid);
     gridPL->setObjectName(u"gridPL"_s);
     gridPL->installEventFilter(this);
     auto* sheet = new QVBoxLayout(frameGrid);
-    sheet->setContentsMargins(px(120), px(240), px(120), px(135));
+    sheet->setContentsMargins(TwipsMargins(120, 240, 120, 135));
     sheet->addWidget(gridPL);
 
     frameControls = new QGroupBox(this);
     frameControls->setObjectName(u"frameControls"_s);
-    frameControls->setMinimumWidth(px(ControlFrameWidth));
+    frameControls->setMinimumWidth(grid::pixelsFromTwips(ControlFrameWidth));
     lblStandard = NamedLabel(u"lblStandard"_s, u"Standard"_s);
     txtStandardID = NamedLabel(u"txtStandardID"_s, u"0"_s);
     lblStandardOf = NamedLabel(u"lblStandardOf"_s, u"  of  "_s);
@@ -102,32 +100,33 @@ void PagedStandardWindow::buildControls()
     counter->addStretch();
 
     m_controls = new QVBoxLayout(frameControls);
-    m_controls->setContentsMargins(px(120), px(120), px(120), px(120));
+    m_controls->setContentsMargins(TwipsMargins(120, 120, 120, 120));
     m_controls->setSpacing(0);
     m_controls->addStretch();
     m_controls->addWidget(lblStandard, 0, Qt::AlignHCenter);
-    m_controls->addSpacing(px(30));
+    m_controls->addSpacing(grid::pixelsFromTwips(30));
     m_controls->addLayout(counter);
-    m_controls->addSpacing(px(60));
+    m_controls->addSpacing(grid::pixelsFromTwips(60));
     m_controls->addWidget(cmdNext);
-    m_controls->addSpacing(px(125));
+    m_controls->addSpacing(grid::pixelsFromTwips(125));
     m_controls->addWidget(cmdPrevious);
-    m_gapAboveSave = new QSpacerItem(0, px(GapAboveSave), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_gapAboveSave = new QSpacerItem(0, grid::pixelsFromTwips(GapAboveSave), QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_controls->addSpacerItem(m_gapAboveSave);
     m_controls->addWidget(cmdSave);
-    m_controls->addSpacing(px(250));
+    m_controls->addSpacing(grid::pixelsFromTwips(250));
     m_controls->addWidget(cmdExport);
-    m_controls->addSpacing(px(125));
+    m_controls->addSpacing(grid::pixelsFromTwips(125));
     m_controls->addWidget(cmdPrint);
-    m_controls->addSpacing(px(125));
+    m_controls->addSpacing(grid::pixelsFromTwips(125));
     m_controls->addWidget(cmdDone);
 
     auto* window = new QHBoxLayout(this);
-    window->setContentsMargins(0, 0, px(180), 0);
-    window->setSpacing(px(FrameGap));
+    window->setContentsMargins(0, 0, grid::pixelsFromTwips(180), 0);
+    window->setSpacing(grid::pixelsFromTwips(FrameGap));
     window->addWidget(frameGrid, 1);
     window->addWidget(frameControls);
-    resize(px(m_config.gridFrameWidth + FrameGap + ControlFrameWidth + 180), px(m_config.frameHeight));
+    resize(grid::pixelsFromTwips(m_config.gridFrameWidth + FrameGap + ControlFrameWidth + 180),
+           grid::pixelsFromTwips(m_config.frameHeight));
 
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { cmdPrevious_Click(); });
@@ -144,10 +143,11 @@ void PagedStandardWindow::addControlAtTop(QWidget* control)
 
 void PagedStandardWindow::addControlAboveSave(QWidget* control)
 {
-    m_gapAboveSave->changeSize(0, px(GapAboveExtraControl), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_gapAboveSave->changeSize(0, grid::pixelsFromTwips(GapAboveExtraControl), QSizePolicy::Minimum,
+                               QSizePolicy::Fixed);
     const int save = m_controls->indexOf(cmdSave);
     m_controls->insertWidget(save, control);
-    m_controls->insertSpacing(save + 1, px(GapBelowExtraControl));
+    m_controls->insertSpacing(save + 1, grid::pixelsFromTwips(GapBelowExtraControl));
     m_controls->invalidate();
 }
 

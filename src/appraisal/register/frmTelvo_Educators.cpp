@@ -32,7 +32,6 @@ namespace {
 
 const QString WindowName = u"frmTelvo_Educators"_s;
 const QString Caption = u"Telvo Instrument - Educator List"_s;
-constexpr int TwipsPerPixel = 15;
 
 // The list's columns.
 constexpr int ColName = 1;
@@ -159,9 +158,9 @@ void frmTelvo_Educators::buildControls()
     controlsLayout->addWidget(frameSearch);
     controlsLayout->addStretch(1);
     controlsLayout->addWidget(cmdPrintEducatorList);
-    controlsLayout->addSpacing(125 / TwipsPerPixel);
+    controlsLayout->addSpacing(grid::pixelsFromTwips(125));
     controlsLayout->addWidget(cmdDone);
-    controlsLayout->addSpacing(120 / TwipsPerPixel);
+    controlsLayout->addSpacing(grid::pixelsFromTwips(120));
 
     auto* left = new QVBoxLayout;
     left->addWidget(frameEducators, 3);
@@ -241,7 +240,7 @@ bool frmTelvo_Educators::Form_Load()
     return RunRoutine(WindowName, u"Form Load Routine"_s, [this] {
         setWindowTitle(Caption);
         m_tag.beginLoad();
-        resize(11220 / TwipsPerPixel, 10770 / TwipsPerPixel);
+        resize(grid::pixelsFromTwips(11220), grid::pixelsFromTwips(10770));
         gCurrentYear = gSystemYear;
         lblCurrentYear->setText(gCurrentYear);
         m_UserEdID = UserOwnEducator(LeadingNumber(gUserID));

@@ -16,13 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace scoresheets {
-namespace {
-
-constexpr int px(int twips) { return TwipsToPixels(twips); }
-
-
-}  // namespace
-
 SheetWindow::SheetWindow(const SheetWindowDesign& design, QWidget* parent)
     : RecordWindow(parent), m_windowName(design.windowName)
 {
@@ -30,7 +23,7 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, QWidget* parent)
     frameGrid = Named(new QGroupBox(this), u"frameGrid"_s);
     m_grid = Named(new grid::GridSheet(frameGrid), design.gridName);
     auto* sheet = new QVBoxLayout(frameGrid);
-    sheet->setContentsMargins(px(120), px(design.gridTop), px(120), px(135));
+    sheet->setContentsMargins(TwipsMargins(120, design.gridTop, 120, 135));
     sheet->addWidget(m_grid);
 
     const RecordCommands commands = MakeRecordCommands(this, design.controlFrameWidth);
@@ -43,8 +36,8 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, QWidget* parent)
     // The layout gives the sheet's frame what the command frame and the
     // margins leave, and nothing rather than a negative width.
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(px(120), px(60), px(180), px(60));
-    layout->setSpacing(px(120));
+    layout->setContentsMargins(TwipsMargins(120, 60, 180, 60));
+    layout->setSpacing(grid::pixelsFromTwips(120));
     layout->addWidget(frameGrid, 1);
     layout->addWidget(frameControls);
 

@@ -22,8 +22,6 @@ namespace {
 
 const QString WindowName = u"frmTelvo_Checklist"_s;
 
-constexpr int px(int twips) { return TwipsToPixels(twips); }
-
 constexpr int ControlFrameWidth = 1500;
 constexpr int ColCount = 6;
 const QColor LabelColour(255, 182, 147);
@@ -65,7 +63,7 @@ void frmTelvo_Checklist::buildControls()
 bool frmTelvo_Checklist::Form_Load()
 {
     setWindowTitle(u"Telvo Instrument - Check List"_s);
-    resize(px(11370), px(8160));
+    resize(grid::pixelsFromTwips(11370), grid::pixelsFromTwips(8160));
     SetupGrid();
     FormReset();
     return getEducator() && CheckListBuild() && CheckListLoad();
@@ -299,7 +297,8 @@ void frmTelvo_Checklist::cmdExport_Click()
         return;
     ExportGridWithStandardOptions(*gridCheckList,
                                   u"Telvo Pre Evaluation Check List (Ed "_s + QString::number(EducatorID()) + u")"_s,
-                                  u"Pre Evaluation Check List"_s, [this](bool forScreen) { gridSetBorders(forScreen); });
+                                  u"Pre Evaluation Check List"_s,
+                                  [this](bool forScreen) { gridSetBorders(forScreen); });
 }
 
 void frmTelvo_Checklist::gridCheckList_ButtonClicked(int col, int row)

@@ -19,8 +19,6 @@ namespace {
 
 const QString WindowName = u"frmTelvo_ScoreSheets"_s;
 
-constexpr int px(int twips) { return TwipsToPixels(twips); }
-
 }  // namespace
 
 frmTelvo_ScoreSheets::frmTelvo_ScoreSheets(QWidget* parent)
@@ -39,7 +37,7 @@ frmTelvo_ScoreSheets::~frmTelvo_ScoreSheets() = default;
 bool frmTelvo_ScoreSheets::Form_Load()
 {
     setWindowTitle(u"Telvo Instrument -Individual Educator Composite Score Sheet"_s);
-    resize(px(12000), px(9135));
+    resize(grid::pixelsFromTwips(12000), grid::pixelsFromTwips(9135));
     return getEducator() && getStandards() && getScores();
 }
 

@@ -38,8 +38,6 @@ using Sheet = frmTelvo_SummativeScoreSheet;
 const QString WindowName = u"frmTelvo_SummativeScoreSheet"_s;
 const QString Caption = u"Telvo Instrument - School Summative Score Sheet"_s;
 
-constexpr int px(int twips) { return TwipsToPixels(twips); }
-
 constexpr int HeadingRow1 = 5;
 constexpr int HeadingRow2 = 6;
 constexpr int LastScoreCol = Sheet::FirstScoreCol + SummativeStandards - 1;  // K
@@ -89,7 +87,7 @@ void frmTelvo_SummativeScoreSheet::buildControls()
     gridSchoolSummary = Named(new grid::GridSheet(frameGrid), u"gridSchoolSummary"_s);
     imgJob = Named(new QFrame(frameGrid), u"imgJob"_s);
     imgJob->setFrameShape(QFrame::Box);
-    imgJob->setFixedSize(px(5415), px(1575));
+    imgJob->setFixedSize(grid::pixelsFromTwips(5415), grid::pixelsFromTwips(1575));
     lblJob1 = NamedLabel(u"lblJob1"_s, u"...Please wait, loading data...."_s, true);
     lblJob2 = NamedLabel(u"lblJob2"_s, u"...Please wait, loading data...."_s);
     auto* job = new QVBoxLayout(imgJob);
@@ -97,7 +95,7 @@ void frmTelvo_SummativeScoreSheet::buildControls()
     job->addWidget(lblJob2, 0, Qt::AlignCenter);
     imgJob->setVisible(false);
     auto* sheet = new QGridLayout(frameGrid);
-    sheet->setContentsMargins(px(120), px(180), px(120), px(135));
+    sheet->setContentsMargins(TwipsMargins(120, 180, 120, 135));
     sheet->addWidget(gridSchoolSummary, 0, 0);
     sheet->addWidget(imgJob, 0, 0, Qt::AlignCenter);
 
@@ -106,18 +104,18 @@ void frmTelvo_SummativeScoreSheet::buildControls()
     cmdPrint = RecordCommandButton(u"cmdPrint"_s, u"Print"_s);
     cmdDone = RecordCommandButton(u"cmdDone"_s, u"Done"_s);
     auto* buttons = new QHBoxLayout(frameControls);
-    buttons->setContentsMargins(px(120), px(240), px(180), px(120));
+    buttons->setContentsMargins(TwipsMargins(120, 240, 180, 120));
     buttons->setSpacing(0);
     buttons->addStretch();
     buttons->addWidget(cmdExport);
-    buttons->addSpacing(px(120));
+    buttons->addSpacing(grid::pixelsFromTwips(120));
     buttons->addWidget(cmdPrint);
-    buttons->addSpacing(px(240));
+    buttons->addSpacing(grid::pixelsFromTwips(240));
     buttons->addWidget(cmdDone);
 
     auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(px(120), px(120), px(180), px(45));
-    window->setSpacing(px(45));
+    window->setContentsMargins(TwipsMargins(120, 120, 180, 45));
+    window->setSpacing(grid::pixelsFromTwips(45));
     window->addWidget(frameGrid, 1);
     window->addWidget(frameControls);
 
@@ -131,7 +129,7 @@ void frmTelvo_SummativeScoreSheet::buildControls()
 bool frmTelvo_SummativeScoreSheet::Form_Load()
 {
     setWindowTitle(Caption);
-    resize(px(13290), px(9180));
+    resize(grid::pixelsFromTwips(13290), grid::pixelsFromTwips(9180));
     SetupGrids();
     if (getSchoolData())
         return true;
@@ -409,7 +407,7 @@ void frmTelvo_SummativeScoreSheet::widenToSheet()
         if (!gridSchoolSummary->ColHidden(col))
             sheetTwips += gridSchoolSummary->ColWidth(col);
     // A pixel a column for the rounding of each column's width.
-    const int missing = px(sheetTwips) + ColCount - gridSchoolSummary->view()->viewport()->width();
+    const int missing = grid::pixelsFromTwips(sheetTwips) + ColCount - gridSchoolSummary->view()->viewport()->width();
     if (missing <= 0)
         return;
     int wanted = width() + missing;

@@ -5,6 +5,7 @@
 #include "assessment/tables/OrvanTemplate.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/modExtendedMsgBox.h"
+#include "platform/grid/Twips.h"
 #include "platform/settings/Settings.h"
 
 #include <QApplication>
@@ -20,8 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int px(int twips) { return twips / 15; }
-
 // The hidden start-up window has done its part once a file is exported.
 void closeStartupWindow()
 {
@@ -44,7 +43,7 @@ frmDatabase::frmDatabase(QWidget* parent) : QDialog(parent)
     txtDatabaseName->setObjectName(u"txtDatabaseName"_s);
     txtDatabaseName->setMaxLength(assessment::AssessmentNameMaxLength);
     txtDatabaseName->setToolTip(u"Enter the database name."_s);
-    txtDatabaseName->setMinimumWidth(px(1815));
+    txtDatabaseName->setMinimumWidth(grid::pixelsFromTwips(1815));
     Label1->setBuddy(txtDatabaseName);
     auto* nameRow = new QHBoxLayout(Frame1);
     nameRow->addStretch();
@@ -59,7 +58,7 @@ frmDatabase::frmDatabase(QWidget* parent) : QDialog(parent)
     cmdOk->setObjectName(u"cmdOk"_s);
     cmdOk->setDefault(true);
     for (QPushButton* button : {cmdCancel, cmdOk})
-        button->setMinimumSize(px(1215), px(350));
+        button->setMinimumSize(grid::pixelsFromTwips(1215), grid::pixelsFromTwips(350));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdCancel);
     buttons->addStretch();
@@ -68,7 +67,7 @@ frmDatabase::frmDatabase(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
-    setMinimumWidth(px(4680));
+    setMinimumWidth(grid::pixelsFromTwips(4680));
 
     connect(cmdOk, &QPushButton::clicked, this, &frmDatabase::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDatabase::cmdCancel_Click);

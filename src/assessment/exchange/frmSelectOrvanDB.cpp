@@ -9,6 +9,7 @@
 #include "common/frmAbout.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/dialogs/DialogHost.h"
+#include "platform/grid/Twips.h"
 #include "platform/settings/Settings.h"
 
 #include <QFileInfo>
@@ -22,8 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int px(int twips) { return twips / 15; }
-
 QPushButton* boldButton(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
@@ -31,7 +30,7 @@ QPushButton* boldButton(const QString& name, const QString& caption, QWidget* pa
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
-    button->setMinimumSize(px(1400), px(350));
+    button->setMinimumSize(grid::pixelsFromTwips(1400), grid::pixelsFromTwips(350));
     button->setAutoDefault(false);
     return button;
 }
@@ -53,10 +52,10 @@ frmSelectOrvanDB::frmSelectOrvanDB(QWidget* parent) : QDialog(parent)
     frameNetDB = new QGroupBox(u"Select a Database"_s, this);
     txtNetDBPath = new QLineEdit(frameNetDB);
     txtNetDBPath->setObjectName(u"txtNetDBPath"_s);
-    txtNetDBPath->setMinimumWidth(px(5895));
+    txtNetDBPath->setMinimumWidth(grid::pixelsFromTwips(5895));
     cmdOrvanDBBrowse = new QPushButton(u"Browse......."_s, frameNetDB);
     cmdOrvanDBBrowse->setObjectName(u"cmdOrvanDBBrowse"_s);
-    cmdOrvanDBBrowse->setMinimumSize(px(1400), px(350));
+    cmdOrvanDBBrowse->setMinimumSize(grid::pixelsFromTwips(1400), grid::pixelsFromTwips(350));
     cmdOrvanDBBrowse->setAutoDefault(false);
     cmdOpenOrvanDB = boldButton(u"cmdOpenOrvanDB"_s, u"Continue"_s, frameNetDB);
     auto* pathButtons = new QVBoxLayout;
@@ -78,7 +77,7 @@ frmSelectOrvanDB::frmSelectOrvanDB(QWidget* parent) : QDialog(parent)
     layout->addWidget(frameTitle);
     layout->addWidget(frameNetDB);
     layout->addWidget(frameControl);
-    setMinimumWidth(px(7815));
+    setMinimumWidth(grid::pixelsFromTwips(7815));
 
     connect(cmdOrvanDBBrowse, &QPushButton::clicked, this, &frmSelectOrvanDB::cmdOrvanDBBrowse_Click);
     connect(cmdOpenOrvanDB, &QPushButton::clicked, this, &frmSelectOrvanDB::cmdOpenOrvanDB_Click);

@@ -39,7 +39,7 @@ LearnerListCommands& commands()
 QPushButton* columnButton(const QString& name, const QString& caption)
 {
     QPushButton* button = CommandButton(name, caption);
-    button->setMinimumHeight(TwipsToPixels(495));
+    button->setMinimumHeight(grid::pixelsFromTwips(495));
     return button;
 }
 
@@ -151,9 +151,9 @@ void frmOrvan_Learners::buildControls()
     year->addStretch();
     auto* buttons = new QVBoxLayout(frmViewLearnersLinkedToAssessor);
     buttons->addLayout(year);
-    buttons->addSpacing(TwipsToPixels(105));
+    buttons->addSpacing(grid::pixelsFromTwips(105));
     buttons->addWidget(cmdGuide);
-    buttons->addSpacing(TwipsToPixels(225));
+    buttons->addSpacing(grid::pixelsFromTwips(225));
     buttons->addWidget(cmdAssignLearnerAssessor);
     buttons->addWidget(Label1);
     buttons->addWidget(cmdExport);
@@ -163,10 +163,10 @@ void frmOrvan_Learners::buildControls()
     buttons->addStretch(1);
     buttons->addWidget(cmdPrintLearnerList);
     buttons->addWidget(cmdBack);
-    buttons->addSpacing(TwipsToPixels(125));
+    buttons->addSpacing(grid::pixelsFromTwips(125));
     buttons->addWidget(cmdDone);
     // As narrow as the design, as wide as the longest caption needs.
-    frmViewLearnersLinkedToAssessor->setMinimumWidth(TwipsToPixels(2175));
+    frmViewLearnersLinkedToAssessor->setMinimumWidth(grid::pixelsFromTwips(2175));
     frmViewLearnersLinkedToAssessor->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
     auto* window = new QHBoxLayout(this);
@@ -195,7 +195,7 @@ void frmOrvan_Learners::Form_Load()
 {
     setWindowTitle(Caption);
     m_tag.beginLoad();
-    resize(TwipsToPixels(11505), TwipsToPixels(10770));
+    resize(grid::pixelsFromTwips(11505), grid::pixelsFromTwips(10770));
     // The list can open before any connection has set the calendar year.
     RefreshSystemYear();
     gCurrentYear = gSystemYear;

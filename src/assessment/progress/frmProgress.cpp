@@ -6,6 +6,7 @@
 #include "common/QenExportGrid.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/Twips.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,8 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int px(int twips) { return twips / 15; }
-
 constexpr int LearnerColumn = 1;
 constexpr int LanguageColumn = 2;
 constexpr int MathematicsColumn = 3;
@@ -25,7 +24,7 @@ QPushButton* commandButton(const QString& name, const QString& caption, int widt
 {
     auto* button = new QPushButton(caption);
     button->setObjectName(name);
-    button->setMinimumSize(px(widthTwips), px(350));
+    button->setMinimumSize(grid::pixelsFromTwips(widthTwips), grid::pixelsFromTwips(350));
     button->setAutoDefault(false);
     return button;
 }
@@ -64,7 +63,7 @@ frmProgress::frmProgress(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(gridLearner, 1);
     layout->addWidget(frameControls);
-    resize(px(8655), px(5100));
+    resize(grid::pixelsFromTwips(8655), grid::pixelsFromTwips(5100));
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmProgress::cmdPrint_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmProgress::cmdExport_Click);

@@ -52,7 +52,7 @@ frmLangOption::~frmLangOption() = default;
 void frmLangOption::buildControls()
 {
     setWindowTitle(u"Orvan Registration"_s);
-    resize(TwipsToPixels(11250), TwipsToPixels(8925));
+    resize(grid::pixelsFromTwips(11250), grid::pixelsFromTwips(8925));
 
     frameUpper = Named(new QGroupBox, u"frameUpper"_s);
     lblSelectionOption = frameLabel(u"Selection Option:"_s, u"lblSelectionOption"_s);
@@ -65,10 +65,10 @@ void frmLangOption::buildControls()
     auto* upper = new QHBoxLayout(frameUpper);
     upper->addWidget(lblSelectionOption);
     upper->addWidget(cmdRandomOpt, 1);
-    upper->addSpacing(TwipsToPixels(225));
+    upper->addSpacing(grid::pixelsFromTwips(225));
     upper->addWidget(lblLanguageOption);
     upper->addWidget(cmdLangOption, 1);
-    upper->addSpacing(TwipsToPixels(105));
+    upper->addSpacing(grid::pixelsFromTwips(105));
     upper->addWidget(cmdGo);
 
     frameLower = Named(new QGroupBox, u"frameLower"_s);
@@ -93,7 +93,7 @@ void frmLangOption::buildControls()
     right->addStretch(2);
     right->addWidget(lblNote);
     right->addWidget(cmdSave);
-    right->addSpacing(TwipsToPixels(225));
+    right->addSpacing(grid::pixelsFromTwips(225));
     right->addWidget(cmdDone);
     right->addStretch(1);
 

@@ -23,8 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace chooser {
 namespace {
-constexpr int px(int twips) { return TwipsToPixels(twips); }
-
 constexpr int WindowWidth = 11370;
 constexpr int WindowHeight = 8160;
 constexpr int ListWidth = 4335;
@@ -52,7 +50,7 @@ QHBoxLayout* listHeading(QLabel* caption, QLabel* counter)
     heading->addWidget(caption);
     heading->addStretch();
     counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    counter->setMinimumWidth(px(645));
+    counter->setMinimumWidth(grid::pixelsFromTwips(645));
     heading->addWidget(counter);
     return heading;
 }
@@ -114,7 +112,7 @@ void PersonChooserWindow::buildControls()
     int sheetHeight = 0;
     for (int row = 0; row <= m_config.detailSheet->rowCount(); ++row)
         sheetHeight += gridDetails->RowHeight(row);
-    gridDetails->setFixedHeight(px(sheetHeight) + 4);
+    gridDetails->setFixedHeight(grid::pixelsFromTwips(sheetHeight) + 4);
     auto* detailLayout = new QVBoxLayout(frameDetails);
     detailLayout->addWidget(gridDetails);
 
@@ -139,12 +137,12 @@ void PersonChooserWindow::buildControls()
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     moves->addWidget(cmdSelect);
-    moves->addSpacing(px(120));
+    moves->addSpacing(grid::pixelsFromTwips(120));
     moves->addWidget(cmdDeselect);
     moves->addStretch();
 
     auto* lists = new QGridLayout(frameLists);
-    lists->setHorizontalSpacing(px(ListGap));
+    lists->setHorizontalSpacing(grid::pixelsFromTwips(ListGap));
     lists->addLayout(listHeading(lblAvailable, lblCountAvailable), 0, 0);
     lists->addLayout(year, 0, 1);
     lists->addLayout(listHeading(lblSelected, lblCountSelected), 0, 2);
@@ -156,34 +154,34 @@ void PersonChooserWindow::buildControls()
         lists->setColumnStretch(0, 1);
         lists->setColumnStretch(2, 1);
     } else {
-        lstAvailable->setFixedWidth(px(ListWidth));
-        lstSelected->setFixedWidth(px(ListWidth));
+        lstAvailable->setFixedWidth(grid::pixelsFromTwips(ListWidth));
+        lstSelected->setFixedWidth(grid::pixelsFromTwips(ListWidth));
         lists->setColumnStretch(3, 1);
     }
 
     frameControls = new QGroupBox(this);
     frameControls->setObjectName(u"frameControls"_s);
-    frameControls->setFixedHeight(px(720));
+    frameControls->setFixedHeight(grid::pixelsFromTwips(720));
     cmdSave = commandButton(u"cmdSave"_s, u"Save"_s, 1095, 350);
     cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s, 1245, 350);
     cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s, 1095, 350);
     cmdDone = commandButton(u"cmdDone"_s, u"Done"_s, 1095, 350);
     auto* buttons = new QHBoxLayout(frameControls);
-    buttons->setSpacing(px(120));
+    buttons->setSpacing(grid::pixelsFromTwips(120));
     buttons->addStretch();
     buttons->addWidget(cmdSave);
-    buttons->addSpacing(px(240) - px(120));
+    buttons->addSpacing(grid::pixelsFromTwips(240) - grid::pixelsFromTwips(120));
     buttons->addWidget(cmdExport);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdDone);
 
     auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(px(120), px(60), px(180), px(60));
+    window->setContentsMargins(TwipsMargins(120, 60, 180, 60));
     window->setSpacing(0);
     window->addWidget(frameDetails);
-    window->addSpacing(px(30));
+    window->addSpacing(grid::pixelsFromTwips(30));
     window->addWidget(frameLists, 1);
-    window->addSpacing(px(45));
+    window->addSpacing(grid::pixelsFromTwips(45));
     window->addWidget(frameControls);
 
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
@@ -210,7 +208,7 @@ bool PersonChooserWindow::Form_Load()
     bool loaded = false;
     RunRoutine(m_config.windowName, u"Form Load Routine"_s, [this, &loaded] {
         setWindowTitle(m_config.caption);
-        resize(px(WindowWidth), px(WindowHeight));
+        resize(grid::pixelsFromTwips(WindowWidth), grid::pixelsFromTwips(WindowHeight));
         frameDetails->setEnabled(false);
 
         gridDetails->setPrintInColour(true);

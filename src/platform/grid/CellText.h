@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/grid/CellFormat.h"
+#include "platform/grid/Twips.h"
 
 #include <QFont>
 #include <QRect>
@@ -10,13 +11,9 @@ class QPainter;
 
 namespace grid {
 
-inline constexpr int TwipsPerPixel = 15;  // at 96 dpi
 inline constexpr int TwipsPerPoint = 20;
 // Room between a cell's edge and its text.
 inline constexpr int CellPaddingTwips = 30;
-
-inline int pixelsFromTwips(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
-inline int twipsFromPixels(int pixels) { return pixels * TwipsPerPixel; }
 
 // The cell's font for the screen (in points).
 QFont screenFont(const CellFormat& format);
