@@ -2,6 +2,7 @@
 
 #include "appraisal/devneeds/NeedRecords.h"
 #include "appraisal/scoring/AppraisalPostLevel.h"
+#include "appraisal/scoring/EducatorRow.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 
@@ -23,18 +24,16 @@ const QString LineBreak = u"\r\n"_s;
 
 std::optional<SummaryEducator> ReadSummaryEducator(const db::Connection& connection, qint64 educatorId)
 {
-    const db::Recordset rs = connection.query(u"SELECT SName, Initials, PersalNumber, PostLevel, Actual, Acting "
-                                              u"FROM Educators WHERE EdID = ?"_s,
-                                              {educatorId});
-    if (rs.eof())
+    const std::optional<scoring::EducatorRow> row = scoring::ReadEducatorRow(connection, educatorId);
+    if (!row)
         return std::nullopt;
     SummaryEducator educator;
-    educator.name = rs.text(u"SName"_s) + u" "_s + rs.text(u"Initials"_s);
-    educator.persal = rs.text(u"PersalNumber"_s);
-    educator.postLevel = rs.text(u"PostLevel"_s);
-    const std::optional<scoring::AppraisalPostLevel> level = scoring::ReadAppraisalPostLevel(rs.field(u"PostLevel"_s));
+    educator.name = row->name();
+    educator.persal = row->persalNumber;
+    educator.postLevel = row->postLevelText();
+    const std::optional<scoring::AppraisalPostLevel> level = scoring::ReadAppraisalPostLevel(row->postLevel);
     educator.level = level ? level->level : 0;
-    educator.principal = isPrincipal(rs.text(u"Actual"_s)) || isPrincipal(rs.text(u"Acting"_s));
+    educator.principal = isPrincipal(row->actualPost) || isPrincipal(row->actingPost);
     return educator;
 }
 

@@ -1,6 +1,7 @@
 #include "appraisal/scoring/EducatorHeader.h"
 
 #include "appraisal/scoring/AppraisalPostLevel.h"
+#include "appraisal/scoring/EducatorRow.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 
@@ -11,18 +12,17 @@ namespace scoring {
 EducatorHeaderResult ReadEducatorHeader(const db::Connection& connection, const AppraisalVariant& variant,
                                         qint64 educatorId, qint64 dataYear)
 {
-    const db::Recordset educator = connection.query(
-        u"SELECT SName, Initials, IDNumber, PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
-    if (educator.eof())
+    const std::optional<EducatorRow> educator = ReadEducatorRow(connection, educatorId);
+    if (!educator)
         return {std::nullopt, u"Error Loading Selected Educator"_s};
-    const std::optional<AppraisalPostLevel> postLevel = ReadAppraisalPostLevel(educator.field(u"PostLevel"_s));
+    const std::optional<AppraisalPostLevel> postLevel = ReadAppraisalPostLevel(educator->postLevel);
     if (!postLevel)
         return {std::nullopt, u"Invalid PostLevel for Educator."_s};
 
     EducatorHeader header;
-    header.name = variant.headerValuePrefix + educator.text(u"SName"_s) + u" "_s + educator.text(u"Initials"_s);
-    header.idNumber = variant.headerValuePrefix + educator.text(u"IDNumber"_s);
-    header.postLevel = educator.text(u"PostLevel"_s);
+    header.name = variant.headerValuePrefix + educator->name();
+    header.idNumber = variant.headerValuePrefix + educator->idNumber;
+    header.postLevel = educator->postLevelText();
     header.standardCount = postLevel->standardCount;
 
     // Appraisers without an educator row, archived ones and those without an

@@ -1,6 +1,7 @@
 #include "appraisal/workplan/WorkplanEducator.h"
 
 #include "appraisal/scoring/AppraisalPostLevel.h"
+#include "appraisal/scoring/EducatorRow.h"
 #include "platform/db/Connection.h"
 
 #include <cmath>
@@ -39,16 +40,15 @@ int StoredStandardOf(int postLevel, int shownStandard) { return postLevel == 2 ?
 
 EducatorHeaderResult ReadEducatorHeader(const db::Connection& connection, qint64 educatorId)
 {
-    const db::Recordset educator =
-        connection.query(u"SELECT SName, Initials, IDNumber, PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
-    if (educator.eof())
+    const std::optional<scoring::EducatorRow> educator = scoring::ReadEducatorRow(connection, educatorId);
+    if (!educator)
         return {std::nullopt, NoEducator};
-    const std::optional<int> postLevel = PostLevelOf(educator.field(u"PostLevel"_s));
+    const std::optional<int> postLevel = PostLevelOf(educator->postLevel);
     if (!postLevel)
         return {std::nullopt, InvalidPostLevel};
     EducatorHeader header;
-    header.name = u" "_s + educator.text(u"SName"_s) + u" "_s + educator.text(u"Initials"_s);
-    header.idNumber = u" "_s + educator.text(u"IDNumber"_s);
+    header.name = u" "_s + educator->name();
+    header.idNumber = u" "_s + educator->idNumber;
     header.postLevel = *postLevel;
     header.standardCount = StandardCountOf(*postLevel);
     return {header, QString()};
