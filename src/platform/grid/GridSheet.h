@@ -25,7 +25,8 @@ inline constexpr int BothScrollBars = 3;
 class PrintRun;
 
 // The spreadsheet grid of every window: a QTableView over our own sheet
-// model, addressed the way the windows were written against it.
+// model, addressed by column and row number as the windows lay out their
+// sheets.
 //
 // Addressing: columns and rows count from 1. Row 0 holds the column headers
 // and column 0 the row headers; their texts can be written like any cell and

@@ -10,8 +10,8 @@ namespace {
 constexpr quint32 SystemColourFlag = 0x80000000u;
 
 // The system colours the programs name, by their index, taken from the
-// application's palette so that they follow the desktop's theme. Indexes
-// without a palette counterpart keep the classic desktop values.
+// application's palette so that they follow the desktop's theme. The window
+// borders have no palette counterpart and are a fixed light grey.
 QColor systemColour(quint32 index)
 {
     const QPalette palette = QGuiApplication::palette();
