@@ -1,5 +1,7 @@
 #include "common/PaperLayout.h"
 
+#include "platform/grid/GridSheet.h"
+
 void WithPaperLayout(const PaperLayout& layout, const std::function<void()>& output)
 {
     if (!layout) {
@@ -14,4 +16,15 @@ void WithPaperLayout(const PaperLayout& layout, const std::function<void()>& out
         throw;
     }
     layout(true);
+}
+
+void SetPrintBorders(grid::GridSheet& sheet, bool forScreen)
+{
+    sheet.SetCellBorders(1, 1, sheet.ColCount(), sheet.RowCount(), grid::Side::All, Qt::black,
+                         forScreen ? grid::BorderStyle::Solid : grid::BorderStyle::FineSolid);
+}
+
+PaperLayout PrintBorders(grid::GridSheet& sheet)
+{
+    return [&sheet](bool forScreen) { SetPrintBorders(sheet, forScreen); };
 }

@@ -3,6 +3,7 @@
 #include "appraisal/paging/StandardSheet.h"
 #include "appraisal/register/RegisterRules.h"
 #include "common/DataRoutine.h"
+#include "common/PaperLayout.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
 #include "common/OpeningSize.h"
@@ -268,10 +269,7 @@ void PagedStandardWindow::cmdSave_Click()
 
 void PagedStandardWindow::gridSetBorders(bool screen)
 {
-    RunRoutine(m_config.windowName, u"gridSetBorders Routine"_s, [this, screen] {
-        gridPL->SetCellBorders(1, 1, gridPL->ColCount(), gridPL->RowCount(), grid::Side::All, Qt::black,
-                               screen ? grid::BorderStyle::Solid : grid::BorderStyle::FineSolid);
-    });
+    RunRoutine(m_config.windowName, u"gridSetBorders Routine"_s, [this, screen] { SetPrintBorders(*gridPL, screen); });
 }
 
 void PagedStandardWindow::cmdPrint_Click()

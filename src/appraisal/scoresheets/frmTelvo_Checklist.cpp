@@ -2,6 +2,7 @@
 
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/PaperLayout.h"
 #include "common/QenExportGrid.h"
 #include "common/SaveRoutine.h"
 #include "common/WindowControls.h"
@@ -262,8 +263,7 @@ void frmTelvo_Checklist::cmdSave_Click()
 void frmTelvo_Checklist::gridSetBorders(bool screenMode)
 {
     grid::GridSheet& grid = *gridCheckList;
-    grid.SetCellBorders(1, 1, grid.ColCount(), grid.RowCount(), grid::Side::All, Qt::black,
-                        screenMode ? grid::BorderStyle::Solid : grid::BorderStyle::FineSolid);
+    SetPrintBorders(grid, screenMode);
     // On paper only the ticked boxes show.
     for (int row = TemplateRow; row <= grid.RowCount(); ++row) {
         for (int col : {YesCol, NoCol}) {

@@ -4,6 +4,7 @@
 #include "common/DataRoutine.h"
 #include "common/EditedSheetOptions.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/PaperLayout.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
 #include "common/SignInNotice.h"
@@ -444,26 +445,17 @@ void frmTelvo_SummativeScoreSheet::placeTotals(int educatorCount, const Appointm
         grid.SetCellText(PermanentCol + i, row, marks[i] > 0 ? QString::number(marks[i]) : QString());
 }
 
-void frmTelvo_SummativeScoreSheet::gridSetBorders(bool screenMode)
-{
-    grid::GridSheet& grid = *gridSchoolSummary;
-    grid.SetCellBorders(1, 1, grid.ColCount(), grid.RowCount(), grid::Side::All, Qt::black,
-                        screenMode ? grid::BorderStyle::Solid : grid::BorderStyle::FineSolid);
-}
-
 void frmTelvo_SummativeScoreSheet::cmdPrint_Click()
 {
     RunRoutine(WindowName, u"Print Routine"_s, [this] {
-        PrintGridWithStandardOptions(*gridSchoolSummary, Caption, false, this,
-                                     [this](bool forScreen) { gridSetBorders(forScreen); });
+        PrintGridWithStandardOptions(*gridSchoolSummary, Caption, false, this, PrintBorders(*gridSchoolSummary));
     });
 }
 
 void frmTelvo_SummativeScoreSheet::cmdExport_Click()
 {
     const QString title = u"Telvo School Summative Score Sheet"_s;
-    ExportGridWithStandardOptions(*gridSchoolSummary, title, title,
-                                  [this](bool forScreen) { gridSetBorders(forScreen); });
+    ExportGridWithStandardOptions(*gridSchoolSummary, title, title, PrintBorders(*gridSchoolSummary));
 }
 
 }  // namespace scoresheets

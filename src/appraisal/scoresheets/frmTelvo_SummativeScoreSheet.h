@@ -66,7 +66,6 @@ private:
     void fitEducatorRows();
     void fitNumberColumns();
     void widenToSheet();
-    void gridSetBorders(bool screenMode);
 
     void cmdPrint_Click();
     void cmdExport_Click();
