@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -16,17 +16,6 @@ class QRadioButton;
 namespace grid {
 class GridSheet;
 }
-
-// The windows the learner list opens for the steps after registration;
-// each is shown modally over the list. A command without a window does
-// nothing.
-struct LearnerListCommands {
-    std::function<void(qint64 learnerId, QWidget* parent)> assignAssessor;
-    std::function<void(QWidget* parent)> exportDatabase;
-    std::function<void(QWidget* parent)> importScores;
-    std::function<void(QWidget* parent)> showProgress;
-};
-void SetLearnerListCommands(LearnerListCommands commands);
 
 // The learner list ("Orvan Instrument - Learner List"): every registration,
 // the selected learner's assessor of the year, search, print, and the way to
@@ -85,6 +74,15 @@ public:
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdDone = nullptr;
 
+Q_SIGNALS:
+    // The steps after registration. Whoever answers one shows its window
+    // modally over the list before returning; a step nobody answers does
+    // nothing.
+    void assessorRequested(qint64 learnerId);
+    void exportRequested();
+    void importRequested();
+    void progressRequested(const std::vector<qint64>& listedLearnerIds);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -95,6 +93,10 @@ private:
     void gridLearner_LeaveRow(int row, int newRow);
     void gridLearner_AfterUserSort();
     void LoadLearnerAssessor();
+    // Selects the learner's row again, when the learner is listed, so that
+    // the panel shows the learner's assessor as stored now.
+    void reselectLearner(qint64 learnerId);
+    std::vector<qint64> listedLearnerIds() const;
 
     FormTag m_tag;
     bool m_reloadOnShow = false;
