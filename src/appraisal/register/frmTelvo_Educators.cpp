@@ -312,7 +312,7 @@ void frmTelvo_Educators::LoadEducators()
 {
     gridEducator->setRowCount(0);
     grdAppraiser->setRowCount(0);
-    setCount(u"0"_s);
+    setCount(0);
     lblDSGCount->setText(u"0"_s);
     frameDSGMember->setTitle(QString());
     EnsureConnection();
@@ -335,22 +335,15 @@ void frmTelvo_Educators::LoadEducators()
     } catch (const db::DbError& error) {
         reportError(error.description(), u"Load Educators Routine"_s, static_cast<double>(error.number()));
     }
-    setCount(QString::number(gridEducator->RowCount()));
+    setCount(gridEducator->RowCount());
 }
 
-void frmTelvo_Educators::setCount(const QString& count)
+void frmTelvo_Educators::setCount(int count)
 {
-    if (lblCount->text() == count)
-        return;
-    lblCount->setText(count);
-    lblCount_Change();
-}
-
-void frmTelvo_Educators::lblCount_Change()
-{
-    const bool listed = LeadingNumber(lblCount->text()) > 0;
+    lblCount->setText(QString::number(count));
+    // The commands that work on a listed educator wait for one.
     for (QPushButton* command : {cmdEdit, cmdPL, cmdPMCheckList, cmdScoreSheet, cmdPrintEducatorList, cmdSearch})
-        command->setEnabled(listed);
+        command->setEnabled(count > 0);
 }
 
 // --- selection, side grids and button rules ------------------------------------

@@ -88,8 +88,7 @@ private:
     void Form_Activate();
     void FormatGrids();
     void LoadEducators();
-    void setCount(const QString& count);
-    void lblCount_Change();
+    void setCount(int count);
 
     void gridEducator_Click(int col, int row);
     void gridEducator_LeaveRow(int row, int newRow);
