@@ -29,19 +29,11 @@ public:
 
     // The window's set-up; the list itself loads with the first show.
     void Form_Load();
-    void LoadLearners();
     // The stored registrations changed (a Register): the list reads them
     // again, now when it is shown, else when it is next shown.
     void RegistrationsChanged();
+    // A click on a row of the list: the learner is selected.
     void gridLearner_Click(int col, int row);
-    void cmdSearch_Click();
-    void cmdAssignLearnerAssessor_Click();
-    void cmdExport_Click();
-    void cmdImport_Click();
-    void cmdProgress_Click();
-    void cmdPrintLearnerList_Click();
-    void cmdBack_Click();
-    void cmdDone_Click();
 
     qint64 selectedLearnerId() const { return m_selectedId; }
     const QString& selectedLearnerName() const { return m_selectedName; }
@@ -90,6 +82,15 @@ protected:
 private:
     void buildControls();
     void SetupGrids();
+    void LoadLearners();
+    void cmdSearch_Click();
+    void cmdAssignLearnerAssessor_Click();
+    void cmdExport_Click();
+    void cmdImport_Click();
+    void cmdProgress_Click();
+    void cmdPrintLearnerList_Click();
+    void cmdBack_Click();
+    void cmdDone_Click();
     void gridLearner_LeaveRow(int row, int newRow);
     void gridLearner_AfterUserSort();
     void LoadLearnerAssessor();
