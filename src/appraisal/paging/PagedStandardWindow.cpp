@@ -1,7 +1,7 @@
 #include "appraisal/paging/PagedStandardWindow.h"
 
 #include "appraisal/paging/StandardSheet.h"
-#include "appraisal/register/RegisterRules.h"
+#include "common/LeadingNumber.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
 #include "common/OpeningSize.h"

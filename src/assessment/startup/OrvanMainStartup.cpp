@@ -4,6 +4,7 @@
 #include "assessment/OrvanWindows.h"
 #include "assessment/startup/OrvanSchoolTables.h"
 #include "assessment/tables/OrvanTemplate.h"
+#include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
 #include "common/frmAbout.h"
@@ -17,7 +18,7 @@ std::unique_ptr<frmSelectdatabase> MakeOrvanStartupWindow()
 {
     SetRunningProgram(HollinProgram::OrvanMain);
     gAppTitle = u"OrvanMain"_s;
-    SetConnectionFailure(ConnectionFailure::EndProgram);
+    SetConnectionFailure(ConnectionFailure::EndProgram, EndProgram);
     RegisterLearnerListSteps();
 
     StartupProgram program;
