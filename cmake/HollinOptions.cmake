@@ -17,8 +17,8 @@ target_compile_definitions(hollin_options INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 
 # A component library of this project: name, sources, and the libraries it
-# uses. A library of src/ names its LAYER (platform < common < appraisal,
-# assessment) and whether it is a CORE: rules, queries and stored formats on
+# uses. A library names its LAYER (platform < common < appraisal, assessment
+# < tools) and whether it is a CORE: rules, queries and stored formats on
 # Qt Core, free of widgets. The layering test checks every library so named.
 function(hollin_library name)
   cmake_parse_arguments(ARG "CORE" "LAYER" "SOURCES;LIBS" ${ARGN})

@@ -32,8 +32,9 @@ enum class ConnectionFailure {
     Report,      // TelvoMain: the error report; the caller's own report follows
     EndProgram,  // OrvanMain: "Not a valid Hollin database", then the program ends
 };
-// Also starts a new run: ConnectionEndedProgram reads false again. The end of
-// the program is what EndProgram runs.
+// Also starts a new run: ConnectionEndedProgram reads false again. Under
+// EndProgram, endProgram ends the run: the windows' own ending, which this
+// layer has no part in.
 void SetConnectionFailure(ConnectionFailure policy, std::function<void()> endProgram = {});
 // True once a school database that could not be opened ended the program;
 // routines that were under way then stop without a further message.
