@@ -16,10 +16,17 @@ target_compile_definitions(hollin_options INTERFACE
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 
-# A component library of this project: name, sources, and the libraries it uses.
+# A component library of this project: name, sources, and the libraries it
+# uses. A library names its LAYER (platform < common < appraisal, assessment
+# < tools) and whether it is a CORE: rules, queries and stored formats on
+# Qt Core, free of widgets. The layering test checks every library so named.
 function(hollin_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "LAYER" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC hollin_options ${ARG_LIBS})
+  if(ARG_LAYER)
+    set_target_properties(${name} PROPERTIES HOLLIN_LAYER ${ARG_LAYER} HOLLIN_CORE ${ARG_CORE})
+    set_property(GLOBAL APPEND PROPERTY HOLLIN_LAYERED_LIBRARIES ${name})
+  endif()
 endfunction()

@@ -1,6 +1,5 @@
 #include "common/ModDatabaseConnection.h"
 
-#include "common/EndProgram.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/db/DbError.h"
@@ -8,10 +7,7 @@
 #include "platform/files/FileStamp.h"
 #include "platform/settings/Settings.h"
 
-#include <QGuiApplication>
 #include <QScopeGuard>
-#include <QScreen>
-#include <QWidget>
 
 #include <optional>
 
@@ -31,12 +27,14 @@ QString gAppTitle;
 
 namespace {
 ConnectionFailure gConnectionFailure = ConnectionFailure::Report;
+std::function<void()> gEndProgram;
 bool gConnectionEndedProgram = false;
 }  // namespace
 
-void SetConnectionFailure(ConnectionFailure policy)
+void SetConnectionFailure(ConnectionFailure policy, std::function<void()> endProgram)
 {
     gConnectionFailure = policy;
+    gEndProgram = std::move(endProgram);
     gConnectionEndedProgram = false;
 }
 
@@ -99,7 +97,8 @@ void OpenConnection()
             gDbConnection.reset();
             PlainMessage(QStringLiteral("Not a valid Hollin database"), gAppTitle);
             gConnectionEndedProgram = true;
-            EndProgram();
+            if (gEndProgram)
+                gEndProgram();
             return;
         }
         ReportError(QStringLiteral("modDatabaseConnection"), error.description(), QStringLiteral("Database Access Error"),
@@ -190,25 +189,4 @@ db::Value QenLookup(const QString& field, const QString& table, const QString& c
                     static_cast<double>(error.number()));
         return db::Value(-99);
     }
-}
-
-int TopCentreLeft(int screenWidth, int windowWidth)
-{
-    int left = (screenWidth - windowWidth) / 2;
-    if (left + windowWidth > screenWidth)
-        left = screenWidth - windowWidth;
-    return left < 0 ? 0 : left;
-}
-
-void PositionFormTopCentre(QWidget* window)
-{
-    if (window == nullptr)
-        return;
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        window->move(0, 0);
-        return;
-    }
-    const QRect area = screen->geometry();
-    window->move(area.left() + TopCentreLeft(area.width(), window->frameGeometry().width()), area.top());
 }

@@ -5,9 +5,8 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
-
-class QWidget;
 
 // Process-wide state of a program run.
 extern std::unique_ptr<db::Connection> gDbConnection;  // the one school database connection
@@ -33,8 +32,10 @@ enum class ConnectionFailure {
     Report,      // TelvoMain: the error report; the caller's own report follows
     EndProgram,  // OrvanMain: "Not a valid Hollin database", then the program ends
 };
-// Also starts a new run: ConnectionEndedProgram reads false again.
-void SetConnectionFailure(ConnectionFailure policy);
+// Also starts a new run: ConnectionEndedProgram reads false again. Under
+// EndProgram, endProgram ends the run: the windows' own ending, which this
+// layer has no part in.
+void SetConnectionFailure(ConnectionFailure policy, std::function<void()> endProgram = {});
 // True once a school database that could not be opened ended the program;
 // routines that were under way then stop without a further message.
 bool ConnectionEndedProgram();
@@ -76,10 +77,3 @@ QString CleanString(const QString& text);
 // and left open.
 db::Value QenLookup(const QString& field, const QString& table, const QString& condition,
                     const db::Params& params, bool openAndClose);
-
-// Places a window at the top of the screen, centred across.
-void PositionFormTopCentre(QWidget* window);
-
-// The left edge that centres a window of that width across a screen of that
-// width, or 0 when the window is wider than the screen.
-int TopCentreLeft(int screenWidth, int windowWidth);

@@ -4,6 +4,7 @@
 #include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/SchoolDatabaseCheck.h"
+#include "common/SchoolDatabaseSetting.h"
 #include "common/StartupFolders.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
@@ -21,9 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kSettingsApp = QStringLiteral("TandroEmis");
-const QString kSettingsSection = QStringLiteral("Startup");
-const QString kSettingsKey = QStringLiteral("Database");
 const QString ReadOnlyNotice =
     QStringLiteral("The school database can only be read here: nothing you change can be saved.");
 }  // namespace
@@ -99,12 +97,12 @@ bool frmSelectdatabase::Form_Load()
 
 QString frmSelectdatabase::LoadDatabaseSetting()
 {
-    return settings::GetSetting(kSettingsApp, kSettingsSection, kSettingsKey, QString());
+    return ::LoadDatabaseSetting();
 }
 
 void frmSelectdatabase::SaveDatabaseSettings()
 {
-    settings::SaveSetting(kSettingsApp, kSettingsSection, kSettingsKey, gSchoolDbPath);
+    ::SaveDatabaseSettings();
 }
 
 void frmSelectdatabase::optNetDB_Click()

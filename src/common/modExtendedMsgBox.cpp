@@ -1,7 +1,5 @@
 #include "common/modExtendedMsgBox.h"
 
-#include "common/frmImages.h"
-
 using dialogs::Picture;
 namespace Style = dialogs::Style;
 
@@ -15,7 +13,6 @@ int ExtMsgBox(const QString& prompt, int buttons, const QString& title, Picture 
     request.style = style;
     request.title = title;
     request.picture = picture;
-    request.pixmap = frmImages::picture(picture);
     return dialogs::host().messageBox(request);
 }
 

@@ -1,10 +1,12 @@
 #include "support/ScriptedDialogs.h"
 
+#include "platform/dialogs/BoxPictures.h"
+
 #include <gtest/gtest.h>
 
 int ScriptedDialogs::messageBox(const dialogs::MessageBoxRequest& request)
 {
-    m_boxes.push_back(request);
+    m_boxes.push_back({request, dialogs::boxPicture(request.picture)});
     if (m_answers.empty()) {
         ADD_FAILURE() << "Unexpected message box: " << request.title.toStdString() << " / "
                       << request.prompt.toStdString();

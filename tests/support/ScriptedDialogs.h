@@ -2,8 +2,16 @@
 
 #include "platform/dialogs/DialogHost.h"
 
+#include <QPixmap>
+
 #include <deque>
 #include <vector>
+
+// A box as the user sees it: the request with the picture the Qt host draws
+// for it.
+struct ShownBox : dialogs::MessageBoxRequest {
+    QPixmap pixmap;
+};
 
 // A dialog host for tests: every box and file dialog is answered from a queue
 // and recorded, so a test can check exactly what the user was asked. A dialog
@@ -16,7 +24,7 @@ public:
     int messageBox(const dialogs::MessageBoxRequest& request) override;
     QString fileDialog(const dialogs::FileDialogRequest& request) override;
 
-    const std::vector<dialogs::MessageBoxRequest>& boxes() const { return m_boxes; }
+    const std::vector<ShownBox>& boxes() const { return m_boxes; }
     const std::vector<dialogs::FileDialogRequest>& fileDialogs() const { return m_fileDialogs; }
     // The prompts of every box shown so far, in order.
     std::vector<QString> prompts() const;
@@ -27,6 +35,6 @@ public:
 private:
     std::deque<int> m_answers;
     std::deque<QString> m_files;
-    std::vector<dialogs::MessageBoxRequest> m_boxes;
+    std::vector<ShownBox> m_boxes;
     std::vector<dialogs::FileDialogRequest> m_fileDialogs;
 };

@@ -1,5 +1,5 @@
-#include "common/frmSelectdatabase.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/SchoolDatabaseSetting.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolFileRequest.h"
 
@@ -31,9 +31,9 @@ int main(int argc, char** argv)
         const QString target = QFileInfo(request.outputPath).absoluteFilePath();
         if (!(request.preselect && QFileInfo::exists(target) && !request.force))
             out << schooldb::buildRequestedSchool(request, settings::DatabasePassword()) << Qt::endl;
-        if (request.preselect && frmSelectdatabase::LoadDatabaseSetting().isEmpty()) {
+        if (request.preselect && LoadDatabaseSetting().isEmpty()) {
             gSchoolDbPath = target;
-            frmSelectdatabase::SaveDatabaseSettings();
+            SaveDatabaseSettings();
             out << QStringLiteral("Preselected ") << target << Qt::endl;
         }
         return 0;

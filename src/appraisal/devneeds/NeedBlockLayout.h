@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace devneeds {
 
@@ -36,6 +37,21 @@ struct NeedBlockLayout {
 
 inline constexpr NeedBlockLayout PerItemBlocks{5};
 inline constexpr NeedBlockLayout PerSubjectBlocks{6};
+
+// What a needs sheet holds below each block's heading row: the label of
+// each text row and how many characters its text may have.
+struct NeedSheetKind {
+    NeedBlockLayout layout;
+    QStringList labels;
+    std::vector<int> maxLengths;
+
+    int textCount() const { return static_cast<int>(labels.size()); }
+};
+
+// The needs per rated item (Recommendations, Responsibility, Timeframe,
+// Remarks) and per subject (a Topic first).
+const NeedSheetKind& PerItemSheet();
+const NeedSheetKind& PerSubjectSheet();
 
 // Column 1 of a block's first row holds the state marker and the other rows'
 // labels; column 2 holds the caption and the texts the user types.
@@ -74,22 +90,6 @@ inline NeedState StateOfMarker(const QString& marker)
         if (marker == StateMarker(state))
             return state;
     return NeedState::Other;
-}
-
-// The legend's colour of a state, which is also the colour of its blocks:
-// black, green (0, 128, 0), red (255, 0, 0).
-inline QColor StateColour(NeedState state)
-{
-    switch (state) {
-    case NeedState::New:
-        return QColor(0, 128, 0);
-    case NeedState::ToBeDeleted:
-        return QColor(255, 0, 0);
-    case NeedState::Existing:
-    case NeedState::Other:
-        break;
-    }
-    return QColor(0, 0, 0);
 }
 
 }  // namespace devneeds

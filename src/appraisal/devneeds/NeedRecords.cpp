@@ -1,6 +1,6 @@
 #include "appraisal/devneeds/NeedRecords.h"
 
-#include "appraisal/register/RegisterRules.h"
+#include "common/LeadingNumber.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 

@@ -23,11 +23,6 @@ const QColor& LightGrey()
     return grey;
 }
 
-NeedSheetKind makeKind(int rowsPerBlock, const QStringList& labels, const std::vector<int>& maxLengths)
-{
-    return {NeedBlockLayout{rowsPerBlock}, labels, maxLengths};
-}
-
 qint64 tagNumber(const grid::GridSheet& grid, int col, int row)
 {
     bool ok = false;
@@ -91,25 +86,6 @@ void placeBlock(grid::GridSheet& grid, const NeedBlockLayout& layout, int row, c
 }
 
 }  // namespace
-
-const NeedSheetKind& PerItemSheet()
-{
-    static const NeedSheetKind kind = makeKind(
-        PerItemBlocks.rowsPerBlock,
-        {u"Recommendations for development:"_s, u"Responsibility:"_s, u"Timeframe:"_s, u"Remarks/Progress:"_s},
-        {2500, 2500, 2500, 2500});
-    return kind;
-}
-
-const NeedSheetKind& PerSubjectSheet()
-{
-    static const NeedSheetKind kind =
-        makeKind(PerSubjectBlocks.rowsPerBlock,
-                 {u"Topic:"_s, u"Recommendations for development:"_s, u"Responsibility:"_s, u"Timeframe:"_s,
-                  u"Remarks/Progress:"_s},
-                 {255, 2500, 2500, 2500, 2500});
-    return kind;
-}
 
 void SetupNeedSheet(grid::GridSheet& grid, const NeedSheetKind& kind)
 {

@@ -3,7 +3,7 @@
 #include "appraisal/devneeds/NeedBlockLayout.h"
 #include "appraisal/devneeds/NeedMerge.h"
 
-#include <QStringList>
+#include <QColor>
 
 #include <vector>
 
@@ -13,20 +13,21 @@ class GridSheet;
 
 namespace devneeds {
 
-// What a needs sheet holds below each block's heading row: the label of
-// each text row and how many characters its text may have.
-struct NeedSheetKind {
-    NeedBlockLayout layout;
-    QStringList labels;
-    std::vector<int> maxLengths;
-
-    int textCount() const { return static_cast<int>(labels.size()); }
-};
-
-// The needs per rated item (Recommendations, Responsibility, Timeframe,
-// Remarks) and per subject (a Topic first).
-const NeedSheetKind& PerItemSheet();
-const NeedSheetKind& PerSubjectSheet();
+// The legend's colour of a state, which is also the colour of its blocks:
+// black, green (0, 128, 0), red (255, 0, 0).
+inline QColor StateColour(NeedState state)
+{
+    switch (state) {
+    case NeedState::New:
+        return QColor(0, 128, 0);
+    case NeedState::ToBeDeleted:
+        return QColor(255, 0, 0);
+    case NeedState::Existing:
+    case NeedState::Other:
+        break;
+    }
+    return QColor(0, 0, 0);
+}
 
 // Lays out the sheet's hidden template block, the one every need block is
 // copied from: two columns, the heading row static and locked, the labels

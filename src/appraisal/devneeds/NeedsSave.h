@@ -2,7 +2,7 @@
 
 #include "appraisal/devneeds/NeedMerge.h"
 #include "appraisal/devneeds/NeedRecords.h"
-#include "appraisal/devneeds/NeedSheet.h"
+#include "appraisal/devneeds/NeedBlockLayout.h"
 #include "common/SliceSave.h"
 
 #include <optional>

@@ -9,6 +9,7 @@
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
 #include "common/WindowControls.h"
+#include "common/WindowPlacement.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"

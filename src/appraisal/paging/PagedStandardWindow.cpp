@@ -3,6 +3,7 @@
 #include "appraisal/paging/StandardSheet.h"
 #include "common/DataRoutine.h"
 #include "common/PaperLayout.h"
+#include "common/LeadingNumber.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
 #include "common/OpeningSize.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appraisal/paging/StandardSheetRows.h"
+
 #include <QString>
 
 #include <vector>
@@ -8,14 +10,9 @@ namespace grid {
 class GridSheet;
 }
 
-// What the sheets of the paged-standard windows share: fixed rows 1 to 8 (row
-// 8 the hidden template row), item rows from row 9 on, each a copy of the
-// template row, and one last row that always stays last.
+// The grid work that every paged-standard sheet shares, on the rows that
+// StandardSheetRows.h sets out.
 namespace appraisal::standardsheet {
-
-inline constexpr int TemplateRow = 8;
-inline constexpr int FirstItemRow = 9;
-inline constexpr int FixedRows = 9;
 
 // The sheet options every such sheet takes: colCount x FixedRows cells,
 // no header row or column, printed in colour, whole, without grid lines,

@@ -1,27 +1,18 @@
 #pragma once
 
+#include "appraisal/register/RegisterCommands.h"
+
 #include <functional>
 #include <memory>
 
 class QDialog;
 class QWidget;
 
-// The per-educator windows that the register opens. Each window's own code
-// registers a factory for it at start-up; the register opens windows only
-// through these factories, so it needs no knowledge of the windows
-// themselves.
-enum class EducatorWindow {
-    Appraiser,
-    ResourcePerson,
-    Workplan,
-    Descriptors,
-    SelfAppraisal,
-    DevelopmentAppraisal,
-    ScoreSheets,
-    Checklist,
-    DevelopmentNeeds,
-};
-
+// The per-educator windows that the register opens (EducatorWindow). Each
+// window's own code registers a factory for it at start-up; the register
+// opens windows only through these factories, so it needs no knowledge of
+// the windows themselves.
+//
 // Makes the window for one educator, its EducatorID set and not yet shown;
 // the register shows it modally and deletes it when the show returns. A
 // window that cannot load its educator shows its own message and closes

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterRules.h"
 
 #include <QString>
@@ -16,6 +15,19 @@ enum class RegisterCommand {
     SelfAppraisal,
     DevelopmentAppraisal,
     ScoreSheet,  // the four score-sheet buttons: the window picks the sheet by post level
+    Checklist,
+    DevelopmentNeeds,
+};
+
+// The per-educator windows that the register's commands open.
+enum class EducatorWindow {
+    Appraiser,
+    ResourcePerson,
+    Workplan,
+    Descriptors,
+    SelfAppraisal,
+    DevelopmentAppraisal,
+    ScoreSheets,
     Checklist,
     DevelopmentNeeds,
 };

@@ -12,12 +12,6 @@
 // user's list holds, and which command buttons the list load, the window's
 // activation and a click on an educator show or hide.
 
-// The number a text begins with, after leading blanks and an optional sign
-// ("03" is 3, " 5x" is 5); 0 when it begins with no digit. User IDs,
-// profiles, links and post levels are texts compared as numbers this way.
-qint64 LeadingNumber(const QString& text);
-
-
 // An educator counts as selected when the selected name is not blank.
 inline bool IsEducatorSelected(const QString& selectedName) { return !TrimBlanks(selectedName).isEmpty(); }
 

@@ -3,6 +3,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "common/DataRoutine.h"
+#include "common/LeadingNumber.h"
 #include "common/ListWindow.h"
 #include "common/OpeningSize.h"
 #include "common/WindowControls.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/SliceSave.h"
-#include "platform/db/Value.h"
 
 #include <QString>
 
@@ -9,25 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace db {
-class Connection;
-}
-
 namespace scoresheets {
-
-struct ChecklistItem {
-    qint64 itemId = 0;
-    QString description;
-
-    bool operator==(const ChecklistItem&) const = default;
-};
-
-// A stored answer: 1 Yes, 2 No, anything else no answer.
-struct ChecklistAnswer {
-    qint64 itemId = 0;
-    qint64 status = 0;
-    QString comment;
-};
 
 // One item row of the sheet as the user left it.
 struct ChecklistEntry {
@@ -44,13 +25,6 @@ inline constexpr qint64 AnsweredNo = 2;
 // post level 1 has items 1 and 2, post levels 2 to 5 items 3 to 8, any other
 // none.
 std::optional<std::pair<qint64, qint64>> ChecklistItemRange(int postLevel);
-
-// The questions of the range in item order, their texts cleaned.
-std::vector<ChecklistItem> ReadChecklistItems(const db::Connection& connection, std::pair<qint64, qint64> range);
-
-// The educator's stored answers of the year in item order, comments cleaned.
-std::vector<ChecklistAnswer> ReadChecklistAnswers(const db::Connection& connection, qint64 dataYear,
-                                                  qint64 educatorId);
 
 // The two boxes of a row after a click: a row never has both boxes ticked,
 // and once answered never neither, so the box clicked away from passes the

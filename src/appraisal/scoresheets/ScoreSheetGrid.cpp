@@ -247,6 +247,18 @@ void GrowStandardRows(GridSheet& grid, const ScoreSheetShape& shape)
         fitRow(grid, shape.subtotalRow());
 }
 
+void PlaceFormulas(GridSheet& grid, const std::vector<FormulaCell>& cells)
+{
+    const bool blockMode = grid.BlockMode();
+    grid.setBlockMode(false);
+    for (const FormulaCell& cell : cells) {
+        grid.setCursorCol(cell.col);
+        grid.setCursorRow(cell.row);
+        grid.setCellFormula(cell.formula);
+    }
+    grid.setBlockMode(blockMode);
+}
+
 void PlaceEducator(GridSheet& grid, const SheetEducator& educator, const QString& dataYear)
 {
     grid.SetCellText(TextCol, 1, educator.name);

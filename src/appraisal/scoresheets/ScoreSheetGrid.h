@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appraisal/scoresheets/ScoreSheetQueries.h"
 #include "appraisal/scoresheets/ScoreSheetRules.h"
 
 #include <vector>
@@ -28,6 +29,9 @@ void BuildScoreSheetDesign(grid::GridSheet& grid, const ScoreSheetShape& shape);
 // rows below them down with their content, and writes the sheet's total
 // label into its row.
 void GrowStandardRows(grid::GridSheet& grid, const ScoreSheetShape& shape);
+
+// The formula cells into the grid, which computes them.
+void PlaceFormulas(grid::GridSheet& grid, const std::vector<FormulaCell>& cells);
 
 // The educator's header: name, persal number, post level as stored, year.
 void PlaceEducator(grid::GridSheet& grid, const SheetEducator& educator, const QString& dataYear);

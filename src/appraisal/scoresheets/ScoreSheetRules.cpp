@@ -1,8 +1,5 @@
 #include "appraisal/scoresheets/ScoreSheetRules.h"
 
-#include "platform/db/Connection.h"
-#include "platform/grid/GridSheet.h"
-
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -51,30 +48,6 @@ std::vector<FormulaCell> ScoreSheetFormulas(const ScoreSheetShape& shape, const 
             {ScoreCol, shape.allTotalRow(), u"D%1 + D%2"_s.arg(first, sub)},
             {WeightedCol, ScoreSheetShape::FirstStandardRow, u"(D%1/C%1)* %2"_s.arg(first).arg(teaches ? 40 : 20)},
             {WeightedCol, shape.answerRow(), u"E%1 + E%2"_s.arg(first, sub)}};
-}
-
-void PlaceFormulas(grid::GridSheet& grid, const std::vector<FormulaCell>& cells)
-{
-    const bool blockMode = grid.BlockMode();
-    grid.setBlockMode(false);
-    for (const FormulaCell& cell : cells) {
-        grid.setCursorCol(cell.col);
-        grid.setCursorRow(cell.row);
-        grid.setCellFormula(cell.formula);
-    }
-    grid.setBlockMode(blockMode);
-}
-
-std::vector<SheetStandard> ReadSheetStandards(const db::Connection& connection, const ScoreSheetShape& shape)
-{
-    db::Recordset rs = connection.query(u"SELECT StandardID, Standard, %1 FROM %2 WHERE StandardID > 0 AND "
-                                        u"StandardID <= ? ORDER BY StandardID"_s.arg(shape.maxColumn,
-                                                                                      shape.standardsTable),
-                                        {shape.standardCount});
-    std::vector<SheetStandard> standards;
-    for (; !rs.eof(); rs.moveNext())
-        standards.push_back({rs.field(0).toLongLong(), rs.text(u"Standard"_s), rs.field(2).toLongLong()});
-    return standards;
 }
 
 std::vector<scoring::StandardFinalScore> ScoresOnSheet(const ScoreSheetShape& shape,

@@ -8,14 +8,6 @@
 #include <optional>
 #include <vector>
 
-namespace db {
-class Connection;
-}
-
-namespace grid {
-class GridSheet;
-}
-
 namespace scoresheets {
 
 // The composite score sheet of a post level: sheets 1 to 3 for post levels 1
@@ -64,18 +56,6 @@ struct FormulaCell {
 
 // The formula cells of the sheet; on sheet 4 the weights follow the answer.
 std::vector<FormulaCell> ScoreSheetFormulas(const ScoreSheetShape& shape, const QString& answer);
-// Writes them into the grid, which computes them.
-void PlaceFormulas(grid::GridSheet& grid, const std::vector<FormulaCell>& cells);
-
-struct SheetStandard {
-    qint64 standardId = 0;
-    QString text;
-    qint64 maxScore = 0;
-};
-
-// The sheet's standards 1 to n in order, with the maximum score of the
-// sheet's column. Database failures throw db::DbError.
-std::vector<SheetStandard> ReadSheetStandards(const db::Connection& connection, const ScoreSheetShape& shape);
 
 // The final scores that have a standard row on the sheet: a score of a
 // standard beyond the sheet (stored for another post level) would fall on a

@@ -1,5 +1,6 @@
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
 
+#include "appraisal/scoresheets/ChecklistQueries.h"
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/PaperLayout.h"

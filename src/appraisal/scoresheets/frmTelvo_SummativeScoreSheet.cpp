@@ -3,6 +3,7 @@
 #include "appraisal/register/RegisterQueries.h"
 #include "common/DataRoutine.h"
 #include "common/EditedSheetOptions.h"
+#include "common/LeadingNumber.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/PaperLayout.h"
 #include "common/QenExportGrid.h"

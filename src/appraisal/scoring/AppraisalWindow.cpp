@@ -1,11 +1,11 @@
 #include "appraisal/scoring/AppraisalWindow.h"
 
-#include "appraisal/register/RegisterRules.h"
 #include "appraisal/scoring/AppraisalMail.h"
 #include "appraisal/scoring/AppraisalSheet.h"
 #include "appraisal/scoring/NotificationMode.h"
 #include "appraisal/scoring/ScoreRules.h"
 #include "common/DataRoutine.h"
+#include "common/LeadingNumber.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/SaveRoutine.h"
 #include "common/modExtendedMsgBox.h"

@@ -1,6 +1,6 @@
 #include "appraisal/scoring/ScoreRules.h"
 
-#include "appraisal/register/RegisterRules.h"
+#include "common/LeadingNumber.h"
 
 using namespace Qt::StringLiterals;
 

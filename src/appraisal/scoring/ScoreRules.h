@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appraisal/paging/StandardSheet.h"
+#include "appraisal/paging/StandardSheetRows.h"
 #include "platform/db/Value.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "appraisal/workplan/SavedWorkplan.h"
 
-#include "appraisal/register/RegisterRules.h"
 #include "appraisal/shell/AppraisalSchema.h"
+#include "common/LeadingNumber.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 

@@ -1,6 +1,5 @@
 #include "appraisal/workplan/frmChooseDescriptors.h"
 
-#include "appraisal/register/RegisterRules.h"
 #include "appraisal/workplan/DescriptorChoice.h"
 #include "appraisal/workplan/DescriptorSheet.h"
 #include "appraisal/workplan/EducatorRoutine.h"

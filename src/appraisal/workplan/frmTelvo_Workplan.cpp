@@ -1,11 +1,11 @@
 #include "appraisal/workplan/frmTelvo_Workplan.h"
 
-#include "appraisal/register/RegisterRules.h"
 #include "appraisal/workplan/EducatorRoutine.h"
 #include "appraisal/workplan/SavedWorkplan.h"
 #include "appraisal/workplan/WorkplanEducator.h"
 #include "appraisal/workplan/WorkplanSheet.h"
 #include "common/DataRoutine.h"
+#include "common/LeadingNumber.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/SaveRoutine.h"
 #include "common/modExtendedMsgBox.h"

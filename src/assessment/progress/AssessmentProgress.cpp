@@ -28,19 +28,6 @@ QString ProgressStateText(ProgressState state)
     return u"No Assessment Data"_s;
 }
 
-QColor ProgressStateColour(ProgressState state)
-{
-    switch (state) {
-    case ProgressState::Completed:
-        return QColor(0, 255, 0);
-    case ProgressState::Incompleted:
-        return QColor(255, 191, 0);
-    case ProgressState::NoAssessmentData:
-        break;
-    }
-    return QColor(255, 0, 0);
-}
-
 ProgressCounts ProgressCounts::read(const db::Connection& connection)
 {
     // One pass over the answers for the whole list; a question answered

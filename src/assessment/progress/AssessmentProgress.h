@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 #include <array>
@@ -20,7 +19,6 @@ enum class ProgressState { Completed, Incompleted, NoAssessmentData };
 // group's key questions.
 ProgressState ProgressStateFor(int subjectGroup, int answered);
 QString ProgressStateText(ProgressState state);
-QColor ProgressStateColour(ProgressState state);
 
 // How many distinct key questions of the assessment each learner has
 // answered per subject group. Answers to questions that are not among the

@@ -1,6 +1,7 @@
 #include "assessment/progress/frmProgress.h"
 
 #include "assessment/progress/AssessmentProgress.h"
+#include "assessment/progress/ProgressSheet.h"
 #include "assessment/tables/AssessmentContent.h"
 #include "common/DataRoutine.h"
 #include "common/QenExportGrid.h"

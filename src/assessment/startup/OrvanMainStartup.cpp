@@ -3,6 +3,7 @@
 #include "assessment/OrvanWindows.h"
 #include "assessment/startup/OrvanSchoolTables.h"
 #include "assessment/tables/OrvanTemplate.h"
+#include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
 #include "common/frmAbout.h"
@@ -16,7 +17,7 @@ std::unique_ptr<frmSelectdatabase> MakeOrvanStartupWindow()
 {
     SetRunningProgram(HollinProgram::OrvanMain);
     gAppTitle = u"OrvanMain"_s;
-    SetConnectionFailure(ConnectionFailure::EndProgram);
+    SetConnectionFailure(ConnectionFailure::EndProgram, EndProgram);
 
     StartupProgram program;
     program.productWord = ProductWord();

@@ -1,13 +1,24 @@
 #include "platform/dialogs/DialogHost.h"
 
-#include "platform/dialogs/QtDialogHost.h"
 #include "platform/settings/Settings.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
 namespace dialogs {
 namespace {
+
+class UnattendedHost : public DialogHost {
+public:
+    int messageBox(const MessageBoxRequest& request) override
+    {
+        qWarning().noquote() << request.title << QLatin1String(":") << request.prompt;
+        return dismissAnswer(request.style);
+    }
+    QString fileDialog(const FileDialogRequest&) override { return {}; }
+};
+
 std::unique_ptr<DialogHost>& slot()
 {
     static std::unique_ptr<DialogHost> installed;
@@ -18,7 +29,7 @@ std::unique_ptr<DialogHost>& slot()
 DialogHost& host()
 {
     if (!slot())
-        slot() = std::make_unique<QtDialogHost>();
+        slot() = std::make_unique<UnattendedHost>();
     return *slot();
 }
 

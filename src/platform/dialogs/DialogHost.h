@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 
 #include <memory>
@@ -46,8 +45,7 @@ struct MessageBoxRequest {
     QString prompt;
     int style = Style::OkOnly;  // buttons + icon + default button
     QString title;
-    Picture picture = Picture::None;
-    QPixmap pixmap;  // what is drawn for the picture; null for none
+    Picture picture = Picture::None;  // drawn by the host that shows the box
 };
 
 struct FileDialogRequest {
@@ -60,8 +58,10 @@ struct FileDialogRequest {
 };
 
 // Every message box and file dialog of the programs goes through the one
-// installed host: on screen the Qt host shows real dialogs; tests install a
-// host that answers from a queue and records what was asked.
+// installed host: the programs install the Qt host, which shows real dialogs;
+// tests install a host that answers from a queue and records what was asked.
+// Until a host is installed (a command-line tool), each box is written to the
+// error output and answered as if dismissed, and each file dialog is cancelled.
 class DialogHost {
 public:
     virtual ~DialogHost() = default;
@@ -80,7 +80,8 @@ DialogHost& host();
 // else in the user's home folder, never in the program's working folder.
 // Returns the chosen path, empty when cancelled.
 QString chooseFile(FileDialogRequest request);
-// Installs a host; returns the one it replaces. A null host restores the Qt one.
+// Installs a host; returns the one it replaces. A null host restores the
+// unattended one.
 std::unique_ptr<DialogHost> setHost(std::unique_ptr<DialogHost> host);
 
 // The answer a box gives when dismissed without a button.

@@ -1,5 +1,7 @@
 #include "platform/dialogs/QtDialogHost.h"
 
+#include "platform/dialogs/BoxPictures.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -58,8 +60,8 @@ int QtDialogHost::messageBox(const MessageBoxRequest& request)
     box.setWindowTitle(request.title);
     box.setText(request.prompt);
     box.setTextFormat(Qt::PlainText);
-    if (!request.pixmap.isNull())
-        box.setIconPixmap(request.pixmap);
+    if (request.picture != Picture::None)
+        box.setIconPixmap(boxPicture(request.picture));
     else
         box.setIcon(iconFor(request.style));
 

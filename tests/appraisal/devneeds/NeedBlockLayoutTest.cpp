@@ -1,4 +1,5 @@
 #include "appraisal/devneeds/NeedBlockLayout.h"
+#include "appraisal/devneeds/NeedSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/register/RegisterTestSchool.h"
+#include "common/LeadingNumber.h"
 #include "platform/db/DbError.h"
 
 #include <algorithm>

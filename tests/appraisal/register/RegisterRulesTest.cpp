@@ -1,4 +1,5 @@
 #include "appraisal/register/RegisterRules.h"
+#include "common/LeadingNumber.h"
 #include "support/TestEnvironment.h"
 
 #include <map>

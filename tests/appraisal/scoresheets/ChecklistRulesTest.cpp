@@ -1,4 +1,5 @@
 #include "appraisal/register/RegisterTestSchool.h"
+#include "appraisal/scoresheets/ChecklistQueries.h"
 #include "appraisal/scoresheets/ChecklistRules.h"
 #include "appraisal/scoresheets/SheetEducator.h"
 

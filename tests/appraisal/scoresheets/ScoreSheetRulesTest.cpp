@@ -1,4 +1,6 @@
 #include "appraisal/register/RegisterTestSchool.h"
+#include "appraisal/scoresheets/ScoreSheetGrid.h"
+#include "appraisal/scoresheets/ScoreSheetQueries.h"
 #include "appraisal/scoresheets/ScoreSheetRules.h"
 #include "platform/grid/GridSheet.h"
 

@@ -16,7 +16,7 @@ protected:
         dialogs().queueAnswer(dialogs::Answer::Ok);
         EXPECT_FALSE(appraisal::AddTelvoTables());
         EXPECT_EQ(dialogs().boxes().size(), 1u);
-        return dialogs().boxes().empty() ? dialogs::MessageBoxRequest() : dialogs().boxes().back();
+        return dialogs().boxes().empty() ? ShownBox() : dialogs().boxes().back();
     }
 
     static void expectSetUpReport(const dialogs::MessageBoxRequest& box, const QString& description)

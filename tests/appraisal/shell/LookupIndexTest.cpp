@@ -3,6 +3,7 @@
 #include "appraisal/devneeds/EducatorScoreSummary.h"
 #include "appraisal/devneeds/NeedRecords.h"
 #include "appraisal/devneeds/NeedsSave.h"
+#include "appraisal/scoresheets/ChecklistQueries.h"
 #include "appraisal/scoresheets/ChecklistRules.h"
 #include "appraisal/scoring/EducatorHeader.h"
 #include "appraisal/scoring/SavedScores.h"

@@ -1,6 +1,7 @@
 #include "assessment/exchange/AssessmentFiles.h"
 
 #include "assessment/progress/AssessmentProgress.h"
+#include "assessment/progress/ProgressSheet.h"
 #include "assessment/tables/AssessmentContent.h"
 
 using namespace assessment;

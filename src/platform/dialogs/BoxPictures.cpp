@@ -1,10 +1,11 @@
-#include "common/frmImages.h"
+#include "platform/dialogs/BoxPictures.h"
 
 #include <QFont>
 #include <QPainter>
 
 #include <map>
 
+namespace dialogs {
 namespace {
 
 struct Look {
@@ -12,26 +13,26 @@ struct Look {
     QString glyph;
 };
 
-Look lookFor(dialogs::Picture role)
+Look lookFor(Picture role)
 {
     switch (role) {
-    case dialogs::Picture::Message:
+    case Picture::Message:
         return {QColor(0x1f, 0x6f, 0xc5), QStringLiteral("i")};
-    case dialogs::Picture::Question:
+    case Picture::Question:
         return {QColor(0x2e, 0x8b, 0x57), QStringLiteral("?")};
-    case dialogs::Picture::Saved:
+    case Picture::Saved:
         return {QColor(0x3c, 0xa0, 0x3c), QString(QChar(0x2713))};
-    case dialogs::Picture::Error:
+    case Picture::Error:
         return {QColor(0xc6, 0x28, 0x28), QStringLiteral("!")};
-    case dialogs::Picture::Stop:
+    case Picture::Stop:
         return {QColor(0xe0, 0x8a, 0x00), QString(QChar(0x270B))};
-    case dialogs::Picture::None:
+    case Picture::None:
         break;
     }
     return {};
 }
 
-QPixmap draw(dialogs::Picture role)
+QPixmap draw(Picture role)
 {
     const Look look = lookFor(role);
     QPixmap pixmap(32, 32);
@@ -40,7 +41,7 @@ QPixmap draw(dialogs::Picture role)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(look.fill.darker(130));
     painter.setBrush(look.fill);
-    if (role == dialogs::Picture::Stop) {
+    if (role == Picture::Stop) {
         const QPointF octagon[8] = {{10, 1}, {22, 1}, {31, 10}, {31, 22}, {22, 31}, {10, 31}, {1, 22}, {1, 10}};
         painter.drawPolygon(octagon, 8);
     } else {
@@ -57,13 +58,15 @@ QPixmap draw(dialogs::Picture role)
 
 }  // namespace
 
-QPixmap frmImages::picture(dialogs::Picture role)
+QPixmap boxPicture(Picture role)
 {
-    if (role == dialogs::Picture::None)
+    if (role == Picture::None)
         return {};
-    static std::map<dialogs::Picture, QPixmap> pictures;
+    static std::map<Picture, QPixmap> pictures;
     auto found = pictures.find(role);
     if (found == pictures.end())
         found = pictures.emplace(role, draw(role)).first;
     return found->second;
 }
+
+}  // namespace dialogs

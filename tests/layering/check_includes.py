@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Checks what each library of the project may include.
+
+The layers run platform < common < appraisal, assessment < tools: a file may
+include its own layer and the layers below, and the two programs' layers do
+not include each other. A core includes only cores, and no header of Qt's
+widget and paint modules. Every file of src/ belongs to exactly one library.
+
+Usage: check_includes.py LAYERING_FILE SOURCE_ROOT [INCLUDE_ROOT...]
+Quoted includes are looked up beside the file, then in SOURCE_ROOT and the
+further include roots; every file under SOURCE_ROOT is checked.
+"""
+import os
+import re
+import sys
+from collections import defaultdict
+
+RANK = {"platform": 0, "common": 1, "appraisal": 2, "assessment": 2, "tools": 3}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+
+
+def read_layering(path):
+    libraries, owner, widget_dirs = {}, {}, []
+    with open(path, encoding="utf-8") as facts:
+        for line in facts:
+            words = line.split()
+            if not words:
+                continue
+            if words[0] == "library":
+                libraries[words[1]] = {"layer": words[2], "core": words[3] == "core"}
+            elif words[0] == "source":
+                owner[os.path.normpath(words[2])] = words[1]
+            elif words[0] == "widget-headers":
+                widget_dirs.append(words[1])
+    return libraries, owner, widget_dirs
+
+
+def owner_of(path, owner, libraries_by_dir):
+    """The library a file belongs to: the one that lists it, or lists its
+    source twin, or for a header of a component folder the one library built
+    there. None when no library or more than one could own it."""
+    if path in owner:
+        return owner[path]
+    stem, _ = os.path.splitext(path)
+    for twin in (stem + ".cpp", stem + ".h"):
+        if twin in owner:
+            return owner[twin]
+    candidates = libraries_by_dir.get(os.path.dirname(path), set())
+    return next(iter(candidates)) if len(candidates) == 1 else None
+
+
+def main():
+    layering, src_root = sys.argv[1], os.path.abspath(sys.argv[2])
+    include_roots = [src_root] + [os.path.abspath(root) for root in sys.argv[3:]]
+    libraries, owner, widget_dirs = read_layering(layering)
+    libraries_by_dir = defaultdict(set)
+    for path, library in owner.items():
+        libraries_by_dir[os.path.dirname(path)].add(library)
+
+    faults = []
+    files = set(owner)
+    for folder, _, names in os.walk(src_root):
+        for name in names:
+            if name.endswith((".h", ".cpp")):
+                path = os.path.join(folder, name)
+                files.add(path)
+                if owner_of(path, owner, libraries_by_dir) is None:
+                    faults.append(f"{path}: in no library's source list")
+
+    def widget_header(name):
+        return any(os.path.isfile(os.path.join(d, name)) for d in widget_dirs)
+
+    for path in sorted(files):
+        library = owner_of(path, owner, libraries_by_dir)
+        if library is None or not os.path.isfile(path):
+            continue
+        mine = libraries[library]
+        with open(path, encoding="utf-8") as source:
+            text = source.read()
+        for quote, name in INCLUDE.findall(text):
+            if quote == "<":
+                if mine["core"] and widget_header(name):
+                    faults.append(f"{path}: the core {library} includes the widget header <{name}>")
+                continue
+            target = None
+            for base in [os.path.dirname(path)] + include_roots:
+                candidate = os.path.normpath(os.path.join(base, name))
+                if os.path.isfile(candidate):
+                    target = candidate
+                    break
+            if target is None:
+                faults.append(f'{path}: "{name}" is no file of the project')
+                continue
+            theirs_name = owner_of(target, owner, libraries_by_dir)
+            if theirs_name is None or theirs_name == library:
+                continue
+            theirs = libraries[theirs_name]
+            if RANK[theirs["layer"]] > RANK[mine["layer"]]:
+                faults.append(f'{path}: {library} ({mine["layer"]}) includes "{name}" of the higher layer '
+                              f'{theirs["layer"]}')
+            elif RANK[theirs["layer"]] == RANK[mine["layer"]] and theirs["layer"] != mine["layer"]:
+                faults.append(f'{path}: {library} includes "{name}" of the other program, {theirs_name}')
+            if mine["core"] and not theirs["core"]:
+                faults.append(f'{path}: the core {library} includes the window header "{name}" of {theirs_name}')
+
+    for fault in faults:
+        print(fault)
+    print(f"{len(files)} files of {len(libraries)} libraries checked, {len(faults)} faults")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
