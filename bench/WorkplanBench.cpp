@@ -77,7 +77,7 @@ OpenPlan openPlan(qint64 edId)
     gCurrentYear = gSystemYear = QString::number(BenchSchool::Year);
     registerWorkplanWindows();
     OpenPlan plan;
-    plan.dialog = makeEducatorWindow(EducatorWindow::Workplan, static_cast<long>(edId), nullptr);
+    plan.dialog = makeEducatorWindow(EducatorWindow::Workplan, static_cast<long>(edId));
     plan.window = dynamic_cast<appraisal::PagedStandardWindow*>(plan.dialog.get());
     plan.window->show();
     return plan;

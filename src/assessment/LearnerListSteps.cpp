@@ -3,39 +3,12 @@
 #include "assessment/assessor/frmOrvan_Assesssor.h"
 #include "assessment/exchange/frmDatabase.h"
 #include "assessment/exchange/frmSelectOrvanDB.h"
-#include "assessment/learnerlist/LearnerListQueries.h"
 #include "assessment/learnerlist/frmOrvan_Learners.h"
 #include "assessment/progress/frmProgress.h"
-#include "platform/grid/GridSheet.h"
 
-#include <QLabel>
 #include <QPointer>
 
-using namespace Qt::StringLiterals;
-
 namespace {
-
-frmOrvan_Learners* learnerList(QWidget* parent) { return qobject_cast<frmOrvan_Learners*>(parent); }
-
-void assignAssessor(qint64 learnerId, QWidget* parent)
-{
-    frmOrvan_Assesssor window(parent);
-    window.setLearnerID(learnerId);
-    window.exec();
-    // The panel shows the choice just made.
-    if (frmOrvan_Learners* list = learnerList(parent)) {
-        grid::GridSheet& grid = *list->gridLearner;
-        const int row = grid.FindInColumn(assessment::ListCol::Id, 1, grid.RowCount(), QString::number(learnerId));
-        if (row > 0)
-            list->gridLearner_Click(assessment::ListCol::Name, row);
-    }
-}
-
-void exportDatabase(QWidget* parent)
-{
-    frmDatabase window(parent);
-    window.exec();
-}
 
 void importScores(QWidget* parent)
 {
@@ -49,24 +22,24 @@ void importScores(QWidget* parent)
     window->exec();
 }
 
-void showProgress(QWidget* parent)
-{
-    frmOrvan_Learners* list = learnerList(parent);
-    if (list == nullptr)
-        return;
-    grid::GridSheet& grid = *list->gridLearner;
-    std::vector<qint64> learners;
-    for (int row = 1; row <= grid.RowCount(); ++row)
-        learners.push_back(grid.GetCellText(assessment::ListCol::Id, row).trimmed().toLongLong());
-    frmProgress window(parent);
-    window.LoadProgress(learners);
-    list->lblCount->setText(QString::number(grid.RowCount()));
-    window.exec();
-}
-
 }  // namespace
 
-void RegisterLearnerListSteps()
+void ConnectLearnerListSteps(frmOrvan_Learners& list)
 {
-    SetLearnerListCommands({assignAssessor, exportDatabase, importScores, showProgress});
+    QObject::connect(&list, &frmOrvan_Learners::assessorRequested, &list, [&list](qint64 learnerId) {
+        frmOrvan_Assesssor window(&list);
+        window.setLearnerID(learnerId);
+        window.exec();
+    });
+    QObject::connect(&list, &frmOrvan_Learners::exportRequested, &list, [&list] {
+        frmDatabase window(&list);
+        window.exec();
+    });
+    QObject::connect(&list, &frmOrvan_Learners::importRequested, &list, [&list] { importScores(&list); });
+    QObject::connect(&list, &frmOrvan_Learners::progressRequested, &list,
+                     [&list](const std::vector<qint64>& learners) {
+                         frmProgress window(&list);
+                         window.LoadProgress(learners);
+                         window.exec();
+                     });
 }

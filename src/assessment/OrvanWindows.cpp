@@ -1,5 +1,6 @@
 #include "assessment/OrvanWindows.h"
 
+#include "assessment/LearnerListSteps.h"
 #include "assessment/learnerlist/frmOrvan_Learners.h"
 #include "assessment/registration/frmLangOption.h"
 
@@ -42,6 +43,7 @@ frmOrvan_Learners& LearnerListWindow()
     if (!learnerList()) {
         auto* window = new frmOrvan_Learners;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        ConnectLearnerListSteps(*window);
         learnerList() = window;
         window->Form_Load();
     }

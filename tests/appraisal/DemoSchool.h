@@ -86,7 +86,7 @@ protected:
         EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
         if (!decision.opens())
             return nullptr;
-        m_window = makeEducatorWindow(decision.window, static_cast<long>(decision.educatorId), nullptr);
+        m_window = makeEducatorWindow(decision.window, static_cast<long>(decision.educatorId));
         auto* window = dynamic_cast<W*>(m_window.get());
         EXPECT_NE(window, nullptr);
         if (window == nullptr)

@@ -1,10 +1,12 @@
 #include "AssessmentFixture.h"
 
 #include "assessment/OrvanWindows.h"
+#include "assessment/assessor/frmOrvan_Assesssor.h"
 #include "assessment/exchange/frmDatabase.h"
 #include "assessment/exchange/frmSelectOrvanDB.h"
 #include "assessment/learnerlist/LearnerListQueries.h"
 #include "assessment/learnerlist/frmOrvan_Learners.h"
+#include "assessment/progress/frmProgress.h"
 #include "assessment/registration/frmLangOption.h"
 #include "assessment/sampling/SampleRandom.h"
 #include "assessment/startup/OrvanMainStartup.h"
@@ -29,6 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -519,6 +522,59 @@ TEST_F(OrvanWindowsTest, TheLearnerListListsEveryRegistrationAndShowsTheSelected
     list.txtSearch->setText(u"nobody"_s);
     list.cmdSearch->click();
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Your search word was not found."_s});
+}
+
+TEST_F(OrvanWindowsTest, TheListsStepsOpenOverItAndItsPanelShowsTheAssessorJustChosen)
+{
+    makeSchool();
+    openSchool()->executeScript(uR"(
+        INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, RegistrationDate)
+        VALUES (100001, 'Andile Sipho', '1801015800081', '1', 'English', 2026, '2026/03/01'),
+               (100076, 'Dlamini Zanele', '1803030800083', '1', 'IsiZulu', 2026, '2026/03/02');
+    )"_s);
+    ShowLearnerList();
+    frmOrvan_Learners& list = LearnerListWindow();
+    list.gridLearner_Click(1, 2);
+    ASSERT_EQ(list.selectedLearnerId(), 100076);
+    ASSERT_EQ(list.lblAssessorCount->text(), u"0"_s);
+
+    // The chooser is the selected learner's, modal over the list; what is
+    // saved there shows in the list's panel once it closes.
+    qint64 chooserLearner = 0;
+    QString chosen;
+    QTimer::singleShot(0, [&] {
+        auto* chooser = dynamic_cast<frmOrvan_Assesssor*>(QApplication::activeModalWidget());
+        if (chooser == nullptr)
+            return;
+        if (chooser->parentWidget() == &list && chooser->lstAvailable->count() > 0) {
+            chooserLearner = chooser->recordID();
+            chooser->lstAvailable->setCurrentRow(0);
+            chosen = chooser->lstAvailable->item(0)->text().trimmed();
+            chooser->cmdSelect->click();
+            chooser->cmdSave->click();
+        }
+        chooser->cmdDone->click();
+    });
+    list.cmdAssignLearnerAssessor->click();
+    EXPECT_EQ(chooserLearner, 100076);
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(list.selectedLearnerId(), 100076);
+    EXPECT_EQ(list.lblAssessorCount->text(), u"1"_s);
+    EXPECT_TRUE(list.grdAssessor->GetCellText(1, 1).contains(chosen)) << list.grdAssessor->GetCellText(1, 1).toStdString();
+
+    // The progress window lists the list's learners in the list's order.
+    QStringList progressLearners;
+    QTimer::singleShot(0, [&] {
+        auto* progress = qobject_cast<frmProgress*>(QApplication::activeModalWidget());
+        if (progress == nullptr)
+            return;
+        for (int row = 1; progress->parentWidget() == &list && row <= progress->gridLearner->RowCount(); ++row)
+            progressLearners << progress->gridLearner->GetCellText(1, row);
+        progress->cmdDone->click();
+    });
+    list.cmdProgress->click();
+    EXPECT_EQ(progressLearners, (QStringList{u"100001"_s, u"100076"_s}));
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 TEST_F(OrvanWindowsTest, AnEmptyLearnerListAnswersSearchAndAssign)

@@ -6,7 +6,7 @@
 void registerDevNeedsWindows()
 {
     registerEducatorWindow(EducatorWindow::DevelopmentNeeds,
-                           [](long educatorId, SignalLabel*) -> std::unique_ptr<QDialog> {
+                           [](long educatorId) -> std::unique_ptr<QDialog> {
                                auto window = std::make_unique<devneeds::frmTelvo_IdentifiedDevNeeds>();
                                window->setEducatorID(educatorId);
                                return window;

@@ -1,7 +1,6 @@
 #include "appraisal/paging/PagedStandardWindow.h"
 
 #include "appraisal/paging/StandardSheet.h"
-#include "appraisal/register/RegisterRules.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
 #include "common/OpeningSize.h"
@@ -167,17 +166,11 @@ void PagedStandardWindow::addControlAboveSave(QWidget* control)
     m_controls->invalidate();
 }
 
-int PagedStandardWindow::standardNumber() const
+void PagedStandardWindow::setStandardCount(int count)
 {
-    return static_cast<int>(LeadingNumber(u"0"_s + txtStandardID->text()));
+    m_standardCount = count;
+    txtStandardMax->setText(QString::number(count));
 }
-
-int PagedStandardWindow::standardCount() const
-{
-    return static_cast<int>(LeadingNumber(u"0"_s + txtStandardMax->text()));
-}
-
-void PagedStandardWindow::setStandardCount(int count) { txtStandardMax->setText(QString::number(count)); }
 
 void PagedStandardWindow::markUnsaved() { unsaved().markUnsaved(); }
 
@@ -208,7 +201,7 @@ bool PagedStandardWindow::Form_Load()
     return loaded;
 }
 
-void PagedStandardWindow::Form_FirstShow() { setStandardNumber(u"1"_s); }
+void PagedStandardWindow::Form_FirstShow() { showStandard(1); }
 
 bool PagedStandardWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -217,31 +210,23 @@ bool PagedStandardWindow::eventFilter(QObject* watched, QEvent* event)
     return RecordWindow::eventFilter(watched, event);
 }
 
-void PagedStandardWindow::setStandardNumber(const QString& number)
+void PagedStandardWindow::showStandard(int number)
 {
-    // The standard number changes in one place, and every change loads.
-    if (txtStandardID->text() == number)
-        return;
-    txtStandardID->setText(number);
-    txtStandardID_Change();
-}
-
-void PagedStandardWindow::txtStandardID_Change()
-{
+    m_standard = number;
+    txtStandardID->setText(QString::number(number));
     bool failed = false;
     {
         std::optional<WindowBusy> busy;
-        reported(m_config, u"Standard ID Change Routine"_s, [this, &busy, &failed] {
-            const int number = standardNumber();
+        reported(m_config, u"Standard ID Change Routine"_s, [this, &busy, &failed, number] {
             cmdPrevious->setEnabled(number > 1);
-            cmdNext->setEnabled(standardCount() > number);
+            cmdNext->setEnabled(m_standardCount > number);
             unsaved().markSaved();
             reported(m_config, u"FormReset Routine"_s, [this] { FormReset(); });
             busy.emplace(frameGrid, frameControls, gridPL, nullptr, [this] {
                 activateFirstItem();
                 showLeftEdge();
             });
-            failed = number >= 1 && !loadStandard();
+            failed = !loadStandard();
         });
     }
     if (failed)
@@ -252,14 +237,14 @@ void PagedStandardWindow::cmdNext_Click()
 {
     if (!mayDiscardEdits())
         return;
-    setStandardNumber(QString::number(standardNumber() + 1));
+    showStandard(m_standard + 1);
 }
 
 void PagedStandardWindow::cmdPrevious_Click()
 {
     if (!mayDiscardEdits())
         return;
-    setStandardNumber(QString::number(standardNumber() - 1));
+    showStandard(m_standard - 1);
 }
 
 void PagedStandardWindow::cmdSave_Click()
@@ -279,9 +264,7 @@ void PagedStandardWindow::cmdSave_Click()
         // A failed save has said why; the sheet keeps what the user typed.
         if (!saved)
             return;
-        const QString shown = txtStandardID->text();
-        setStandardNumber(u"0"_s);
-        setStandardNumber(shown);
+        showStandard(m_standard);
         showSaved();
         unsaved().markSaved();
     });
@@ -311,8 +294,8 @@ void PagedStandardWindow::cmdPrint_Click()
 
 QString PagedStandardWindow::exportTitle() const
 {
-    return m_config.exportTitlePrefix + QString::number(EducatorID()) + u", "_s + txtStandardID->text() + u" of "_s +
-           txtStandardMax->text() + u")"_s;
+    return m_config.exportTitlePrefix + QString::number(EducatorID()) + u", "_s + QString::number(m_standard) +
+           u" of "_s + QString::number(m_standardCount) + u")"_s;
 }
 
 void PagedStandardWindow::cmdExport_Click()

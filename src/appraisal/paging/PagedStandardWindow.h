@@ -53,13 +53,12 @@ struct PagedStandardConfig {
 //   - the load: SetupGrid(), FormReset(), getEducatorData() (which reads the
 //     educator, fills the header and calls setStandardCount()); false closes
 //     the window before it appears;
-//   - after the first show, and on every change of the standard number
-//     (Next, Previous, the reload after a save): FormReset(), then, for a
-//     number of 1 or more, loadStandard() in the busy state; false closes the
+//   - after the first show, on Next and Previous, and after a save:
+//     FormReset(), then loadStandard() in the busy state; false closes the
 //     window;
 //   - Save: ("Nothing to Save." without edits when so configured), the question
-//     saveQuestion(), saveStandard() in the busy state, the reload through
-//     the number "0" and back, then showSaved();
+//     saveQuestion(), saveStandard() in the busy state, the reload of the
+//     standard shown, then showSaved();
 //   - Print and Export hand the sheet over between the print and the screen
 //     borders; layoutGrid() after every resize of the sheet.
 // A tracking subclass that judges its changes calls markUnsaved() on every
@@ -74,10 +73,10 @@ public:
     void setEducatorID(long educatorId) { setRecordID(educatorId); }
     long EducatorID() const { return static_cast<long>(recordID()); }
 
-    // The standard shown (0: none) and the count of the post level, read
-    // from their captions.
-    int standardNumber() const;
-    int standardCount() const;
+    // The standard shown (0: none before the first show) and the count of
+    // the post level.
+    int standardNumber() const { return m_standard; }
+    int standardCount() const { return m_standardCount; }
 
     QGroupBox* frameGrid = nullptr;
     grid::GridSheet* gridPL = nullptr;
@@ -125,8 +124,9 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void buildControls();
 
-    void setStandardNumber(const QString& number);
-    void txtStandardID_Change();
+    // Shows the standard: the counter and the paging buttons follow it, the
+    // sheet is reset and the standard loaded.
+    void showStandard(int number);
     void cmdNext_Click();
     void cmdPrevious_Click();
     void cmdSave_Click();
@@ -140,6 +140,8 @@ private:
     QVBoxLayout* m_controls = nullptr;
     QSpacerItem* m_gapAboveSave = nullptr;
     int m_topControls = 0;
+    int m_standard = 0;
+    int m_standardCount = 0;
 };
 
 }  // namespace appraisal

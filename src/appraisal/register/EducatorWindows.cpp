@@ -1,7 +1,6 @@
 #include "appraisal/register/EducatorWindows.h"
 
 #include <QDialog>
-#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,12 +36,12 @@ void registerEducatorWindow(EducatorWindow window, EducatorWindowFactory factory
         factories().erase(window);
 }
 
-std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId, SignalLabel* reloadTarget)
+std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId)
 {
     const auto found = factories().find(window);
     if (found == factories().end())
         return nullptr;
-    return found->second(educatorId, reloadTarget);
+    return found->second(educatorId);
 }
 
 void registerSummativeScoreSheet(SummativeSheetFactory factory) { summativeFactory() = std::move(factory); }

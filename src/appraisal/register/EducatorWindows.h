@@ -4,7 +4,6 @@
 #include <memory>
 
 class QDialog;
-class SignalLabel;
 class QWidget;
 
 // The per-educator windows that the register opens. Each window's own code
@@ -26,17 +25,16 @@ enum class EducatorWindow {
 // Makes the window for one educator, its EducatorID set and not yet shown;
 // the register shows it modally and deletes it when the show returns. A
 // window that cannot load its educator shows its own message and closes
-// itself during its load. reloadTarget is the register's hidden reload
-// label: a window that changes what the register's side grids show sets its
-// text to "1" after saving. A factory may give nullptr when it cannot make
-// the window.
-using EducatorWindowFactory = std::function<std::unique_ptr<QDialog>(long educatorId, SignalLabel* reloadTarget)>;
+// itself during its load. A person chooser's saves change what the
+// register's side grids show: the register listens to its saved signal. A
+// factory may give nullptr when it cannot make the window.
+using EducatorWindowFactory = std::function<std::unique_ptr<QDialog>(long educatorId)>;
 
 // An empty factory removes the window's registration.
 void registerEducatorWindow(EducatorWindow window, EducatorWindowFactory factory);
 
 // The window from its registered factory; nullptr when none is registered.
-std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId, SignalLabel* reloadTarget);
+std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId);
 
 // The school-wide summative score sheet opens modeless and without an
 // educator. Its factory makes a new top-level window, not yet shown, or

@@ -8,10 +8,9 @@ namespace {
 template <typename Window>
 EducatorWindowFactory panelFactory()
 {
-    return [](long educatorId, SignalLabel* reloadTarget) -> std::unique_ptr<QDialog> {
+    return [](long educatorId) -> std::unique_ptr<QDialog> {
         auto window = std::make_unique<Window>();
         window->setEducatorID(educatorId);
-        window->setReloadTarget(reloadTarget);
         return window;
     };
 }

@@ -1,12 +1,11 @@
 #include "appraisal/register/frmTelvo_Educators.h"
 
-#include "common/SignalLabel.h"
-
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "common/ListWindow.h"
 #include "common/OpeningSize.h"
 #include "common/WindowControls.h"
+#include "common/chooser/PersonChooserWindow.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
@@ -105,16 +104,12 @@ void frmTelvo_Educators::buildControls()
     grdAppraiser = oneColumnGrid(u"grdAppraiser"_s, u"Appraiser Member"_s);
     grdResource = oneColumnGrid(u"grdResource"_s, u"Resource Member"_s);
     lblDSGCount = named(new QLabel, u"lblDSGCount"_s);
-    lblReloadDSG = named(new SignalLabel(u"0"_s), u"lblReloadDSG"_s);
-    connect(lblReloadDSG, &SignalLabel::captionChanged, this, &frmTelvo_Educators::lblReloadDSG_Change);
-    lblReloadDSG->hide();
     auto* sideGrids = new QHBoxLayout;
     sideGrids->addWidget(grdAppraiser);
     sideGrids->addWidget(grdResource);
     auto* dsgLayout = new QVBoxLayout(frameDSGMember);
     dsgLayout->addLayout(sideGrids, 1);
     dsgLayout->addWidget(lblDSGCount, 0, Qt::AlignRight);
-    dsgLayout->addWidget(lblReloadDSG);
 
     frameControls = named(new QGroupBox, u"frameControls"_s);
     cmdEdit = CommandButton(u"cmdEdit"_s, u"Assign Educator Appraiser"_s);
@@ -317,7 +312,7 @@ void frmTelvo_Educators::LoadEducators()
 {
     gridEducator->setRowCount(0);
     grdAppraiser->setRowCount(0);
-    setCount(u"0"_s);
+    setCount(0);
     lblDSGCount->setText(u"0"_s);
     frameDSGMember->setTitle(QString());
     EnsureConnection();
@@ -340,22 +335,15 @@ void frmTelvo_Educators::LoadEducators()
     } catch (const db::DbError& error) {
         reportError(error.description(), u"Load Educators Routine"_s, static_cast<double>(error.number()));
     }
-    setCount(QString::number(gridEducator->RowCount()));
+    setCount(gridEducator->RowCount());
 }
 
-void frmTelvo_Educators::setCount(const QString& count)
+void frmTelvo_Educators::setCount(int count)
 {
-    if (lblCount->text() == count)
-        return;
-    lblCount->setText(count);
-    lblCount_Change();
-}
-
-void frmTelvo_Educators::lblCount_Change()
-{
-    const bool listed = LeadingNumber(lblCount->text()) > 0;
+    lblCount->setText(QString::number(count));
+    // The commands that work on a listed educator wait for one.
     for (QPushButton* command : {cmdEdit, cmdPL, cmdPMCheckList, cmdScoreSheet, cmdPrintEducatorList, cmdSearch})
-        command->setEnabled(listed);
+        command->setEnabled(count > 0);
 }
 
 // --- selection, side grids and button rules ------------------------------------
@@ -455,13 +443,10 @@ void frmTelvo_Educators::LoadEducatorResourcePerson()
     lblDSGCount->setText(QString::number(grdResource->RowCount()));
 }
 
-void frmTelvo_Educators::lblReloadDSG_Change()
+void frmTelvo_Educators::reloadSideGrids()
 {
-    if (LeadingNumber(lblReloadDSG->text()) < 1)
-        return;
     LoadEducatorAppraiser();
     LoadEducatorResourcePerson();
-    lblReloadDSG->setText(u"0"_s);
 }
 
 // --- commands ------------------------------------------------------------------
@@ -489,9 +474,12 @@ void frmTelvo_Educators::runCommand(RegisterCommand command, const QString& proc
 
 void frmTelvo_Educators::openEducatorWindow(EducatorWindow which, qint64 educatorId)
 {
-    std::unique_ptr<QDialog> window = makeEducatorWindow(which, static_cast<long>(educatorId), lblReloadDSG);
+    std::unique_ptr<QDialog> window = makeEducatorWindow(which, static_cast<long>(educatorId));
     if (!window)
         return;
+    // The side grids follow a chooser's save at once, while it is still open.
+    if (auto* personChooser = qobject_cast<chooser::PersonChooserWindow*>(window.get()))
+        connect(personChooser, &chooser::PersonChooserWindow::saved, this, &frmTelvo_Educators::reloadSideGrids);
     if (window->parentWidget() == nullptr)
         window->setParent(this, window->windowFlags());
     window->exec();

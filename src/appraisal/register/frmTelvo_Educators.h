@@ -9,7 +9,6 @@
 
 class QGroupBox;
 class QLabel;
-class SignalLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -52,7 +51,6 @@ public:
     grid::GridSheet* grdAppraiser = nullptr;
     grid::GridSheet* grdResource = nullptr;
     QLabel* lblDSGCount = nullptr;
-    SignalLabel* lblReloadDSG = nullptr;
     QGroupBox* frameControls = nullptr;
     QPushButton* cmdEdit = nullptr;
     QPushButton* cmdresource = nullptr;
@@ -90,15 +88,14 @@ private:
     void Form_Activate();
     void FormatGrids();
     void LoadEducators();
-    void setCount(const QString& count);
-    void lblCount_Change();
+    void setCount(int count);
 
     void gridEducator_Click(int col, int row);
     void gridEducator_LeaveRow(int row, int newRow);
     void gridEducator_AfterUserSort();
     void LoadEducatorAppraiser();
     void LoadEducatorResourcePerson();
-    void lblReloadDSG_Change();
+    void reloadSideGrids();
     // A return to the register applies the click's buttons again; the
     // click's message about the educator's row was said on the click, and the
     // window just closed has said its own.

@@ -7,12 +7,12 @@
 
 void registerScoreSheetWindows()
 {
-    registerEducatorWindow(EducatorWindow::Checklist, [](long educatorId, SignalLabel*) -> std::unique_ptr<QDialog> {
+    registerEducatorWindow(EducatorWindow::Checklist, [](long educatorId) -> std::unique_ptr<QDialog> {
         auto window = std::make_unique<scoresheets::frmTelvo_Checklist>();
         window->setEducatorID(educatorId);
         return window;
     });
-    registerEducatorWindow(EducatorWindow::ScoreSheets, [](long educatorId, SignalLabel*) -> std::unique_ptr<QDialog> {
+    registerEducatorWindow(EducatorWindow::ScoreSheets, [](long educatorId) -> std::unique_ptr<QDialog> {
         auto window = std::make_unique<scoresheets::frmTelvo_ScoreSheets>();
         window->setEducatorID(educatorId);
         return window;

@@ -193,9 +193,9 @@ void AppraisalWindow::showSaved()
 void AppraisalWindow::chkEmailMode_Click()
 {
     const bool ticked = chkEmailMode->isChecked();
-    if (ticked && chkEmailMode->property("tag").toString() != u"MsgDone"_s) {
+    if (ticked && !m_notificationNoticeGiven) {
         UserMessage(NotificationNotice());
-        chkEmailMode->setProperty("tag", u"MsgDone"_s);
+        m_notificationNoticeGiven = true;
     }
     cmdSave->setText(SaveCaption(ticked));
 }

@@ -49,6 +49,8 @@ private:
     QString m_educatorName;
     std::optional<StandardSheet> m_standard;
     SliceSave m_saved;
+    // The notice on notifications is given at the first tick only.
+    bool m_notificationNoticeGiven = false;
 };
 
 }  // namespace scoring

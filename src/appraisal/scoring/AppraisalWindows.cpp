@@ -6,7 +6,7 @@
 namespace {
 EducatorWindowFactory appraisalFactory(const scoring::AppraisalVariant& variant)
 {
-    return [&variant](long educatorId, SignalLabel*) -> std::unique_ptr<QDialog> {
+    return [&variant](long educatorId) -> std::unique_ptr<QDialog> {
         auto window = std::make_unique<scoring::AppraisalWindow>(variant);
         window->setEducatorID(educatorId);
         return window;

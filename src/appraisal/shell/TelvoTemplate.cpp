@@ -21,11 +21,11 @@ namespace appraisal {
 
 // The template is made by the same statements and rows as the set-up run,
 // so the two roads into a school database cannot drift apart.
-void BuildTelvoTemplate(const QString& path)
+void BuildTelvoTemplate(const QString& path, const QString& password)
 {
-    db::Connection::create(path, QString());
+    db::Connection::create(path, password);
     db::Connection connection;
-    connection.open(path, QString());
+    connection.open(path, password);
     db::Transaction transaction(connection);
     for (const TableDef& table : TelvoTables()) {
         for (const QString& statement : CreateTableStatements(table))
@@ -39,7 +39,7 @@ void BuildTelvoTemplate(const QString& path)
 TableCopyOutcome CopyMissingTelvoTables()
 {
     gTelvoDbPath = QDir(files::programFolder()).filePath(u"Telvo.mdb"_s);
-    return CopyMissingTables(gTelvoDbPath, QString(), TelvoTableNames());
+    return CopyMissingTables(gTelvoDbPath, settings::DatabasePassword(), TelvoTableNames());
 }
 
 void InstallTelvoTables()

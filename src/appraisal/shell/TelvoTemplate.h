@@ -10,10 +10,10 @@ extern QString gTelvoDbPath;
 
 namespace appraisal {
 
-// Writes a new template database (no password) at the path, which must not
-// exist: all twenty appraisal tables with their keys and indexes, and the
-// reference rows. Throws db::DbError.
-void BuildTelvoTemplate(const QString& path);
+// Writes a new template database at the path, which must not exist, carrying
+// the check of the given database password: all twenty appraisal tables with
+// their keys and indexes, and the reference rows. Throws db::DbError.
+void BuildTelvoTemplate(const QString& path, const QString& password);
 
 // Adds the appraisal tables that the school database lacks from the template
 // Telvo.mdb in the program's folder.

@@ -8,7 +8,7 @@ namespace {
 template <typename Window>
 EducatorWindowFactory educatorFactory()
 {
-    return [](long educatorId, SignalLabel*) -> std::unique_ptr<QDialog> {
+    return [](long educatorId) -> std::unique_ptr<QDialog> {
         auto window = std::make_unique<Window>();
         window->setEducatorID(educatorId);
         return window;

@@ -31,12 +31,6 @@ namespace {
 const QString WindowName = u"frmOrvan_Learners"_s;
 const QString Caption = u"Orvan Instrument - Learner List"_s;
 
-LearnerListCommands& commands()
-{
-    static LearnerListCommands registered;
-    return registered;
-}
-
 QPushButton* columnButton(const QString& name, const QString& caption)
 {
     QPushButton* button = CommandButton(name, caption);
@@ -55,8 +49,6 @@ QLabel* redNote(const QString& name, const QString& text)
 }
 
 }  // namespace
-
-void SetLearnerListCommands(LearnerListCommands registered) { commands() = std::move(registered); }
 
 frmOrvan_Learners::frmOrvan_Learners(QWidget* parent) : QWidget(parent)
 {
@@ -320,26 +312,30 @@ void frmOrvan_Learners::cmdAssignLearnerAssessor_Click()
         gridLearner->setFocus();
         return;
     }
-    if (commands().assignAssessor)
-        commands().assignAssessor(m_selectedId, this);
+    const qint64 learnerId = m_selectedId;
+    Q_EMIT assessorRequested(learnerId);
+    reselectLearner(learnerId);
 }
 
-void frmOrvan_Learners::cmdExport_Click()
+void frmOrvan_Learners::reselectLearner(qint64 learnerId)
 {
-    if (commands().exportDatabase)
-        commands().exportDatabase(this);
+    const int row = gridLearner->FindInColumn(ListCol::Id, 1, gridLearner->RowCount(), QString::number(learnerId));
+    if (row > 0)
+        gridLearner_Click(ListCol::Name, row);
 }
 
-void frmOrvan_Learners::cmdImport_Click()
-{
-    if (commands().importScores)
-        commands().importScores(this);
-}
+void frmOrvan_Learners::cmdExport_Click() { Q_EMIT exportRequested(); }
 
-void frmOrvan_Learners::cmdProgress_Click()
+void frmOrvan_Learners::cmdImport_Click() { Q_EMIT importRequested(); }
+
+void frmOrvan_Learners::cmdProgress_Click() { Q_EMIT progressRequested(listedLearnerIds()); }
+
+std::vector<qint64> frmOrvan_Learners::listedLearnerIds() const
 {
-    if (commands().showProgress)
-        commands().showProgress(this);
+    std::vector<qint64> learners;
+    for (int row = 1; row <= gridLearner->RowCount(); ++row)
+        learners.push_back(gridLearner->GetCellText(ListCol::Id, row).trimmed().toLongLong());
+    return learners;
 }
 
 void frmOrvan_Learners::cmdPrintLearnerList_Click()

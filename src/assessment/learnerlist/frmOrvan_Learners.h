@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -16,17 +16,6 @@ class QRadioButton;
 namespace grid {
 class GridSheet;
 }
-
-// The windows the learner list opens for the steps after registration;
-// each is shown modally over the list. A command without a window does
-// nothing.
-struct LearnerListCommands {
-    std::function<void(qint64 learnerId, QWidget* parent)> assignAssessor;
-    std::function<void(QWidget* parent)> exportDatabase;
-    std::function<void(QWidget* parent)> importScores;
-    std::function<void(QWidget* parent)> showProgress;
-};
-void SetLearnerListCommands(LearnerListCommands commands);
 
 // The learner list ("Orvan Instrument - Learner List"): every registration,
 // the selected learner's assessor of the year, search, print, and the way to
@@ -40,19 +29,11 @@ public:
 
     // The window's set-up; the list itself loads with the first show.
     void Form_Load();
-    void LoadLearners();
     // The stored registrations changed (a Register): the list reads them
     // again, now when it is shown, else when it is next shown.
     void RegistrationsChanged();
+    // A click on a row of the list: the learner is selected.
     void gridLearner_Click(int col, int row);
-    void cmdSearch_Click();
-    void cmdAssignLearnerAssessor_Click();
-    void cmdExport_Click();
-    void cmdImport_Click();
-    void cmdProgress_Click();
-    void cmdPrintLearnerList_Click();
-    void cmdBack_Click();
-    void cmdDone_Click();
 
     qint64 selectedLearnerId() const { return m_selectedId; }
     const QString& selectedLearnerName() const { return m_selectedName; }
@@ -85,6 +66,15 @@ public:
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdDone = nullptr;
 
+Q_SIGNALS:
+    // The steps after registration. Whoever answers one shows its window
+    // modally over the list before returning; a step nobody answers does
+    // nothing.
+    void assessorRequested(qint64 learnerId);
+    void exportRequested();
+    void importRequested();
+    void progressRequested(const std::vector<qint64>& listedLearnerIds);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -92,9 +82,22 @@ protected:
 private:
     void buildControls();
     void SetupGrids();
+    void LoadLearners();
+    void cmdSearch_Click();
+    void cmdAssignLearnerAssessor_Click();
+    void cmdExport_Click();
+    void cmdImport_Click();
+    void cmdProgress_Click();
+    void cmdPrintLearnerList_Click();
+    void cmdBack_Click();
+    void cmdDone_Click();
     void gridLearner_LeaveRow(int row, int newRow);
     void gridLearner_AfterUserSort();
     void LoadLearnerAssessor();
+    // Selects the learner's row again, when the learner is listed, so that
+    // the panel shows the learner's assessor as stored now.
+    void reselectLearner(qint64 learnerId);
+    std::vector<qint64> listedLearnerIds() const;
 
     FormTag m_tag;
     bool m_reloadOnShow = false;

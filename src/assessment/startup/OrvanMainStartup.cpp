@@ -1,6 +1,5 @@
 #include "assessment/startup/OrvanMainStartup.h"
 
-#include "assessment/LearnerListSteps.h"
 #include "assessment/OrvanWindows.h"
 #include "assessment/startup/OrvanSchoolTables.h"
 #include "assessment/tables/OrvanTemplate.h"
@@ -18,7 +17,6 @@ std::unique_ptr<frmSelectdatabase> MakeOrvanStartupWindow()
     SetRunningProgram(HollinProgram::OrvanMain);
     gAppTitle = u"OrvanMain"_s;
     SetConnectionFailure(ConnectionFailure::EndProgram);
-    RegisterLearnerListSteps();
 
     StartupProgram program;
     program.productWord = ProductWord();

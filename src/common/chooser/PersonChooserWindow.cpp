@@ -328,12 +328,11 @@ void PersonChooserWindow::cmdDeselect_Click()
 void PersonChooserWindow::cmdSave_Click()
 {
     // A failed save leaves the stored rows as they were: the marker stays
-    // and the register has nothing new to show.
+    // and nothing new is announced.
     if (!SaveMembers())
         return;
     unsaved().markSaved();
-    if (m_reloadTarget)
-        m_reloadTarget->setCaption(u"1"_s);
+    Q_EMIT saved();
 }
 
 bool PersonChooserWindow::SaveMembers()

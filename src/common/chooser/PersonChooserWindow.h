@@ -2,11 +2,9 @@
 
 #include "common/RecordWindow.h"
 #include "common/chooser/ChooserLists.h"
-#include "common/SignalLabel.h"
 #include "common/chooser/PersonChooserConfig.h"
 
 #include <QLabel>
-#include <QPointer>
 
 class QGroupBox;
 class QListWidget;
@@ -31,10 +29,6 @@ public:
     explicit PersonChooserWindow(PersonChooserConfig config, QWidget* parent = nullptr);
     ~PersonChooserWindow() override;
 
-    // A label of the caller's that gets "1" after every successful save (the
-    // register's reload signal); none for a caller that needs no signal.
-    void setReloadTarget(SignalLabel* label) { m_reloadTarget = label; }
-
     QGroupBox* frameDetails = nullptr;
     grid::GridSheet* gridDetails = nullptr;
     QGroupBox* frameLists = nullptr;
@@ -53,6 +47,10 @@ public:
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdDone = nullptr;
+
+Q_SIGNALS:
+    // After every successful save, while the window is still open.
+    void saved();
 
 protected:
     bool Form_Load() override;
@@ -84,7 +82,6 @@ private:
     PersonChooserConfig m_config;
     ChoiceStore m_store;
     ChooserLists m_lists;
-    QPointer<SignalLabel> m_reloadTarget;
 };
 
 }  // namespace chooser

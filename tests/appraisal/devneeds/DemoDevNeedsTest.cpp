@@ -108,7 +108,7 @@ TEST_F(DemoDevNeedsTest, TheAppraiserTypesANeedSavesItAndFindsItAgain)
 
 TEST_F(DemoDevNeedsTest, TheDemoEducatorsWindowShowsTheYearsScoresUnderTheirStandards)
 {
-    const std::unique_ptr<QDialog> made = makeEducatorWindow(EducatorWindow::DevelopmentNeeds, m_educator, nullptr);
+    const std::unique_ptr<QDialog> made = makeEducatorWindow(EducatorWindow::DevelopmentNeeds, m_educator);
     auto* window = dynamic_cast<frmTelvo_IdentifiedDevNeeds*>(made.get());
     ASSERT_NE(window, nullptr);
     window->show();

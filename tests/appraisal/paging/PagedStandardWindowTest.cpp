@@ -238,7 +238,7 @@ TEST_F(PagedStandardWindowTest, SaveAsksSavesBusyThenReloadsBeforeTheSavedBox)
     dialogs().queueAnswer(Answer::Ok);
     window.cmdSave->click();
     EXPECT_EQ(window.events,
-              (QStringList{u"save 2"_s, u"reset 0"_s, u"reset 2"_s, u"load 2"_s, u"saved box"_s}));
+              (QStringList{u"save 2"_s, u"reset 2"_s, u"load 2"_s, u"saved box"_s}));
     EXPECT_FALSE(window.seenInSave.framesEnabled);
     EXPECT_FALSE(window.seenInSave.gridVisible);
     ASSERT_EQ(dialogs().boxes().size(), 2u);

@@ -32,7 +32,7 @@ protected:
     // The window for the educator, not yet shown; it replaces the one before.
     Window* make(long edId)
     {
-        m_window = makeEducatorWindow(Kind, edId, nullptr);
+        m_window = makeEducatorWindow(Kind, edId);
         auto* window = dynamic_cast<Window*>(m_window.get());
         EXPECT_NE(window, nullptr);
         return window;

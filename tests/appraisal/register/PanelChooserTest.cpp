@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include "common/SignalLabel.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -310,9 +309,10 @@ protected:
     // The chooser as the register makes it, not yet shown.
     chooser::PersonChooserWindow& make(long owner)
     {
-        m_dialog = makeEducatorWindow(GetParam().window, owner, &m_reload);
+        m_dialog = makeEducatorWindow(GetParam().window, owner);
         auto* window = dynamic_cast<chooser::PersonChooserWindow*>(m_dialog.get());
         EXPECT_NE(window, nullptr);
+        QObject::connect(window, &chooser::PersonChooserWindow::saved, [this] { ++m_saves; });
         return *window;
     }
     // Shown (not modally), so that the test can work it.
@@ -331,7 +331,7 @@ protected:
         dialogs().clear();
     }
 
-    SignalLabel m_reload{u"0"_s};
+    int m_saves = 0;  // the saves the chooser announced
     std::unique_ptr<QDialog> m_dialog;
     int m_schools = 0;
 };
@@ -452,7 +452,7 @@ TEST_P(PanelChooserTest, KeepsSeveralStoredMembers)
     window.cmdSave->click();
     std::vector<qint64> written = stored(Owner, 2026);
     EXPECT_EQ(written, keysOf(window.lstSelected));
-    EXPECT_EQ(m_reload.text(), u"1"_s);
+    EXPECT_EQ(m_saves, 1);
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
@@ -527,11 +527,11 @@ TEST_P(PanelChooserTest, SavesTheYearsChoiceAndSignalsTheRegister)
     EXPECT_EQ(stored(Owner, 2025), std::vector<qint64>{c.current});
     EXPECT_EQ(stored(fixture::HodB, 2026), std::vector<qint64>{c.current});
     EXPECT_FALSE(IsButtonMarked(window.cmdSave));
-    EXPECT_EQ(m_reload.text(), u"1"_s);
+    EXPECT_EQ(m_saves, 1);
     EXPECT_FALSE(gDbConnection) << "every data routine closes the connection";
 
     // Back to the available list at its alphabetical place, highlighted.
-    m_reload.setText(u"0"_s);
+    m_saves = 0;
     window.lstSelected->setCurrentRow(0);
     window.cmdDeselect->click();
     EXPECT_EQ(textsOf(window.lstAvailable), offered);
@@ -539,7 +539,7 @@ TEST_P(PanelChooserTest, SavesTheYearsChoiceAndSignalsTheRegister)
     EXPECT_TRUE(IsButtonMarked(window.cmdSave));
     window.cmdSave->click();
     EXPECT_TRUE(stored(Owner, 2026).empty());
-    EXPECT_EQ(m_reload.text(), u"1"_s);
+    EXPECT_EQ(m_saves, 1);
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
@@ -575,7 +575,7 @@ TEST_P(PanelChooserTest, AChoiceThatCannotBeReadIsNeverSavedOver)
     EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Procedure: Load Selected "_s))
         << dialogs().boxes()[0].prompt.toStdString();
     EXPECT_EQ(stored(Owner, 2026), std::vector<qint64>{c.current});
-    EXPECT_EQ(m_reload.text(), u"0"_s);
+    EXPECT_EQ(m_saves, 0);
     dialogs().clear();
 }
 
@@ -602,7 +602,7 @@ TEST_P(PanelChooserTest, FailedSaveLosesNothing)
         << dialogs().boxes()[0].prompt.toStdString();
     EXPECT_EQ(stored(Owner, 2026), std::vector<qint64>{c.current});
     EXPECT_TRUE(IsButtonMarked(window.cmdSave));
-    EXPECT_EQ(m_reload.text(), u"0"_s);
+    EXPECT_EQ(m_saves, 0);
     dialogs().clear();
 
     // Once the database takes the row again, the same choice saves.
@@ -610,7 +610,7 @@ TEST_P(PanelChooserTest, FailedSaveLosesNothing)
     window.cmdSave->click();
     EXPECT_EQ(stored(Owner, 2026), std::vector<qint64>{c.other});
     EXPECT_FALSE(IsButtonMarked(window.cmdSave));
-    EXPECT_EQ(m_reload.text(), u"1"_s);
+    EXPECT_EQ(m_saves, 1);
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
@@ -632,7 +632,7 @@ TEST_P(PanelChooserTest, RefusesToOverwriteAnotherUsersChoice)
     EXPECT_EQ(stored(Owner, 2026), std::vector<qint64>{c.other});
     EXPECT_EQ(keysOf(window.lstSelected), std::vector<qint64>{c.current});
     EXPECT_TRUE(IsButtonMarked(window.cmdSave));
-    EXPECT_EQ(m_reload.text(), u"0"_s);
+    EXPECT_EQ(m_saves, 0);
 
     // Opened again, the window shows the other user's choice and saves over it.
     chooser::PersonChooserWindow& again = open();

@@ -367,10 +367,10 @@ TEST_F(RegisterWindowTest, WithoutARegisteredWindowACommandEndsAfterItsChecks)
 TEST_F(RegisterWindowTest, AChooserSaveReloadsBothSideGrids)
 {
     frmTelvo_Educators* window = nullptr;
-    fakeWindow(EducatorWindow::Appraiser, [this, &window](SignalLabel* reloadTarget) {
+    fakeAppraiserChooser([this, &window](frmTelvo_EducatorData& chooser) {
         addAppraiser(1018, fx::HodA);
         addResourcePerson(1018, fx::CircuitManager);
-        reloadTarget->setCaption(u"1"_s);
+        Q_EMIT chooser.saved();
         // The register answers at once, while the chooser is still open.
         EXPECT_EQ(window->grdAppraiser->RowCount(), 1);
     });
@@ -384,8 +384,6 @@ TEST_F(RegisterWindowTest, AChooserSaveReloadsBothSideGrids)
     EXPECT_EQ(window->grdResource->GetCellText(1, 1), u" Ramokgopa  P"_s);
     EXPECT_EQ(window->frameDSGMember->title(), u" Resource Members for: Shabalala M "_s);
     EXPECT_EQ(window->lblDSGCount->text(), u"1"_s);
-    EXPECT_EQ(window->lblReloadDSG->text(), u"0"_s);
-    EXPECT_FALSE(window->lblReloadDSG->isVisibleTo(window));
 }
 
 TEST_F(RegisterWindowTest, SearchFindsTheFirstMatchingRow)

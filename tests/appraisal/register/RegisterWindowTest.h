@@ -1,13 +1,13 @@
 #pragma once
 
 #include "appraisal/register/RegisterTestSchool.h"
+#include "appraisal/register/frmTelvo_EducatorData.h"
 #include "appraisal/register/frmTelvo_Educators.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
-#include "common/SignalLabel.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -28,32 +28,32 @@ struct OpenedWindow {
 
 // A per-educator window for the tests: records how it was opened, runs the
 // test's step while it is open (a chooser's save, say) and closes itself.
-class FakeEducatorWindow : public QDialog {
+// Window is QDialog, or a real window whose signals the register listens to.
+template <typename Window>
+class FakeWindow : public Window {
 public:
-    FakeEducatorWindow(OpenedWindow opened, SignalLabel* reloadTarget, std::vector<OpenedWindow>& log,
-                       std::function<void(SignalLabel*)> whileOpen)
-        : m_opened(opened), m_reloadTarget(reloadTarget), m_log(log), m_whileOpen(std::move(whileOpen))
+    FakeWindow(OpenedWindow opened, std::vector<OpenedWindow>& log, std::function<void(Window&)> whileOpen)
+        : m_opened(opened), m_log(log), m_whileOpen(std::move(whileOpen))
     {
     }
 
 protected:
     void showEvent(QShowEvent* event) override
     {
-        QDialog::showEvent(event);
+        Window::showEvent(event);
         QTimer::singleShot(0, this, [this] {
-            m_opened.modal = isModal() && QApplication::activeModalWidget() == this;
+            m_opened.modal = this->isModal() && QApplication::activeModalWidget() == this;
             m_log.push_back(m_opened);
             if (m_whileOpen)
-                m_whileOpen(m_reloadTarget);
-            accept();
+                m_whileOpen(*this);
+            this->accept();
         });
     }
 
 private:
     OpenedWindow m_opened;
-    SignalLabel* m_reloadTarget;
     std::vector<OpenedWindow>& m_log;
-    std::function<void(SignalLabel*)> m_whileOpen;
+    std::function<void(Window&)> m_whileOpen;
 };
 
 // The register shown for a user of the test school, driven as the user
@@ -82,11 +82,22 @@ protected:
     }
 
     // Registers the fake for a window; its log is opened().
-    void fakeWindow(EducatorWindow window, std::function<void(SignalLabel*)> whileOpen = {})
+    void fakeWindow(EducatorWindow window)
     {
-        registerEducatorWindow(window, [this, window, whileOpen](long educatorId, SignalLabel* reloadTarget) {
-            return std::make_unique<FakeEducatorWindow>(OpenedWindow{window, educatorId, false}, reloadTarget,
-                                                        m_opened, whileOpen);
+        registerEducatorWindow(window, [this, window](long educatorId) {
+            return std::make_unique<FakeWindow<QDialog>>(OpenedWindow{window, educatorId, false}, m_opened,
+                                                         std::function<void(QDialog&)>());
+        });
+    }
+    // Registers the real appraiser chooser for the Appraiser command, with the
+    // test's step run while it is open.
+    void fakeAppraiserChooser(std::function<void(frmTelvo_EducatorData&)> whileOpen)
+    {
+        registerEducatorWindow(EducatorWindow::Appraiser, [this, whileOpen](long educatorId) {
+            auto chooser = std::make_unique<FakeWindow<frmTelvo_EducatorData>>(
+                OpenedWindow{EducatorWindow::Appraiser, educatorId, false}, m_opened, whileOpen);
+            chooser->setEducatorID(educatorId);
+            return chooser;
         });
     }
     void fakeEveryWindow()

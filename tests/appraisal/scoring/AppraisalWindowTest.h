@@ -38,7 +38,7 @@ protected:
 
     scoring::AppraisalWindow* make(EducatorWindow which, long edId)
     {
-        m_window = makeEducatorWindow(which, edId, nullptr);
+        m_window = makeEducatorWindow(which, edId);
         auto* window = dynamic_cast<scoring::AppraisalWindow*>(m_window.get());
         EXPECT_NE(window, nullptr);
         return window;

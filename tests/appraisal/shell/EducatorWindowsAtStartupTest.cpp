@@ -27,8 +27,8 @@ TEST_F(EducatorWindowsAtStartupTest, EveryKindOfTheRegisterHasItsWindow)
     for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
         kinds.push_back(static_cast<EducatorWindow>(i));
     for (EducatorWindow kind : kinds)
-        EXPECT_EQ(makeEducatorWindow(kind, 1001, nullptr), nullptr) << static_cast<int>(kind);
+        EXPECT_EQ(makeEducatorWindow(kind, 1001), nullptr) << static_cast<int>(kind);
     const std::unique_ptr<frmSelectdatabase> startup = MakeTelvoStartupWindow();
     for (EducatorWindow kind : kinds)
-        EXPECT_NE(makeEducatorWindow(kind, 1001, nullptr), nullptr) << static_cast<int>(kind);
+        EXPECT_NE(makeEducatorWindow(kind, 1001), nullptr) << static_cast<int>(kind);
 }

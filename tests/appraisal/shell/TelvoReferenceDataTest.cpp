@@ -11,7 +11,7 @@ TEST_F(TelvoReferenceDataTest, BuiltTemplateHoldsTheInstrumentAndEmptyEducatorTa
 {
     const QString path = tempPath(u"Telvo.mdb"_s);
     ASSERT_TRUE(QFile::copy(QStringLiteral(HOLLIN_TELVO_TEMPLATE), path));
-    const auto templ = open(path, QString());
+    const auto templ = open(path, settings::DatabasePassword());
     EXPECT_EQ(tablesOf(*templ).size(), 20);
     for (const appraisal::TableDef& table : appraisal::TelvoTables()) {
         ASSERT_TRUE(templ->tableExists(table.name)) << table.name.toStdString();

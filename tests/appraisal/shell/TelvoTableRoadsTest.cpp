@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/settings/Settings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -152,10 +153,26 @@ TEST_F(TelvoTableRoadsTest, TemplateCopyAddsTheTwentyTablesWithoutKeysOrIndexes)
     EXPECT_EQ(listed(indexesOf(*school)), "");
 }
 
+TEST_F(TelvoTableRoadsTest, TheTemplateOpensOnlyWithTheDatabasePassword)
+{
+    const QString templatePath = installTemplate();
+    for (const QString& wrong : {QString(), settings::DatabasePassword() + u' '}) {
+        db::Connection connection;
+        try {
+            connection.open(templatePath, wrong);
+            ADD_FAILURE() << "opened with '" << wrong.toStdString() << "'";
+        } catch (const db::DbError& error) {
+            EXPECT_EQ(error.number(), db::ErrorNumber::NotValidPassword);
+        }
+    }
+    db::Connection connection;
+    EXPECT_NO_THROW(connection.open(templatePath, settings::DatabasePassword()));
+}
+
 TEST_F(TelvoTableRoadsTest, TemplateCopyAddsOnlyWhatIsMissingAndStopsWhereTheTemplateFails)
 {
     const QString templatePath = installTemplate();
-    open(templatePath, QString())->execute(u"DROP TABLE Telvo_PM_CheckList"_s);
+    open(templatePath, settings::DatabasePassword())->execute(u"DROP TABLE Telvo_PM_CheckList"_s);
     openSchool()->execute(u"CREATE TABLE TELVO_EDUCATOR_DESC (Other TEXT)"_s);
 
     const TableCopyOutcome outcome = appraisal::CopyMissingTelvoTables();

@@ -28,7 +28,7 @@ protected:
     // ended at once, before or during its first load.
     appraisal::PagedStandardWindow* open(EducatorWindow which, long educatorId)
     {
-        m_window = makeEducatorWindow(which, educatorId, nullptr);
+        m_window = makeEducatorWindow(which, educatorId);
         auto* window = dynamic_cast<appraisal::PagedStandardWindow*>(m_window.get());
         EXPECT_NE(window, nullptr);
         window->show();

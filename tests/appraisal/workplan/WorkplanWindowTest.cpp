@@ -193,7 +193,7 @@ TEST_F(WorkplanWindowTest, RefusalsShowTheirMessageAndCloseTheWindow)
         if (c.edId != 9999)
             setPostLevel(c.edId, c.postLevel);
         dialogs().queueAnswer(Answer::Ok);
-        m_window = makeEducatorWindow(EducatorWindow::Workplan, c.edId, nullptr);
+        m_window = makeEducatorWindow(EducatorWindow::Workplan, c.edId);
         auto* window = dynamic_cast<appraisal::PagedStandardWindow*>(m_window.get());
         ASSERT_NE(window, nullptr);
         if (c.shows) {
@@ -425,7 +425,7 @@ TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescripto
     const CommandDecision decision = commands.check(RegisterCommand::Workplan, Deputy, u"x"_s);
     EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
     EXPECT_EQ(decision.window, EducatorWindow::Workplan);
-    EXPECT_NE(makeEducatorWindow(decision.window, Deputy, nullptr), nullptr);
+    EXPECT_NE(makeEducatorWindow(decision.window, Deputy), nullptr);
 }
 
 }  // namespace
