@@ -2,11 +2,14 @@
 
 #include "platform/grid/GridSheet.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QWidget>
 
@@ -79,4 +82,14 @@ void GrowToShowSheets(QWidget& window, std::initializer_list<const grid::GridShe
         window.resize(wanted, window.height());
         layOut(window);
     }
+}
+
+void GrowToShowTitle(QWidget& window)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    // The icon and three buttons, each about as wide as the bar is high.
+    const int controls = 4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const int wanted = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + controls;
+    window.setMinimumWidth(std::max(window.minimumWidth(), std::min(wanted, availableWidth(window))));
 }

@@ -15,6 +15,11 @@ class GridSheet;
 // have their columns and the window its designed size, before the show.
 void GrowToShowSheets(QWidget& window, std::initializer_list<const grid::GridSheet*> sheets);
 
+// The desktop's title bar elides a caption it has no room for: the window's
+// smallest width grows, within the screen, to hold its caption in this
+// desktop's bold font beside the title bar's icon and buttons.
+void GrowToShowTitle(QWidget& window);
+
 // The width in pixels the sheet needs to show every shown column whole,
 // with its row headers, frame and vertical scroll bar.
 int WholeSheetWidth(const grid::GridSheet& sheet);

@@ -12,6 +12,7 @@
 #include "assessment/startup/OrvanMainStartup.h"
 #include "assessment/startup/OrvanSchoolTables.h"
 #include "assessment/tables/AssessmentTables.h"
+#include "common/OpeningSize.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/frmSelectdatabase.h"
 #include "platform/db/PasswordVerifier.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -624,3 +626,21 @@ TEST_F(OrvanWindowsTest, TheLearnerListPrintsWithItsGridLines)
 }
 
 }  // namespace
+
+TEST_F(OrvanWindowsTest, BothWindowsOpenShowingEveryColumnOfTheirList)
+{
+    makeSchool();
+    RegistrationWindow().show();
+    ShowLearnerList();
+    const std::pair<QWidget*, grid::GridSheet*> windows[] = {
+        {&RegistrationWindow(), RegistrationWindow().gridLearner},
+        {&LearnerListWindow(), LearnerListWindow().gridLearner},
+    };
+    for (const auto& [window, list] : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const int available = window->screen()->availableGeometry().width();
+        EXPECT_TRUE(list->width() >= WholeSheetWidth(*list) || window->frameGeometry().width() >= available - 1)
+            << "the list's " << list->width() << " px of " << WholeSheetWidth(*list) << " px at a window "
+            << window->width() << " px wide on a screen of " << available;
+    }
+}

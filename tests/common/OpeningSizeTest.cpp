@@ -3,6 +3,8 @@
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -79,6 +81,35 @@ TEST_F(OpeningSizeTest, HiddenSheetsAskForNoRoom)
     w.sheet->hide();
     GrowToShowSheets(w.window, {w.sheet});
     EXPECT_EQ(w.window.width(), 500);
+}
+
+TEST_F(OpeningSizeTest, ASmallWindowGrowsToHoldItsCaptionWithinTheScreen)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QString longCaption = u"Export\\Create  School Orvan Database"_s;
+    const struct {
+        QString caption;
+        int designWidth;
+        int least;  // the smallest width the window may take
+    } cases[] = {
+        {longCaption, 120, QFontMetrics(bold).horizontalAdvance(longCaption)},
+        {longCaption.repeated(20), 120, QFontMetrics(bold).horizontalAdvance(longCaption.repeated(20))},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setWindowTitle(c.caption);
+        window.setMinimumWidth(c.designWidth);
+        GrowToShowTitle(window);
+        const int available = window.screen()->availableGeometry().width();
+        EXPECT_GE(window.minimumWidth(), std::min(c.least, available)) << c.caption.size();
+        EXPECT_LE(window.minimumWidth(), std::max(c.designWidth, available)) << c.caption.size() << ": within the screen";
+    }
+    QWidget fits;
+    fits.setWindowTitle(u"Short"_s);
+    fits.setMinimumWidth(300);
+    GrowToShowTitle(fits);
+    EXPECT_EQ(fits.minimumWidth(), 300) << "a caption that fits leaves the design alone";
 }
 
 }  // namespace

@@ -194,6 +194,9 @@ bool PlaceSummaryScores(grid::GridSheet& grid, const SummaryLayout& layout, cons
         grid.SetCellText(*col, Row::Item, QString::number(score.criteriaId));
         grid.SetCellText(*col, Row::Score, QString::number(score.score));
     }
+    // The item columns are designed for one-digit numbers in a small font;
+    // two digits and this desktop's font need more room.
+    grid.FitColsToText(2, Row::Item, layout.colCount, Row::Score);
     return true;
 }
 

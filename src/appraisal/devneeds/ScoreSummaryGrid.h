@@ -28,8 +28,9 @@ void WriteSummarySubjects(grid::GridSheet& grid, const QString& subjects);
 
 // Places each score in the column of its rank within its standard's group:
 // the standard header, the item number and the score. An item beyond its
-// group's width has no column and is left out. False, with the scores
-// before it placed, when a standard has no group in the layout.
+// group's width has no column and is left out; the item columns then widen
+// where their numbers need more room. False, with the scores before it
+// placed, when a standard has no group in the layout.
 bool PlaceSummaryScores(grid::GridSheet& grid, const SummaryLayout& layout, const std::vector<SummaryScore>& scores);
 
 // Fits the subjects row to its text.

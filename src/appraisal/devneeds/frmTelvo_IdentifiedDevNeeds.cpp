@@ -6,6 +6,7 @@
 #include "common/EditedSheetOptions.h"
 #include "common/GeneralInfo.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/OpeningSize.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
 #include "common/WindowControls.h"
@@ -261,7 +262,10 @@ bool frmTelvo_IdentifiedDevNeeds::loadWindow()
     }
     for (grid::GridSheet* summary : {gridEducatorAndScoresPL1, gridEducatorAndScoresPL2, gridEducatorAndScoresPL345})
         summary->setVisible(summary == summaryGrid(*family));
-    return getEducatorData(*family) && loadNeeds();
+    if (!getEducatorData(*family) || !loadNeeds())
+        return false;
+    GrowToShowSheets(*this, {summaryGrid(*family)});
+    return true;
 }
 
 void frmTelvo_IdentifiedDevNeeds::Form_FirstShow() { SSTab1->setCurrentIndex(0); }

@@ -4,6 +4,7 @@
 #include "assessment/exchange/AssessmentFileName.h"
 #include "assessment/tables/OrvanTemplate.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/OpeningSize.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/Twips.h"
 #include "platform/settings/Settings.h"
@@ -68,6 +69,7 @@ frmDatabase::frmDatabase(QWidget* parent) : QDialog(parent)
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
     setMinimumWidth(grid::pixelsFromTwips(4680));
+    GrowToShowTitle(*this);
 
     connect(cmdOk, &QPushButton::clicked, this, &frmDatabase::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDatabase::cmdCancel_Click);

@@ -6,6 +6,7 @@
 #include "common/EndProgram.h"
 #include "common/ListWindow.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/OpeningSize.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
@@ -193,6 +194,7 @@ void frmOrvan_Learners::Form_Load()
     gCurrentYear = gSystemYear;
     lblCurrentYear->setText(gCurrentYear);
     SetupGrids();
+    GrowToShowSheets(*this, {gridLearner});
     m_selectedId = 0;
     m_selectedName.clear();
     m_tag.endLoad();

@@ -68,6 +68,9 @@ public:
     // The pixels a column shows: its width in twips, grown where its header
     // text needs more room in the screen's font.
     int colPixels(int col) const;
+    // Twips the cell's text needs on one line on screen: its font's advance
+    // within the margins the view's style keeps from the cell's edges.
+    int screenTextTwips(int col, int row) const;
     // After a change, cells elsewhere may show new formula results.
     void showResults()
     {
@@ -201,6 +204,17 @@ int GridSheetPrivate::colPixels(int col) const
     const QFontMetrics metrics(screenFont(data.format(col, 0)));
     const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->horizontalHeader());
     return std::max(pixels, metrics.horizontalAdvance(header) + 2 * margin + 2);
+}
+
+int GridSheetPrivate::screenTextTwips(int col, int row) const
+{
+    const CellFormat& format = data.format(col, row);
+    const QString shown = displayText(format, data.text(col, row));
+    const QFontMetrics metrics(screenFont(format));
+    const QRect unbounded(0, 0, 1 << 24, 1 << 24);
+    const int width = metrics.boundingRect(unbounded, textFlags(format) & ~Qt::TextWordWrap, shown).width();
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return twipsFromPixels(width + 2 * margin);
 }
 
 void GridSheetPrivate::applyRowSize(int row)
@@ -663,6 +677,25 @@ int GridSheet::CellTextWidth() const
     const int col = d->readCol();
     const int row = d->readRow();
     return textWidthTwips(d->data.format(col, row), d->data.text(col, row));
+}
+
+void GridSheet::FitColsToText(int col, int row, int col2, int row2)
+{
+    for (int c = std::max(1, std::min(col, col2)); c <= std::min(std::max(col, col2), d->data.colCount()); ++c) {
+        int needed = d->data.colWidth(c);
+        for (int r = std::max(1, std::min(row, row2)); r <= std::min(std::max(row, row2), d->data.rowCount()); ++r) {
+            const Span* span = d->data.spanAt(c, r);
+            const CellFormat& format = d->data.format(c, r);
+            if ((span && span->cols > 1) || format.orientation == TextOrientation::Upward ||
+                displayText(format, d->data.text(c, r)).isEmpty())
+                continue;
+            needed = std::max({needed, textWidthTwips(format, d->data.text(c, r)), d->screenTextTwips(c, r)});
+        }
+        if (needed != d->data.colWidth(c)) {
+            d->data.setColWidth(c, needed);
+            d->applyColSize(c);
+        }
+    }
 }
 
 int GridSheet::RowTextHeight(int row) const

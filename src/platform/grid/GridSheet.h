@@ -183,6 +183,12 @@ public:
     // shown (a number with its decimals), so that a column can grow to show
     // it whole.
     int CellTextWidth() const;
+    // Widens each column from col to col2, never narrowing one, until the
+    // text of every one of its cells in rows row to row2 shows whole on one
+    // line, on screen in this desktop's font as on paper. A cell joined with
+    // cells of other columns has their room too and takes no part, nor does
+    // upward text, whose length runs down the cell.
+    void FitColsToText(int col, int row, int col2, int row2);
 
     // Borders on the given sides (Side bits) of every cell of the block.
     void SetCellBorders(int col, int row, int col2, int row2, int sides, const QColor& colour,

@@ -1,6 +1,7 @@
 #include "appraisal/devneeds/NeedsWindowTestSchool.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
 #include "common/ButtonMark.h"
+#include "common/OpeningSize.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 #include "support/UnsavedWayOut.h"
@@ -11,6 +12,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -408,4 +412,41 @@ TEST_F(DevNeedsWindowTest, ATypedKeyInAnOpenFieldMarksTheWindowUnsaved)
     window.gridPS->SetActiveCell(EntryCol, block + 1);
     QTest::keyClick(QApplication::focusWidget(), 'a');
     EXPECT_TRUE(yellow(window));
+}
+
+TEST_F(DevNeedsWindowTest, OpensShowingEveryCriterionNumberWholeAndTheWholeSummary)
+{
+    // A standard of many items: two-digit numbers in columns designed for one.
+    const struct {
+        int edId;
+        SummaryFamily family;
+        int standard;
+    } cases[] = {{fx::SpecialEducator, SummaryFamily::PostLevel1, 2}, {fx::DeputyA, SummaryFamily::PostLevels3to5, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "educator " << c.edId);
+        const StandardGroup& group = *LayoutOf(c.family).group(c.standard);
+        for (int item = 1; item <= group.width(); ++item)
+            scoreAnnual(c.edId, c.standard, item, 3);
+        frmTelvo_IdentifiedDevNeeds& window = open(c.edId);
+        grid::GridSheet& summary = *(c.family == SummaryFamily::PostLevel1 ? window.gridEducatorAndScoresPL1
+                                                                            : window.gridEducatorAndScoresPL345);
+        QTableView* view = summary.view();
+        ASSERT_EQ(summary.GetCellText(group.lastCol(), SummaryRow::Item), QString::number(group.width()));
+        for (int col = group.firstCol; col <= group.lastCol(); ++col) {
+            for (int row : {SummaryRow::Item, SummaryRow::Score}) {
+                SCOPED_TRACE(testing::Message() << "column " << col << ", row " << row);
+                // What the view's delegate and style say the text needs.
+                const QModelIndex index = view->model()->index(row - 1, col - 1);
+                QStyleOptionViewItem option;
+                option.widget = view;
+                const int needed = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+                EXPECT_GE(view->visualRect(index).width(), needed) << "the number stays clear of the next one";
+            }
+        }
+        const int available = window.screen()->availableGeometry().width();
+        EXPECT_TRUE(summary.width() >= WholeSheetWidth(summary) || window.frameGeometry().width() >= available - 1)
+            << "the summary's " << summary.width() << " px of " << WholeSheetWidth(summary) << " px at a window "
+            << window.width() << " px wide on a screen of " << available;
+        EXPECT_GE(window.width(), 14640 / 15) << "never narrower than designed";
+    }
 }

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPalette>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <tuple>
@@ -471,6 +473,48 @@ TEST_F(GridSheetContentTest, TextWidthIsTheWidthOfTheTextAsShown)
     EXPECT_EQ(sheet.CellTextWidth(), decimals) << "the longest line counts";
     sheet.setColWidth(2, 10);
     EXPECT_EQ(sheet.CellTextWidth(), decimals) << "the column's width does not matter";
+}
+
+TEST_F(GridSheetContentTest, ColumnsFittedToTheirTextShowEveryCellWholeOnScreenAndOnPaper)
+{
+    // Narrow item columns in a small font, as a score summary lays them out.
+    for (int col = 1; col <= 6; ++col)
+        sheet.setColWidth(col, 180);
+    sheet.setColWidth(3, 2000);
+    {
+        grid::CellBlock small(sheet, 1, 1, 6, 10);
+        small->setCellFontName(u"Arial"_s);
+        small->setCellFontSize(7);
+    }
+    sheet.SetCellText(2, 5, u"10"_s);
+    sheet.SetCellText(2, 6, u"12"_s);
+    sheet.SetCellText(3, 5, u"1"_s);
+    sheet.MergeCells(4, 5, 2, 1);
+    sheet.SetCellText(4, 5, u"A heading over two columns"_s);
+    sheet.SetCellText(6, 9, u"Beyond the fitted rows"_s);
+
+    sheet.FitColsToText(2, 5, 6, 7);
+
+    // What the view's own delegate and style say the cell needs on screen.
+    const auto screenNeed = [this](int col, int row) {
+        QStyleOptionViewItem option;
+        option.widget = sheet.view();
+        const QModelIndex index = sheet.view()->model()->index(row - 1, col - 1);
+        return sheet.view()->itemDelegateForIndex(index)->sizeHint(option, index).width();
+    };
+    for (const auto& [col, row] : {std::pair{2, 5}, std::pair{2, 6}}) {
+        SCOPED_TRACE(testing::Message() << "column " << col << ", row " << row);
+        EXPECT_GE(sheet.view()->columnWidth(col - 1), screenNeed(col, row)) << "whole on screen";
+        sheet.setCursorCol(col);
+        sheet.setCursorRow(row);
+        EXPECT_GE(sheet.ColWidth(col), sheet.CellTextWidth()) << "whole on paper";
+    }
+    EXPECT_GT(sheet.ColWidth(2), 180);
+    EXPECT_EQ(sheet.ColWidth(3), 2000) << "a column is never narrowed";
+    EXPECT_EQ(sheet.ColWidth(4), 180) << "joined cells have the room of every column they join";
+    EXPECT_EQ(sheet.ColWidth(5), 180);
+    EXPECT_EQ(sheet.ColWidth(6), 180) << "rows outside the block take no part";
+    EXPECT_EQ(sheet.ColWidth(1), 180) << "columns outside the block keep their width";
 }
 
 TEST_F(GridSheetContentTest, TheAboutBoxGoesThroughTheDialogSeam)
