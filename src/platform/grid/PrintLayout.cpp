@@ -4,7 +4,6 @@
 #include "platform/grid/CellText.h"
 #include "platform/grid/HeaderText.h"
 #include "platform/grid/PageText.h"
-#include "platform/grid/ShapedTexts.h"
 #include "platform/grid/SheetData.h"
 #include "platform/grid/SheetOptions.h"
 
@@ -83,7 +82,7 @@ public:
         m_columns[{inner.left(), inner.width()}].push_back({inner, &format, std::move(shown), ink});
     }
 
-    void draw(QPainter& painter, PageFonts& fonts, ShapedTexts& shaped) const
+    void draw(QPainter& painter, PageFonts& fonts) const
     {
         for (const auto& [column, texts] : m_columns) {
             QRect strip;
@@ -94,7 +93,7 @@ public:
             for (const Text& text : texts) {
                 fonts.use(*text.format);
                 painter.setPen(text.ink);
-                shaped.draw(painter, text.inner, textFlags(*text.format) | Qt::TextDontClip, text.shown);
+                painter.drawText(text.inner, textFlags(*text.format) | Qt::TextDontClip, text.shown);
             }
             painter.restore();
             fonts.forget();
@@ -184,7 +183,7 @@ int PrintLayout::pageTextHeight() const
     return QFontMetrics(twipsFont(CellFormat())).height() + 2 * CellPaddingTwips;
 }
 
-void PrintLayout::drawPage(QPainter& painter, int page, ShapedTexts& texts) const
+void PrintLayout::drawPage(QPainter& painter, int page) const
 {
     if (page < 1 || page > pageCount())
         return;
@@ -207,7 +206,7 @@ void PrintLayout::drawPage(QPainter& painter, int page, ShapedTexts& texts) cons
     painter.scale(m_scale, m_scale);
     const int gridHeight = m_area.height() - m_headerBand - m_footerBand;
     painter.setClipRect(QRect(0, 0, int(m_area.width() / m_scale) + 1, int(gridHeight / m_scale) + 1));
-    drawCells(painter, texts, rows, cols);
+    drawCells(painter, rows, cols);
     painter.restore();
 }
 
@@ -222,7 +221,7 @@ void PrintLayout::drawPageText(QPainter& painter, const QString& codes, const QR
     painter.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, text.right);
 }
 
-void PrintLayout::drawCells(QPainter& painter, ShapedTexts& texts, const Band& rows, const Band& cols) const
+void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& cols) const
 {
     const int left = m_rowHeaders ? m_sheet.colWidth(0) : 0;
     const int top = m_colHeaders ? m_sheet.rowHeight(0) : 0;
@@ -235,7 +234,7 @@ void PrintLayout::drawCells(QPainter& painter, ShapedTexts& texts, const Band& r
     ColumnTexts columnTexts;
     std::vector<QRect> headerRects;
     auto drawHeader = [&](const QRect& rect, int col, int row) {
-        drawCell(painter, fonts, texts, rect, m_sheet.format(col, row),
+        drawCell(painter, fonts, rect, m_sheet.format(col, row),
                  headerText(m_sheet, col, row, m_options.colHeaderMode, m_options.rowHeaderMode), &columnTexts);
         headerRects.push_back(rect);
     };
@@ -291,10 +290,10 @@ void PrintLayout::drawCells(QPainter& painter, ShapedTexts& texts, const Band& r
 
     for (const PlacedArea& placed : areas) {
         const bool oneCell = placed.area.cols == 1 && placed.area.rows == 1;
-        drawCell(painter, fonts, texts, placed.rect, m_sheet.format(placed.area.col, placed.area.row),
+        drawCell(painter, fonts, placed.rect, m_sheet.format(placed.area.col, placed.area.row),
                  m_sheet.text(placed.area.col, placed.area.row), oneCell ? &columnTexts : nullptr);
     }
-    columnTexts.draw(painter, fonts, texts);
+    columnTexts.draw(painter, fonts);
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(gridLinePen());
@@ -328,8 +327,8 @@ void PrintLayout::drawCells(QPainter& painter, ShapedTexts& texts, const Band& r
     }
 }
 
-void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, ShapedTexts& texts, const QRect& rect,
-                           const CellFormat& format, const QString& text, ColumnTexts* columnTexts) const
+void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rect, const CellFormat& format,
+                           const QString& text, ColumnTexts* columnTexts) const
 {
     if (m_options.printInColour && format.backColour.isValid() && format.backColour != QColor(Qt::white))
         painter.fillRect(rect, format.backColour);
@@ -369,13 +368,13 @@ void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, ShapedTexts& tex
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
         const QRect frame = orientTextFrame(painter, rect, format);
-        texts.draw(painter, frame.adjusted(CellPaddingTwips, 0, -CellPaddingTwips, 0), flags, shown);
+        painter.drawText(frame.adjusted(CellPaddingTwips, 0, -CellPaddingTwips, 0), flags, shown);
         painter.restore();
         return;
     }
     // One layout of the text: drawing clips a text that does not fit to the
     // inner rectangle by itself, which lies inside the cell.
-    texts.draw(painter, inner, flags, shown);
+    painter.drawText(inner, flags, shown);
 }
 
 }  // namespace grid

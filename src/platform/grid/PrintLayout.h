@@ -10,7 +10,6 @@ class QPaintDevice;
 namespace grid {
 
 class SheetData;
-class ShapedTexts;
 struct SheetOptions;
 struct CellFormat;
 
@@ -28,9 +27,8 @@ public:
     int pageCount() const;
     // The factor the grid is drawn at: below 1 only when printing to fit.
     double scale() const { return m_scale; }
-    // page counts from 1; texts lays out the texts drawn, and keeps them for
-    // the pages that follow.
-    void drawPage(QPainter& painter, int page, ShapedTexts& texts) const;
+    // page counts from 1.
+    void drawPage(QPainter& painter, int page) const;
 
 private:
     class PageFonts;
@@ -46,11 +44,11 @@ private:
     std::vector<int> place(const std::vector<int>& items, const Band& band, bool rows, int start, size_t count) const;
     int pageTextHeight() const;
     void drawPageText(QPainter& painter, const QString& codes, const QRect& band, int page) const;
-    void drawCells(QPainter& painter, ShapedTexts& texts, const Band& rows, const Band& cols) const;
+    void drawCells(QPainter& painter, const Band& rows, const Band& cols) const;
     // With columnTexts, a text that can stick out of the cell only sideways
     // is left to it for drawing; otherwise the cell is drawn whole.
-    void drawCell(QPainter& painter, PageFonts& fonts, ShapedTexts& texts, const QRect& rect,
-                  const CellFormat& format, const QString& text, ColumnTexts* columnTexts = nullptr) const;
+    void drawCell(QPainter& painter, PageFonts& fonts, const QRect& rect, const CellFormat& format,
+                  const QString& text, ColumnTexts* columnTexts = nullptr) const;
 
     const SheetData& m_sheet;
     const SheetOptions& m_options;

@@ -7,9 +7,9 @@ PrintRun::PrintRun(const SheetData& sheet, const SheetOptions& options, const QR
 {
 }
 
-void PrintRun::drawPage(QPainter& painter, int page)
+void PrintRun::drawPage(QPainter& painter, int page) const
 {
-    m_layout.drawPage(painter, page, m_texts);
+    m_layout.drawPage(painter, page);
 }
 
 }  // namespace grid

@@ -1,24 +1,22 @@
 #pragma once
 
 #include "platform/grid/PrintLayout.h"
-#include "platform/grid/ShapedTexts.h"
 
 namespace grid {
 
 // One print of a sheet from its first page to its last: the sheet is laid
-// out on pages once for all of them, and a text that recurs is laid out once
-// for its cells on all pages. The sheet must not change while the run lasts.
+// out on pages once for all of them. The sheet must not change while the run
+// lasts.
 class PrintRun {
 public:
     PrintRun(const SheetData& sheet, const SheetOptions& options, const QRect& areaTwips);
 
     int pageCount() const { return m_layout.pageCount(); }
     // page counts from 1.
-    void drawPage(QPainter& painter, int page);
+    void drawPage(QPainter& painter, int page) const;
 
 private:
     PrintLayout m_layout;
-    ShapedTexts m_texts;
 };
 
 }  // namespace grid
