@@ -6,6 +6,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolBuilder.h"
+#include "support/StartupStateReset.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ protected:
     void TearDown() override
     {
         CloseConnection();
+        ForgetProgramStartup();
         gSchoolDbPath.clear();
         gOrvanDbPath.clear();
         files::setProgramFolderForTesting(QString());

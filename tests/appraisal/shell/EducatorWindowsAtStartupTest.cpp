@@ -1,6 +1,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/shell/TelvoMainStartup.h"
 #include "common/frmSelectdatabase.h"
+#include "support/StartupStateReset.h"
 #include "support/TestEnvironment.h"
 
 #include <QDialog>
@@ -13,11 +14,24 @@
 // TelvoMain's start-up has run.
 class EducatorWindowsAtStartupTest : public HollinTest {
 protected:
+    // Other tests of the process may have registered windows of their own.
+    void SetUp() override
+    {
+        HollinTest::SetUp();
+        forgetEducatorWindows();
+    }
     void TearDown() override
+    {
+        forgetEducatorWindows();
+        ForgetProgramStartup();
+        HollinTest::TearDown();
+    }
+
+private:
+    static void forgetEducatorWindows()
     {
         for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
             registerEducatorWindow(static_cast<EducatorWindow>(i), {});
-        HollinTest::TearDown();
     }
 };
 

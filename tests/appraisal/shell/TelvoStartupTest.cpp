@@ -12,6 +12,7 @@
 #include "schooldb/SchoolBuilder.h"
 #include "schooldb/TestSchool.h"
 #include "support/SchoolTablesRead.h"
+#include "support/StartupStateReset.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ protected:
     {
         qunsetenv("Temp");
         CloseConnection();
+        ForgetProgramStartup();
         gSchoolDbPath.clear();
         HollinTest::TearDown();
     }
