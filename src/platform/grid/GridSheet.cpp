@@ -6,7 +6,7 @@
 #include "platform/grid/Formula.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/PrintRun.h"
-#include "platform/grid/GridParts.h"
+#include "platform/grid/ScrollBarStyle.h"
 #include "platform/grid/SheetData.h"
 #include "platform/grid/SheetModel.h"
 #include "platform/grid/SheetOptions.h"
@@ -46,7 +46,7 @@ int characterCode(const QKeyEvent* event)
 
 class GridSheetPrivate {
 public:
-    GridSheetPrivate(GridSheet* owner, std::unique_ptr<GridParts> builtParts);
+    explicit GridSheetPrivate(GridSheet* owner);
 
     // The block the cell settings address: the cursor cell, or the block up
     // to the block end; -1 stands for every column or row.
@@ -94,12 +94,11 @@ public:
     bool allCellsHaveData(int row) const;
 
     GridSheet* q;
-    std::unique_ptr<GridParts> parts;
-    SheetData& data;
-    SheetOptions& options;
-    SheetModel* model;
-    GridView* view;
-    CellDelegate* delegate;
+    SheetData data;
+    SheetOptions options;
+    SheetModel* model = nullptr;
+    GridView* view = nullptr;
+    CellDelegate* delegate = nullptr;
 
     int cursorCol = 1;
     int cursorRow = 1;
@@ -114,10 +113,30 @@ public:
     bool sortedAscending = true;
 };
 
-GridSheetPrivate::GridSheetPrivate(GridSheet* owner, std::unique_ptr<GridParts> builtParts)
-    : q(owner), parts(std::move(builtParts)), data(parts->data), options(parts->options), model(parts->model),
-      view(parts->view), delegate(parts->delegate)
+GridSheetPrivate::GridSheetPrivate(GridSheet* owner) : q(owner)
 {
+    model = new SheetModel(data, options, q);
+    view = new GridView(q);
+    delegate = new CellDelegate(data, options, view);
+    view->setModel(model);
+    view->setItemDelegate(delegate);
+    view->setShowGrid(false);
+    view->setWordWrap(true);
+    view->setTextElideMode(Qt::ElideNone);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()})
+        bar->setStyle(&ScrollBarStyle::shared());
+    for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) {
+        header->setMinimumSectionSize(1);
+        header->setSectionsClickable(true);
+        header->setHighlightSections(false);
+    }
+    view->horizontalHeader()->setDefaultSectionSize(pixelsFromTwips(SheetData::DefaultColWidth));
+    view->verticalHeader()->setDefaultSectionSize(pixelsFromTwips(SheetData::DefaultRowHeight));
+    view->horizontalHeader()->setFixedHeight(pixelsFromTwips(SheetData::DefaultRowHeight));
+    view->verticalHeader()->setFixedWidth(pixelsFromTwips(SheetData::DefaultHeaderColWidth));
+
     view->onKey = [this](QKeyEvent* event) { return keyTyped(event) || clearListCell(event); };
     delegate->onKey = [this](QKeyEvent* event) { return !view->handlingKey() && keyTyped(event); };
     view->onCurrentChanged = [this](const QModelIndex& current, const QModelIndex& previous) {
@@ -394,7 +413,7 @@ void GridSheetPrivate::headerClicked(int section)
 // --- GridSheet -------------------------------------------------------------
 
 GridSheet::GridSheet(QWidget* parent)
-    : QWidget(parent), d(std::make_unique<GridSheetPrivate>(this, buildGridParts(this)))
+    : QWidget(parent), d(std::make_unique<GridSheetPrivate>(this))
 {
 }
 
