@@ -22,9 +22,10 @@ void initSodium()
     });
 }
 
-// Every data routine opens the database anew, and a memory-hard hash takes a
-// noticeable moment; a check that passed once in this run is remembered by a
-// digest of the verifier and the password, so the password is kept nowhere.
+// A database is opened again whenever another user changed its file since the
+// last routine, and a memory-hard hash takes a noticeable moment: a check that
+// passed once in this run is remembered by a digest of the verifier and the
+// password, so the password is kept nowhere.
 std::set<QByteArray>& passedChecks()
 {
     static std::set<QByteArray> passed;
