@@ -3,7 +3,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace db {

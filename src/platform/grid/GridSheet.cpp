@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPaintDevice>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>

@@ -2,8 +2,6 @@
 
 #include "platform/grid/SheetData.h"
 
-#include <algorithm>
-
 namespace grid {
 
 QString columnLetters(int col)

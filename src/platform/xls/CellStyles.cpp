@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-using namespace Qt::StringLiterals;
-
 namespace xls {
 
 namespace {

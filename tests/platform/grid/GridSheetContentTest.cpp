@@ -10,7 +10,6 @@
 #include <QPalette>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <tuple>
