@@ -243,7 +243,7 @@ void frmLangOption::cmdSave_Click()
 {
     SaveRegistration();
     // Even a refused Register may meet rows another user stored meanwhile.
-    emit registered();
+    Q_EMIT registered();
     if (!ConnectionEndedProgram())
         ShowLearnerList();
 }

@@ -54,7 +54,7 @@ public:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdDone = nullptr;
 
-signals:
+Q_SIGNALS:
     // A Register ran: the stored registrations may have changed.
     void registered();
 
