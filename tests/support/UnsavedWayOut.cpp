@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The ways a user leaves a window that would drop what it shows.
+enum class WayOut { Done, CloseBox, Esc };
+
 QString NameOf(WayOut way)
 {
     switch (way) {
@@ -36,6 +41,8 @@ void Leave(QDialog& window, QPushButton& done, WayOut way)
     }
     }
 }
+
+}  // namespace
 
 bool AskedUnsavedQuestion(const ScriptedDialogs& dialogs)
 {

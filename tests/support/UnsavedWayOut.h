@@ -2,17 +2,10 @@
 
 #include "support/ScriptedDialogs.h"
 
-#include <QString>
-
 #include <functional>
 
 class QDialog;
 class QPushButton;
-
-// The ways a user leaves a window that would drop what it shows.
-enum class WayOut { Done, CloseBox, Esc };
-QString NameOf(WayOut way);
-void Leave(QDialog& window, QPushButton& done, WayOut way);
 
 // Whether the last box asked was the unsaved question, with its title, its
 // Yes and No buttons with No preselected, and its stop picture.
