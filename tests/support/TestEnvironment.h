@@ -15,9 +15,9 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // Base fixture of every test: its own temporary folder, its own settings
-// files (user and system scope), its own data home (XDG_DATA_HOME), a fixed clock (2026-03-03 21:05 unless the
-// test sets another), scripted dialogs that must all be used, and no window
-// left open afterwards.
+// files (user and system scope), its own data home (XDG_DATA_HOME), a fixed
+// clock (2026-03-03 21:05 unless the test sets another), scripted dialogs
+// that must all be used, and no window left open afterwards.
 class HollinTest : public ::testing::Test {
 protected:
     void SetUp() override;
