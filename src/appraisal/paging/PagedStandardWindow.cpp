@@ -2,11 +2,10 @@
 
 #include "appraisal/paging/StandardSheet.h"
 #include "common/DataRoutine.h"
+#include "common/OpeningSize.h"
 #include "common/PaperLayout.h"
-#include "common/LeadingNumber.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
-#include "common/OpeningSize.h"
 #include "common/WindowBusy.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
