@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/FormTag.h"
-#include "common/ModDatabaseConnection.h"
 #include "common/UnsavedMarker.h"
 
 #include <QDialog>
@@ -21,9 +20,9 @@
 //   - Form_FirstShow() is the one-time load that follows the first show
 //     (the tag "Loaded" is cleared first). It may close the window through
 //     closeWindow(), which is safe there as everywhere else.
-//   - Both loads share one connection to the school database: their data
-//     routines and lookups reuse the connection the first of them opens,
-//     which closes when the first show's load is done.
+//   - Each load ends the use of the school database connection it began,
+//     even when a failed routine inside left it in use, so the next window
+//     starts from the session's checks.
 //   - recordID() is the key the caller set; a subclass gives the setter the
 //     record's own name (setEducatorID, setLearnerID).
 //   - A window that tracks the user's edits calls trackEdits() with its Save

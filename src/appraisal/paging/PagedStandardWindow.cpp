@@ -2,11 +2,10 @@
 
 #include "appraisal/paging/StandardSheet.h"
 #include "common/DataRoutine.h"
+#include "common/OpeningSize.h"
 #include "common/PaperLayout.h"
-#include "common/LeadingNumber.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
-#include "common/OpeningSize.h"
 #include "common/WindowBusy.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
@@ -61,7 +60,7 @@ PagedStandardWindow::PagedStandardWindow(PagedStandardConfig config, QWidget* pa
         return;
     trackEdits(cmdSave);
     if (m_config.everyCellChangeIsAnEdit)
-        connect(gridPL, &grid::GridSheet::Change, this, [this] { markUnsaved(); });
+        connect(gridPL, &grid::GridSheet::Change, this, [this] { unsaved().markUnsaved(); });
 }
 
 PagedStandardWindow::~PagedStandardWindow() = default;
@@ -158,10 +157,6 @@ void PagedStandardWindow::setStandardCount(int count)
     txtStandardMax->setText(QString::number(count));
 }
 
-void PagedStandardWindow::markUnsaved() { unsaved().markUnsaved(); }
-
-bool PagedStandardWindow::isUnsaved() const { return unsaved().isUnsaved(); }
-
 QString PagedStandardWindow::saveQuestion() const { return u"Save Data ?\r\n\r\nAre you Sure ?"_s; }
 
 void PagedStandardWindow::showSaved() { DataSavedMessage(); }
@@ -231,7 +226,7 @@ void PagedStandardWindow::cmdPrevious_Click()
 void PagedStandardWindow::cmdSave_Click()
 {
     RunRoutine(m_config.windowName, u"cmdSave Routine"_s, [this] {
-        if (m_config.savesAndOutputsOnlyEdits && !isUnsaved()) {
+        if (m_config.savesAndOutputsOnlyEdits && !unsaved().isUnsaved()) {
             UserMessage(u"Nothing to Save."_s);
             return;
         }

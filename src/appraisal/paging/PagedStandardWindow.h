@@ -32,9 +32,9 @@ struct PagedStandardConfig {
     int frameHeight = 9855;
     // The column made the active cell in the first item row after a load.
     int activeColAfterLoad = 8;
-    // Edits are tracked: an edit (markUnsaved) turns Save yellow, and Next,
-    // Previous, Done, the close box and Esc ask before they leave unsaved
-    // edits.
+    // Edits are tracked: an edit marked through unsaved() turns Save yellow,
+    // and Next, Previous, Done, the close box and Esc ask before they leave
+    // unsaved edits.
     bool tracksEdits = false;
     // With tracked edits, every change the user makes to a cell of the sheet
     // is an edit; otherwise the subclass judges its changes and marks them.
@@ -61,8 +61,8 @@ struct PagedStandardConfig {
 //     standard shown, then showSaved();
 //   - Print and Export hand the sheet over between the print and the screen
 //     borders; layoutGrid() after every resize of the sheet.
-// A tracking subclass that judges its changes calls markUnsaved() on every
-// edit of the user.
+// A tracking subclass that judges its changes marks every edit of the user
+// through unsaved().
 class PagedStandardWindow : public RecordWindow {
     Q_OBJECT
 
@@ -104,8 +104,6 @@ protected:
 
     const PagedStandardConfig& config() const { return m_config; }
     void setStandardCount(int count);
-    void markUnsaved();
-    bool isUnsaved() const;
 
     // Further controls of a subclass: one at the top of the control frame,
     // and one just above Save (the gap above it narrows to make room).

@@ -208,12 +208,12 @@ void AppraisalWindow::gridPL_Change(int col, int row)
                                                 gridPL->GetCellText(MidYearCol, row));
     switch (ruling.verdict) {
     case ScoreVerdict::NotAScoreCell:
-        markUnsaved();
+        unsaved().markUnsaved();
         return;
     case ScoreVerdict::Accepted:
         sheet::AcceptScore(*gridPL, col, row, ruling.cellText);
         sheet::UpdateTotal(*gridPL);
-        markUnsaved();
+        unsaved().markUnsaved();
         return;
     case ScoreVerdict::Refused:
         // The cell goes back to its last accepted score: for an annual score
@@ -226,12 +226,12 @@ void AppraisalWindow::gridPL_Change(int col, int row)
 
 void AppraisalWindow::gridPL_KeyPress(int& keyAscii)
 {
-    if (isUnsaved() || gridPL->ActiveRow() < FirstItemRow)
+    if (unsaved().isUnsaved() || gridPL->ActiveRow() < FirstItemRow)
         return;
     gridPL->setCursorRow(gridPL->ActiveRow());
     gridPL->setCursorCol(gridPL->ActiveCol());
     if (!gridPL->CellLocked() && KeyEditsCell(keyAscii))
-        markUnsaved();
+        unsaved().markUnsaved();
 }
 
 }  // namespace scoring

@@ -44,7 +44,7 @@ public:
     explicit ProbeWindow(bool tracksEdits = false) : PagedStandardWindow(probeConfig(tracksEdits)) {}
     explicit ProbeWindow(appraisal::PagedStandardConfig config) : PagedStandardWindow(std::move(config)) {}
 
-    using PagedStandardWindow::markUnsaved;
+    using PagedStandardWindow::unsaved;
 
     int count = 7;
     int colWidth = 0;  // twips; 0 keeps the sheet's default
@@ -251,7 +251,7 @@ TEST_F(PagedStandardWindowTest, WithoutTrackingNothingAsksOrRefuses)
 {
     ProbeWindow window;
     window.show();
-    window.markUnsaved();
+    window.unsaved().markUnsaved();
     EXPECT_FALSE(IsButtonMarked(window.cmdSave));
     window.cmdNext->click();
     EXPECT_EQ(window.txtStandardID->text(), u"2"_s);
@@ -271,7 +271,7 @@ TEST_F(PagedStandardWindowTest, TrackedEditsAreSavedBeforeTheyLeave)
     window.cmdSave->click();
     expectOneMessage(u"Nothing to Save."_s);
 
-    window.markUnsaved();
+    window.unsaved().markUnsaved();
     EXPECT_TRUE(IsButtonMarked(window.cmdSave));
     for (QPushButton* output : {window.cmdPrint, window.cmdExport}) {
         dialogs().queueAnswer(Answer::Ok);
@@ -295,13 +295,13 @@ TEST_F(PagedStandardWindowTest, TrackedEditsAreSavedBeforeTheyLeave)
     EXPECT_FALSE(IsButtonMarked(window.cmdSave));
 
     // A successful save clears the marker; Done asks only while unsaved.
-    window.markUnsaved();
+    window.unsaved().markUnsaved();
     dialogs().queueAnswer(Answer::Yes);
     dialogs().queueAnswer(Answer::Ok);
     window.cmdSave->click();
     dialogs().clear();
     EXPECT_FALSE(IsButtonMarked(window.cmdSave));
-    window.markUnsaved();
+    window.unsaved().markUnsaved();
     dialogs().queueAnswer(Answer::No);
     window.cmdDone->click();
     EXPECT_TRUE(window.isVisible());

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
-
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
