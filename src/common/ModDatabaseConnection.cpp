@@ -47,16 +47,28 @@ void RefreshSystemYear() { gSystemYear = QString::number(appclock::today().year(
 namespace {
 
 // The session's connection between routines, with the state its file was in
-// when the last routine ended.
+// when the last routine ended, and the file it was opened on.
 struct SessionConnection {
     std::unique_ptr<db::Connection> connection;
     std::optional<files::FileStamp> stamp;
+    std::optional<files::FileStamp> opened;
 };
 
 SessionConnection& session()
 {
     static SessionConnection kept;
     return kept;
+}
+
+// True while the file at the connection's path is the very file the session's
+// connection was opened on. Another file put in its place (a restored copy,
+// say) leaves the connection reading and writing a file nobody sees any more.
+bool stillTheOpenedFile(const QString& path)
+{
+    const std::optional<files::FileStamp> now = files::FileStamp::of(path);
+    const std::optional<files::FileStamp>& opened = session().opened;
+    return now && opened && now->path == opened->path && now->device == opened->device &&
+           now->inode == opened->inode;
 }
 
 // The session's connection when its file is still the file the last routine
@@ -91,7 +103,9 @@ void OpenConnection()
         return;
     gDbConnection = std::make_unique<db::Connection>();
     try {
+        session().opened.reset();
         gDbConnection->open(gSchoolDbPath, settings::DatabasePassword());
+        session().opened = files::FileStamp::of(gSchoolDbPath);
     } catch (const db::DbError& error) {
         if (gConnectionFailure == ConnectionFailure::EndProgram) {
             gDbConnection.reset();
@@ -111,7 +125,7 @@ void CloseConnection()
     std::unique_ptr<db::Connection> ended = std::move(gDbConnection);
     // What a routine left open (a transaction, an attached file, temporary
     // tables) must not reach the next one: such a connection is closed.
-    if (!ended || !ended->isOpen() || ended->holdsRoutineState())
+    if (!ended || !ended->isOpen() || ended->holdsRoutineState() || !stillTheOpenedFile(ended->path()))
         return;
     SessionConnection& kept = session();
     kept.stamp = files::FileStamp::of(ended->path());
@@ -120,7 +134,11 @@ void CloseConnection()
 
 bool EnsureConnection()
 {
-    if (!gDbConnection || !gDbConnection->isOpen())
+    // A connection a window left open between its routines is checked as the
+    // session's kept one is; one in the middle of a routine's work is not.
+    const bool leftOpen = gDbConnection && gDbConnection->isOpen() && !gDbConnection->holdsRoutineState();
+    if (!gDbConnection || !gDbConnection->isOpen() ||
+        (leftOpen && (gDbConnection->path() != gSchoolDbPath || !stillTheOpenedFile(gSchoolDbPath))))
         OpenConnection();
     return gDbConnection && gDbConnection->isOpen();
 }

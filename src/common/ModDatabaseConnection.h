@@ -54,7 +54,9 @@ void OpenConnection();
 // Ends a routine's use: gDbConnection is empty again and the session keeps
 // the connection for the next routine. Does nothing when there is none.
 void CloseConnection();
-// Opens the connection when no open connection exists; true when one is open.
+// Opens the connection when no open connection exists, or when the one a
+// window left open between its routines is no longer on the school file (the
+// path changed, or another file took its place); true when one is open.
 bool EnsureConnection();
 
 // The open connection; throws db::DbError (not open) when there is none, so

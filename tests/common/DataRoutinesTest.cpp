@@ -272,6 +272,40 @@ TEST_F(DataRoutinesTest, EachRoutineSeesTheSchoolFileAsItIsNow)
     EXPECT_EQ(dialogs().boxes().front().title, QStringLiteral("Error : ") + QString::number(db::ErrorNumber::FileNotFound));
 }
 
+// Another school file put in the file's place (a restored copy, say), holding
+// the given number of GlobalSec rows.
+void replaceSchoolFile(const QString& path, const QString& replacement, int rows)
+{
+    QFile::remove(replacement);
+    db::Connection::create(replacement, QStringLiteral("Pim@zug"), db::VerifierStrength::Fast);
+    {
+        db::Connection other;
+        other.open(replacement, QStringLiteral("Pim@zug"));
+        other.execute(QStringLiteral("CREATE TABLE GlobalSec (UserID INTEGER)"));
+        for (int row = 0; row < rows; ++row)
+            other.execute(QStringLiteral("INSERT INTO GlobalSec VALUES (?)"), {row});
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(replacement, path));
+}
+
+// A connection kept open across the moment another file takes the school
+// file's place would go on reading, and writing, a file nobody sees any more.
+TEST_F(DataRoutinesTest, AFilePutInTheSchoolFilesPlaceIsMetWhereverTheConnectionWasLeft)
+{
+    // Left open between routines, as the register's click leaves it.
+    ASSERT_TRUE(EnsureConnection());
+    replaceSchoolFile(gSchoolDbPath, tempPath(QStringLiteral("first.mdb")), 1);
+    EXPECT_EQ(globalSecRows(), 1);
+
+    // Replaced while a routine was at work: the routine ends on the file it
+    // began with, and the next one meets the new file.
+    RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"), [this](db::Connection&) {
+        replaceSchoolFile(gSchoolDbPath, tempPath(QStringLiteral("second.mdb")), 2);
+    });
+    EXPECT_EQ(globalSecRows(), 2);
+}
+
 // A routine's failure is reported once, under the window and routine that
 // ran it: a database error with its number, anything else as error 0.
 TEST_F(DataRoutinesTest, ARoutinesFailureIsReportedUnderItsWindowAndLabel)
