@@ -33,8 +33,7 @@ TableCopyOutcome CopyMissingTables(const QString& templatePath, const QString& t
             // A file that can only be read would refuse the copy half-way;
             // it is turned down before anything is tried.
             if (school.isReadOnly())
-                throw db::DbError(db::ErrorNumber::ReadOnlyDatabase,
-                                  u"The school database can only be read here: nothing you change can be saved."_s);
+                throw db::DbError(db::ErrorNumber::ReadOnlyDatabase, db::readOnlyNotice());
             db::copyTableFromAttached(school, templateAlias, table);
             outcome.added << table;
         }

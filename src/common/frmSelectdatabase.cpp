@@ -21,11 +21,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString ReadOnlyNotice =
-    QStringLiteral("The school database can only be read here: nothing you change can be saved.");
-}  // namespace
-
 frmSelectdatabase::frmSelectdatabase(StartupProgram program, QWidget* parent)
     : QWidget(parent), m_program(std::move(program))
 {
@@ -162,14 +157,14 @@ void frmSelectdatabase::cmdNetDBOpen_Click()
         // A file that can only be read and still lacks the program's tables
         // cannot be used: the user is told why, and the window stays.
         if (!writable || error.number() == db::ErrorNumber::ReadOnlyDatabase)
-            UserMessage(ReadOnlyNotice);
+            UserMessage(db::readOnlyNotice());
         else
             ReportError(objectName(), error.description(), m_program.continueProcedure,
                         static_cast<double>(error.number()));
         return;
     }
     if (!writable)
-        UserMessage(ReadOnlyNotice);
+        UserMessage(db::readOnlyNotice());
     SaveDatabaseSettings();
     hide();
     if (m_program.handOver)

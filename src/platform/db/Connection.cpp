@@ -111,7 +111,7 @@ QString plainDescription(sqlite3* db, const QString& sqliteText)
     case SQLITE_LOCKED:
         return QStringLiteral("The school database is in use by another user. Please try again in a moment.");
     case SQLITE_READONLY:
-        return QStringLiteral("The school database can only be read here: nothing you change can be saved.");
+        return readOnlyNotice();
     case SQLITE_FULL:
     case SQLITE_IOERR: {
         const int reason = sqlite3_system_errno(db);

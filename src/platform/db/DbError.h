@@ -27,6 +27,13 @@ inline constexpr long PathNotFound = 3044;
 inline constexpr long InvalidUseOfNull = 94;
 }  // namespace ErrorNumber
 
+// What a user is told of a school database that can only be read here: by the
+// database layer when a write is refused, and by the programs before they try.
+inline QString readOnlyNotice()
+{
+    return QStringLiteral("The school database can only be read here: nothing you change can be saved.");
+}
+
 // A failure of the database layer. The description never holds a password or
 // a bound value; it names files and SQL objects only.
 class DbError : public std::runtime_error {
