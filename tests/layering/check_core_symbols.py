@@ -18,7 +18,10 @@ def symbols(command):
 
 
 def defined_dynamic(nm, library):
-    return {line.split()[0] for line in symbols([nm, "-D", "--defined-only", "--format=posix", library])}
+    # A shared library's symbols carry their version (_ZN12QApplication4beepEv@@Qt_6);
+    # the objects that use them name them without one.
+    return {line.split()[0].split("@")[0]
+            for line in symbols([nm, "-D", "--defined-only", "--format=posix", library])}
 
 
 def defined_strong(nm, archive):

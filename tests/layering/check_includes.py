@@ -8,7 +8,10 @@ widget and paint modules. Every file of src/ belongs to exactly one library.
 
 Usage: check_includes.py LAYERING_FILE SOURCE_ROOT [INCLUDE_ROOT...]
 Quoted includes are looked up beside the file, then in SOURCE_ROOT and the
-further include roots; every file under SOURCE_ROOT is checked.
+further include roots; included in angle brackets, a file of those roots is
+the project's too. A widget header counts in every spelling that reaches it:
+by name (<QWidget>, <qwidget.h>), by module (<QtWidgets/QWidget>), in
+brackets or quotes. Every file under SOURCE_ROOT is checked.
 """
 import os
 import re
@@ -68,7 +71,23 @@ def main():
                     faults.append(f"{path}: in no library's source list")
 
     def widget_header(name):
-        return any(os.path.isfile(os.path.join(d, name)) for d in widget_dirs)
+        # A module's folder is also reached from the folder above it, by a
+        # name that starts with the module's own (QtWidgets/QWidget).
+        for folder in widget_dirs:
+            if os.path.isfile(os.path.join(folder, name)):
+                return True
+            module, _, rest = name.partition("/")
+            if rest and module == os.path.basename(folder) and os.path.isfile(os.path.join(folder, rest)):
+                return True
+        return False
+
+    def project_file(name, quote, path):
+        bases = ([os.path.dirname(path)] if quote == '"' else []) + include_roots
+        for base in bases:
+            candidate = os.path.normpath(os.path.join(base, name))
+            if os.path.isfile(candidate):
+                return candidate
+        return None
 
     for path in sorted(files):
         library = owner_of(path, owner, libraries_by_dir)
@@ -78,30 +97,26 @@ def main():
         with open(path, encoding="utf-8") as source:
             text = source.read()
         for quote, name in INCLUDE.findall(text):
-            if quote == "<":
-                if mine["core"] and widget_header(name):
-                    faults.append(f"{path}: the core {library} includes the widget header <{name}>")
+            spelled = f"<{name}>" if quote == "<" else f'"{name}"'
+            target = project_file(name, quote, path)
+            if target is None and mine["core"] and widget_header(name):
+                faults.append(f"{path}: the core {library} includes the widget header {spelled}")
                 continue
-            target = None
-            for base in [os.path.dirname(path)] + include_roots:
-                candidate = os.path.normpath(os.path.join(base, name))
-                if os.path.isfile(candidate):
-                    target = candidate
-                    break
             if target is None:
-                faults.append(f'{path}: "{name}" is no file of the project')
+                if quote == '"':
+                    faults.append(f"{path}: {spelled} is no file of the project")
                 continue
             theirs_name = owner_of(target, owner, libraries_by_dir)
             if theirs_name is None or theirs_name == library:
                 continue
             theirs = libraries[theirs_name]
             if RANK[theirs["layer"]] > RANK[mine["layer"]]:
-                faults.append(f'{path}: {library} ({mine["layer"]}) includes "{name}" of the higher layer '
+                faults.append(f'{path}: {library} ({mine["layer"]}) includes {spelled} of the higher layer '
                               f'{theirs["layer"]}')
             elif RANK[theirs["layer"]] == RANK[mine["layer"]] and theirs["layer"] != mine["layer"]:
-                faults.append(f'{path}: {library} includes "{name}" of the other program, {theirs_name}')
+                faults.append(f"{path}: {library} includes {spelled} of the other program, {theirs_name}")
             if mine["core"] and not theirs["core"]:
-                faults.append(f'{path}: the core {library} includes the window header "{name}" of {theirs_name}')
+                faults.append(f"{path}: the core {library} includes the window header {spelled} of {theirs_name}")
 
     for fault in faults:
         print(fault)

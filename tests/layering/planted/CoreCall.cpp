@@ -1,0 +1,5 @@
+#include <QCoreApplication>
+
+// What a core may call: Qt Core alone.
+QString plantedName();
+QString plantedName() { return QCoreApplication::applicationName(); }

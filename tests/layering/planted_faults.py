@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Plants the faults a layering check looks for and expects each one caught.
+
+Every case runs the check on a layering of its own, written in a temporary
+folder around planted sources (the include check) or archives built from
+tests/layering/planted (the symbol checks). Each planted fault must be
+reported, nothing else may be, and a case without a fault must pass. Qt's
+facts (its widget header folders and libraries) come from the build's
+layering file.
+
+Usage:
+  planted_faults.py includes CHECK LAYERING_FILE
+  planted_faults.py core-symbols CHECK LAYERING_FILE NM READELF WIDGET_CALL CORE_CALL WINDOW_CALL
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+# One core file for each spelling that reaches a widget header.
+WIDGET_INCLUDES = {
+    "ModuleWidgets.cpp": "<QtWidgets/QWidget>",
+    "ModuleGui.cpp": "<QtGui/QColor>",
+    "ModulePrintSupport.cpp": "<QtPrintSupport/QPrinter>",
+    "ModuleHeader.cpp": "<QtWidgets>",
+    "ClassName.cpp": "<QWidget>",
+    "FileName.cpp": "<qwidget.h>",
+    "Quoted.cpp": '"QWidget"',
+    "QuotedModule.cpp": '"QtGui/QPainter"',
+}
+
+
+def qt_facts(layering, kind):
+    """The lines of the build's layering file of that kind (facts on Qt)."""
+    with open(layering, encoding="utf-8") as lines:
+        return [line.strip() for line in lines if line.split()[:1] == [kind]]
+
+
+def run_case(title, check, folder, lines, expected):
+    """Runs the check on a layering file of the lines given. Every line it
+    reports must start with one expected fault (a whole line or its start),
+    and every expected fault must be reported once."""
+    layering = os.path.join(folder, "layering.txt")
+    with open(layering, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+    result = subprocess.run([sys.executable, check[0], layering] + check[1:], capture_output=True, text=True)
+    reported = result.stdout.splitlines()[:-1]
+    missed = [fault for fault in expected if sum(line.startswith(fault) for line in reported) != 1]
+    extra = [line for line in reported if not any(line.startswith(fault) for fault in expected)]
+    passed = result.returncode == (1 if expected else 0) and not missed and not extra
+    print(f"{'ok' if passed else 'FAILED'}: {title}")
+    if not passed:
+        print(f"  exit status {result.returncode}")
+        print("".join(f"  not caught: {fault}\n" for fault in missed), end="")
+        print("".join(f"  reported but not planted: {line}\n" for line in extra), end="")
+        print(result.stderr, end="")
+    return passed
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+def includes_cases(args, folder):
+    check, layering = args
+    results = []
+    for title, planted in (("a clean core and its windows", {}),
+                           ("a core that includes widget headers and a window header", WIDGET_INCLUDES)):
+        src = os.path.join(folder, "faulty" if planted else "clean")
+        core, windows = os.path.join(src, "core"), os.path.join(src, "windows")
+        files = {
+            os.path.join(core, "Clean.h"): "#include <QString>\n#include <QtCore/QDate>\n#include <vector>\n"
+                                           "#include \"core/Other.h\"\n#include <core/Other.h>\n",
+            os.path.join(core, "Other.h"): "#include <QtCore>\n",
+            os.path.join(windows, "Window.h"): "".join(f"#include {spelled}\n" for spelled in WIDGET_INCLUDES.values()
+                                                       if spelled.startswith("<")) + "#include <core/Clean.h>\n",
+        }
+        expected = []
+        for name, spelled in planted.items():
+            files[os.path.join(core, name)] = f"#include {spelled}\n"
+            expected.append(f"{os.path.join(core, name)}: the core planted_core includes the widget header {spelled}")
+        if planted:
+            window_header = os.path.join(core, "WindowHeader.cpp")
+            files[window_header] = "#include <windows/Window.h>\n"
+            expected.append(f"{window_header}: the core planted_core includes the window header <windows/Window.h> "
+                            f"of planted_windows")
+        lines = qt_facts(layering, "widget-headers")
+        lines += ["library planted_core common core -", "library planted_windows common windows -"]
+        for path, text in files.items():
+            write(path, text)
+            lines.append(f"source planted_{os.path.basename(os.path.dirname(path))} {path}")
+        results.append(run_case(title, [check, src], folder, lines, expected))
+    return results
+
+
+def core_symbols_cases(args, folder):
+    check, layering, nm, readelf, widget_call, core_call, window_call = args
+    qt = qt_facts(layering, "widget-library") + qt_facts(layering, "core-library")
+    widgets = next(line.split()[1] for line in qt
+                   if os.path.basename(line.split()[1]).startswith("libQt6Widgets."))
+    windows = f"library planted_windows common windows {widget_call}"
+    cases = [
+        ("a core that calls a widget function", [f"library planted_core common core {widget_call}"],
+         [f"planted_core uses _ZN12QApplication4beepEv of {widgets}"]),
+        ("a core that calls a window library's function", [windows, f"library planted_core common core {window_call}"],
+         ["planted_core uses _Z11plantedBeepv of planted_windows"]),
+        # Qt's widget library stands in for a program: it needs Qt's paint library.
+        ("a program on cores that needs a widget library", [f"core-program {widgets}"],
+         [f"{widgets} needs [libQt6Gui.so.6]"]),
+        ("a clean core beside its windows", [windows, f"library planted_core common core {core_call}"], []),
+    ]
+    return [run_case(title, [check, nm, readelf], folder, qt + lines, expected) for title, lines, expected in cases]
+
+
+def main():
+    kind, args = sys.argv[1], sys.argv[2:]
+    cases = {"includes": includes_cases, "core-symbols": core_symbols_cases}
+    with tempfile.TemporaryDirectory() as folder:
+        results = cases[kind](args, folder)
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
