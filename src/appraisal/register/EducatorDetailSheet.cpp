@@ -3,7 +3,6 @@
 #include "appraisal/register/EducatorDetailCodes.h"
 #include "common/chooser/DetailCellFormat.h"
 #include "common/modExtendedMsgBox.h"
-#include "platform/db/Connection.h"
 #include "platform/grid/GridSheet.h"
 
 using namespace Qt::StringLiterals;
@@ -50,28 +49,27 @@ constexpr quint32 ValueColour = 0xFFFFFF;
 const int WrappedLabelRows[] = {1, EducatorDetailSheet::Rows};
 }  // namespace
 
-std::vector<DetailCell> EducatorDetailCells(const db::Recordset& educator)
+std::vector<DetailCell> EducatorDetailCells(const EducatorDetails& educator)
 {
-    const auto field = [&educator](const char16_t* name) { return educator.text(QString::fromUtf16(name)); };
-    const auto withBlank = [&field](const char16_t* name) { return u" "_s + field(name); };
+    const auto withBlank = [](const QString& text) { return u" "_s + text; };
     const QString texts[] = {
-        DesignationCode(field(u"Actual")),
-        withBlank(u"Key"),
-        withBlank(u"Title"),
-        withBlank(u"Initials"),
-        withBlank(u"SName"),
-        withBlank(u"PersalNumber"),
-        withBlank(u"IDNumber"),
-        withBlank(u"SACE"),
-        GenderCode(field(u"Gender")),
-        BirthDateText(field(u"BirthDate")),
-        RaceCode(field(u"Race")),
-        withBlank(u"Tel2"),
-        withBlank(u"Tel1"),
-        field(u"PostLevel"),
-        u" "_s + field(u"Qualification").trimmed(),
-        QualificationTypeCode(field(u"ProfessionalDiploma"), field(u"AcademicDegree"), field(u"ProfessionalDegree"),
-                              field(u"TechnicalCerDip")),
+        DesignationCode(educator.actual),
+        withBlank(educator.key),
+        withBlank(educator.title),
+        withBlank(educator.initials),
+        withBlank(educator.surname),
+        withBlank(educator.persalNumber),
+        withBlank(educator.idNumber),
+        withBlank(educator.sace),
+        GenderCode(educator.gender),
+        BirthDateText(educator.birthDate),
+        RaceCode(educator.race),
+        withBlank(educator.cellphone),
+        withBlank(educator.homeTelephone),
+        educator.postLevel,
+        withBlank(educator.qualification.trimmed()),
+        QualificationTypeCode(educator.professionalDiploma, educator.academicDegree, educator.professionalDegree,
+                              educator.technicalCerDip),
     };
     std::vector<DetailCell> cells;
     for (std::size_t i = 0; i < std::size(Values); ++i)
@@ -96,15 +94,12 @@ void EducatorDetailSheet::clear(grid::GridSheet& sheet) const
 
 bool EducatorDetailSheet::load(const db::Connection& connection, grid::GridSheet& sheet, qint64 edId) const
 {
-    QString sql = u"SELECT * FROM Educators WHERE EdID = ?"_s;
-    if (m_which == Educators::CurrentOnly)
-        sql += u" AND Status = 'C'"_s;
-    const db::Recordset educator = connection.query(sql, {edId});
-    if (educator.eof()) {
+    const std::optional<EducatorDetails> educator = ReadEducatorDetails(connection, edId, m_which);
+    if (!educator) {
         UserMessage(u"Error Loading Selected Educator"_s);
         return false;
     }
-    for (const DetailCell& cell : EducatorDetailCells(educator))
+    for (const DetailCell& cell : EducatorDetailCells(*educator))
         sheet.SetCellText(cell.col, cell.row, cell.text);
     return true;
 }

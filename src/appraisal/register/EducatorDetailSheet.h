@@ -1,14 +1,11 @@
 #pragma once
 
+#include "appraisal/register/EducatorDetailQueries.h"
 #include "common/chooser/DetailSheet.h"
 
 #include <QString>
 
 #include <vector>
-
-namespace db {
-class Recordset;
-}
 
 namespace appraisal {
 
@@ -21,16 +18,14 @@ struct DetailCell {
     bool operator==(const DetailCell&) const = default;
 };
 
-// The sixteen value cells of an educator's row of Educators (the recordset's
-// current row), in sheet order.
-std::vector<DetailCell> EducatorDetailCells(const db::Recordset& educator);
+// The sixteen value cells of an educator's details, in sheet order.
+std::vector<DetailCell> EducatorDetailCells(const EducatorDetails& educator);
 
 // The educator's read-only detail sheet of the panel choosers: 7 columns by
 // 9 rows of labelled personal details and codes.
 class EducatorDetailSheet : public chooser::DetailSheet {
 public:
-    enum class Educators { CurrentOnly, AnyStatus };
-    explicit EducatorDetailSheet(Educators which) : m_which(which) {}
+    explicit EducatorDetailSheet(WhichEducators which) : m_which(which) {}
 
     static constexpr int Rows = 9;
     static constexpr int Columns = 7;
@@ -44,7 +39,7 @@ public:
     QString loadRoutineLabel() const override;
 
 private:
-    Educators m_which;
+    WhichEducators m_which;
 };
 
 }  // namespace appraisal

@@ -35,7 +35,7 @@ chooser::PersonChooserConfig AppraiserChooserConfig()
     config.choices = {u"Telvo_Educator_Appraiser"_s, u"EdID"_s, u"Appraiser_Member"_s};
     config.candidates = AppraiserCandidates;
     // Only a current educator's appraiser can be chosen.
-    config.detailSheet = std::make_shared<EducatorDetailSheet>(EducatorDetailSheet::Educators::CurrentOnly);
+    config.detailSheet = std::make_shared<EducatorDetailSheet>(WhichEducators::CurrentOnly);
     return config;
 }
 

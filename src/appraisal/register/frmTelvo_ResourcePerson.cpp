@@ -40,7 +40,7 @@ chooser::PersonChooserConfig ResourcePersonChooserConfig()
     config.choices = {u"Telvo_Educator_ResourcePerson"_s, u"EdID"_s, u"ResourcePerson_Member"_s};
     config.candidates = resourcePersonCategories;
     // An educator archived since the register loaded still opens here.
-    config.detailSheet = std::make_shared<EducatorDetailSheet>(EducatorDetailSheet::Educators::AnyStatus);
+    config.detailSheet = std::make_shared<EducatorDetailSheet>(WhichEducators::AnyStatus);
     return config;
 }
 

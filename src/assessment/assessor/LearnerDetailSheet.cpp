@@ -3,7 +3,6 @@
 #include "common/chooser/DetailCellFormat.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/modExtendedMsgBox.h"
-#include "platform/db/Connection.h"
 #include "platform/grid/GridSheet.h"
 
 using namespace Qt::StringLiterals;
@@ -52,27 +51,26 @@ QString birthDateText(const QString& stored)
 }
 }  // namespace
 
-std::vector<LearnerDetailCell> LearnerDetailCells(const db::Recordset& learner, const QString& dataYear)
+std::vector<LearnerDetailCell> LearnerDetailCells(const LearnerDetails& learner, const QString& dataYear)
 {
-    const auto field = [&learner](const char16_t* name) { return learner.text(QString::fromUtf16(name)); };
     // A home language without a name still shows what is stored.
     const QString homeLanguage =
-        field(u"HomeLanguage").isEmpty() ? QString()
-                                         : (field(u"HomeLanguageName").isEmpty() ? field(u"HomeLanguage")
-                                                                                 : field(u"HomeLanguageName"));
+        learner.homeLanguage.isEmpty()
+            ? QString()
+            : (learner.homeLanguageName.isEmpty() ? learner.homeLanguage : learner.homeLanguageName);
     const QString texts[] = {
         u" "_s + dataYear,
-        u" "_s + field(u"FName") + u" "_s + field(u"SName"),
-        birthDateText(field(u"BirthDate")),
-        withBlank(field(u"Citizenship")),
+        u" "_s + learner.firstName + u" "_s + learner.surname,
+        birthDateText(learner.birthDate),
+        withBlank(learner.citizenship),
         withBlank(homeLanguage),
-        withBlank(field(u"IDNo")),
-        field(u"InstructionLanguage").isEmpty() ? QString() : withBlank(field(u"LanguageName")),
-        withBlank(field(u"Gender")),
-        withBlank(field(u"Grade")),
-        withBlank(field(u"Race")),
-        withBlank(field(u"ClassName")),
-        field(u"LSENStatus") == u"1"_s ? u" None"_s : QString(),
+        withBlank(learner.idNumber),
+        learner.instructionLanguage.isEmpty() ? QString() : withBlank(learner.instructionLanguageName),
+        withBlank(learner.gender),
+        withBlank(learner.grade),
+        withBlank(learner.race),
+        withBlank(learner.className),
+        learner.lsenStatus == u"1"_s ? u" None"_s : QString(),
         QString(),
         QString(),
     };
@@ -98,20 +96,12 @@ void LearnerDetailSheet::clear(grid::GridSheet& sheet) const
 
 bool LearnerDetailSheet::load(const db::Connection& connection, grid::GridSheet& sheet, qint64 learnerId) const
 {
-    const db::Recordset learner = connection.query(
-        u"SELECT l.ID, l.SName, l.FName, l.BirthDate, l.IDNo, l.Gender, l.InstructionLanguage, l.HomeLanguage,"
-        u" l.Status, l.Race, l.LSENStatus, l.Grade, l.Citizenship, r.Name AS LanguageName,"
-        u" h.Name AS HomeLanguageName, c.ClassName"
-        u" FROM Learner_Info AS l INNER JOIN ReportLanguages AS r ON r.id = l.InstructionLanguage"
-        u" LEFT JOIN ReportLanguages AS h ON h.id = l.HomeLanguage"
-        u" LEFT JOIN Classes AS c ON c.ClassId = l.Class"
-        u" WHERE l.Status = 'C' AND l.ID = ?"_s,
-        {learnerId});
-    if (learner.eof()) {
+    const std::optional<LearnerDetails> learner = ReadLearnerDetails(connection, learnerId);
+    if (!learner) {
         UserMessage(u"Error Loading Selected Learner"_s);
         return false;
     }
-    for (const LearnerDetailCell& cell : LearnerDetailCells(learner, gCurrentYear))
+    for (const LearnerDetailCell& cell : LearnerDetailCells(*learner, gCurrentYear))
         sheet.SetCellText(cell.col, cell.row, cell.text);
     return true;
 }

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "assessment/assessor/LearnerDetailQueries.h"
 #include "common/chooser/DetailSheet.h"
 
 #include <QString>
 
 #include <vector>
-
-namespace db {
-class Recordset;
-}
 
 namespace assessment {
 
@@ -21,9 +18,8 @@ struct LearnerDetailCell {
     bool operator==(const LearnerDetailCell&) const = default;
 };
 
-// The value cells of a learner's row as LearnerDetailSheet reads it (the
-// recordset's current row), for the data year given.
-std::vector<LearnerDetailCell> LearnerDetailCells(const db::Recordset& learner, const QString& dataYear);
+// The value cells of a learner's particulars, for the data year given.
+std::vector<LearnerDetailCell> LearnerDetailCells(const LearnerDetails& learner, const QString& dataYear);
 
 // The learner's read-only detail sheet of the assessor chooser: 7 columns by
 // 8 rows of labelled particulars of a current learner whose language of
