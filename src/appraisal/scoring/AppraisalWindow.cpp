@@ -1,5 +1,6 @@
 #include "appraisal/scoring/AppraisalWindow.h"
 
+#include "appraisal/register/RegisterQueries.h"
 #include "appraisal/scoring/AppraisalMail.h"
 #include "appraisal/scoring/AppraisalSheet.h"
 #include "appraisal/scoring/NotificationMode.h"
@@ -43,15 +44,6 @@ appraisal::PagedStandardConfig configOf(const AppraisalVariant& variant)
     config.tracksEdits = true;
     config.savesAndOutputsOnlyEdits = true;
     return config;
-}
-
-// The educator linked to the signed-in user's account; -98 for none (also
-// for a link left empty), -99 when the lookup failed.
-qint64 linkedEducator()
-{
-    const db::Value link = QenLookup(u"LinkID"_s, u"GlobalSec"_s, u"LinkType = 1 AND UserID = ?"_s,
-                                     {LeadingNumber(gUserID)}, true);
-    return link.isNull() ? -98 : link.toLongLong();
 }
 
 bool locksScoresFor(const AppraisalVariant& variant)
@@ -108,7 +100,7 @@ StandardSlice AppraisalWindow::slice() const
 
 bool AppraisalWindow::getEducatorData()
 {
-    m_UserEdID = linkedEducator();
+    m_UserEdID = UserOwnEducator(LeadingNumber(gUserID));
     m_appraisers.clear();
     QString refusal;
     const bool ran = RunDataRoutine(m_variant.windowName, u"getEducatorData Routine"_s, [&](db::Connection& db) {
