@@ -11,6 +11,7 @@ layering file.
 Usage:
   planted_faults.py includes CHECK LAYERING_FILE
   planted_faults.py core-symbols CHECK LAYERING_FILE NM READELF WIDGET_CALL CORE_CALL WINDOW_CALL
+  planted_faults.py window-queries CHECK LAYERING_FILE NM WINDOW_QUERY WINDOW_HAND_OVER
 """
 import os
 import subprocess
@@ -114,9 +115,23 @@ def core_symbols_cases(args, folder):
     return [run_case(title, [check, nm, readelf], folder, qt + lines, expected) for title, lines, expected in cases]
 
 
+def window_queries_cases(args, folder):
+    check, layering, nm, window_query, window_hand_over = args
+    calls = ["db::Connection::query(", "db::Connection::queryRows(", "db::Connection::execute(",
+             "db::Connection::executeScript(", "QenLookup("]
+    cases = [
+        ("a window library that runs SQL", [f"library planted_windows common windows {window_query}"],
+         [f"planted_windows: WindowQuery.cpp.o runs SQL through {call}" for call in calls]),
+        ("a window that hands its connection to a core", [f"library planted_windows common windows {window_hand_over}"],
+         []),
+        ("a core that runs SQL", [f"library planted_core common core {window_query}"], []),
+    ]
+    return [run_case(title, [check, nm], folder, lines, expected) for title, lines, expected in cases]
+
+
 def main():
     kind, args = sys.argv[1], sys.argv[2:]
-    cases = {"includes": includes_cases, "core-symbols": core_symbols_cases}
+    cases = {"includes": includes_cases, "core-symbols": core_symbols_cases, "window-queries": window_queries_cases}
     with tempfile.TemporaryDirectory() as folder:
         results = cases[kind](args, folder)
     return 0 if all(results) else 1
