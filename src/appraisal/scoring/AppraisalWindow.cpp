@@ -50,7 +50,7 @@ appraisal::PagedStandardConfig configOf(const AppraisalVariant& variant)
 qint64 linkedEducator()
 {
     const db::Value link = QenLookup(u"LinkID"_s, u"GlobalSec"_s, u"LinkType = 1 AND UserID = ?"_s,
-                                     {LeadingNumber(gUserID)}, true);
+                                     {LeadingNumber(gUserID)});
     return link.isNull() ? -98 : link.toLongLong();
 }
 
