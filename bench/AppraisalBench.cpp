@@ -52,7 +52,7 @@ void closeAppraisal(std::unique_ptr<scoring::AppraisalWindow> window)
 {
     window->close();
     window.reset();
-    CloseConnection();
+    ForgetSessionConnection();
     settleEvents();
 }
 

@@ -41,8 +41,12 @@ void fill(const QString& path, bool registrations)
                                u" VALUES (2026, ?, ?, ?, 1)"_s,
                                {learner, k % 2, (k % 2 == 0 ? 1001 : 2001) + k / 2});
     }
+    // Both files name the school, as an export and its return do.
+    connection.execute(u"INSERT INTO SchoolInfo (SchoolName, EmisCode) VALUES ('Bench Primary', '700100100')"_s);
     if (registrations)
-        connection.execute(u"INSERT INTO SchoolInfo (SchoolName) VALUES ('Bench Primary')"_s);
+        connection.executeScript(u"CREATE TABLE General_Info (SchoolName TEXT, District TEXT, Circuit TEXT, EmisCode TEXT,"
+                                 u" TelCode1 TEXT, Telephone1 TEXT);"
+                                 u"INSERT INTO General_Info (SchoolName, EmisCode) VALUES ('Bench Primary', '700100100');"_s);
     transaction.commit();
 }
 
@@ -108,8 +112,12 @@ BENCHMARK(BM_ExportRawSql)->Unit(benchmark::kMillisecond);
 void BM_Import(benchmark::State& state)
 {
     ExchangeFiles& f = files();
-    for (auto _ : state)
-        assessment::ImportAssessmentScores(f.school, f.returned, QString());
+    for (auto _ : state) {
+        const assessment::ImportOutcome outcome =
+            assessment::ImportAssessmentScores(f.school, f.returned, QString(), [](qint64, qint64) { return true; });
+        if (outcome.status != assessment::ImportOutcome::Status::Imported)
+            state.SkipWithError(outcome.refusal.toStdString().c_str());
+    }
 }
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
 
@@ -147,7 +155,7 @@ void BM_Progress(benchmark::State& state)
         frmProgress window;
         if (!window.LoadProgress(ids))
             state.SkipWithError("progress failed");
-        CloseConnection();
+        ForgetSessionConnection();
     }
 }
 BENCHMARK(BM_Progress)->Unit(benchmark::kMillisecond);

@@ -44,7 +44,7 @@ void closeChooser(std::unique_ptr<frmTelvo_EducatorData> window)
 {
     window->close();
     window.reset();
-    CloseConnection();
+    ForgetSessionConnection();
     settleEvents();
 }
 

@@ -84,7 +84,7 @@ void BM_DevNeedsOpen(benchmark::State& state)
             scores += summary.GetCellText(col, 7).isEmpty() ? 0 : 1;
         window->close();
         window.reset();
-        CloseConnection();
+        ForgetSessionConnection();
         settleEvents();
         state.ResumeTiming();
     }

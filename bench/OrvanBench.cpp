@@ -203,7 +203,7 @@ void BM_LearnerListLoad(benchmark::State& state)
         rows = LearnerListWindow().gridLearner->RowCount();
         state.PauseTiming();
         ForgetOrvanWindows();
-        CloseConnection();
+        ForgetSessionConnection();
         settleEvents();
         state.ResumeTiming();
     }

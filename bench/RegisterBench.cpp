@@ -39,7 +39,7 @@ frmTelvo_Educators* openRegister()
 void closeRegister(frmTelvo_Educators* window)
 {
     window->close();
-    CloseConnection();
+    ForgetSessionConnection();
     settleEvents();
 }
 
@@ -165,8 +165,8 @@ BENCHMARK(BM_RegisterClickSql)->Unit(benchmark::kMicrosecond);
 void BM_OpenConnection(benchmark::State& state)
 {
     for (auto _ : state) {
-        OpenConnection();
-        CloseConnection();
+        { const ConnectionScope routine; }
+        ForgetSessionConnection();
     }
 }
 BENCHMARK(BM_OpenConnection)->Unit(benchmark::kMillisecond);

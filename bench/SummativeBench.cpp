@@ -51,7 +51,7 @@ double grandTotal(const frmTelvo_SummativeScoreSheet& sheet)
 void closeSheet(frmTelvo_SummativeScoreSheet* sheet)
 {
     sheet->close();
-    CloseConnection();
+    ForgetSessionConnection();
     settleEvents();
 }
 

@@ -87,7 +87,7 @@ void closePlan(OpenPlan plan)
 {
     plan.window->close();
     plan.dialog.reset();
-    CloseConnection();
+    ForgetSessionConnection();
     settleEvents();
 }
 

@@ -141,8 +141,9 @@ void BenchSchool::signIn(const schooldb::Account& account)
     gUserID = QString::number(account.userId);
     gProfID = QString::number(account.profile);
     gUserLinkID = QString::number(account.linkId.value_or(0));
-    OpenConnection();
-    CloseConnection();
+    // The sign-in's routine sets the year.
+    { const ConnectionScope signIn; }
+    ForgetSessionConnection();
 }
 
 BenchSchool& benchSchool()

@@ -39,7 +39,9 @@ void ConnectLearnerListSteps(frmOrvan_Learners& list)
     QObject::connect(&list, &frmOrvan_Learners::progressRequested, &list,
                      [&list](const std::vector<qint64>& learners) {
                          frmProgress window(&list);
-                         window.LoadProgress(learners);
+                         // Another user holds the school database: the list stays as it was.
+                         if (window.LoadProgress(learners).databaseInUse)
+                             return;
                          window.exec();
                      });
 }

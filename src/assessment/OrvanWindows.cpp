@@ -3,6 +3,7 @@
 #include "assessment/LearnerListSteps.h"
 #include "assessment/learnerlist/frmOrvan_Learners.h"
 #include "assessment/registration/frmLangOption.h"
+#include "common/EndProgram.h"
 
 #include <QPointer>
 
@@ -58,12 +59,24 @@ void ShowRegistrationWindow()
     RegistrationWindow().activateWindow();
 }
 
-void ShowLearnerList()
+bool ShowLearnerList()
 {
+    frmOrvan_Learners& list = LearnerListWindow();
+    if (list.LoadIfDue().databaseInUse)
+        return false;
     if (registration())
         registration()->hide();
-    LearnerListWindow().show();
-    LearnerListWindow().activateWindow();
+    list.show();
+    list.activateWindow();
+    return true;
+}
+
+bool MayDropUnregisteredWork() { return !registration() || registration()->mayDropUnregistered(); }
+
+void EndOrvanMain()
+{
+    if (MayDropUnregisteredWork())
+        EndProgram();
 }
 
 void ForgetOrvanWindows()

@@ -16,7 +16,16 @@ frmOrvan_Learners& LearnerListWindow();
 
 // The moves between them.
 void ShowRegistrationWindow();  // hides the learner list
-void ShowLearnerList();         // hides the registration window
+// Hides the registration window and shows the list, reading the stored
+// registrations first when they are due. When another user holds the school
+// database the registration window stays as it was and the result is false.
+bool ShowLearnerList();
+
+// True when the registration window holds no tick or name waiting for a
+// Register, or the user chose to drop them.
+bool MayDropUnregisteredWork();
+// Ends the run (Done, Exit), when MayDropUnregisteredWork.
+void EndOrvanMain();
 
 // Closes and forgets both windows (the end of a run; tests).
 void ForgetOrvanWindows();

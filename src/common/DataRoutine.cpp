@@ -6,33 +6,29 @@
 
 #include <exception>
 
-bool RunRoutine(const QString& location, const QString& procedure, const std::function<void()>& routine)
+RoutineResult RunRoutine(const QString& location, const QString& procedure, const std::function<void()>& routine)
 {
     try {
         routine();
-        return true;
+        return {true, false};
+    } catch (const db::DatabaseInUse& error) {
+        ReportDatabaseInUse(location, error, procedure);
+        return {false, true};
     } catch (const db::DbError& error) {
         ReportError(location, error.description(), procedure, static_cast<double>(error.number()));
     } catch (const std::exception& error) {
         ReportError(location, QString::fromLocal8Bit(error.what()), procedure, 0);
     }
-    return false;
+    return {};
 }
 
-bool RunDataRoutine(const QString& location, const QString& procedure,
-                    const std::function<void(db::Connection&)>& routine)
+RoutineResult RunDataRoutine(const QString& location, const QString& procedure,
+                             const std::function<void(db::Connection&)>& routine)
 {
-    bool endedProgram = false;
-    const bool ranThrough = RunRoutine(location, procedure, [&] {
-        // A connection that cannot be opened has reported itself; Db() then
-        // fails and the routine's own report follows, as on every data routine.
-        EnsureConnection();
-        endedProgram = ConnectionEndedProgram();
-        if (!endedProgram)
-            routine(Db());
-    });
-    CloseConnection();
-    return ranThrough && !endedProgram;
+    const ConnectionScope scope;
+    if (!scope.isOpen())
+        return {false, scope.databaseInUse()};
+    return RunRoutine(location, procedure, [&] { routine(scope.connection()); });
 }
 
 qint64 SystemYear() { return gSystemYear.toLongLong(); }

@@ -8,18 +8,29 @@ namespace db {
 class Connection;
 }
 
+// How a routine ended.
+struct RoutineResult {
+    bool ranThrough = false;
+    // Another user held the school database: the user was told so, and may
+    // try again in a moment with everything on the screen as it was.
+    bool databaseInUse = false;
+
+    // True when the routine ran through.
+    operator bool() const { return ranThrough; }  // NOLINT(google-explicit-constructor)
+};
+
 // Runs one routine of a window: a failure inside (a database error with its
 // number, anything else as error 0) shows the error report with the window's
-// name (location) and the routine's label (procedure) and goes no further.
-// True when the routine ran through.
-bool RunRoutine(const QString& location, const QString& procedure, const std::function<void()>& routine);
+// name (location) and the routine's label (procedure) and goes no further; a
+// school database another user holds is told as the program tells it.
+RoutineResult RunRoutine(const QString& location, const QString& procedure, const std::function<void()>& routine);
 
-// Runs one data routine of a window on the school database connection: the
-// connection is opened when it is not open and closed at the end, whatever
-// happened. A failure inside is reported as RunRoutine reports it. True when
-// the routine ran through.
-bool RunDataRoutine(const QString& location, const QString& procedure,
-                    const std::function<void(db::Connection&)>& routine);
+// Runs one data routine of a window in its own ConnectionScope: the routine
+// gets the school database connection, or does not run when it cannot be
+// opened (which the scope has reported). A failure inside is reported as
+// RunRoutine reports it.
+RoutineResult RunDataRoutine(const QString& location, const QString& procedure,
+                             const std::function<void(db::Connection&)>& routine);
 
-// The calendar year of the open connection's run (gSystemYear) as a number.
+// The calendar year of the running routine (gSystemYear) as a number.
 qint64 SystemYear();

@@ -1,5 +1,6 @@
 #include "common/ModDatabaseConnection.h"
 
+#include "common/DataRoutine.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/db/DbError.h"
@@ -7,7 +8,8 @@
 #include "platform/files/FileStamp.h"
 #include "platform/settings/Settings.h"
 
-#include <QScopeGuard>
+#include <QAbstractEventDispatcher>
+#include <QThread>
 
 #include <optional>
 
@@ -40,6 +42,14 @@ void SetConnectionFailure(ConnectionFailure policy, std::function<void()> endPro
 
 bool ConnectionEndedProgram() { return gConnectionEndedProgram; }
 
+void ReportDatabaseInUse(const QString& location, const db::DbError& error, const QString& procedure)
+{
+    if (gConnectionFailure == ConnectionFailure::EndProgram)
+        PlainMessage(db::databaseInUseNotice(), gAppTitle);
+    else
+        ReportError(location, error.description(), procedure, static_cast<double>(error.number()));
+}
+
 qint64 CurrentDataYear() { return gCurrentYear.trimmed().toLongLong(); }
 
 void RefreshSystemYear() { gSystemYear = QString::number(appclock::today().year()); }
@@ -58,6 +68,40 @@ SessionConnection& session()
 {
     static SessionConnection kept;
     return kept;
+}
+
+// A failed open of the user action under way: the routines that follow in
+// the action find no connection and say nothing more.
+struct FailedAction {
+    bool failed = false;
+    bool inUse = false;
+    int loopLevel = 0;
+    QMetaObject::Connection endHook;
+};
+
+FailedAction& failedAction()
+{
+    static FailedAction action;
+    return action;
+}
+
+// The action ends when the event loop it runs in waits for the user again;
+// the loops of the boxes it shows are deeper and do not end it.
+void rememberFailedAction(bool inUse)
+{
+    FailedAction& action = failedAction();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    // Without an event loop every routine is an action of its own.
+    if (dispatcher == nullptr)
+        return;
+    action.failed = true;
+    action.inUse = inUse;
+    action.loopLevel = QThread::currentThread()->loopLevel();
+    if (!action.endHook)
+        action.endHook = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
+            if (QThread::currentThread()->loopLevel() <= failedAction().loopLevel)
+                EndUserAction();
+        });
 }
 
 // True while the file at the connection's path is the very file the session's
@@ -89,37 +133,52 @@ std::unique_ptr<db::Connection> takeSessionConnection()
     return connection;
 }
 
-}  // namespace
+void reportFailedOpen(const db::DbError& error)
+{
+    const bool inUse = dynamic_cast<const db::DatabaseInUse*>(&error) != nullptr;
+    rememberFailedAction(inUse);
+    if (inUse) {
+        ReportDatabaseInUse(QStringLiteral("modDatabaseConnection"), error, QStringLiteral("Database Access Error"));
+        return;
+    }
+    if (gConnectionFailure == ConnectionFailure::EndProgram) {
+        PlainMessage(QStringLiteral("Not a valid Hollin database"), gAppTitle);
+        gConnectionEndedProgram = true;
+        if (gEndProgram)
+            gEndProgram();
+        return;
+    }
+    ReportError(QStringLiteral("modDatabaseConnection"), error.description(), QStringLiteral("Database Access Error"),
+                static_cast<double>(error.number()));
+}
 
+// Begins the outermost scope of a routine: gDbConnection is the session's
+// connection, or one opened anew; empty when the open failed.
 void OpenConnection()
 {
     RefreshSystemYear();
+    if (failedAction().failed)
+        return;
     if (gSchoolDbPath.isEmpty()) {
         PlainMessage(QStringLiteral("No file selected."), gAppTitle);
+        rememberFailedAction(false);
         return;
     }
-    CloseConnection();
     if ((gDbConnection = takeSessionConnection()))
         return;
-    gDbConnection = std::make_unique<db::Connection>();
+    auto connection = std::make_unique<db::Connection>();
     try {
         session().opened.reset();
-        gDbConnection->open(gSchoolDbPath, settings::DatabasePassword());
+        connection->open(gSchoolDbPath, settings::DatabasePassword());
         session().opened = files::FileStamp::of(gSchoolDbPath);
+        gDbConnection = std::move(connection);
     } catch (const db::DbError& error) {
-        if (gConnectionFailure == ConnectionFailure::EndProgram) {
-            gDbConnection.reset();
-            PlainMessage(QStringLiteral("Not a valid Hollin database"), gAppTitle);
-            gConnectionEndedProgram = true;
-            if (gEndProgram)
-                gEndProgram();
-            return;
-        }
-        ReportError(QStringLiteral("modDatabaseConnection"), error.description(), QStringLiteral("Database Access Error"),
-                    static_cast<double>(error.number()));
+        reportFailedOpen(error);
     }
 }
 
+// Ends the outermost scope: the session keeps the connection for the next
+// routine, or closes it.
 void CloseConnection()
 {
     std::unique_ptr<db::Connection> ended = std::move(gDbConnection);
@@ -132,23 +191,53 @@ void CloseConnection()
     kept.connection = std::move(ended);
 }
 
-bool EnsureConnection()
+int& openScopes()
 {
-    // A connection a window left open between its routines is checked as the
-    // session's kept one is; one in the middle of a routine's work is not.
-    const bool leftOpen = gDbConnection && gDbConnection->isOpen() && !gDbConnection->holdsRoutineState();
-    if (!gDbConnection || !gDbConnection->isOpen() ||
-        (leftOpen && (gDbConnection->path() != gSchoolDbPath || !stillTheOpenedFile(gSchoolDbPath))))
-        OpenConnection();
-    return gDbConnection && gDbConnection->isOpen();
+    static int count = 0;
+    return count;
 }
 
-db::Connection& Db()
+}  // namespace
+
+ConnectionScope::ConnectionScope() : m_outermost(openScopes()++ == 0)
 {
-    if (!gDbConnection || !gDbConnection->isOpen())
+    if (m_outermost)
+        OpenConnection();
+}
+
+ConnectionScope::~ConnectionScope()
+{
+    --openScopes();
+    if (m_outermost)
+        CloseConnection();
+}
+
+bool ConnectionScope::isOpen() const { return gDbConnection && gDbConnection->isOpen(); }
+
+bool ConnectionScope::databaseInUse() const { return !isOpen() && failedAction().failed && failedAction().inUse; }
+
+db::Connection& ConnectionScope::connection() const
+{
+    if (!isOpen())
         throw db::DbError(db::ErrorNumber::NotOpen,
                           QStringLiteral("Operation is not allowed when the object is closed."));
     return *gDbConnection;
+}
+
+void EndUserAction()
+{
+    FailedAction& action = failedAction();
+    QObject::disconnect(action.endHook);
+    action = FailedAction();
+}
+
+void ForgetSessionConnection()
+{
+    SessionConnection& kept = session();
+    kept.connection.reset();
+    kept.stamp.reset();
+    kept.opened.reset();
+    EndUserAction();
 }
 
 QString SqlQuote(const QString& text)
@@ -183,28 +272,16 @@ QString CleanString(const QString& text)
     return TrimBlanks(s);
 }
 
-db::Value QenLookup(const QString& field, const QString& table, const QString& condition, const db::Params& params,
-                    bool openAndClose)
+db::Value QenLookup(const QString& field, const QString& table, const QString& condition, const db::Params& params)
 {
-    // The lookup leaves a connection its caller holds open as it found it, and
-    // closes only one it opened itself.
-    const bool opensHere = openAndClose && !(gDbConnection && gDbConnection->isOpen());
-    if (opensHere)
-        OpenConnection();
-    const auto closeOwn = qScopeGuard([opensHere] {
-        if (opensHere)
-            CloseConnection();
-    });
-    try {
+    db::Value value(-99);
+    RunDataRoutine(QStringLiteral("Central Module"), QStringLiteral("QenLookup Routine"), [&](db::Connection& db) {
         QString sql = QStringLiteral("SELECT ") + db::quoteName(field) + QStringLiteral(" AS MyField FROM ") +
                       db::quoteName(table);
         if (!condition.isEmpty())
             sql += QStringLiteral(" WHERE ") + condition;
-        const db::Recordset rs = Db().query(sql, params);
-        return rs.eof() ? db::Value(-98) : rs.field(0);
-    } catch (const db::DbError& error) {
-        ReportError(QStringLiteral("Central Module"), error.description(), QStringLiteral("QenLookup Routine"),
-                    static_cast<double>(error.number()));
-        return db::Value(-99);
-    }
+        const db::Recordset rs = db.query(sql, params);
+        value = rs.eof() ? db::Value(-98) : rs.field(0);
+    });
+    return value;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Value.h"
 
 #include <QString>
@@ -9,9 +10,9 @@
 #include <memory>
 
 // Process-wide state of a program run.
-extern std::unique_ptr<db::Connection> gDbConnection;  // the one school database connection
+extern std::unique_ptr<db::Connection> gDbConnection;  // the running routine's school database connection
 extern QString gSchoolDbPath;  // full path of the school database
-extern QString gSystemYear;    // calendar year, refreshed by every OpenConnection
+extern QString gSystemYear;    // calendar year, refreshed at the start of every routine
 extern QString gCurrentYear;   // the data year
 // The data year as the number the tables store.
 qint64 CurrentDataYear();
@@ -29,8 +30,9 @@ extern QString gAppTitle;
 
 // What a school database that cannot be opened means to the program.
 enum class ConnectionFailure {
-    Report,      // TelvoMain: the error report; the caller's own report follows
-    EndProgram,  // OrvanMain: "Not a valid Hollin database", then the program ends
+    Report,      // TelvoMain: the error report
+    EndProgram,  // OrvanMain: "Not a valid Hollin database", then the program ends; a
+                 // database another user holds is told in a plain box and ends nothing
 };
 // Also starts a new run: ConnectionEndedProgram reads false again. Under
 // EndProgram, endProgram ends the run: the windows' own ending, which this
@@ -39,29 +41,55 @@ void SetConnectionFailure(ConnectionFailure policy, std::function<void()> endPro
 // True once a school database that could not be opened ended the program;
 // routines that were under way then stop without a further message.
 bool ConnectionEndedProgram();
+// Tells the user that another user holds the school database, as the
+// program's ConnectionFailure says: a plain box under EndProgram, else the
+// error report under the location and procedure.
+void ReportDatabaseInUse(const QString& location, const db::DbError& error, const QString& procedure);
 
-// Sets gSystemYear to today's calendar year (OpenConnection does it on every
-// open; a window that shows the year before any open calls it itself).
+// Sets gSystemYear to today's calendar year (every routine's start does it;
+// a window that shows the year before any routine calls it itself).
 void RefreshSystemYear();
-// Starts a routine's use of the school database: gDbConnection becomes the
-// session's connection to gSchoolDbPath, opened with the installation's
-// database password and all its checks the first time and again whenever the
-// file is no longer the file the last routine left (another path, another
-// file in its place, or changed by another program). Failures are handled as
-// the program's ConnectionFailure says, never thrown: afterwards gDbConnection
-// may hold a connection that is not open.
-void OpenConnection();
-// Ends a routine's use: gDbConnection is empty again and the session keeps
-// the connection for the next routine. Does nothing when there is none.
-void CloseConnection();
-// Opens the connection when no open connection exists, or when the one a
-// window left open between its routines is no longer on the school file (the
-// path changed, or another file took its place); true when one is open.
-bool EnsureConnection();
 
-// The open connection; throws db::DbError (not open) when there is none, so
-// that a data routine's own error report follows.
-db::Connection& Db();
+// One routine's use of the school database, from its start to its end.
+//
+// The outermost scope of a routine begins it: gDbConnection becomes the
+// session's connection to gSchoolDbPath when the file is still the file the
+// last routine left (same path and file, untouched since); otherwise the file
+// is opened anew, with the installation's database password and every check
+// of a first open. A scope inside another uses the outer one's connection.
+// At the end of the outermost scope the session keeps the connection for the
+// next routine, unless the routine left work in it (a transaction, an
+// attached file, temporary tables) or another file took the school file's
+// place: such a connection is closed. gDbConnection is empty again.
+//
+// An open that fails is reported once for the user's action (the click, the
+// key, the window's load), as the program's ConnectionFailure says; the
+// routines that follow in that action find no connection and report nothing
+// more. The action ends when its event loop waits for the user again.
+class ConnectionScope {
+public:
+    ConnectionScope();
+    ~ConnectionScope();
+    ConnectionScope(const ConnectionScope&) = delete;
+    ConnectionScope& operator=(const ConnectionScope&) = delete;
+
+    bool isOpen() const;
+    // The open failed because another user holds the school database.
+    bool databaseInUse() const;
+    // The routine's connection; throws db::DbError (not open) when there is none.
+    db::Connection& connection() const;
+
+private:
+    bool m_outermost;
+};
+
+// Ends the user action whose failed open was reported: the next routine
+// tries the file again. The event loop calls it when it waits for the user
+// again; tests that play several actions call it between them.
+void EndUserAction();
+// Closes the session's connection and forgets a failed open of the action
+// under way: the next routine starts afresh (tests, benchmarks).
+void ForgetSessionConnection();
 
 // The stored form of a text value: an empty text becomes one blank.
 QString SqlQuote(const QString& text);
@@ -73,9 +101,9 @@ QString CleanString(const QString& text);
 
 // Single-value lookup: the field of the first row of the table under the
 // condition (whose "?" take the params); -98 when no row matches, -99 after
-// an error report. Field and table names come from code and must be plain
-// names. With openAndClose the lookup opens the connection when none is open
-// and closes it again afterwards; a connection the caller holds open is used
-// and left open.
+// a failure (reported, unless the connection's failure was reported already
+// in this action). Field and table names come from code and must be plain
+// names. The lookup is a routine of its own, or a part of the routine whose
+// scope is open.
 db::Value QenLookup(const QString& field, const QString& table, const QString& condition,
-                    const db::Params& params, bool openAndClose);
+                    const db::Params& params);

@@ -1,6 +1,5 @@
 #include "common/RecordWindow.h"
 
-#include "common/ModDatabaseConnection.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/GridSheet.h"
 
@@ -24,32 +23,9 @@ void RecordWindow::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-namespace {
-
-// A load whose routine failed may leave the school database's connection in
-// use; the next window must start from the session's checks again, so the
-// connection a load began ends with it.
-class LoadConnection {
-public:
-    LoadConnection() : m_wasInUse(gDbConnection != nullptr) {}
-    ~LoadConnection()
-    {
-        if (!m_wasInUse)
-            CloseConnection();
-    }
-    LoadConnection(const LoadConnection&) = delete;
-    LoadConnection& operator=(const LoadConnection&) = delete;
-
-private:
-    bool m_wasInUse;
-};
-
-}  // namespace
-
 bool RecordWindow::ensureLoaded()
 {
     if (!m_loaded) {
-        const LoadConnection connection;
         m_tag.beginLoad();
         m_loaded = Form_Load();
         if (*m_loaded)
@@ -96,7 +72,6 @@ void RecordWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (m_tag.takeFirstLoad()) {
-        const LoadConnection connection;
         m_inFirstShow = true;
         Form_FirstShow();
         m_inFirstShow = false;

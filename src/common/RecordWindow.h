@@ -20,9 +20,6 @@
 //   - Form_FirstShow() is the one-time load that follows the first show
 //     (the tag "Loaded" is cleared first). It may close the window through
 //     closeWindow(), which is safe there as everywhere else.
-//   - Each load ends the use of the school database connection it began,
-//     even when a failed routine inside left it in use, so the next window
-//     starts from the session's checks.
 //   - recordID() is the key the caller set; a subclass gives the setter the
 //     record's own name (setEducatorID, setLearnerID).
 //   - A window that tracks the user's edits calls trackEdits() with its Save

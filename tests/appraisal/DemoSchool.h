@@ -37,16 +37,13 @@ inline void BuildDemoSchool(const QString& path)
 // year. Gives the account's educator.
 inline qint64 SignInDemoAccount(const QString& userName)
 {
-    OpenConnection();
-    const db::Recordset account =
-        Db().query(QStringLiteral("SELECT UserID, ProfID, LinkID, LinkType FROM GlobalSec WHERE UserName = ?"),
-                   {userName});
+    const db::Recordset account = ConnectionScope().connection().query(
+        QStringLiteral("SELECT UserID, ProfID, LinkID, LinkType FROM GlobalSec WHERE UserName = ?"), {userName});
     gUserID = account.text(QStringLiteral("UserID"));
     gProfID = account.text(QStringLiteral("ProfID"));
     gUserLinkID = account.text(QStringLiteral("LinkID"));
     gUserLinkType = account.text(QStringLiteral("LinkType"));
     const qint64 educator = account.field(QStringLiteral("LinkID")).toLongLong();
-    CloseConnection();
     gCurrentYear = gSystemYear;
     return educator;
 }
@@ -65,7 +62,7 @@ protected:
     {
         m_window.reset();
         HollinTest::TearDown();
-        CloseConnection();
+        ForgetSessionConnection();
         for (QString* identity : {&gSchoolDbPath, &gUserID, &gProfID, &gUserLinkID, &gUserLinkType, &gCurrentYear})
             identity->clear();
     }
@@ -76,13 +73,13 @@ protected:
     template <class W>
     W* openThroughRegister(RegisterCommand command, qint64 edId, const QString& name)
     {
-        OpenConnection();
-        const RegisterQueries queries(Db());
-        const qint64 year = gSystemYear.toLongLong();
-        const CommandDecision decision =
-            RegisterCommands(queries, SignedInUser::fromSignIn(gUserLinkID.toLongLong()), year, year)
+        const CommandDecision decision = [&] {
+            const ConnectionScope scope;
+            const RegisterQueries queries(scope.connection());
+            const qint64 year = gSystemYear.toLongLong();
+            return RegisterCommands(queries, SignedInUser::fromSignIn(gUserLinkID.toLongLong()), year, year)
                 .check(command, edId, name);
-        CloseConnection();
+        }();
         EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
         if (!decision.opens())
             return nullptr;

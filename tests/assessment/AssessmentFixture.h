@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        CloseConnection();
+        ForgetSessionConnection();
         ForgetProgramStartup();
         gSchoolDbPath.clear();
         gOrvanDbPath.clear();

@@ -23,6 +23,8 @@
 #include "schooldb/TestSchool.h"
 #include "support/PdfReadBack.h"
 #include "support/SchoolTablesRead.h"
+#include "support/UnsavedWayOut.h"
+#include "support/UserEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,6 +42,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using namespace assessment;
@@ -590,6 +593,219 @@ TEST_F(OrvanWindowsTest, AnEmptyLearnerListAnswersSearchAndAssign)
     list.cmdAssignLearnerAssessor->click();
     EXPECT_EQ(dialogs().prompts(),
               (std::vector<QString>{u"You have no items to search for."_s, u"Please select an Learner to continue."_s}));
+}
+
+// Another user's program holds the school database (a long save, a copy
+// being taken): the step says so, and the window stays as it was, with
+// everything the user ticked or typed.
+class SchoolDatabaseHeld {
+public:
+    SchoolDatabaseHeld()
+    {
+        m_holder.open(gSchoolDbPath, settings::DatabasePassword());
+        m_holder.execute(u"BEGIN EXCLUSIVE"_s);
+    }
+    ~SchoolDatabaseHeld() { release(); }
+    void release()
+    {
+        if (m_holder.isOpen())
+            m_holder.close();
+    }
+
+private:
+    db::Connection m_holder;
+};
+
+bool toldDatabaseInUse(const ScriptedDialogs& dialogs)
+{
+    return dialogs.boxes().size() == 1 && dialogs.boxes()[0].prompt == db::databaseInUseNotice() &&
+           dialogs.boxes()[0].title == u"OrvanMain"_s && dialogs.boxes()[0].picture == dialogs::Picture::None;
+}
+
+TEST_F(OrvanWindowsTest, RegisterAndSampledLearnersWaitForAnotherUserAndKeepTheTicks)
+{
+    makeSchool();
+    gAppTitle = u"OrvanMain"_s;
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    ASSERT_EQ(window.gridLearner->RowCount(), 13);
+    UserEditsCell(*window.gridLearner, 7, 2, u"1"_s);
+    UserEditsCell(*window.gridLearner, 1, 3, u"Renamed Learner"_s);
+
+    SchoolDatabaseHeld held;
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
+    EXPECT_FALSE(ConnectionEndedProgram());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.gridLearner->GetCellText(7, 2), u"1"_s);
+    EXPECT_EQ(window.gridLearner->GetCellText(1, 3), u"Renamed Learner"_s);
+
+    EndUserAction();
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Ok);
+    window.Command1->click();
+    EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(LearnerListWindow().isVisible());
+
+    // Once the other user is done, the same Register stores the ticks.
+    held.release();
+    EndUserAction();
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Learner registered Successfuly."_s});
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration"_s), 1);
+    EXPECT_TRUE(LearnerListWindow().isVisible());
+    EXPECT_EQ(LearnerListWindow().lblCount->text(), u"1"_s);
+}
+
+TEST_F(OrvanWindowsTest, TheListsStepsWaitForAnotherUserAndKeepWhatWasChosenOrTyped)
+{
+    makeSchool();
+    gAppTitle = u"OrvanMain"_s;
+    openSchool()->execute(u"INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, "
+                          "RegistrationDate) VALUES (100001, 'Andile Sipho', '0', '1', 'English', 2026, '2026/03/01')"_s);
+    ASSERT_TRUE(ShowLearnerList());
+    frmOrvan_Learners& list = LearnerListWindow();
+
+    // The assessor's Save: the choice stays on screen, unsaved.
+    frmOrvan_Assesssor chooser(&list);
+    chooser.setLearnerID(100001);
+    chooser.show();
+    ASSERT_TRUE(chooser.isVisible());
+    chooser.lstAvailable->setCurrentRow(0);
+    chooser.cmdSelect->click();
+    ASSERT_EQ(chooser.lstSelected->count(), 1);
+    {
+        SchoolDatabaseHeld held;
+        dialogs().queueAnswer(Answer::Ok);
+        chooser.cmdSave->click();
+        EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
+    }
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_EQ(chooser.lstSelected->count(), 1);
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_Assessor"_s), 0);
+    chooser.lstSelected->setCurrentRow(0);
+    chooser.cmdDeselect->click();
+    chooser.cmdSave->click();  // leaves the window with nothing to ask
+    chooser.close();
+
+    // The import: the path stays for another try, the scores as they were.
+    const QString returned = tempPath(u"returned.mdb"_s);
+    QFile::copy(QStringLiteral(HOLLIN_ORVAN_TEMPLATE), returned);
+    QFile::setPermissions(returned, QFile::ReadOwner | QFile::WriteOwner);
+    frmSelectOrvanDB import(&list);
+    import.show();
+    import.txtNetDBPath->setText(returned);
+    {
+        SchoolDatabaseHeld held;
+        EndUserAction();
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::Ok);
+        import.cmdOpenOrvanDB->click();
+        EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
+    }
+    EXPECT_TRUE(import.isVisible());
+    EXPECT_EQ(import.txtNetDBPath->text(), returned);
+    import.close();
+
+    // The export: no file, the name stays.
+    frmDatabase exportWindow(&list);
+    exportWindow.txtDatabaseName->setText(u"Term 1"_s);
+    {
+        SchoolDatabaseHeld held;
+        EndUserAction();
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::Ok);
+        exportWindow.cmdOk->click();
+        EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
+    }
+    EXPECT_EQ(exportWindow.txtDatabaseName->text(), u"Term 1"_s);
+    EXPECT_TRUE(QDir(tempPath(u"data/Hollin/Data"_s)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // The progress: the list stays, no window opens.
+    bool progressShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* progress = qobject_cast<frmProgress*>(QApplication::activeModalWidget())) {
+            progressShown = true;
+            progress->close();
+        }
+    });
+    {
+        SchoolDatabaseHeld held;
+        EndUserAction();
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::Ok);
+        list.cmdProgress->click();
+        EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(progressShown);
+    EXPECT_TRUE(list.isVisible());
+}
+
+// Ticks and names typed in the registration window are the user's work until
+// a Register stores them.
+TEST_F(OrvanWindowsTest, TicksNotRegisteredAreDroppedOnlyAfterTheQuestion)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    const std::function<void()> ways[] = {
+        [&window] { window.cmdDone->click(); },
+        [&window] { window.windowHandle()->close(); },
+        [] { LearnerListWindow().cmdDone->click(); },
+    };
+    for (const auto& leave : ways) {
+        window.show();
+        UserEditsCell(*window.gridLearner, 7, 4, u"1"_s);
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::No);
+        if (&leave == &ways[2]) {
+            window.Command1->click();
+            ASSERT_TRUE(LearnerListWindow().isVisible());
+        }
+        leave();
+        EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+        EXPECT_EQ(dialogs().boxes().size(), 1u);
+        EXPECT_TRUE(window.isVisible() || LearnerListWindow().isVisible());
+        EXPECT_EQ(window.gridLearner->GetCellText(7, 4), u"1"_s);
+        if (LearnerListWindow().isVisible())
+            LearnerListWindow().cmdBack->click();
+    }
+
+    // Nothing to ask right after a Register, nor after a GO.
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    LearnerListWindow().cmdBack->click();
+    dialogs().clear();
+    EXPECT_TRUE(window.mayDropUnregistered());
+    UserEditsCell(*window.gridLearner, 7, 5, u"1"_s);
+    SeedSampleRandomForTesting(seedDrawingClass(0));
+    window.cmdGo->click();
+    ASSERT_TRUE(window.isVisible());
+    window.windowHandle()->close();
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_FALSE(window.isVisible());
+}
+
+// Yes lets the ticks go and the program end.
+TEST_F(OrvanWindowsTest, YesDropsTheTicksAndEndsTheProgram)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    UserEditsCell(*window.gridLearner, 7, 4, u"1"_s);
+    dialogs().queueAnswer(Answer::Yes);
+    window.cmdDone->click();
+    EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+    EXPECT_EQ(dialogs().boxes().size(), 1u);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration"_s), 0);
 }
 
 TEST_F(OrvanWindowsTest, TheLearnerListPrintsWithItsGridLines)

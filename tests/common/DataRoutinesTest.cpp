@@ -7,7 +7,9 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <functional>
 #include <stdexcept>
@@ -31,7 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        CloseConnection();
+        ForgetSessionConnection();
         gSchoolDbPath.clear();
         HollinTest::TearDown();
     }
@@ -66,11 +68,11 @@ TEST_F(DataRoutinesTest, CleanStringTrimsBlanksAndOuterLineBreaks)
 TEST_F(DataRoutinesTest, LookupGivesValueNullNoRowOrError)
 {
     const QString condition = QStringLiteral("LinkType = 1 AND UserID = ?");
-    EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), condition, {10}, true).toInt(), 1001);
-    const db::Value null = QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), condition, {11}, true);
+    EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), condition, {10}).toInt(), 1001);
+    const db::Value null = QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), condition, {11});
     EXPECT_TRUE(null.isNull());
-    EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), condition, {12}, true).toInt(), -98);
-    EXPECT_EQ(QenLookup(QStringLiteral("UserName"), QStringLiteral("GlobalSec"), QString(), {}, true).toString(),
+    EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), condition, {12}).toInt(), -98);
+    EXPECT_EQ(QenLookup(QStringLiteral("UserName"), QStringLiteral("GlobalSec"), QString(), {}).toString(),
               QStringLiteral("TMokoena"));
     EXPECT_TRUE(dialogs().boxes().empty());
     EXPECT_FALSE(gDbConnection) << "a lookup that opened the connection closes it";
@@ -78,29 +80,29 @@ TEST_F(DataRoutinesTest, LookupGivesValueNullNoRowOrError)
     for (const auto& [field, table] : {std::pair{"LinkID", "NoSuchTable"}, std::pair{"NoSuchField", "GlobalSec"}}) {
         dialogs().clear();
         dialogs().queueAnswer(dialogs::Answer::Ok);
-        EXPECT_EQ(QenLookup(QString::fromLatin1(field), QString::fromLatin1(table), QString(), {}, true).toInt(), -99);
+        EXPECT_EQ(QenLookup(QString::fromLatin1(field), QString::fromLatin1(table), QString(), {}).toInt(), -99);
         EXPECT_EQ(errorTitle(), QStringLiteral("Error : -2147467259"));
         EXPECT_TRUE(dialogs().boxes().back().prompt.endsWith(QStringLiteral("Procedure: QenLookup Routine")));
     }
     // Names that vary come from code and must be plain names.
     dialogs().clear();
     dialogs().queueAnswer(dialogs::Answer::Ok);
-    EXPECT_EQ(QenLookup(QStringLiteral("LinkID] FROM GlobalSec; --"), QStringLiteral("GlobalSec"), QString(), {}, true)
+    EXPECT_EQ(QenLookup(QStringLiteral("LinkID] FROM GlobalSec; --"), QStringLiteral("GlobalSec"), QString(), {})
                   .toInt(),
               -99);
 }
 
 TEST_F(DataRoutinesTest, LookupLeavesTheCallersOpenConnectionAlone)
 {
-    OpenConnection();
-    ASSERT_TRUE(gDbConnection && gDbConnection->isOpen());
+    const ConnectionScope routine;
+    ASSERT_TRUE(routine.isOpen());
     db::Connection* held = gDbConnection.get();
-    EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), QStringLiteral("UserID = ?"), {10}, true)
+    EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), QStringLiteral("UserID = ?"), {10})
                   .toInt(),
               1001);
     EXPECT_EQ(gDbConnection.get(), held);
     EXPECT_TRUE(gDbConnection->isOpen());
-    EXPECT_EQ(Db().query(QStringLiteral("SELECT * FROM GlobalSec")).recordCount(), 3);
+    EXPECT_EQ(routine.connection().query(QStringLiteral("SELECT * FROM GlobalSec")).recordCount(), 3);
 }
 
 TEST_F(DataRoutinesTest, OpenConnectionReportsEachBadFileWithoutThePassword)
@@ -123,42 +125,72 @@ TEST_F(DataRoutinesTest, OpenConnectionReportsEachBadFileWithoutThePassword)
         {otherPassword, db::ErrorNumber::NotValidPassword},
     };
     for (const auto& c : cases) {
+        EndUserAction();
         dialogs().clear();
         dialogs().queueAnswer(dialogs::Answer::Ok);
         gSchoolDbPath = c.path;
-        OpenConnection();
-        ASSERT_GE(dialogs().boxes().size(), 1U);
+        const ConnectionScope scope;
+        ASSERT_EQ(dialogs().boxes().size(), 1U);
         const auto& box = dialogs().boxes().front();
         EXPECT_EQ(box.title, QStringLiteral("Error : ") + QString::number(c.number));
         EXPECT_TRUE(box.prompt.contains(QStringLiteral("Location: modDatabaseConnection")));
         EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("Procedure: Database Access Error")));
         EXPECT_FALSE(box.prompt.contains(QStringLiteral("Pim@zug")));
         EXPECT_FALSE(box.prompt.contains(QStringLiteral("NotTheDefault1")));
-        EXPECT_FALSE(gDbConnection->isOpen());
-        EXPECT_THROW(Db(), db::DbError);
+        EXPECT_FALSE(scope.isOpen());
+        EXPECT_THROW(scope.connection(), db::DbError);
     }
     EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("missing.mdb"))));
 
-    // One failed open does not make every later routine fail.
+    // One failed open does not make the routines of a later action fail.
+    EndUserAction();
     dialogs().clear();
     gSchoolDbPath = good;
-    EXPECT_TRUE(EnsureConnection());
+    EXPECT_TRUE(ConnectionScope().isOpen());
     EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+// One click runs several routines; a file that cannot be opened is told
+// once for the click, and again for the user's next click.
+TEST_F(DataRoutinesTest, AFailedOpenIsReportedOnceForEachUserAction)
+{
+    ASSERT_TRUE(QFile::remove(gSchoolDbPath));
+    int ran = 0;
+    const auto click = [&ran] {
+        const auto routine = [&ran](db::Connection&) { ++ran; };
+        EXPECT_FALSE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"), routine));
+        EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), QString(), {}).toInt(), -99);
+        EXPECT_FALSE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Side Routine"), routine));
+    };
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    QEventLoop loop;
+    // The second click comes after the event loop waited for the user.
+    QTimer::singleShot(0, &loop, click);
+    QTimer::singleShot(20, &loop, [&] {
+        click();
+        loop.quit();
+    });
+    loop.exec();
+    ASSERT_EQ(dialogs().boxes().size(), 2U);
+    for (const auto& box : dialogs().boxes())
+        EXPECT_EQ(box.title, QStringLiteral("Error : ") + QString::number(db::ErrorNumber::FileNotFound));
+    EXPECT_EQ(ran, 0);
 }
 
 TEST_F(DataRoutinesTest, OpenConnectionRefreshesTheYearAndNeedsAPath)
 {
     setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 59)));
-    OpenConnection();
+    { const ConnectionScope routine; }
     EXPECT_EQ(gSystemYear, QStringLiteral("2026"));
     setNow(QDateTime(QDate(2027, 1, 1), QTime(0, 1)));
-    OpenConnection();
+    { const ConnectionScope routine; }
     EXPECT_EQ(gSystemYear, QStringLiteral("2027"));
 
-    CloseConnection();
+    ForgetSessionConnection();
     gSchoolDbPath.clear();
     dialogs().queueAnswer(dialogs::Answer::Ok);
-    OpenConnection();
+    EXPECT_FALSE(ConnectionScope().isOpen());
     ASSERT_EQ(dialogs().boxes().size(), 1U);
     EXPECT_EQ(dialogs().boxes().front().prompt, QStringLiteral("No file selected."));
     EXPECT_EQ(dialogs().boxes().front().picture, dialogs::Picture::None);
@@ -237,14 +269,14 @@ TEST_F(DataRoutinesTest, EachRoutineSeesTheSchoolFileAsItIsNow)
     touchLater(gSchoolDbPath, 2);
     dialogs().clear();
     dialogs().queueAnswer(dialogs::Answer::Ok);
-    EXPECT_FALSE(EnsureConnection());
+    EXPECT_FALSE(ConnectionScope().isOpen());
     ASSERT_EQ(dialogs().boxes().size(), 1U);
     EXPECT_EQ(dialogs().boxes().front().title,
               QStringLiteral("Error : ") + QString::number(db::ErrorNumber::NotValidPassword));
 
     // Another database put in the file's place is the one opened, and a
     // removed file is not found.
-    CloseConnection();
+    EndUserAction();
     {
         db::Connection other;
         other.open(gSchoolDbPath, QStringLiteral("changed"));
@@ -267,7 +299,7 @@ TEST_F(DataRoutinesTest, EachRoutineSeesTheSchoolFileAsItIsNow)
     ASSERT_TRUE(QFile::remove(gSchoolDbPath));
     dialogs().clear();
     dialogs().queueAnswer(dialogs::Answer::Ok);
-    EXPECT_FALSE(EnsureConnection());
+    EXPECT_FALSE(ConnectionScope().isOpen());
     ASSERT_EQ(dialogs().boxes().size(), 1U);
     EXPECT_EQ(dialogs().boxes().front().title, QStringLiteral("Error : ") + QString::number(db::ErrorNumber::FileNotFound));
 }
@@ -293,8 +325,8 @@ void replaceSchoolFile(const QString& path, const QString& replacement, int rows
 // file's place would go on reading, and writing, a file nobody sees any more.
 TEST_F(DataRoutinesTest, AFilePutInTheSchoolFilesPlaceIsMetWhereverTheConnectionWasLeft)
 {
-    // Left open between routines, as the register's click leaves it.
-    ASSERT_TRUE(EnsureConnection());
+    // Kept by the session between routines.
+    EXPECT_EQ(globalSecRows(), 3);
     replaceSchoolFile(gSchoolDbPath, tempPath(QStringLiteral("first.mdb")), 1);
     EXPECT_EQ(globalSecRows(), 1);
 

@@ -222,7 +222,7 @@ TEST_F(SliceSaveTest, SaveRoutineTellsTheUserWhyNothingWasSaved)
     }));
     EXPECT_EQ(rowsOf(u"Plan"_s), QStringList{u"1|2026|5|five"_s});
     EXPECT_TRUE(dialogs().boxes().empty());
-    CloseConnection();
+    ForgetSessionConnection();
     gSchoolDbPath.clear();
 }
 

@@ -237,12 +237,14 @@ bool frmTelvo_IdentifiedDevNeeds::Form_Load()
 
 bool frmTelvo_IdentifiedDevNeeds::loadWindow()
 {
-    if (!EnsureConnection()) {
+    // The whole load is one routine: its reads share the connection.
+    const ConnectionScope load;
+    if (!load.isOpen()) {
         ExtMsgBox(u"Connection object is not initialized or could not be opened."_s, dialogs::Style::Critical,
                   gAppTitle, dialogs::Picture::None);
         return false;
     }
-    m_educator = ReadSummaryEducator(Db(), EducatorID());
+    m_educator = ReadSummaryEducator(load.connection(), EducatorID());
     if (!m_educator) {
         UserMessage(LoadingEducatorFailed);
         return false;

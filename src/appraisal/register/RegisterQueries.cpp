@@ -164,7 +164,7 @@ bool RegisterQueries::hasPanelPair(qint64 edId) const
 
 qint64 UserOwnEducator(qint64 userId)
 {
-    const db::Value link = QenLookup(u"LinkID"_s, u"GlobalSec"_s, u"LinkType = 1 AND UserID = ?"_s, {userId}, true);
+    const db::Value link = QenLookup(u"LinkID"_s, u"GlobalSec"_s, u"LinkType = 1 AND UserID = ?"_s, {userId});
     // A row whose LinkID is Null links the user to no educator.
     if (link.isNull())
         return -98;

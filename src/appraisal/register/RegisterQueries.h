@@ -76,6 +76,5 @@ private:
 
 // The signed-in user's own educator: the LinkID of the user's GlobalSec row
 // of link type 1, -98 when there is no such row or its LinkID is Null, -99
-// after the lookup's own error report. Opens the connection for the lookup
-// when none is open; an open one is used and left open.
+// after a failed lookup (see QenLookup).
 qint64 UserOwnEducator(qint64 userId);

@@ -23,8 +23,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -302,12 +303,11 @@ void frmTelvo_Educators::LoadEducators()
     setCount(0);
     lblDSGCount->setText(u"0"_s);
     frameDSGMember->setTitle(QString());
-    EnsureConnection();
-    RunRoutine(WindowName, u"Load Educators Routine"_s, [this] {
+    RunDataRoutine(WindowName, u"Load Educators Routine"_s, [this](db::Connection& db) {
         const ListRule rule = RoleFilter(signedInUser());
         applyVisibility(rule.buttons);
         const std::vector<EducatorListRow> rows =
-            RegisterQueries(Db()).educatorList(rule.scope, m_UserEdID, CurrentDataYear());
+            RegisterQueries(db).educatorList(rule.scope, m_UserEdID, CurrentDataYear());
         gridEducator->setRowCount(static_cast<int>(rows.size()));
         int row = 0;
         for (const EducatorListRow& educator : rows) {
@@ -335,8 +335,9 @@ void frmTelvo_Educators::setCount(int count)
 
 void frmTelvo_Educators::gridEducator_Click(int /*col*/, int row)
 {
-    // The click's reads share one connection, which it leaves open.
-    EnsureConnection();
+    // The click's reads are one routine: a file that cannot be opened is
+    // reported once.
+    const ConnectionScope click;
     if (row > 0) {
         m_SelectedName = gridEducator->GetCellText(ColName, row);
         m_SelectedEdID = LeadingNumber(gridEducator->GetCellText(ColEdId, row));
@@ -363,11 +364,10 @@ void frmTelvo_Educators::gridEducator_AfterUserSort()
 
 void frmTelvo_Educators::applyClickRules(ClickMessages messages)
 {
-    RunRoutine(WindowName, u"Educator Click Routine"_s, [this, messages] {
-        EnsureConnection();
+    RunDataRoutine(WindowName, u"Educator Click Routine"_s, [this, messages](db::Connection& db) {
         const SignedInUser user = signedInUser();
         const SelectedEducator educator =
-            RegisterQueries(Db()).describe(m_SelectedEdID, IsEducatorSelected(m_SelectedName), user);
+            RegisterQueries(db).describe(m_SelectedEdID, IsEducatorSelected(m_SelectedName), user);
         const ClickOutcome outcome = ClickRules(user, educator);
         applyVisibility(outcome.buttons);
         if (messages == ClickMessages::Shown && !outcome.message.isEmpty())
@@ -402,9 +402,8 @@ void frmTelvo_Educators::LoadEducatorAppraiser()
     frameDSGMember->setTitle(u" Appraiser Members for: "_s + m_SelectedName + u" "_s);
     lblDSGCount->setText(u"0"_s);
     grdAppraiser->setRowCount(0);
-    EnsureConnection();
-    RunRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this] {
-        fillSideGrid(*grdAppraiser, RegisterQueries(Db()).appraiserCells(m_SelectedEdID, CurrentDataYear()));
+    RunDataRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this](db::Connection& db) {
+        fillSideGrid(*grdAppraiser, RegisterQueries(db).appraiserCells(m_SelectedEdID, CurrentDataYear()));
     });
     lblDSGCount->setText(QString::number(grdAppraiser->RowCount()));
 }
@@ -414,10 +413,9 @@ void frmTelvo_Educators::LoadEducatorResourcePerson()
     frameDSGMember->setTitle(u" Resource Members for: "_s + m_SelectedName + u" "_s);
     lblDSGCount->setText(u"0"_s);
     grdResource->setRowCount(0);
-    EnsureConnection();
-    RunRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this] {
+    RunDataRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this](db::Connection& db) {
         fillSideGrid(*grdResource,
-                     RegisterQueries(Db()).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear)));
+                     RegisterQueries(db).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear)));
     });
     lblDSGCount->setText(QString::number(grdResource->RowCount()));
 }
@@ -432,21 +430,23 @@ void frmTelvo_Educators::reloadSideGrids()
 
 void frmTelvo_Educators::runCommand(RegisterCommand command, const QString& procedure)
 {
-    RunRoutine(WindowName, procedure, [this, command] {
-        EnsureConnection();
-        const RegisterQueries queries(Db());
-        const CommandDecision decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear),
-                                                                     CurrentDataYear())
-                                             .check(command, m_SelectedEdID, m_SelectedName);
-        if (decision.hideSelfAppraisal)
-            cmdSelfAppraisal->hide();
-        if (!decision.opens()) {
-            UserMessage(decision.refusal);
-            gridEducator->setFocus();
-            return;
-        }
-        openEducatorWindow(decision.window, decision.educatorId);
+    std::optional<CommandDecision> decision;
+    RunDataRoutine(WindowName, procedure, [&](db::Connection& db) {
+        const RegisterQueries queries(db);
+        decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear), CurrentDataYear())
+                       .check(command, m_SelectedEdID, m_SelectedName);
     });
+    if (!decision)
+        return;
+    if (decision->hideSelfAppraisal)
+        cmdSelfAppraisal->hide();
+    if (!decision->opens()) {
+        UserMessage(decision->refusal);
+        gridEducator->setFocus();
+        return;
+    }
+    // The window's own routines begin where the command's check ended.
+    RunRoutine(WindowName, procedure, [&] { openEducatorWindow(decision->window, decision->educatorId); });
 }
 
 void frmTelvo_Educators::openEducatorWindow(EducatorWindow which, qint64 educatorId)
@@ -538,7 +538,7 @@ bool ShowEducatorRegister()
     auto* window = new frmTelvo_Educators;
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The load and the list that the first show reads are one routine.
-    const auto endRoutine = qScopeGuard([] { CloseConnection(); });
+    const ConnectionScope routine;
     if (!window->Form_Load()) {
         delete window;
         return false;

@@ -85,9 +85,11 @@ std::vector<SetUpFailure> SetUpTelvoTables(db::Connection& connection)
 bool AddTelvoTables()
 {
     std::vector<SetUpFailure> failures;
+    // A file that cannot be opened has been reported by the scope; the run
+    // still reports that it set nothing up.
+    const ConnectionScope scope;
     try {
-        EnsureConnection();
-        failures = SetUpTelvoTables(Db());
+        failures = SetUpTelvoTables(scope.connection());
     } catch (const db::DbError& error) {
         failures.push_back({error.number(), error.description()});
     }
@@ -103,7 +105,6 @@ bool AddTelvoTables()
         ReportError(u"frmdatabase"_s, description, u"AddTelvoTables Routine"_s,
                     static_cast<double>(failures.front().number));
     }
-    CloseConnection();
     return failures.empty();
 }
 

@@ -31,9 +31,9 @@ bool isEmpty(const db::Value& value) { return value.isNull() || value.toString()
 
 }  // namespace
 
-SignInResult CheckSignIn(const QString& userName, const QString& typedPassword)
+SignInResult CheckSignIn(const db::Connection& connection, const QString& userName, const QString& typedPassword)
 {
-    const db::Recordset rs = Db().query(
+    const db::Recordset rs = connection.query(
         QStringLiteral("SELECT UserID, ProfID, LinkID, LinkType, UserName, usercode, userpassword FROM GlobalSec "
                        "WHERE UserName = ?"),
         {userName});
@@ -67,11 +67,11 @@ SignInResult CheckSignIn(const QString& userName, const QString& typedPassword)
     return result;
 }
 
-QString ReadPatchLevel()
+QString ReadPatchLevel(const db::Connection& connection)
 {
     try {
         const db::Recordset rs =
-            Db().query(QStringLiteral("SELECT Patch_Ver FROM __Patches ORDER BY Patch_Ver DESC LIMIT 1"));
+            connection.query(QStringLiteral("SELECT Patch_Ver FROM __Patches ORDER BY Patch_Ver DESC LIMIT 1"));
         return rs.eof() ? QString() : rs.text(QStringLiteral("Patch_Ver"));
     } catch (const db::DbError&) {
         return QStringLiteral("11.5");

@@ -2,7 +2,11 @@
 
 #include <QString>
 
-// The account check of the sign-in, on the open school database connection.
+// The account check of the sign-in, on the school database connection.
+
+namespace db {
+class Connection;
+}
 
 enum class SignInOutcome { Success, UnknownUser, WrongPassword, NoLink };
 
@@ -21,8 +25,8 @@ struct SignInResult {
 // unscrambled stored one. An account with an empty stored password, user ID,
 // profile or seed, or a seed that is no 32-bit whole number, cannot sign in.
 // Throws db::DbError when the accounts cannot be read.
-SignInResult CheckSignIn(const QString& userName, const QString& typedPassword);
+SignInResult CheckSignIn(const db::Connection& connection, const QString& userName, const QString& typedPassword);
 
 // The highest patch level of the school database in text order; empty when
 // none is recorded and "11.5" when the levels cannot be read.
-QString ReadPatchLevel();
+QString ReadPatchLevel(const db::Connection& connection);

@@ -84,10 +84,10 @@ void frmLogin::Form_Load()
 
 void frmLogin::ShowDatabaseVersion()
 {
-    OpenConnection();
-    const QString level = ReadPatchLevel();
+    // A level that cannot be read is shown as the one the accounts were made for.
+    const ConnectionScope scope;
+    const QString level = scope.isOpen() ? ReadPatchLevel(scope.connection()) : QStringLiteral("11.5");
     setWindowTitle(windowTitle() + QStringLiteral("  (DB Ver ") + level + QLatin1Char(')'));
-    CloseConnection();
 }
 
 void frmLogin::FormTimer_Timer()
@@ -133,11 +133,10 @@ void frmLogin::cmdContinue_Click()
     }
 
     SignInResult result;
-    const bool checked = RunRoutine(objectName(), QStringLiteral("Log In Routine"), [this, &result] {
-        OpenConnection();
-        result = CheckSignIn(txtUser->text(), txtPassword->text());
-    });
-    CloseConnection();
+    const bool checked =
+        RunDataRoutine(objectName(), QStringLiteral("Log In Routine"), [this, &result](db::Connection& db) {
+            result = CheckSignIn(db, txtUser->text(), txtPassword->text());
+        });
     if (!checked)
         return;
 

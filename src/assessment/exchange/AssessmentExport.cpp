@@ -121,6 +121,8 @@ ExportOutcome ExportAssessmentDatabase(const ExportRequest& request)
     }
     try {
         fillNewDatabase(building.fileName(), request);
+    } catch (const db::DatabaseInUse& error) {
+        return failure(ExportOutcome::Status::SchoolDatabaseInUse, error.number(), error.description());
     } catch (const db::DbError& error) {
         return failure(ExportOutcome::Status::NotFilled, error.number(), error.description());
     }

@@ -19,6 +19,7 @@ struct ExportOutcome {
         NameExists,   // a file of that name is in the folder
         NotCreated,   // the copy of the template could not be made or opened
         NotFilled,    // the school's rows could not be copied into it
+        SchoolDatabaseInUse,  // another user holds the school database: nothing was made
     };
     Status status = Status::NotCreated;
     QString path;  // the new file, when exported

@@ -16,20 +16,26 @@ bool isDeviceName(const QString& name)
 }
 }  // namespace
 
-bool IsValidAssessmentName(const QString& typed)
+std::optional<QString> AssessmentNameRefusal(const QString& typed)
 {
     const QString name = typed.trimmed();
-    if (name.isEmpty() || name.size() > AssessmentNameMaxLength)
-        return false;
-    if (name.startsWith(u'.') || name.endsWith(u'.') || isDeviceName(name))
-        return false;
+    if (name.isEmpty())
+        return u"Please enter a Database name."_s;
+    if (name.size() > AssessmentNameMaxLength)
+        return u"A database name may be at most %1 characters long."_s.arg(AssessmentNameMaxLength);
     static const QString refused = u"/\\:*?\"<>|"_s;
     for (const QChar c : name) {
-        if (refused.contains(c) || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+        if (refused.contains(c))
+            return u"A database name may not hold any of these characters: / \\ : * ? \" < > |"_s;
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
             c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return false;
+            return u"A database name may not hold line breaks, tabs or other control characters."_s;
     }
-    return true;
+    if (name.startsWith(u'.') || name.endsWith(u'.'))
+        return u"A database name may not begin or end with a dot."_s;
+    if (isDeviceName(name))
+        return u"\"%1\" is the name of a device on some computers. Please supply another name."_s.arg(name);
+    return std::nullopt;
 }
 
 QString AssessmentDataFolder(const QString& homeFolder) { return QDir(homeFolder).filePath(u"Data"_s); }

@@ -2,18 +2,21 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace assessment {
 
 // The name box of the export takes this many characters.
 inline constexpr int AssessmentNameMaxLength = 30;
 
-// Whether the typed name (after trimming) can be the name of an assessment
-// database file: not empty, no longer than the name box, and a plain file
-// name on every system the file travels to: no folder separators, no "." or
-// ".." and no leading or trailing dot, none of the characters those systems
-// refuse (: * ? " < > |), no control characters, and none of the device names
-// (CON, PRN, AUX, NUL, COM1-9, LPT1-9) that such a system cannot open.
-bool IsValidAssessmentName(const QString& typed);
+// Why the typed name (after trimming) cannot be the name of an assessment
+// database file, in the words the user is shown; empty when it can. A name
+// must not be empty, must fit the name box, and must be a plain file name on
+// every system the file travels to: no folder separators, no leading or
+// trailing dot, none of the characters those systems refuse (: * ? " < > |),
+// no control characters or line breaks, and none of the device names (CON,
+// PRN, AUX, NUL, COM1-9, LPT1-9) that such a system cannot open.
+std::optional<QString> AssessmentNameRefusal(const QString& typed);
 
 // The assessment files' folder under the home folder (the user's data
 // folder): "Data".

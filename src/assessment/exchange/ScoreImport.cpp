@@ -1,8 +1,11 @@
 #include "assessment/exchange/ScoreImport.h"
 
+#include "assessment/exchange/ReturnedScoreRules.h"
 #include "assessment/tables/AssessmentTables.h"
+#include "common/GeneralInfo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RowReader.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
@@ -25,16 +28,20 @@ bool hasColumn(const std::vector<db::ColumnInfo>& columns, const QString& name)
     return false;
 }
 
-// Every column the school keeps must come back, so that no score column is
-// silently emptied by a file whose columns were renamed.
-void checkReturnedColumns(const db::Connection& school, const QString& name)
+void requireReturnedColumns(const db::Connection& school, const QString& name, const QStringList& needed)
 {
     const std::vector<db::ColumnInfo> returned = school.columns(name, ReturnedAlias);
-    for (const db::ColumnInfo& column : school.columns(name)) {
-        if (!hasColumn(returned, column.name))
+    for (const QString& column : needed) {
+        if (!hasColumn(returned, column))
             throw db::DbError(db::ErrorNumber::ItemNotFound,
-                              u"The table '%1' of the selected database has no column '%2'."_s.arg(name, column.name));
+                              u"The table '%1' of the selected database has no column '%2'."_s.arg(name, column));
     }
+}
+
+void requireReturnedTable(const db::Connection& school, const QString& name)
+{
+    if (!school.tableExists(name, ReturnedAlias))
+        throw db::DbError(db::ErrorNumber::TableNotFound, u"The selected database has no table '%1'."_s.arg(name));
 }
 
 // A file damaged where no row is read yet would otherwise pass unnoticed.
@@ -45,22 +52,107 @@ void checkReturnedFileWhole(const db::Connection& school)
         throw db::DbError(db::ErrorNumber::UnrecognizedFormat, u"The selected database is damaged."_s);
 }
 
+// Both score tables are there, with every column the school keeps (so that
+// no score column is silently emptied by a file whose columns were renamed)
+// and the columns the checks of the rows read.
+void checkReturnedTables(const db::Connection& school)
+{
+    requireReturnedTable(school, table::SchoolInfo);
+    requireReturnedColumns(school, table::SchoolInfo, {u"SchoolName"_s, u"EmisCode"_s});
+    const QStringList checked[] = {{u"LNID"_s, u"keyquestion"_s, u"Score"_s},
+                                   {u"LNID"_s, u"FinalScore"_s, u"MaxScore"_s}};
+    for (int i = 0; i < ScoreTables.size(); ++i) {
+        const QString& name = ScoreTables[i];
+        requireReturnedTable(school, name);
+        QStringList needed = checked[i];
+        if (school.tableExists(name)) {
+            for (const db::ColumnInfo& column : school.columns(name))
+                needed << column.name;
+        }
+        requireReturnedColumns(school, name, needed);
+    }
+}
+
+SchoolIdentity returnedSchool(const db::Connection& school)
+{
+    const db::Recordset rs =
+        school.query(u"SELECT SchoolName, EmisCode FROM "_s + ReturnedAlias + u".SchoolInfo LIMIT 1"_s);
+    if (rs.eof())
+        return {};
+    return {rs.text(u"SchoolName"_s), rs.text(u"EmisCode"_s)};
+}
+
+SchoolIdentity ownSchool(const db::Connection& school)
+{
+    const std::optional<GeneralInfo> info = ReadGeneralInfo(school);
+    return info ? SchoolIdentity{info->schoolName, info->emisCode} : SchoolIdentity{};
+}
+
+QSet<qint64> registeredLearners(const db::Connection& school)
+{
+    QSet<qint64> learners;
+    if (!school.tableExists(table::LearnerRegistration))
+        return learners;
+    school.queryRows(u"SELECT DISTINCT ID FROM main.Orvan_LearnerRegistration"_s, {}, [&learners](const db::RowReader& row) {
+        if (const std::optional<qint64> id = WholeNumber(row.value(0)))
+            learners.insert(*id);
+    });
+    return learners;
+}
+
+struct RowRefusals {
+    qint64 count = 0;
+    QString first;
+
+    void add(const std::optional<QString>& refusal)
+    {
+        if (!refusal)
+            return;
+        if (count++ == 0)
+            first = *refusal;
+    }
+};
+
+RowRefusals refusedRows(const db::Connection& school)
+{
+    const QSet<qint64> registered = registeredLearners(school);
+    RowRefusals refusals;
+    school.queryRows(u"SELECT LNID, keyquestion, Score FROM "_s + ReturnedAlias + u".Orvan_AssessmentScore"_s, {},
+                     [&](const db::RowReader& row) {
+                         refusals.add(AnswerRefusal({row.value(0), row.value(1), row.value(2)}, registered));
+                     });
+    school.queryRows(u"SELECT LNID, FinalScore, MaxScore FROM "_s + ReturnedAlias + u".Orvan_FinalScore"_s, {},
+                     [&](const db::RowReader& row) {
+                         refusals.add(FinalScoreRefusal({row.value(0), row.value(1), row.value(2)}, registered));
+                     });
+    return refusals;
+}
+
+qint64 answerCount(const db::Connection& school, const QString& schema)
+{
+    if (!school.tableExists(table::AssessmentScore, schema))
+        return 0;
+    return school.query(u"SELECT count(*) FROM "_s + db::quoteName(schema) + u".Orvan_AssessmentScore"_s)
+        .field(0)
+        .toLongLong();
+}
+
 void replaceTable(db::Connection& school, const QString& name)
 {
-    if (!school.tableExists(name, ReturnedAlias))
-        throw db::DbError(db::ErrorNumber::TableNotFound, u"The selected database has no table '%1'."_s.arg(name));
     if (!school.tableExists(name)) {
         db::copyTableFromAttached(school, ReturnedAlias, name);
         return;
     }
-    checkReturnedColumns(school, name);
     school.execute(u"DELETE FROM main."_s + db::quoteName(name));
     db::copyRowsFromAttached(school, ReturnedAlias, name);
 }
 
+ImportOutcome refused(const QString& refusal) { return {ImportOutcome::Status::Refused, refusal}; }
+
 }  // namespace
 
-void ImportAssessmentScores(const QString& schoolDbPath, const QString& returnedPath, const QString& password)
+ImportOutcome ImportAssessmentScores(const QString& schoolDbPath, const QString& returnedPath,
+                                     const QString& password, const ConfirmReplace& confirmReplace)
 {
     if (returnedPath.trimmed().isEmpty())
         throw db::DbError(db::ErrorNumber::FileNotFound, u"No file selected."_s);
@@ -72,6 +164,22 @@ void ImportAssessmentScores(const QString& schoolDbPath, const QString& returned
     school.open(schoolDbPath, password);
     school.attach(returnedPath, ReturnedAlias, password, db::OpenMode::ReadOnly);
     checkReturnedFileWhole(school);
+    checkReturnedTables(school);
+
+    const SchoolIdentity fileSchool = returnedSchool(school);
+    if (!IsSameSchool(fileSchool, ownSchool(school)))
+        return refused(u"This assessment file belongs to another school (%1). It was not imported."_s.arg(
+            DescribeSchool(fileSchool)));
+    const RowRefusals rows = refusedRows(school);
+    if (rows.count > 0)
+        return refused(u"The assessment file has %1 answers that cannot be imported (the first: %2). It was not "
+                       u"imported."_s.arg(rows.count)
+                           .arg(rows.first));
+    // The question waits on the user: no lock is held while it is open.
+    if (const qint64 held = answerCount(school, u"main"_s);
+        held > 0 && !confirmReplace(held, answerCount(school, ReturnedAlias)))
+        return {ImportOutcome::Status::Declined, {}};
+
     {
         db::Transaction transaction(school);
         for (const QString& name : ScoreTables)
@@ -79,6 +187,7 @@ void ImportAssessmentScores(const QString& schoolDbPath, const QString& returned
         transaction.commit();
     }
     school.detach(ReturnedAlias);
+    return {};
 }
 
 }  // namespace assessment

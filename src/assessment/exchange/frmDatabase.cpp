@@ -1,11 +1,13 @@
 #include "assessment/exchange/frmDatabase.h"
 
+#include "assessment/OrvanWindows.h"
 #include "assessment/exchange/AssessmentExport.h"
 #include "assessment/exchange/AssessmentFileName.h"
 #include "assessment/tables/OrvanTemplate.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/OpeningSize.h"
 #include "common/modExtendedMsgBox.h"
+#include "platform/db/DbError.h"
 #include "platform/grid/Twips.h"
 #include "platform/settings/Settings.h"
 
@@ -94,8 +96,8 @@ bool frmDatabase::Form_Load()
 void frmDatabase::cmdOk_Click()
 {
     const QString name = txtDatabaseName->text().trimmed();
-    if (!assessment::IsValidAssessmentName(name)) {
-        UserMessage(u"Please enter a Database name."_s);
+    if (const std::optional<QString> refusal = assessment::AssessmentNameRefusal(name)) {
+        UserMessage(*refusal);
         txtDatabaseName->setFocus();
         return;
     }
@@ -124,6 +126,11 @@ void frmDatabase::cmdOk_Click()
                     u"Database Access Error"_s, static_cast<double>(outcome.errorNumber));
         UserMessage(u"There was an error when creating the new database."_s);
         return;
+    case Status::SchoolDatabaseInUse:
+        // The name stays for another try in a moment.
+        ReportDatabaseInUse(objectName(), db::DatabaseInUse(outcome.errorNumber, outcome.errorDescription),
+                            u"Load Network Database Routine"_s);
+        return;
     case Status::NotFilled:
         // Nothing is left in the folder: the user may try again at once.
         ReportError(objectName(), outcome.errorDescription, u"Load Network Database Routine"_s,
@@ -132,8 +139,4 @@ void frmDatabase::cmdOk_Click()
     }
 }
 
-void frmDatabase::cmdCancel_Click()
-{
-    QApplication::closeAllWindows();
-    QApplication::quit();
-}
+void frmDatabase::cmdCancel_Click() { EndOrvanMain(); }

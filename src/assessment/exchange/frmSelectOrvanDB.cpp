@@ -106,11 +106,22 @@ void frmSelectOrvanDB::cmdOrvanDBBrowse_Click()
 void frmSelectOrvanDB::cmdOpenOrvanDB_Click()
 {
     const QString returned = txtNetDBPath->text().trimmed();
-    // After a failure the school database is as it was; the window stays for
-    // another file.
-    if (!RunRoutine(objectName(), u"Import Assessment Scores Routine"_s, [&returned] {
-            assessment::ImportAssessmentScores(gSchoolDbPath, returned, settings::DatabasePassword());
+    const auto replaceEarlierAnswers = [](qint64 held, qint64 incoming) {
+        return UserQuestion(u"The school database already holds %1 answers from an earlier import. Replace them "
+                            u"with the %2 answers of this file?"_s.arg(held)
+                                .arg(incoming));
+    };
+    // After a failure or a refusal the school database is as it was; the
+    // window stays for another file.
+    assessment::ImportOutcome outcome;
+    if (!RunRoutine(objectName(), u"Import Assessment Scores Routine"_s, [&] {
+            outcome = assessment::ImportAssessmentScores(gSchoolDbPath, returned, settings::DatabasePassword(),
+                                                         replaceEarlierAnswers);
         }))
+        return;
+    if (outcome.status == assessment::ImportOutcome::Status::Refused)
+        PlainMessage(outcome.refusal, gAppTitle);
+    if (outcome.status != assessment::ImportOutcome::Status::Imported)
         return;
     gOrvanDbPath = returned;
     PlainMessage(u"Import successful "_s, gAppTitle);

@@ -3,7 +3,6 @@
 #include "assessment/OrvanWindows.h"
 #include "assessment/learnerlist/LearnerListQueries.h"
 #include "common/DataRoutine.h"
-#include "common/EndProgram.h"
 #include "common/ListWindow.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/OpeningSize.h"
@@ -14,6 +13,7 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/WindowsColour.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -234,7 +234,14 @@ void frmOrvan_Learners::resizeEvent(QResizeEvent* event)
         LoadLearners();
 }
 
-void frmOrvan_Learners::LoadLearners()
+RoutineResult frmOrvan_Learners::LoadIfDue()
+{
+    if (m_tag.takeFirstLoad() || m_reloadOnShow)
+        return LoadLearners();
+    return {true, false};
+}
+
+RoutineResult frmOrvan_Learners::LoadLearners()
 {
     m_reloadOnShow = false;
     // The selection goes with the rows it was made in.
@@ -245,7 +252,7 @@ void frmOrvan_Learners::LoadLearners()
     lblCount->setText(u"0"_s);
     lblAssessorCount->setText(u"0"_s);
     frameAssessor->setTitle(QString());
-    RunDataRoutine(WindowName, u"Load Learners Routine"_s, [this](db::Connection& db) {
+    const RoutineResult loaded = RunDataRoutine(WindowName, u"Load Learners Routine"_s, [this](db::Connection& db) {
         const std::vector<QStringList> rows = RegisteredLearnerCells(db);
         gridLearner->setRowCount(static_cast<int>(rows.size()));
         int row = 0;
@@ -256,6 +263,9 @@ void frmOrvan_Learners::LoadLearners()
         }
     });
     lblCount->setText(QString::number(gridLearner->RowCount()));
+    // Read again at the next showing, when another user holds the file now.
+    m_reloadOnShow = loaded.databaseInUse;
+    return loaded;
 }
 
 void frmOrvan_Learners::gridLearner_Click(int /*col*/, int row)
@@ -345,4 +355,13 @@ void frmOrvan_Learners::cmdPrintLearnerList_Click()
 
 void frmOrvan_Learners::cmdBack_Click() { ShowRegistrationWindow(); }
 
-void frmOrvan_Learners::cmdDone_Click() { EndProgram(); }
+void frmOrvan_Learners::cmdDone_Click() { EndOrvanMain(); }
+
+void frmOrvan_Learners::closeEvent(QCloseEvent* event)
+{
+    // The last window of the run: its close ends the run.
+    if (MayDropUnregisteredWork())
+        event->accept();
+    else
+        event->ignore();
+}

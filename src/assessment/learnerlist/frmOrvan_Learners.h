@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DataRoutine.h"
 #include "common/FormTag.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ public:
     // The stored registrations changed (a Register): the list reads them
     // again, now when it is shown, else when it is next shown.
     void RegistrationsChanged();
+    // Reads the stored registrations when the list has not read them yet or
+    // they changed since; runs through when nothing was due.
+    RoutineResult LoadIfDue();
     // A click on a row of the list: the learner is selected.
     void gridLearner_Click(int col, int row);
 
@@ -76,13 +80,14 @@ Q_SIGNALS:
     void progressRequested(const std::vector<qint64>& listedLearnerIds);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
     void SetupGrids();
-    void LoadLearners();
+    RoutineResult LoadLearners();
     void cmdSearch_Click();
     void cmdAssignLearnerAssessor_Click();
     void cmdExport_Click();

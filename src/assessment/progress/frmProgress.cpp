@@ -91,7 +91,7 @@ void frmProgress::setUpGrid()
     sheet.setPrintInColour(true);
 }
 
-bool frmProgress::LoadProgress(const std::vector<qint64>& learnerIds)
+RoutineResult frmProgress::LoadProgress(const std::vector<qint64>& learnerIds)
 {
     grid::GridSheet& sheet = *gridLearner;
     sheet.setRowCount(static_cast<int>(learnerIds.size()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DataRoutine.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -22,8 +24,8 @@ public:
 
     // Fills one row per learner, in the order given (the learner list's rows).
     // A failure is reported as the learner list's; the rows filled so far
-    // stay. False after a failure.
-    bool LoadProgress(const std::vector<qint64>& learnerIds);
+    // stay.
+    RoutineResult LoadProgress(const std::vector<qint64>& learnerIds);
 
     grid::GridSheet* gridLearner = nullptr;
     QGroupBox* frameControls = nullptr;

@@ -6,7 +6,6 @@
 #include "assessment/sampling/SampleRandom.h"
 #include "common/OpeningSize.h"
 #include "common/DataRoutine.h"
-#include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/WindowControls.h"
 #include "common/SaveRoutine.h"
@@ -17,6 +16,7 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/WindowsColour.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -110,6 +110,8 @@ void frmLangOption::buildControls()
     connect(Command1, &QPushButton::clicked, this, &frmLangOption::Command1_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmLangOption::cmdSave_Click);
     connect(cmdDone, &QPushButton::clicked, this, &frmLangOption::cmdDone_Click);
+    // A tick or an edited name is the user's work until a Register stores it.
+    connect(gridLearner, &grid::GridSheet::Change, this, [this] { m_unregistered = true; });
 }
 
 void frmLangOption::setUpGrid()
@@ -136,20 +138,20 @@ void frmLangOption::Form_Load() { getLOLT(); }
 
 bool frmLangOption::getLOLT()
 {
-    EnsureConnection();
-    if (ConnectionEndedProgram())
+    const ConnectionScope scope;
+    if (!scope.isOpen())
         return false;
-    bool filled = false;
     try {
         // The list is filled once per load and never emptied first.
-        cmdLangOption->addItems(LearnerSampler(Db()).languageNames());
+        cmdLangOption->addItems(LearnerSampler(scope.connection()).languageNames());
         cmdLangOption->setCurrentIndex(-1);
-        filled = true;
+        return true;
+    } catch (const db::DatabaseInUse& error) {
+        ReportDatabaseInUse(WindowName, error, u"getLOLT Routine"_s);
     } catch (const db::DbError&) {
         PlainMessage(u"Not a valid Hollin database"_s, gAppTitle);
     }
-    CloseConnection();
-    return filled;
+    return false;
 }
 
 void frmLangOption::cmdGo_Click()
@@ -170,6 +172,7 @@ void frmLangOption::LoadLearners()
         const SampleDraw draw = LearnerSampler(db).draw(language.value_or(0), sampleSize, TheSampleRandom());
         // The old sample goes, with its ticks, before anything new is shown.
         gridLearner->setRowCount(0);
+        m_unregistered = false;
         if (draw.learners.empty()) {
             noRecords = true;
             return;
@@ -221,27 +224,31 @@ std::vector<QStringList> frmLangOption::sampleRows() const
     return rows;
 }
 
-bool frmLangOption::SaveRegistration()
+RoutineResult frmLangOption::SaveRegistration()
 {
     const RegistrationDay day = RegistrationDay::of(appclock::today());
     gCurrentYear = QString::number(day.dataYear);
     bool schoolInfoMissing = false;
-    const bool saved = RunSaveRoutine(WindowName, u"SaveRegistration Routine"_s, [&](db::Connection& db) {
+    const RoutineResult saved = RunSaveRoutine(WindowName, u"SaveRegistration Routine"_s, [&](db::Connection& db) {
         const RegisterResult result = m_registration.save(db, sampleRows(), day);
         schoolInfoMissing = result.schoolInfoMissing;
         return result.outcome;
     });
     if (!saved)
-        return false;
+        return saved;
+    m_unregistered = false;
     if (schoolInfoMissing)
         UserMessage(u"Error Loading School Info"_s);
     UserMessage(u"Learner registered Successfuly."_s);
-    return true;
+    return saved;
 }
 
 void frmLangOption::cmdSave_Click()
 {
-    SaveRegistration();
+    // Another user holds the school database: nothing was stored, and the
+    // sample stays with its ticks for another try.
+    if (SaveRegistration().databaseInUse)
+        return;
     // Even a refused Register may meet rows another user stored meanwhile.
     Q_EMIT registered();
     if (!ConnectionEndedProgram())
@@ -250,4 +257,20 @@ void frmLangOption::cmdSave_Click()
 
 void frmLangOption::Command1_Click() { ShowLearnerList(); }
 
-void frmLangOption::cmdDone_Click() { EndProgram(); }
+void frmLangOption::cmdDone_Click() { EndOrvanMain(); }
+
+bool frmLangOption::mayDropUnregistered()
+{
+    if (!m_unregistered || !ConfirmLeaveUnsaved())
+        return !m_unregistered;
+    m_unregistered = false;
+    return true;
+}
+
+void frmLangOption::closeEvent(QCloseEvent* event)
+{
+    if (mayDropUnregistered())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assessment/registration/SampleRegistration.h"
+#include "common/DataRoutine.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -34,8 +35,11 @@ public:
     void cmdSave_Click();
     void Command1_Click();
     void cmdDone_Click();
-    // True when the registration was saved (and the success message shown).
-    bool SaveRegistration();
+    // Runs through when the registration was saved (and the success message shown).
+    RoutineResult SaveRegistration();
+    // True when no tick or edited name waits for a Register, or the user
+    // chose to drop them.
+    bool mayDropUnregistered();
 
     // The sample rows' twelve cell texts, without the locked empty row.
     std::vector<QStringList> sampleRows() const;
@@ -58,10 +62,14 @@ Q_SIGNALS:
     // A Register ran: the stored registrations may have changed.
     void registered();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void setUpGrid();
     void lockLastRow();
 
     assessment::SampleRegistration m_registration;
+    bool m_unregistered = false;  // ticks or names changed since the last GO or Register
 };

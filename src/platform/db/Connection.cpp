@@ -109,7 +109,7 @@ QString plainDescription(sqlite3* db, const QString& sqliteText)
     switch (sqlite3_extended_errcode(db) & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("The school database is in use by another user. Please try again in a moment.");
+        return databaseInUseNotice();
     case SQLITE_READONLY:
         return readOnlyNotice();
     case SQLITE_FULL:
@@ -128,7 +128,11 @@ QString plainDescription(sqlite3* db, const QString& sqliteText)
 
 [[noreturn]] void throwError(sqlite3* db, const QString& sqliteText)
 {
-    throw DbError(errorNumberFor(sqlite3_extended_errcode(db), sqliteText), plainDescription(db, sqliteText));
+    const int code = sqlite3_extended_errcode(db);
+    const long number = errorNumberFor(code, sqliteText);
+    if (number == ErrorNumber::FileInUse)
+        throw DatabaseInUse(number, plainDescription(db, sqliteText));
+    throw DbError(number, plainDescription(db, sqliteText));
 }
 
 [[noreturn]] void throwLastError(sqlite3* db) { throwError(db, QString::fromUtf8(sqlite3_errmsg(db))); }
@@ -198,7 +202,7 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
     } catch (const DbError& error) {
         close();
         if (error.number() == ErrorNumber::FileInUse)
-            throw DbError(ErrorNumber::FileInUse,
+            throw DatabaseInUse(ErrorNumber::FileInUse,
                           QStringLiteral("Could not use '%1'; file already in use.").arg(path));
         throw DbError(ErrorNumber::UnrecognizedFormat,
                       QStringLiteral("Unrecognized database format '%1'.").arg(path));

@@ -48,4 +48,17 @@ private:
     QString m_description;
 };
 
+// A database that another user holds: the failure passes when they are done,
+// so callers tell it apart from a file that cannot be used at all.
+class DatabaseInUse : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// What a user is told of a database that another user holds.
+inline QString databaseInUseNotice()
+{
+    return QStringLiteral("The school database is in use by another user. Please try again in a moment.");
+}
+
 }  // namespace db

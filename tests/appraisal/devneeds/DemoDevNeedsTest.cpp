@@ -38,13 +38,12 @@ protected:
         ASSERT_TRUE(appraisal::CopyMissingTelvoTables().succeeded());
         registerDevNeedsWindows();
         SignInDemoAccount(u"appraiser"_s);
-        OpenConnection();
-        const db::Recordset educator = Db().query(
+        const ConnectionScope scope;
+        const db::Recordset educator = scope.connection().query(
             u"SELECT e.EdID, e.SName FROM GlobalSec AS g JOIN Educators AS e ON e.EdID = g.LinkID "
             u"WHERE g.UserName = 'educator'"_s);
         m_educator = educator.field(u"EdID"_s).toLongLong();
         m_name = educator.text(u"SName"_s);
-        CloseConnection();
     }
     void TearDown() override
     {
@@ -135,11 +134,10 @@ TEST_F(DemoDevNeedsTest, TheDemoEducatorsWindowShowsTheYearsScoresUnderTheirStan
         if (summary->GetCellNumber(col, 8, value))
             totals += value;
     }
-    OpenConnection();
-    const db::Recordset stored = Db().query(u"SELECT COUNT(*), SUM(AnnualAppraiser) FROM Telvo_Educator_Appraisal "
-                                            u"WHERE DataYear = ? AND EdID = ? AND AnnualAppraiser > 0"_s,
-                                            {gCurrentYear.toLongLong(), m_educator});
-    CloseConnection();
+    const db::Recordset stored =
+        ConnectionScope().connection().query(u"SELECT COUNT(*), SUM(AnnualAppraiser) FROM Telvo_Educator_Appraisal "
+                                             u"WHERE DataYear = ? AND EdID = ? AND AnnualAppraiser > 0"_s,
+                                             {gCurrentYear.toLongLong(), m_educator});
     EXPECT_EQ(scored, stored.field(0).toLongLong());
     EXPECT_EQ(total, stored.field(1).toDouble());
     EXPECT_EQ(totals, total);

@@ -251,7 +251,7 @@ protected:
     void TearDown() override
     {
         m_dialog.reset();
-        CloseConnection();
+        ForgetSessionConnection();
         gSchoolDbPath.clear();
         gCurrentYear.clear();
         HollinTest::TearDown();

@@ -32,9 +32,8 @@ protected:
         m_school = std::make_unique<db::Connection>();
         m_school->open(gSchoolDbPath, settings::DatabasePassword());
         ASSERT_TRUE(appraisal::SetUpTelvoTables(*m_school).empty());
-        // The sign-in opened and closed the connection, which set the year.
-        OpenConnection();
-        CloseConnection();
+        // The sign-in's routine set the year.
+        { const ConnectionScope signIn; }
     }
 
     void TearDown() override
@@ -43,7 +42,7 @@ protected:
             registerEducatorWindow(static_cast<EducatorWindow>(i), {});
         registerSummativeScoreSheet({});
         HollinTest::TearDown();
-        CloseConnection();
+        ForgetSessionConnection();
         m_school.reset();
         for (QString* identity : {&gSchoolDbPath, &gUserName, &gUserID, &gProfID, &gUserLinkID, &gUserLinkType, &gCurrentYear})
             identity->clear();

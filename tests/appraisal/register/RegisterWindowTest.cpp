@@ -353,6 +353,38 @@ TEST_F(RegisterWindowTest, AFailingReadReportsAndOpensNothing)
     EXPECT_TRUE(opened().empty());
 }
 
+// A school file that can no longer be read (replaced by a damaged copy, say)
+// is reported once for the click, not by every read the click makes.
+TEST_F(RegisterWindowTest, AClickOnAnUnreadableFileGivesOneReport)
+{
+    frmTelvo_Educators* window = openRegister(fx::user::Profile3);
+    ASSERT_NE(window, nullptr);
+    for (const QByteArray& damage : {QByteArray(8192, 'x'), QByteArray()}) {
+        SCOPED_TRACE(damage.isEmpty() ? "removed" : "damaged");
+        if (damage.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(gSchoolDbPath));
+        } else {
+            QFile file(gSchoolDbPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damage);
+        }
+        EndUserAction();
+        dialogs().clear();
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        clickEducator(*window, fx::DeputyB);
+        ASSERT_EQ(dialogs().boxes().size(), 1u);
+        EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: modDatabaseConnection"_s))
+            << dialogs().boxes()[0].prompt.toStdString();
+
+        // The command the user presses next is a new action: told again, once.
+        EndUserAction();
+        dialogs().clear();
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        window->cmdWorkplan->click();
+        EXPECT_EQ(dialogs().boxes().size(), 1u);
+    }
+}
+
 TEST_F(RegisterWindowTest, WithoutARegisteredWindowACommandEndsAfterItsChecks)
 {
     frmTelvo_Educators* window = openRegister(fx::user::Principal);

@@ -39,16 +39,14 @@ protected:
     };
     Appraised appraised(const QString& postLevel)
     {
-        OpenConnection();
-        const db::Recordset rs =
-            Db().query(u"SELECT e.EdID, e.SName, SUM(f.FinalScore) AS Total FROM Educators e "
+        const db::Recordset rs = ConnectionScope().connection().query(
+            u"SELECT e.EdID, e.SName, SUM(f.FinalScore) AS Total FROM Educators e "
                        u"INNER JOIN Telvo_Educator_FinalScore f ON f.EdID = e.EdID AND f.DataYear = ? "
                        u"WHERE e.Status = 'C' AND e.PostLevel = ? GROUP BY e.EdID, e.SName ORDER BY e.EdID"_s,
                        {gCurrentYear.toLongLong(), postLevel});
         Appraised found;
         if (!rs.eof())
             found = {rs.field(0).toLongLong(), rs.text(u"SName"_s), rs.field(2).toLongLong()};
-        CloseConnection();
         return found;
     }
 };

@@ -36,14 +36,11 @@ protected:
     // The educators with final scores this year that the admin's list holds.
     int appraisedEducators()
     {
-        OpenConnection();
-        const db::Recordset rs = Db().query(
+        const db::Recordset rs = ConnectionScope().connection().query(
             u"SELECT COUNT(DISTINCT e.EdID) FROM Educators e INNER JOIN Telvo_Educator_FinalScore f "
             u"ON f.EdID = e.EdID AND f.DataYear = ? WHERE e.Status = 'C' AND e.PostLevel IN ('01', '02', '03', '04', '05')"_s,
             {gCurrentYear.toLongLong()});
-        const int count = rs.field(0).toInt();
-        CloseConnection();
-        return count;
+        return rs.field(0).toInt();
     }
 };
 

@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        CloseConnection();
+        ForgetSessionConnection();
         gSchoolDbPath.clear();
         gUserName.clear();
         gUserID.clear();
@@ -45,10 +45,7 @@ protected:
 
     static SignInResult check(const QString& name, const QString& password)
     {
-        OpenConnection();
-        SignInResult result = CheckSignIn(name, password);
-        CloseConnection();
-        return result;
+        return CheckSignIn(ConnectionScope().connection(), name, password);
     }
 
     void alter(const QString& sql, const db::Params& params = {})

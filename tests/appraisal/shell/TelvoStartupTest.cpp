@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         qunsetenv("Temp");
-        CloseConnection();
+        ForgetSessionConnection();
         ForgetProgramStartup();
         gSchoolDbPath.clear();
         HollinTest::TearDown();

@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        CloseConnection();
+        ForgetSessionConnection();
         gSchoolDbPath.clear();
         HollinTest::TearDown();
     }

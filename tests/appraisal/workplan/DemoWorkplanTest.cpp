@@ -26,12 +26,10 @@ protected:
         DemoSchoolTest::SetUp();
         registerWorkplanWindows();
         m_educator = SignInDemoAccount(u"admin"_s);
-        OpenConnection();
-        const db::Recordset admin =
-            Db().query(u"SELECT PostLevel, SName FROM Educators WHERE EdID = ?"_s, {m_educator});
+        const db::Recordset admin = ConnectionScope().connection().query(
+            u"SELECT PostLevel, SName FROM Educators WHERE EdID = ?"_s, {m_educator});
         m_postLevel = admin.text(u"PostLevel"_s);
         m_name = admin.text(u"SName"_s);
-        CloseConnection();
     }
     void TearDown() override
     {

@@ -39,21 +39,44 @@ protected:
     QString m_template;
 };
 
-TEST(AssessmentFileName, OnlyPlainFileNamesThatFitTheBoxPass)
+TEST(AssessmentFileName, OnlyPlainFileNamesThatFitTheBoxPassAndARefusalSaysWhy)
 {
     const QString longest(AssessmentNameMaxLength, QLatin1Char('x'));
     for (const QString& good : {QStringLiteral("Grade 1 2026"), QStringLiteral("  Ms O'Brien  "),
                                 QStringLiteral("Ümgeni-Assessor_2"), QStringLiteral("v1.2"), QStringLiteral("console"),
                                 longest})
-        EXPECT_TRUE(IsValidAssessmentName(good)) << good.toStdString();
-    for (const QString& bad :
-         {QString(), QStringLiteral("   "), QStringLiteral("../x"), QStringLiteral(".."), QStringLiteral("a/b"),
-          QStringLiteral("a\\b"), QStringLiteral(".hidden"), QStringLiteral("ends."), QStringLiteral("c:x"),
-          QStringLiteral("a*b"), QStringLiteral("what?"), QStringLiteral("\"q\""), QStringLiteral("a<b>"),
-          QStringLiteral("a|b"), QStringLiteral("tab\there"), QStringLiteral("line\nbreak"),
-          QStringLiteral("zero\u200Bwidth"), QStringLiteral("CON"), QStringLiteral("nul.x"), QStringLiteral("Lpt1"),
-          longest + QLatin1Char('x'), QString(200, QLatin1Char('a'))})
-        EXPECT_FALSE(IsValidAssessmentName(bad)) << bad.toStdString();
+        EXPECT_EQ(AssessmentNameRefusal(good), std::nullopt) << good.toStdString();
+    const QString empty = QStringLiteral("Please enter a Database name.");
+    const QString characters = QStringLiteral("may not hold any of these characters: / \\ : * ? \" < > |");
+    const QString control = QStringLiteral("may not hold line breaks, tabs or other control characters");
+    const QString dot = QStringLiteral("may not begin or end with a dot");
+    const QString device = QStringLiteral("is the name of a device");
+    const QString tooLong = QStringLiteral("at most 30 characters");
+    const struct {
+        QString name;
+        QString says;
+    } bad[] = {
+        {QString(), empty}, {QStringLiteral("   "), empty}, {QStringLiteral("../x"), characters},
+        {QStringLiteral(".."), dot}, {QStringLiteral("a/b"), characters}, {QStringLiteral("a\\b"), characters},
+        {QStringLiteral(".hidden"), dot}, {QStringLiteral("ends."), dot}, {QStringLiteral("c:x"), characters},
+        {QStringLiteral("a*b"), characters}, {QStringLiteral("what?"), characters},
+        {QStringLiteral("\"q\""), characters}, {QStringLiteral("a<b>"), characters},
+        {QStringLiteral("a|b"), characters}, {QStringLiteral("tab\there"), control},
+        {QStringLiteral("line\nbreak"), control}, {QStringLiteral("zero\u200Bwidth"), control},
+        {QStringLiteral("CON"), device}, {QStringLiteral("nul.x"), device}, {QStringLiteral("Lpt1"), device},
+        {longest + QLatin1Char('x'), tooLong}, {QString(200, QLatin1Char('a')), tooLong},
+    };
+    for (const auto& c : bad) {
+        const std::optional<QString> refusal = AssessmentNameRefusal(c.name);
+        ASSERT_TRUE(refusal.has_value()) << c.name.toStdString();
+        EXPECT_TRUE(refusal->contains(c.says)) << c.name.toStdString() << ": " << refusal->toStdString();
+    }
+    // A name that is there is never refused as missing.
+    for (const auto& c : bad) {
+        if (!c.name.trimmed().isEmpty()) {
+            EXPECT_NE(AssessmentNameRefusal(c.name), empty) << c.name.toStdString();
+        }
+    }
     EXPECT_EQ(AssessmentFilePath(QStringLiteral("/h/Data"), QStringLiteral(" Term 1 ")),
               QStringLiteral("/h/Data/Term 1.mdb"));
     EXPECT_EQ(AssessmentDataFolder(QStringLiteral("/h")), QStringLiteral("/h/Data"));

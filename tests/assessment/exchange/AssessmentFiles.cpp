@@ -2,6 +2,8 @@
 
 #include "platform/db/Transaction.h"
 
+#include <QProcess>
+
 void AssessmentFilesTest::SetUp()
 {
     AssessmentTest::SetUp();
@@ -13,8 +15,8 @@ void AssessmentFilesTest::SetUp()
         " VALUES (101, 'Mokoena Thabo', '1803055800081', '2026/03/03', 1, '1A', 'English', 2026, '1'),"
         " (102, 'Botha Anke', '0', '2026/03/03', 1, '1A', 'English', 2026, '1'),"
         " (103, 'Dlamini Sipho', '0', '2025/02/11', 1, '1B', 'IsiZulu', 2025, '1');"
-        "INSERT INTO SchoolInfo VALUES ('Hollin Primary', 'Tshwane South', '0', '600100123', '012 3456789',"
-        " 'Nkosi S', ' |  Venter Maria');"
+        "INSERT INTO SchoolInfo VALUES ('Lethabo Primary School', 'Tshwane South', 'Circuit 4', '700400123',"
+        " '012 3456789', 'Nkosi S', ' |  Venter Maria');"
         "INSERT INTO Orvan_Assessor VALUES (2026, 101, 7);"
         "COMMIT;"));
 }
@@ -50,4 +52,20 @@ void AssessmentFilesTest::addAnswers(const QString& path, qint64 learner, int gr
                                            " Score) VALUES (2026, ?, ?, ?, 1)"),
                             {learner, group, key});
     transaction.commit();
+}
+
+void AssessmentFilesTest::nameTheSchool(const QString& path, const QString& schoolName, const QString& emisCode)
+{
+    auto file = openFile(path);
+    file->execute(QStringLiteral("DELETE FROM SchoolInfo"));
+    file->execute(QStringLiteral("INSERT INTO SchoolInfo (SchoolName, EmisCode) VALUES (?, ?)"),
+                  {schoolName, emisCode});
+}
+
+void AssessmentFilesTest::sqlite3(const QString& path, const QString& sql)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {path, sql});
+    ASSERT_TRUE(tool.waitForFinished(30000)) << "sqlite3 did not finish";
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assessment/AssessmentFixture.h"
+#include "schooldb/TestSchool.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -33,6 +34,12 @@ protected:
     }
     // Adds the learner's answers to key questions first .. first + answers - 1.
     static void addAnswers(const QString& path, qint64 learner, int group, int first, int answers);
+    // The file's school details as an export writes them; this school's by default.
+    static void nameTheSchool(const QString& path, const QString& schoolName = schooldb::fixture::SchoolName.toString(),
+                              const QString& emisCode = schooldb::fixture::EmisCode.toString());
+    // Runs the statement with the sqlite3 command, as an assessor without an
+    // assessment tool writes a file.
+    static void sqlite3(const QString& path, const QString& sql);
 
     static constexpr int FirstMathematicsKey = 1001;
     static constexpr int FirstLanguageKey = 2001;

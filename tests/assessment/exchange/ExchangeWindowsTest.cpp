@@ -113,11 +113,18 @@ TEST_F(ExchangeWindowsTest, RoundTripFromExportThroughTheAssessorsAnswersToProgr
     // A second assessor's file replaces the first import whole; the window
     // shown again still holds the last path.
     const QString second = makeTemplate(u"second.mdb"_s);
+    nameTheSchool(second);
     addAnswers(second, 103, assessment::SubjectGroup::Mathematics, FirstMathematicsKey, 39);
     import.show();
     EXPECT_EQ(import.txtNetDBPath->text(), m_exported);
+    dialogs().queueAnswer(Answer::Yes);
     dialogs().queueAnswer(Answer::Ok);
     importFrom(import, second);
+    ASSERT_EQ(dialogs().boxes().size(), 2u);
+    EXPECT_EQ(dialogs().boxes()[0].prompt, u"The school database already holds 172 answers from an earlier import. "
+                                           u"Replace them with the 39 answers of this file?"_s);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"User Question?"_s);
+    EXPECT_EQ(dialogs().boxes()[1].prompt, u"Import successful "_s);
     dialogs().clear();
     frmProgress again;
     ASSERT_TRUE(again.LoadProgress({101, 102, 103}));
@@ -141,10 +148,21 @@ TEST_F(ExchangeWindowsTest, RoundTripFromExportThroughTheAssessorsAnswersToProgr
 
 TEST_F(ExchangeWindowsTest, BadNamesAndTakenNamesAreRefusedAndNothingIsLeft)
 {
-    for (const QString& bad : {QString(), u"   "_s, u"../x"_s, u"a/b"_s, u".hidden"_s}) {
+    const QString characters = u"A database name may not hold any of these characters: / \\ : * ? \" < > |"_s;
+    const struct {
+        QString name;
+        QString says;
+    } bad[] = {
+        {QString(), u"Please enter a Database name."_s},
+        {u"   "_s, u"Please enter a Database name."_s},
+        {u"../x"_s, characters},
+        {u"a/b"_s, characters},
+        {u".hidden"_s, u"A database name may not begin or end with a dot."_s},
+    };
+    for (const auto& c : bad) {
         dialogs().queueAnswer(Answer::Ok);
-        EXPECT_EQ(exportAs(bad), QDialog::Rejected);
-        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Please enter a Database name."_s}) << bad.toStdString();
+        EXPECT_EQ(exportAs(c.name), QDialog::Rejected);
+        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{c.says}) << c.name.toStdString();
         dialogs().clear();
     }
     EXPECT_FALSE(QFileInfo::exists(tempPath(u"home/x.mdb"_s)));
@@ -211,6 +229,36 @@ TEST_F(ExchangeWindowsTest, AFailedImportIsReportedAndTheWindowStays)
     // Exit only hides the window.
     import.cmdExit->click();
     EXPECT_FALSE(import.isVisible());
+}
+
+TEST_F(ExchangeWindowsTest, AnotherSchoolsFileIsRefusedAndNoKeepsTheEarlierAnswers)
+{
+    addAnswers(m_school, 101, assessment::SubjectGroup::Language, FirstLanguageKey, 5);
+    frmSelectOrvanDB import;
+    import.show();
+
+    const QString other = makeTemplate(u"other school.mdb"_s);
+    nameTheSchool(other, u"Thuto Primary School"_s, u"500100200"_s);
+    addAnswers(other, 101, assessment::SubjectGroup::Mathematics, FirstMathematicsKey, 3);
+    dialogs().queueAnswer(Answer::Ok);
+    importFrom(import, other);
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].prompt, u"This assessment file belongs to another school (Thuto Primary School, "
+                                           u"EMIS code 500100200). It was not imported."_s);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"OrvanMain"_s);
+    EXPECT_TRUE(import.isVisible());
+    dialogs().clear();
+
+    const QString fresh = makeTemplate(u"fresh.mdb"_s);
+    nameTheSchool(fresh);
+    dialogs().queueAnswer(Answer::No);
+    importFrom(import, fresh);
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].prompt, u"The school database already holds 5 answers from an earlier import. "
+                                           u"Replace them with the 0 answers of this file?"_s);
+    EXPECT_EQ(dialogs::Style::defaultButton(dialogs().boxes()[0].style), 2) << "No is preselected";
+    EXPECT_TRUE(import.isVisible());
+    EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 5);
 }
 
 }  // namespace

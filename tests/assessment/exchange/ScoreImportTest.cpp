@@ -9,33 +9,53 @@
 #include <QFile>
 
 using namespace assessment;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 class ScoreImportTest : public AssessmentFilesTest {
 protected:
-    // A returned file: the template with the given answers and final scores.
+    // A returned file of this school: the template with its school details,
+    // the given answers and final scores of its registered learners.
     QString makeReturned(const QString& name, int answers, int finalScores)
     {
         const QString path = makeTemplate(name);
+        nameTheSchool(path);
         addAnswers(path, 101, 0, FirstMathematicsKey, answers);
         auto returned = openFile(path);
         for (int i = 0; i < finalScores; ++i)
             returned->execute(QStringLiteral("INSERT INTO Orvan_FinalScore (LNID, SubjectGroup, FinalScore) VALUES (?, 0, ?)"),
-                              {101 + i, i});
+                              {101 + i % 3, i});
         return path;
+    }
+
+    // Imports, answering the question about earlier answers with replace;
+    // the questions asked are kept.
+    ImportOutcome import(const QString& returned, bool replace = true)
+    {
+        return ImportAssessmentScores(m_school, returned, password(), [this, replace](qint64 held, qint64 incoming) {
+            m_asked.emplace_back(held, incoming);
+            return replace;
+        });
     }
 
     QString importError(const QString& returned)
     {
         try {
-            ImportAssessmentScores(m_school, returned, password());
+            import(returned);
         } catch (const db::DbError& error) {
             return error.description();
         }
         return {};
     }
 
+    // The school's score tables, to compare before and after.
+    QStringList scoreRows() const
+    {
+        return rows(m_school, QStringLiteral("Orvan_AssessmentScore")) + rows(m_school, QStringLiteral("Orvan_FinalScore"));
+    }
+
+    std::vector<std::pair<qint64, qint64>> m_asked;
 };
 
 TEST_F(ScoreImportTest, ScoreTablesAreReplacedWholeByTheReturnedOnes)
@@ -46,7 +66,7 @@ TEST_F(ScoreImportTest, ScoreTablesAreReplacedWholeByTheReturnedOnes)
 
     const QString first = makeReturned(QStringLiteral("first.mdb"), 120, 5);
     const QByteArray before = fileHash(first);
-    ImportAssessmentScores(m_school, first, password());
+    EXPECT_EQ(import(first).status, ImportOutcome::Status::Imported);
     EXPECT_EQ(rows(m_school, QStringLiteral("Orvan_AssessmentScore")), rows(first, QStringLiteral("Orvan_AssessmentScore")));
     EXPECT_EQ(countRows(m_school, QStringLiteral("Orvan_AssessmentScore")), 120);
     EXPECT_EQ(countRows(m_school, QStringLiteral("Orvan_FinalScore")), 5);
@@ -56,7 +76,7 @@ TEST_F(ScoreImportTest, ScoreTablesAreReplacedWholeByTheReturnedOnes)
 
     // A second assessor's file replaces the first import; nothing is merged.
     const QString second = makeReturned(QStringLiteral("second.mdb"), 3, 0);
-    ImportAssessmentScores(m_school, second, password());
+    EXPECT_EQ(import(second).status, ImportOutcome::Status::Imported);
     EXPECT_EQ(countRows(m_school, QStringLiteral("Orvan_AssessmentScore")), 3);
     EXPECT_EQ(countRows(m_school, QStringLiteral("Orvan_FinalScore")), 0);
 }
@@ -69,7 +89,7 @@ TEST_F(ScoreImportTest, OnlyTheSchoolTablesColumnsAreCopiedAndAMissingTableIsAdd
         "UPDATE Orvan_AssessmentScore SET \"Note\"\"; DROP TABLE SchoolInfo; --\" = 'x';"));
     openFile(m_school)->execute(QStringLiteral("DROP TABLE Orvan_FinalScore"));
 
-    ImportAssessmentScores(m_school, returned, password());
+    EXPECT_EQ(import(returned).status, ImportOutcome::Status::Imported);
     EXPECT_EQ(countRows(m_school, QStringLiteral("Orvan_AssessmentScore")), 2);
     EXPECT_EQ(openFile(m_school)->columns(QStringLiteral("Orvan_AssessmentScore")).size(),
               openFile(makeTemplate(QStringLiteral("t.mdb")))->columns(QStringLiteral("Orvan_AssessmentScore")).size());
@@ -106,7 +126,7 @@ TEST_F(ScoreImportTest, EveryBadReturnedFileLeavesTheSchoolDatabaseAsItWas)
     // Fails inside the second table, after the first was replaced: the
     // school's table refuses a returned row.
     const QString lateFailure = makeReturned(QStringLiteral("late.mdb"), 2, 0);
-    openFile(lateFailure)->execute(QStringLiteral("INSERT INTO Orvan_FinalScore (LNID, FinalScore) VALUES (1, -1)"));
+    openFile(lateFailure)->execute(QStringLiteral("INSERT INTO Orvan_FinalScore (LNID, FinalScore) VALUES (101, -1)"));
     openFile(m_school)->executeScript(QStringLiteral(
         "BEGIN; ALTER TABLE Orvan_FinalScore RENAME TO Old;"
         "CREATE TABLE Orvan_FinalScore (DataYear INTEGER, LNID INTEGER, SubjectGroup INTEGER,"
@@ -162,8 +182,124 @@ TEST_F(ScoreImportTest, AReadOnlyReturnedFileImports)
 {
     const QString returned = makeReturned(QStringLiteral("returned.mdb"), 4, 0);
     QFile::setPermissions(returned, QFile::ReadOwner);
-    ImportAssessmentScores(m_school, returned, password());
+    EXPECT_EQ(import(returned).status, ImportOutcome::Status::Imported);
     EXPECT_EQ(countRows(m_school, QStringLiteral("Orvan_AssessmentScore")), 4);
+}
+
+// An assessor's file of another school would put another school's scores in
+// place of this school's.
+TEST_F(ScoreImportTest, AReturnedFileOfAnotherSchoolIsRefusedAndChangesNothing)
+{
+    addAnswers(m_school, 102, 1, FirstLanguageKey, 7);
+    const QStringList before = scoreRows();
+    const QString ownName = schooldb::fixture::SchoolName.toString();
+    const QString ownCode = schooldb::fixture::EmisCode.toString();
+    const struct {
+        QString name;
+        QString code;
+        QString belongsTo;  // empty: this school's file
+    } cases[] = {
+        {u"Thuto Primary School"_s, u"500100200"_s, u"Thuto Primary School, EMIS code 500100200"_s},
+        {ownName, u"500100200"_s, ownName + u", EMIS code 500100200"_s},
+        {u"Thuto Primary School"_s, QString(), u"Thuto Primary School, no EMIS code"_s},
+        {QString(), QString(), u"no school name or EMIS code"_s},
+        // The code decides; without one the name does, whatever its case and blanks.
+        {u"Lethabo Primary (renamed)"_s, u" "_s + ownCode + u" "_s, QString()},
+        {u"  lethabo primary school "_s, QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.belongsTo.toStdString());
+        const QString returned = makeReturned(u"returned.mdb"_s, 3, 0);
+        nameTheSchool(returned, c.name, c.code);
+        const ImportOutcome outcome = import(returned);
+        if (c.belongsTo.isEmpty()) {
+            EXPECT_EQ(outcome.status, ImportOutcome::Status::Imported);
+            EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 3);
+            openFile(m_school)->executeScript(u"DELETE FROM Orvan_AssessmentScore;"_s);
+            addAnswers(m_school, 102, 1, FirstLanguageKey, 7);
+        } else {
+            EXPECT_EQ(outcome.status, ImportOutcome::Status::Refused);
+            EXPECT_EQ(outcome.refusal, u"This assessment file belongs to another school (%1). It was not imported."_s
+                                           .arg(c.belongsTo));
+            EXPECT_EQ(scoreRows(), before);
+        }
+        QFile::remove(returned);
+    }
+
+    // A school whose own details lack the code is known by its name.
+    openFile(m_school)->execute(u"UPDATE General_Info SET EmisCode = NULL"_s);
+    const QString returned = makeReturned(u"by name.mdb"_s, 2, 0);
+    nameTheSchool(returned, ownName, u"999999999"_s);
+    EXPECT_EQ(import(returned).status, ImportOutcome::Status::Imported);
+}
+
+// A fresh export holds no answers yet: imported over an earlier import it
+// would take every answer away.
+TEST_F(ScoreImportTest, AnswersOfAnEarlierImportGoOnlyWhenTheUserSaysSo)
+{
+    const QString fresh = makeReturned(u"fresh.mdb"_s, 0, 0);
+    const QString answered = makeReturned(u"answered.mdb"_s, 59, 2);
+
+    // Nothing to lose: nothing is asked.
+    EXPECT_EQ(import(answered).status, ImportOutcome::Status::Imported);
+    EXPECT_TRUE(m_asked.empty());
+    const QStringList imported = scoreRows();
+
+    EXPECT_EQ(import(fresh, false).status, ImportOutcome::Status::Declined);
+    EXPECT_EQ(m_asked, (std::vector<std::pair<qint64, qint64>>{{59, 0}}));
+    EXPECT_EQ(scoreRows(), imported);
+
+    EXPECT_EQ(import(fresh, true).status, ImportOutcome::Status::Imported);
+    EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 0);
+    EXPECT_EQ(countRows(m_school, u"Orvan_FinalScore"_s), 0);
+}
+
+// Rows written by hand or by a faulty tool, as the sqlite3 command writes
+// them: none may reach the school's score tables.
+TEST_F(ScoreImportTest, RowsThatCannotBeAnswersRefuseTheWholeFile)
+{
+    addAnswers(m_school, 102, 1, FirstLanguageKey, 4);
+    const QStringList before = scoreRows();
+    const QString insert = u"INSERT INTO Orvan_AssessmentScore (DataYear, LNID, SubjectGroup, keyquestion, Score) "_s;
+    const struct {
+        QString rows;
+        QString first;
+        int count;
+    } cases[] = {
+        {u"VALUES (2026, 101, 0, 1001, 'abc');"_s, u"learner 101, key question 1001: the score 'abc' is not a whole number"_s, 1},
+        {u"VALUES (2026, 101, 0, 'k7', 1);"_s, u"learner 101: the key question 'k7' is not a whole number"_s, 1},
+        {u"VALUES (2026, X'0102', 0, 1001, 1);"_s, u"the learner ID binary data is not a whole number"_s, 1},
+        {u"VALUES (2026, 101.5, 0, 1001, 1);"_s, u"the learner ID '101.5' is not a whole number"_s, 1},
+        {u"VALUES (2026, 999, 0, 1001, 1), (2026, 101, 0, 1002, NULL), (2026, 101, 0, 1003, 1);"_s,
+         u"learner 999 is not registered in this school"_s, 2},
+        {u"VALUES (2026, 100376, 0, 1001, 1);"_s, u"learner 100376 is not registered in this school"_s, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows.toStdString());
+        const QString returned = makeReturned(u"returned.mdb"_s, 0, 0);
+        sqlite3(returned, insert + c.rows);
+        const ImportOutcome outcome = import(returned);
+        EXPECT_EQ(outcome.status, ImportOutcome::Status::Refused);
+        EXPECT_EQ(outcome.refusal,
+                  u"The assessment file has %1 answers that cannot be imported (the first: %2). It was not imported."_s
+                      .arg(c.count)
+                      .arg(c.first));
+        EXPECT_EQ(scoreRows(), before);
+        QFile::remove(returned);
+    }
+
+    // A final score of a learner of another school is no answer of this one.
+    const QString finals = makeReturned(u"finals.mdb"_s, 1, 0);
+    sqlite3(finals, u"INSERT INTO Orvan_FinalScore (LNID, SubjectGroup, FinalScore) VALUES (4711, 0, 12);"_s);
+    EXPECT_EQ(import(finals).refusal, u"The assessment file has 1 answers that cannot be imported (the first: final "
+                                      u"score: learner 4711 is not registered in this school). It was not imported."_s);
+    EXPECT_EQ(scoreRows(), before);
+
+    // Whole numbers however the file stores them are answers.
+    const QString stored = makeReturned(u"stored.mdb"_s, 0, 0);
+    sqlite3(stored, insert + u"VALUES (2026, '101', 0, 1001.0, ' 1');"_s);
+    EXPECT_EQ(import(stored).status, ImportOutcome::Status::Imported);
+    EXPECT_EQ(rows(m_school, u"Orvan_AssessmentScore"_s), QStringList{u"2026|101|0|1001|1|<Null>|<Null>"_s});
 }
 
 }  // namespace
