@@ -11,5 +11,5 @@ void plantedQueries(db::Connection& connection)
     connection.queryRows(u"SELECT 1"_s, {}, [](const db::RowReader&) {});
     connection.execute(u"DELETE FROM T"_s);
     connection.executeScript(u"DELETE FROM T"_s);
-    QenLookup(u"F"_s, u"T"_s, u"K = ?"_s, {1}, false);
+    QenLookup(u"F"_s, u"T"_s, u"K = ?"_s, {1});
 }
