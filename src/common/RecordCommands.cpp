@@ -21,12 +21,13 @@ QPushButton* RecordCommandButton(const QString& name, const QString& caption)
     return button;
 }
 
-RecordCommands MakeRecordCommands(QWidget* parent, int frameWidth)
+RecordCommands MakeRecordCommands(QWidget* parent, int frameWidth, RecordForm form)
 {
     RecordCommands commands;
     commands.frame = Named(new QGroupBox(parent), u"frameControls"_s);
     commands.frame->setFixedWidth(grid::pixelsFromTwips(frameWidth));
-    commands.save = RecordCommandButton(u"cmdSave"_s, u"Save"_s);
+    if (form == RecordForm::Editable)
+        commands.save = RecordCommandButton(u"cmdSave"_s, u"Save"_s);
     commands.exportExcel = RecordCommandButton(u"cmdExport"_s, u"Export (Excel)"_s);
     commands.print = RecordCommandButton(u"cmdPrint"_s, u"Print"_s);
     commands.done = RecordCommandButton(u"cmdDone"_s, u"Done"_s);
@@ -34,8 +35,10 @@ RecordCommands MakeRecordCommands(QWidget* parent, int frameWidth)
     buttons->setContentsMargins(TwipsMargins(120, 120, 120, 120));
     buttons->setSpacing(0);
     buttons->addStretch();
-    buttons->addWidget(commands.save);
-    buttons->addSpacing(grid::pixelsFromTwips(250));
+    if (commands.save != nullptr) {
+        buttons->addWidget(commands.save);
+        buttons->addSpacing(grid::pixelsFromTwips(250));
+    }
     buttons->addWidget(commands.exportExcel);
     buttons->addSpacing(grid::pixelsFromTwips(125));
     buttons->addWidget(commands.print);

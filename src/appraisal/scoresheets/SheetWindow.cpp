@@ -26,7 +26,7 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, QWidget* parent)
     sheet->setContentsMargins(TwipsMargins(120, design.gridTop, 120, 135));
     sheet->addWidget(m_grid);
 
-    const RecordCommands commands = MakeRecordCommands(this, design.controlFrameWidth);
+    const RecordCommands commands = MakeRecordCommands(this, design.controlFrameWidth, design.form);
     frameControls = commands.frame;
     cmdSave = commands.save;
     cmdExport = commands.exportExcel;

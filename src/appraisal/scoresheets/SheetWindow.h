@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appraisal/scoresheets/SheetEducator.h"
+#include "common/RecordCommands.h"
 #include "common/RecordWindow.h"
 
 #include <QString>
@@ -16,25 +17,27 @@ class GridSheet;
 
 namespace scoresheets {
 
-// Where a sheet window's parts go, in twips.
+// Where a sheet window's parts go, in twips, and whether it stores edits.
 struct SheetWindowDesign {
     QString windowName;
     QString gridName;
     int controlFrameWidth = 0;
     int gridTop = 0;  // from the top edge of the sheet's frame
+    RecordForm form = RecordForm::Editable;
 };
 
 // A per-educator window that shows one sheet: the sheet in its frame, taking
 // whatever width the window gives it (never less than nothing), and on the
 // right the frame of the commands, Save above and Export, Print and Done at
-// its foot. Done closes the window.
+// its foot. Done closes the window. The read-only form has no Save, and with
+// nothing to save it never asks about unsaved edits.
 class SheetWindow : public RecordWindow {
     Q_OBJECT
 
 public:
     QGroupBox* frameGrid = nullptr;
     QGroupBox* frameControls = nullptr;
-    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdSave = nullptr;  // nullptr in the read-only form
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdDone = nullptr;
