@@ -5,7 +5,6 @@
 #include "support/BenchSchool.h"
 
 #include "appraisal/register/EducatorWindows.h"
-#include "appraisal/scoresheets/ScoreSheetWindows.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
@@ -29,7 +28,7 @@ void signInForTheSheet(int which)
 {
     BenchSchool::signIn(benchSchool().benchAccount(which));
     gCurrentYear = gSystemYear = QString::number(Year);
-    registerScoreSheetWindows();
+    registerSummativeScoreSheetWindow();
 }
 
 frmTelvo_SummativeScoreSheet* openSheet()

@@ -7,7 +7,6 @@
 #include "support/FirstPaint.h"
 #include "support/SavingUser.h"
 
-#include "appraisal/workplan/WorkplanWindows.h"
 #include "appraisal/paging/PagedStandardWindow.h"
 #include "appraisal/register/EducatorWindows.h"
 #include "common/ModDatabaseConnection.h"
@@ -75,7 +74,7 @@ OpenPlan openPlan(qint64 edId)
 {
     BenchSchool::signIn(benchSchool().benchAccount(0));
     gCurrentYear = gSystemYear = QString::number(BenchSchool::Year);
-    registerWorkplanWindows();
+    registerEducatorWindows();
     OpenPlan plan;
     plan.dialog = makeEducatorWindow(EducatorWindow::Workplan, static_cast<long>(edId));
     plan.window = dynamic_cast<appraisal::PagedStandardWindow*>(plan.dialog.get());

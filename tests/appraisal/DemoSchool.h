@@ -1,7 +1,6 @@
 #pragma once
 
-#include "appraisal/register/EducatorWindows.h"
-#include "appraisal/register/RegisterCommands.h"
+#include "appraisal/register/ForgetRegisterWindows.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
@@ -48,8 +47,9 @@ inline qint64 SignInDemoAccount(const QString& userName)
     return educator;
 }
 
-// A test on the demo school, built in the test's folder; the window it opened
-// is closed and the sign-in's identity cleared afterwards.
+// A test on the demo school, built in the test's folder, with the register's
+// windows registered; the window it opened is closed, and the registrations
+// and the sign-in's identity cleared afterwards.
 class DemoSchoolTest : public HollinTest {
 protected:
     void SetUp() override
@@ -57,33 +57,36 @@ protected:
         HollinTest::SetUp();
         gSchoolDbPath = tempPath(QStringLiteral("DemoSchool.mdb"));
         BuildDemoSchool(gSchoolDbPath);
+        registerEducatorWindows();
     }
     void TearDown() override
     {
         m_window.reset();
+        ForgetRegisterWindows();
         HollinTest::TearDown();
         ForgetSessionConnection();
         for (QString* identity : {&gSchoolDbPath, &gUserID, &gProfID, &gUserLinkID, &gUserLinkType, &gCurrentYear})
             identity->clear();
     }
 
-    // The register's check of the command for the educator, as the signed-in
-    // user presses it this year, then the window it opens, shown; it replaces
-    // the one before. Null when the register refuses or the window is not W.
+    // The register's check of the command that opens the window for the
+    // educator, as the signed-in user presses it this year, then the window,
+    // shown; it replaces the one before. Null when the register refuses or
+    // the window is not W.
     template <class W>
-    W* openThroughRegister(RegisterCommand command, qint64 edId, const QString& name)
+    W* openThroughRegister(EducatorWindow kind, qint64 edId, const QString& name)
     {
         const CommandDecision decision = [&] {
             const ConnectionScope scope;
             const RegisterQueries queries(scope.connection());
             const qint64 year = gSystemYear.toLongLong();
             return RegisterCommands(queries, SignedInUser::fromSignIn(gUserLinkID.toLongLong()), year, year)
-                .check(command, edId, name);
+                .check(RuleOf(kind), edId, name);
         }();
         EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
         if (!decision.opens())
             return nullptr;
-        m_window = makeEducatorWindow(decision.window, static_cast<long>(decision.educatorId));
+        m_window = makeEducatorWindow(kind, static_cast<long>(edId));
         auto* window = dynamic_cast<W*>(m_window.get());
         EXPECT_NE(window, nullptr);
         if (window == nullptr)

@@ -2,6 +2,7 @@
 
 #include "appraisal/devneeds/NeedStateFilter.h"
 #include "appraisal/devneeds/ScoreSummaryGrid.h"
+#include "appraisal/register/EducatorWindows.h"
 #include "common/DataRoutine.h"
 #include "common/EditedSheetOptions.h"
 #include "common/GeneralInfo.h"
@@ -449,3 +450,8 @@ void frmTelvo_IdentifiedDevNeeds::outputSummary(const QString& procedure,
 }
 
 }  // namespace devneeds
+
+std::unique_ptr<QDialog> makeDevelopmentNeedsWindow(long educatorId)
+{
+    return newEducatorWindow<devneeds::frmTelvo_IdentifiedDevNeeds>(educatorId);
+}

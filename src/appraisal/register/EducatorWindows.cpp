@@ -36,6 +36,12 @@ void registerEducatorWindow(EducatorWindow window, EducatorWindowFactory factory
         factories().erase(window);
 }
 
+void registerEducatorWindows()
+{
+    for (const RegisterCommandRow& row : RegisterCommandTable)
+        registerEducatorWindow(row.window, row.make);
+}
+
 std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId)
 {
     const auto found = factories().find(window);

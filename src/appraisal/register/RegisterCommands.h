@@ -4,43 +4,42 @@
 
 #include <QString>
 
+#include <vector>
+
 class RegisterQueries;
 
-// The register's commands that open a window for the selected educator.
-enum class RegisterCommand {
-    AssignAppraiser,
-    AssignResourcePerson,
-    DescriptorChoice,
-    Workplan,
-    SelfAppraisal,
-    DevelopmentAppraisal,
-    ScoreSheet,  // the four score-sheet buttons: the window picks the sheet by post level
-    Checklist,
-    DevelopmentNeeds,
+// What a command asks of the educator's post level and records before its
+// window opens.
+enum class Prerequisite {
+    None,
+    // The educator's row, of a post level other than 1: post level 1 is told
+    // to select an educator.
+    PostLevelAbove1,
+    // As PostLevelAbove1, and from post level 3 the descriptors of the year.
+    DescriptorsFromPostLevel3,
+    // The educator's row, and from post level 2 the work plan of the year.
+    WorkplanFromPostLevel2,
 };
 
-// The per-educator windows that the register's commands open.
-enum class EducatorWindow {
-    Appraiser,
-    ResourcePerson,
-    Workplan,
-    Descriptors,
-    SelfAppraisal,
-    DevelopmentAppraisal,
-    ScoreSheets,
-    Checklist,
-    DevelopmentNeeds,
+// The rule of a register command that opens a window for the selected
+// educator.
+struct CommandRule {
+    // The command's buttons that the visibility rules show and hide: the user
+    // may run it when one of them stands shown once the educator is clicked.
+    // None: every user whose list holds the educator may.
+    std::vector<RegisterButton> shownBy;
+    Prerequisite prerequisite = Prerequisite::None;
+    // The self appraisal's panel test: with no appraiser and resource person
+    // to pair, the command's button hides, whatever the rest decides.
+    bool panelTest = false;
 };
 
 // What a command's checks decided.
 struct CommandDecision {
-    // The self appraisal's panel test found no appraiser and resource person
-    // to pair: its button hides, whatever the rest decides.
-    bool hideSelfAppraisal = false;
+    // The panel test found no pair: the command's button hides.
+    bool hideCommand = false;
     // Shown to the user when the command may not go on; empty when it opens.
     QString refusal;
-    EducatorWindow window = EducatorWindow::Appraiser;
-    qint64 educatorId = 0;
 
     bool opens() const { return refusal.isEmpty(); }
 };
@@ -59,7 +58,7 @@ public:
     }
 
     // Throws db::DbError when a read fails.
-    CommandDecision check(RegisterCommand command, qint64 selectedEdId, const QString& selectedName) const;
+    CommandDecision check(const CommandRule& rule, qint64 selectedEdId, const QString& selectedName) const;
 
     // The messages of the checks.
     static QString selectFirstMessage();
@@ -69,16 +68,13 @@ public:
 
 private:
     // The refusals by the educator's post level (its row gone, post level 1).
-    QString postLevelRefusal(RegisterCommand command, const SelectedEducator& educator) const;
+    static QString postLevelRefusal(Prerequisite prerequisite, const SelectedEducator& educator);
     // The refusals by the educator's records of the year (descriptors, work plan).
-    QString recordRefusal(RegisterCommand command, const SelectedEducator& educator) const;
-    bool permitted(RegisterCommand command, const SelectedEducator& educator) const;
+    QString recordRefusal(Prerequisite prerequisite, const SelectedEducator& educator) const;
+    bool permitted(const CommandRule& rule, const SelectedEducator& educator) const;
 
     const RegisterQueries& m_queries;
     SignedInUser m_user;
     qint64 m_year;
     qint64 m_dataYear;
 };
-
-// The window a command opens.
-EducatorWindow WindowOf(RegisterCommand command);

@@ -24,7 +24,8 @@ int PostLevelNumber(const db::Value& postLevel);
 // by "(Archived)".
 QString PanelMemberCell(const QString& surname, const QString& initials, const QString& status);
 
-// The buttons whose visibility the rules decide.
+// The buttons whose visibility the rules decide. Count stays last: it is the
+// number of buttons, never a button.
 enum class RegisterButton {
     Edit,
     Resource,
@@ -37,8 +38,9 @@ enum class RegisterButton {
     ScoreSheetPL3,
     ScoreSheetPL4,
     PMCheckList,
+    Count
 };
-inline constexpr int RegisterButtonCount = 11;
+inline constexpr int RegisterButtonCount = static_cast<int>(RegisterButton::Count);
 
 // What one rule decides: each button shown, hidden, or left as it was.
 class ButtonVisibility {

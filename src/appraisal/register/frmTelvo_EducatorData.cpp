@@ -2,6 +2,7 @@
 
 #include "appraisal/register/AppraiserCandidates.h"
 #include "appraisal/register/EducatorDetailSheet.h"
+#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/PanelChooserTexts.h"
 
 using namespace Qt::StringLiterals;
@@ -44,4 +45,9 @@ chooser::PersonChooserConfig AppraiserChooserConfig()
 frmTelvo_EducatorData::frmTelvo_EducatorData(QWidget* parent)
     : chooser::PersonChooserWindow(appraisal::AppraiserChooserConfig(), parent)
 {
+}
+
+std::unique_ptr<QDialog> makeAppraiserChooser(long educatorId)
+{
+    return newEducatorWindow<frmTelvo_EducatorData>(educatorId);
 }

@@ -111,18 +111,6 @@ void frmTelvo_Educators::buildControls()
     dsgLayout->addWidget(lblDSGCount, 0, Qt::AlignRight);
 
     frameControls = named(new QGroupBox, u"frameControls"_s);
-    cmdEdit = CommandButton(u"cmdEdit"_s, u"Assign Educator Appraiser"_s);
-    cmdresource = CommandButton(u"cmdresource"_s, u"Assign Educator  Resource Person"_s);
-    cmdDEscChoice = CommandButton(u"cmdDEscChoice"_s, u"Telvo Descriptor Choice"_s);
-    cmdWorkplan = CommandButton(u"cmdWorkplan"_s, u"Telvo Workplan"_s);
-    cmdSelfAppraisal = CommandButton(u"cmdSelfAppraisal"_s, u"Telvo Self Appraisal"_s);
-    cmdPL = CommandButton(u"cmdPL"_s, u"Telvo Supervisor Appraisal"_s);
-    cmdScoreSheet = CommandButton(u"cmdScoreSheet"_s, u"Telvo PL1 Composite Score Sheet"_s);
-    cmdScoreSheetPL2 = CommandButton(u"cmdScoreSheetPL2"_s, u"Telvo PL2 Composite Score Sheet"_s);
-    cmdScoreSheetPL3 = CommandButton(u"cmdScoreSheetPL3"_s, u"Telvo PL3 Composite Score Sheet"_s);
-    cmdScoreSheetPL4 = CommandButton(u"cmdScoreSheetPL4"_s, u"Telvo PL4 Composite Score Sheet"_s);
-    cmdPMCheckList = CommandButton(u"cmdPMCheckList"_s, u"Telvo Check List"_s);
-    cmdIdentifiedDevNeeds = CommandButton(u"cmdIdentifiedDevNeeds"_s, u"Telvo Identified Developments Needs"_s);
     cmdSUmmativeScore = CommandButton(u"cmdSUmmativeScore"_s, u"Telvo Summative Score Sheet"_s);
     cmdPrintEducatorList = CommandButton(u"cmdPrintEducatorList"_s, u"Print Educator List"_s);
     cmdDone = CommandButton(u"cmdDone"_s, u"Done"_s);
@@ -148,10 +136,8 @@ void frmTelvo_Educators::buildControls()
     // The commands stand in one column; print and Done keep to the bottom of
     // the control frame whatever its height.
     auto* controlsLayout = new QVBoxLayout(frameControls);
-    for (QPushButton* command :
-         {cmdEdit, cmdresource, cmdDEscChoice, cmdWorkplan, cmdSelfAppraisal, cmdPL, cmdScoreSheet, cmdScoreSheetPL2,
-          cmdScoreSheetPL3, cmdScoreSheetPL4, cmdPMCheckList, cmdIdentifiedDevNeeds, cmdSUmmativeScore})
-        controlsLayout->addWidget(command);
+    buildCommandButtons(*controlsLayout);
+    controlsLayout->addWidget(cmdSUmmativeScore);
     controlsLayout->addWidget(frameSearch);
     controlsLayout->addStretch(1);
     controlsLayout->addWidget(cmdPrintEducatorList);
@@ -172,18 +158,6 @@ void frmTelvo_Educators::buildControls()
     connect(gridEducator, &grid::GridSheet::AfterUserSort, this, [this](int) { gridEducator_AfterUserSort(); });
 
     const std::pair<QPushButton*, void (frmTelvo_Educators::*)()> handlers[] = {
-        {cmdEdit, &frmTelvo_Educators::cmdEdit_Click},
-        {cmdresource, &frmTelvo_Educators::cmdresource_Click},
-        {cmdDEscChoice, &frmTelvo_Educators::cmdDEscChoice_Click},
-        {cmdWorkplan, &frmTelvo_Educators::cmdWorkplan_Click},
-        {cmdSelfAppraisal, &frmTelvo_Educators::cmdSelfAppraisal_Click},
-        {cmdPL, &frmTelvo_Educators::cmdPL_Click},
-        {cmdScoreSheet, &frmTelvo_Educators::cmdScoreSheet_Click},
-        {cmdScoreSheetPL2, &frmTelvo_Educators::cmdScoreSheet_Click},
-        {cmdScoreSheetPL3, &frmTelvo_Educators::cmdScoreSheet_Click},
-        {cmdScoreSheetPL4, &frmTelvo_Educators::cmdScoreSheet_Click},
-        {cmdPMCheckList, &frmTelvo_Educators::cmdPMCheckList_Click},
-        {cmdIdentifiedDevNeeds, &frmTelvo_Educators::cmdIdentifiedDevNeeds_Click},
         {cmdSUmmativeScore, &frmTelvo_Educators::cmdSUmmativeScore_Click},
         {cmdPrintEducatorList, &frmTelvo_Educators::cmdPrintEducatorList_Click},
         {cmdDone, &frmTelvo_Educators::cmdDone_Click},
@@ -196,35 +170,31 @@ void frmTelvo_Educators::buildControls()
         if (cmdSearch->isEnabled())
             cmdSearch->click();
     });
+}
 
+void frmTelvo_Educators::buildCommandButtons(QLayout& column)
+{
+    for (const RegisterCommandRow& command : RegisterCommandTable) {
+        QPushButton* button = CommandButton(command.objectName.toString(), command.caption.toString());
+        m_commandButtons.push_back(button);
+        column.addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });
+    }
+}
+
+QPushButton* frmTelvo_Educators::commandButton(QStringView objectName) const
+{
+    for (QPushButton* command : m_commandButtons)
+        if (command->objectName() == objectName)
+            return command;
+    return nullptr;
 }
 
 QPushButton* frmTelvo_Educators::button(RegisterButton which) const
 {
-    switch (which) {
-    case RegisterButton::Edit:
-        return cmdEdit;
-    case RegisterButton::Resource:
-        return cmdresource;
-    case RegisterButton::DescChoice:
-        return cmdDEscChoice;
-    case RegisterButton::Workplan:
-        return cmdWorkplan;
-    case RegisterButton::SelfAppraisal:
-        return cmdSelfAppraisal;
-    case RegisterButton::PL:
-        return cmdPL;
-    case RegisterButton::ScoreSheet:
-        return cmdScoreSheet;
-    case RegisterButton::ScoreSheetPL2:
-        return cmdScoreSheetPL2;
-    case RegisterButton::ScoreSheetPL3:
-        return cmdScoreSheetPL3;
-    case RegisterButton::ScoreSheetPL4:
-        return cmdScoreSheetPL4;
-    case RegisterButton::PMCheckList:
-        return cmdPMCheckList;
-    }
+    for (std::size_t row = 0; row < m_commandButtons.size(); ++row)
+        if (RegisterCommandTable[row].shownBy == which)
+            return m_commandButtons[row];
     return nullptr;
 }
 
@@ -327,7 +297,10 @@ void frmTelvo_Educators::setCount(int count)
 {
     lblCount->setText(QString::number(count));
     // The commands that work on a listed educator wait for one.
-    for (QPushButton* command : {cmdEdit, cmdPL, cmdPMCheckList, cmdScoreSheet, cmdPrintEducatorList, cmdSearch})
+    for (std::size_t row = 0; row < m_commandButtons.size(); ++row)
+        if (RegisterCommandTable[row].waitsForList)
+            m_commandButtons[row]->setEnabled(count > 0);
+    for (QPushButton* command : {cmdPrintEducatorList, cmdSearch})
         command->setEnabled(count > 0);
 }
 
@@ -428,32 +401,38 @@ void frmTelvo_Educators::reloadSideGrids()
 
 // --- commands ------------------------------------------------------------------
 
-void frmTelvo_Educators::runCommand(RegisterCommand command, const QString& procedure)
+void frmTelvo_Educators::runCommand(const RegisterCommandRow& command)
 {
+    const QString procedure = command.procedure.toString();
     std::optional<CommandDecision> decision;
     RunDataRoutine(WindowName, procedure, [&](db::Connection& db) {
         const RegisterQueries queries(db);
         decision = RegisterCommands(queries, signedInUser(), LeadingNumber(gSystemYear), CurrentDataYear())
-                       .check(command, m_SelectedEdID, m_SelectedName);
+                       .check(RuleOf(command.window), m_SelectedEdID, m_SelectedName);
     });
     if (!decision)
         return;
-    if (decision->hideSelfAppraisal)
-        cmdSelfAppraisal->hide();
+    if (decision->hideCommand)
+        commandButton(command.objectName)->hide();
     if (!decision->opens()) {
         UserMessage(decision->refusal);
         gridEducator->setFocus();
         return;
     }
     // The window's own routines begin where the command's check ended.
-    RunRoutine(WindowName, procedure, [&] { openEducatorWindow(decision->window, decision->educatorId); });
+    RunRoutine(WindowName, procedure, [&] { openEducatorWindow(command, m_SelectedEdID); });
 }
 
-void frmTelvo_Educators::openEducatorWindow(EducatorWindow which, qint64 educatorId)
+void frmTelvo_Educators::openEducatorWindow(const RegisterCommandRow& command, qint64 educatorId)
 {
-    std::unique_ptr<QDialog> window = makeEducatorWindow(which, static_cast<long>(educatorId));
-    if (!window)
+    std::unique_ptr<QDialog> window = makeEducatorWindow(command.window, static_cast<long>(educatorId));
+    // A window left out of the start-up's registrations is a fault of the
+    // program: reported, so that the button never just does nothing.
+    if (!window) {
+        ReportError(WindowName, u"No window is registered for \"%1\"."_s.arg(command.caption),
+                    command.procedure.toString(), 0);
         return;
+    }
     // The side grids follow a chooser's save at once, while it is still open.
     if (auto* personChooser = qobject_cast<chooser::PersonChooserWindow*>(window.get()))
         connect(personChooser, &chooser::PersonChooserWindow::saved, this, &frmTelvo_Educators::reloadSideGrids);
@@ -463,39 +442,6 @@ void frmTelvo_Educators::openEducatorWindow(EducatorWindow which, qint64 educato
     window.reset();
     activateWindow();
     Form_Activate();
-}
-
-void frmTelvo_Educators::cmdEdit_Click() { runCommand(RegisterCommand::AssignAppraiser, u"Assign Appraiser Routine"_s); }
-
-void frmTelvo_Educators::cmdresource_Click()
-{
-    runCommand(RegisterCommand::AssignResourcePerson, u"Assign Resource Person Routine"_s);
-}
-
-void frmTelvo_Educators::cmdDEscChoice_Click()
-{
-    runCommand(RegisterCommand::DescriptorChoice, u"Descriptor Choice Routine"_s);
-}
-
-void frmTelvo_Educators::cmdWorkplan_Click() { runCommand(RegisterCommand::Workplan, u"Workplan Routine"_s); }
-
-void frmTelvo_Educators::cmdSelfAppraisal_Click()
-{
-    runCommand(RegisterCommand::SelfAppraisal, u"Self Appraisal Routine"_s);
-}
-
-void frmTelvo_Educators::cmdPL_Click()
-{
-    runCommand(RegisterCommand::DevelopmentAppraisal, u"Supervisor Appraisal Routine"_s);
-}
-
-void frmTelvo_Educators::cmdScoreSheet_Click() { runCommand(RegisterCommand::ScoreSheet, u"Score Sheet Routine"_s); }
-
-void frmTelvo_Educators::cmdPMCheckList_Click() { runCommand(RegisterCommand::Checklist, u"Check List Routine"_s); }
-
-void frmTelvo_Educators::cmdIdentifiedDevNeeds_Click()
-{
-    runCommand(RegisterCommand::DevelopmentNeeds, u"Identified Development Needs Routine"_s);
 }
 
 void frmTelvo_Educators::cmdSUmmativeScore_Click() { showSummativeScoreSheet(); }

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "appraisal/register/RegisterCommands.h"
+#include "appraisal/register/RegisterCommandTable.h"
 #include "appraisal/register/RegisterRules.h"
 #include "common/FormTag.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -20,8 +23,8 @@ class GridSheet;
 // The educator register, TelvoMain's main window: the educators the signed-in
 // user may see, the selected educator's appraiser and resource person, and the
 // commands that open every per-educator window. The rules, reads and checks
-// live in RegisterRules, RegisterQueries and RegisterCommands; this window
-// shows their results.
+// live in RegisterRules, RegisterQueries and RegisterCommands, the commands'
+// buttons in RegisterCommandTable; this window shows their results.
 class frmTelvo_Educators : public QWidget {
     Q_OBJECT
 
@@ -40,6 +43,10 @@ public:
     qint64 userEdID() const { return m_UserEdID; }
     const FormTag& tag() const { return m_tag; }
 
+    // The button of a per-educator command (RegisterCommandTable), by its
+    // object name; nullptr for a name no command has.
+    QPushButton* commandButton(QStringView objectName) const;
+
     // The controls.
     QGroupBox* frameEducators = nullptr;
     grid::GridSheet* gridEducator = nullptr;
@@ -52,18 +59,6 @@ public:
     grid::GridSheet* grdResource = nullptr;
     QLabel* lblDSGCount = nullptr;
     QGroupBox* frameControls = nullptr;
-    QPushButton* cmdEdit = nullptr;
-    QPushButton* cmdresource = nullptr;
-    QPushButton* cmdDEscChoice = nullptr;
-    QPushButton* cmdWorkplan = nullptr;
-    QPushButton* cmdSelfAppraisal = nullptr;
-    QPushButton* cmdPL = nullptr;
-    QPushButton* cmdScoreSheet = nullptr;
-    QPushButton* cmdScoreSheetPL2 = nullptr;
-    QPushButton* cmdScoreSheetPL3 = nullptr;
-    QPushButton* cmdScoreSheetPL4 = nullptr;
-    QPushButton* cmdPMCheckList = nullptr;
-    QPushButton* cmdIdentifiedDevNeeds = nullptr;
     QPushButton* cmdSUmmativeScore = nullptr;
     QPushButton* cmdPrintEducatorList = nullptr;
     QPushButton* cmdDone = nullptr;
@@ -82,6 +77,7 @@ protected:
 
 private:
     void buildControls();
+    void buildCommandButtons(QLayout& column);
     QPushButton* button(RegisterButton which) const;
 
     void Form_Resize();
@@ -103,27 +99,21 @@ private:
     void applyClickRules(ClickMessages messages);
     void applyVisibility(const ButtonVisibility& visibility);
 
-    void cmdEdit_Click();
-    void cmdresource_Click();
-    void cmdDEscChoice_Click();
-    void cmdWorkplan_Click();
-    void cmdSelfAppraisal_Click();
-    void cmdPL_Click();
-    void cmdScoreSheet_Click();
-    void cmdPMCheckList_Click();
-    void cmdIdentifiedDevNeeds_Click();
     void cmdSUmmativeScore_Click();
     void cmdPrintEducatorList_Click();
     void cmdDone_Click();
     void cmdSearch_Click();
 
-    // Checks the command for the selected educator and, when the checks
-    // pass, shows its window modally.
-    void runCommand(RegisterCommand command, const QString& procedure);
-    void openEducatorWindow(EducatorWindow window, qint64 educatorId);
+    // The click of every per-educator command's button (cmdWorkplan_Click and
+    // the others): checks the command for the selected educator and, when
+    // the checks pass, shows its window modally.
+    void runCommand(const RegisterCommandRow& command);
+    void openEducatorWindow(const RegisterCommandRow& command, qint64 educatorId);
 
     SignedInUser signedInUser() const;
 
+    // The buttons of RegisterCommandTable, row by row.
+    std::vector<QPushButton*> m_commandButtons;
     FormTag m_tag;
     bool m_activatedOnce = false;
     qint64 m_UserEdID = -98;

@@ -1,6 +1,7 @@
 #include "appraisal/register/frmTelvo_ResourcePerson.h"
 
 #include "appraisal/register/EducatorDetailSheet.h"
+#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/PanelChooserTexts.h"
 
 using namespace Qt::StringLiterals;
@@ -49,4 +50,9 @@ chooser::PersonChooserConfig ResourcePersonChooserConfig()
 frmTelvo_ResourcePerson::frmTelvo_ResourcePerson(QWidget* parent)
     : chooser::PersonChooserWindow(appraisal::ResourcePersonChooserConfig(), parent)
 {
+}
+
+std::unique_ptr<QDialog> makeResourcePersonChooser(long educatorId)
+{
+    return newEducatorWindow<frmTelvo_ResourcePerson>(educatorId);
 }

@@ -1,5 +1,6 @@
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
 
+#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoresheets/ChecklistQueries.h"
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
@@ -359,3 +360,8 @@ void frmTelvo_Checklist::layoutGrid()
 }
 
 }  // namespace scoresheets
+
+std::unique_ptr<QDialog> makeChecklistWindow(long educatorId)
+{
+    return newEducatorWindow<scoresheets::frmTelvo_Checklist>(educatorId);
+}

@@ -1,5 +1,6 @@
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
 
+#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoresheets/ScoreSheetGrid.h"
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
@@ -128,3 +129,8 @@ void frmTelvo_ScoreSheets::cmdExport_Click()
 }
 
 }  // namespace scoresheets
+
+std::unique_ptr<QDialog> makeScoreSheetWindow(long educatorId)
+{
+    return newEducatorWindow<scoresheets::frmTelvo_ScoreSheets>(educatorId);
+}

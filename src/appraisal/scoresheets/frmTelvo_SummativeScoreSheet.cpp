@@ -1,5 +1,6 @@
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 
+#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "common/DataRoutine.h"
 #include "common/EditedSheetOptions.h"
@@ -460,3 +461,8 @@ void frmTelvo_SummativeScoreSheet::cmdExport_Click()
 }
 
 }  // namespace scoresheets
+
+void registerSummativeScoreSheetWindow()
+{
+    registerSummativeScoreSheet([]() -> QWidget* { return new scoresheets::frmTelvo_SummativeScoreSheet; });
+}

@@ -72,3 +72,6 @@ private:
 };
 
 }  // namespace scoresheets
+
+// Registers the sheet as the register's summative score sheet.
+void registerSummativeScoreSheetWindow();

@@ -1,5 +1,6 @@
 #include "appraisal/scoring/AppraisalWindow.h"
 
+#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/scoring/AppraisalMail.h"
 #include "appraisal/scoring/AppraisalSheet.h"
@@ -227,3 +228,13 @@ void AppraisalWindow::gridPL_KeyPress(int& keyAscii)
 }
 
 }  // namespace scoring
+
+std::unique_ptr<QDialog> makeSelfAppraisalWindow(long educatorId)
+{
+    return newEducatorWindow<scoring::AppraisalWindow>(educatorId, scoring::AppraisalVariant::self());
+}
+
+std::unique_ptr<QDialog> makeDevelopmentAppraisalWindow(long educatorId)
+{
+    return newEducatorWindow<scoring::AppraisalWindow>(educatorId, scoring::AppraisalVariant::development());
+}

@@ -1,15 +1,12 @@
 #include "appraisal/shell/TelvoMainStartup.h"
 
-#include "appraisal/devneeds/DevNeedsWindows.h"
-#include "appraisal/register/PanelWindows.h"
+#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/frmTelvo_Educators.h"
-#include "appraisal/scoresheets/ScoreSheetWindows.h"
-#include "appraisal/scoring/AppraisalWindows.h"
+#include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "appraisal/shell/TelvoSchoolTables.h"
 #include "appraisal/shell/TelvoTemplate.h"
 #include "appraisal/shell/frmLogin.h"
 #include "appraisal/shell/frmdatabase.h"
-#include "appraisal/workplan/WorkplanWindows.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
 #include "common/frmAbout.h"
@@ -29,11 +26,8 @@ std::unique_ptr<frmSelectdatabase> MakeTelvoStartupWindow()
 {
     SetRunningProgram(HollinProgram::TelvoMain);
     gAppTitle = QStringLiteral("TelvoMain");
-    registerPanelWindows();
-    registerWorkplanWindows();
-    registerAppraisalWindows();
-    registerScoreSheetWindows();
-    registerDevNeedsWindows();
+    registerEducatorWindows();
+    registerSummativeScoreSheetWindow();
 
     StartupProgram program;
     program.productWord = ProductWord();

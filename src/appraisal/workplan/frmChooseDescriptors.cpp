@@ -1,5 +1,6 @@
 #include "appraisal/workplan/frmChooseDescriptors.h"
 
+#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/workplan/DescriptorChoice.h"
 #include "appraisal/workplan/DescriptorSheet.h"
 #include "appraisal/workplan/EducatorRoutine.h"
@@ -87,4 +88,9 @@ bool frmChooseDescriptors::saveStandard()
                                                       workplan::descriptors::Statuses(*gridPL), appclock::today());
     return RunSaveRoutine(config().windowName, u"saveEducatorWorkplan Routine"_s,
                           [&](db::Connection& db) { return m_saved.save(db, {write}); });
+}
+
+std::unique_ptr<QDialog> makeDescriptorChoiceWindow(long educatorId)
+{
+    return newEducatorWindow<frmChooseDescriptors>(educatorId);
 }

@@ -1,5 +1,6 @@
 #include "appraisal/workplan/frmTelvo_Workplan.h"
 
+#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/workplan/EducatorRoutine.h"
 #include "appraisal/workplan/SavedWorkplan.h"
 #include "appraisal/workplan/WorkplanEducator.h"
@@ -115,3 +116,8 @@ bool frmTelvo_Workplan::saveStandard()
 }
 
 void frmTelvo_Workplan::layoutGrid() { workplan::sheet::FitTargetsColumn(*gridPL, gridPL->width() * 15); }
+
+std::unique_ptr<QDialog> makeWorkplanWindow(long educatorId)
+{
+    return newEducatorWindow<frmTelvo_Workplan>(educatorId);
+}

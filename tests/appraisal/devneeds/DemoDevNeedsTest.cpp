@@ -1,9 +1,7 @@
 #include "appraisal/DemoSchool.h"
 #include "appraisal/shell/TelvoTablesFixture.h"
-#include "appraisal/devneeds/DevNeedsWindows.h"
 #include "appraisal/devneeds/NeedSheet.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
-#include "appraisal/register/RegisterCommands.h"
 #include "common/ButtonMark.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
@@ -36,7 +34,6 @@ protected:
         DemoSchoolTest::SetUp();
         installTelvoTemplate(tempPath(u"program"_s));
         ASSERT_TRUE(appraisal::CopyMissingTelvoTables().succeeded());
-        registerDevNeedsWindows();
         SignInDemoAccount(u"appraiser"_s);
         const ConnectionScope scope;
         const db::Recordset educator = scope.connection().query(
@@ -45,16 +42,11 @@ protected:
         m_educator = educator.field(u"EdID"_s).toLongLong();
         m_name = educator.text(u"SName"_s);
     }
-    void TearDown() override
-    {
-        registerEducatorWindow(EducatorWindow::DevelopmentNeeds, {});
-        DemoSchoolTest::TearDown();
-    }
 
     frmTelvo_IdentifiedDevNeeds* openNeeds()
     {
         auto* window =
-            openThroughRegister<frmTelvo_IdentifiedDevNeeds>(RegisterCommand::DevelopmentNeeds, m_educator, m_name);
+            openThroughRegister<frmTelvo_IdentifiedDevNeeds>(EducatorWindow::DevelopmentNeeds, m_educator, m_name);
         if (window == nullptr)
             return nullptr;
         window->activateWindow();

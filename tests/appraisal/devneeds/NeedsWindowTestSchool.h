@@ -1,6 +1,5 @@
 #pragma once
 
-#include "appraisal/devneeds/DevNeedsWindows.h"
 #include "appraisal/devneeds/NeedBlockLayout.h"
 #include "appraisal/devneeds/NeedsTestSchool.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
@@ -11,18 +10,12 @@
 
 #include <QString>
 
-// The needs test school with the development needs window registered, and
-// what the user sees and does on its needs sheets.
+// The needs test school for the development needs window, and what the user
+// sees and does on its needs sheets.
 class NeedsWindowTestSchool
     : public EducatorWindowTestSchool<devneeds::frmTelvo_IdentifiedDevNeeds, EducatorWindow::DevelopmentNeeds,
                                       NeedsTestSchool> {
 protected:
-    void SetUp() override
-    {
-        EducatorWindowTestSchool::SetUp();
-        registerDevNeedsWindows();
-    }
-
     // Whether Save is marked: there are unsaved changes.
     static bool yellow(const devneeds::frmTelvo_IdentifiedDevNeeds& window) { return IsButtonMarked(window.cmdSave); }
     // Typing into a text of a need: the cell changes, then the grid tells.

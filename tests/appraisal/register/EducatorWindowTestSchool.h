@@ -11,15 +11,16 @@
 #include <stdexcept>
 
 // The test school for one per-educator window: a user signed in, the data
-// year set, and the window made through its registered factory as the
-// register makes it. School is the test school the window reads. The test's
-// SetUp registers the window.
+// year set, the register's windows registered, and the window made through
+// its registered factory as the register makes it. School is the test school
+// the window reads.
 template <class Window, EducatorWindow Kind, class School = RegisterTestSchool>
 class EducatorWindowTestSchool : public School {
 protected:
     void SetUp() override
     {
         School::SetUp();
+        registerEducatorWindows();
         this->signIn(schooldb::fixture::user::Profile3);
         gCurrentYear = QString::number(School::Year);
     }

@@ -1,5 +1,4 @@
-#include "appraisal/register/EducatorWindows.h"
-#include "appraisal/register/PanelWindows.h"
+#include "appraisal/register/ForgetRegisterWindows.h"
 #include "appraisal/shell/AppraisalSchema.h"
 #include "common/ButtonMark.h"
 #include "common/ModDatabaseConnection.h"
@@ -241,7 +240,7 @@ protected:
     void SetUp() override
     {
         HollinTest::SetUp();
-        registerPanelWindows();
+        registerEducatorWindows();
         // The register's data year, here a year behind the calendar: the
         // year label and the members section show it, while the lists and
         // the save work on the calendar year.
@@ -251,6 +250,7 @@ protected:
     void TearDown() override
     {
         m_dialog.reset();
+        ForgetRegisterWindows();
         ForgetSessionConnection();
         gSchoolDbPath.clear();
         gCurrentYear.clear();

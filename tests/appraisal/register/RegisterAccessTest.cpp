@@ -1,4 +1,4 @@
-#include "appraisal/register/RegisterCommands.h"
+#include "appraisal/register/RegisterCommandTable.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/register/RegisterTestSchool.h"
 
@@ -71,7 +71,7 @@ TEST_F(RegisterAccessTest, ALinkReachesOnlyTheRecordsOfItsOwnKind)
             if (click.buttons[RegisterButton::PL].value_or(false))
                 panelFound.insert(edId);
             // The command's own re-check agrees with the button.
-            if (commands.check(RegisterCommand::DevelopmentAppraisal, edId, u"Selected E"_s).refusal !=
+            if (commands.check(RuleOf(EducatorWindow::DevelopmentAppraisal), edId, u"Selected E"_s).refusal !=
                 RegisterCommands::notPermittedMessage())
                 panelOpens.insert(edId);
         }

@@ -1,4 +1,4 @@
-#include "appraisal/register/RegisterCommands.h"
+#include "appraisal/register/RegisterCommandTable.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/register/RegisterTestSchool.h"
 #include "platform/db/DbError.h"
@@ -10,7 +10,7 @@ namespace fx = schooldb::fixture;
 
 namespace {
 
-using C = RegisterCommand;
+using W = EducatorWindow;
 
 const QString SelectFirst = RegisterCommands::selectFirstMessage();
 const QString NoDescriptors = RegisterCommands::descriptorsMissingMessage();
@@ -19,12 +19,12 @@ const QString NotPermitted = RegisterCommands::notPermittedMessage();
 
 class RegisterCommandsTest : public RegisterTestSchool {
 protected:
-    // The checks of a command for a user on an educator, by the educator's
-    // name as the list shows it.
-    CommandDecision check(C command, const SignedInUser& user, qint64 edId, const QString& name = u"Selected E"_s)
+    // The checks of the command that opens the window, for a user on an
+    // educator, by the educator's name as the list shows it.
+    CommandDecision check(W window, const SignedInUser& user, qint64 edId, const QString& name = u"Selected E"_s)
     {
         const RegisterQueries queries(school());
-        return RegisterCommands(queries, user, Year, Year).check(command, edId, name);
+        return RegisterCommands(queries, user, Year, Year).check(RuleOf(window), edId, name);
     }
 
     // A user whose own record the educator is: the work plan and the self
@@ -46,13 +46,12 @@ private:
 TEST_F(RegisterCommandsTest, NothingSelectedRefusesEveryCommand)
 {
     const SignedInUser admin{1, 1, fx::Principal};
-    for (const C command : {C::AssignAppraiser, C::AssignResourcePerson, C::DescriptorChoice, C::Workplan,
-                            C::SelfAppraisal, C::DevelopmentAppraisal, C::ScoreSheet, C::Checklist,
-                            C::DevelopmentNeeds}) {
+    for (int kind = 0; kind < EducatorWindowCount; ++kind) {
+        const auto window = static_cast<W>(kind);
         for (const QString& name : {QString(), u"   "_s}) {
-            const CommandDecision decision = check(command, admin, 0, name);
-            EXPECT_EQ(decision.refusal, SelectFirst) << static_cast<int>(command);
-            EXPECT_EQ(decision.hideSelfAppraisal, command == C::SelfAppraisal) << static_cast<int>(command);
+            const CommandDecision decision = check(window, admin, 0, name);
+            EXPECT_EQ(decision.refusal, SelectFirst) << kind;
+            EXPECT_EQ(decision.hideCommand, window == W::SelfAppraisal) << kind;
         }
     }
 }
@@ -67,39 +66,35 @@ TEST_F(RegisterCommandsTest, PrerequisitesByPostLevelAndYear)
         addWorkplan(edId, Year - 1);
     }
     const struct {
-        C command;
+        W window;
         int edId;
         QString refusal;
     } before[] = {
-        {C::DescriptorChoice, pl1, SelectFirst},
-        {C::DescriptorChoice, pl2, NotPermitted},  // passes its own check; the button is PL 3-5's
-        {C::DescriptorChoice, pl3, {}},
-        {C::DescriptorChoice, fx::PostLevel06, {}},
-        {C::Workplan, pl1, SelectFirst},
-        {C::Workplan, pl2, {}},  // no descriptors needed
-        {C::Workplan, pl3, NoDescriptors},
-        {C::Workplan, pl4, NoDescriptors},
-        {C::Workplan, pl5, NoDescriptors},
-        {C::Workplan, fx::PostLevelEmpty, {}},
-        {C::Workplan, fx::PostLevel00, {}},
-        {C::SelfAppraisal, pl1, {}},  // no work plan needed
-        {C::SelfAppraisal, pl2, NoWorkplan},
-        {C::SelfAppraisal, pl4, NoWorkplan},
-        {C::SelfAppraisal, fx::PostLevelNull, {}},
-        {C::DevelopmentAppraisal, pl1, {}},
-        {C::DevelopmentAppraisal, pl2, NoWorkplan},
-        {C::DevelopmentAppraisal, pl3, NoWorkplan},
-        {C::DevelopmentAppraisal, pl5, NoWorkplan},
-        {C::DevelopmentAppraisal, fx::PostLevel06, NoWorkplan},  // "06" is 6: above 1
-        {C::DevelopmentAppraisal, fx::PostLevelEmpty, {}},
+        {W::Descriptors, pl1, SelectFirst},
+        {W::Descriptors, pl2, NotPermitted},  // passes its own check; the button is PL 3-5's
+        {W::Descriptors, pl3, {}},
+        {W::Descriptors, fx::PostLevel06, {}},
+        {W::Workplan, pl1, SelectFirst},
+        {W::Workplan, pl2, {}},  // no descriptors needed
+        {W::Workplan, pl3, NoDescriptors},
+        {W::Workplan, pl4, NoDescriptors},
+        {W::Workplan, pl5, NoDescriptors},
+        {W::Workplan, fx::PostLevelEmpty, {}},
+        {W::Workplan, fx::PostLevel00, {}},
+        {W::SelfAppraisal, pl1, {}},  // no work plan needed
+        {W::SelfAppraisal, pl2, NoWorkplan},
+        {W::SelfAppraisal, pl4, NoWorkplan},
+        {W::SelfAppraisal, fx::PostLevelNull, {}},
+        {W::DevelopmentAppraisal, pl1, {}},
+        {W::DevelopmentAppraisal, pl2, NoWorkplan},
+        {W::DevelopmentAppraisal, pl3, NoWorkplan},
+        {W::DevelopmentAppraisal, pl5, NoWorkplan},
+        {W::DevelopmentAppraisal, fx::PostLevel06, NoWorkplan},  // "06" is 6: above 1
+        {W::DevelopmentAppraisal, fx::PostLevelEmpty, {}},
     };
     for (const auto& c : before) {
-        const CommandDecision decision = check(c.command, owner(c.edId), c.edId);
-        EXPECT_EQ(decision.refusal, c.refusal) << static_cast<int>(c.command) << " on " << c.edId;
-        if (decision.opens()) {
-            EXPECT_EQ(decision.window, WindowOf(c.command));
-            EXPECT_EQ(decision.educatorId, c.edId);
-        }
+        const CommandDecision decision = check(c.window, owner(c.edId), c.edId);
+        EXPECT_EQ(decision.refusal, c.refusal) << static_cast<int>(c.window) << " on " << c.edId;
     }
 
     // This year's rows satisfy them; a descriptor answered "No" counts.
@@ -110,9 +105,9 @@ TEST_F(RegisterCommandsTest, PrerequisitesByPostLevelAndYear)
     for (const auto& c : before) {
         if (c.refusal == SelectFirst || c.refusal == NotPermitted)
             continue;
-        EXPECT_TRUE(check(c.command, owner(c.edId), c.edId).opens()) << static_cast<int>(c.command) << " on " << c.edId;
+        EXPECT_TRUE(check(c.window, owner(c.edId), c.edId).opens()) << static_cast<int>(c.window) << " on " << c.edId;
     }
-    EXPECT_EQ(check(C::Workplan, owner(pl1), pl1).refusal, SelectFirst);
+    EXPECT_EQ(check(W::Workplan, owner(pl1), pl1).refusal, SelectFirst);
 }
 
 TEST_F(RegisterCommandsTest, SelfAppraisalPanelTestHidesItsButtonButStillOpens)
@@ -120,13 +115,13 @@ TEST_F(RegisterCommandsTest, SelfAppraisalPanelTestHidesItsButtonButStillOpens)
     const SignedInUser self{50, 6, 1018};
     // An appraiser and no resource person anywhere: no pair.
     addAppraiser(1018, fx::HodA);
-    CommandDecision decision = check(C::SelfAppraisal, self, 1018);
-    EXPECT_TRUE(decision.hideSelfAppraisal);
+    CommandDecision decision = check(W::SelfAppraisal, self, 1018);
+    EXPECT_TRUE(decision.hideCommand);
     EXPECT_TRUE(decision.opens());
     // Any resource-person row makes the pair.
     addResourcePerson(1019, fx::ResourcePersonA, Year - 1);
-    decision = check(C::SelfAppraisal, self, 1018);
-    EXPECT_FALSE(decision.hideSelfAppraisal);
+    decision = check(W::SelfAppraisal, self, 1018);
+    EXPECT_FALSE(decision.hideCommand);
     EXPECT_TRUE(decision.opens());
 }
 
@@ -142,37 +137,37 @@ TEST_F(RegisterCommandsTest, AccessIsCheckedForTheUserAndEducator)
     addDescriptor(fx::DeputyB);
     const struct {
         const char* name;
-        C command;
+        W window;
         SignedInUser user;
         int edId;
         bool permitted;
     } cases[] = {
         // Profile 6's activation shows the supervisor appraisal, but the user is
         // not on the own educator's panel.
-        {"profile 6 supervisor appraisal of own", C::DevelopmentAppraisal, profile6, fx::Profile6Educator, false},
-        {"appraiser's supervisor appraisal", C::DevelopmentAppraisal, appraiser, 1018, true},
-        {"appraiser's supervisor appraisal, other", C::DevelopmentAppraisal, appraiser, 1019, false},
+        {"profile 6 supervisor appraisal of own", W::DevelopmentAppraisal, profile6, fx::Profile6Educator, false},
+        {"appraiser's supervisor appraisal", W::DevelopmentAppraisal, appraiser, 1018, true},
+        {"appraiser's supervisor appraisal, other", W::DevelopmentAppraisal, appraiser, 1019, false},
         // Profile 3's activation shows the work plan for everyone; it is the own record's.
-        {"profile 3 work plan of other", C::Workplan, profile3, fx::DeputyA, false},
-        {"profile 3 work plan of own", C::Workplan, profile3, fx::DeputyB, true},
-        {"profile 6 self appraisal of own", C::SelfAppraisal, profile6, fx::Profile6Educator, true},
-        {"profile 3 self appraisal of other", C::SelfAppraisal, profile3, 1018, false},
-        {"profile 3 descriptor choice", C::DescriptorChoice, profile3, fx::DeputyA, true},
-        {"admin descriptor choice", C::DescriptorChoice, admin, fx::DeputyA, false},
-        {"admin of profile 3 descriptor choice", C::DescriptorChoice, adminProfile3, fx::DeputyA, true},
+        {"profile 3 work plan of other", W::Workplan, profile3, fx::DeputyA, false},
+        {"profile 3 work plan of own", W::Workplan, profile3, fx::DeputyB, true},
+        {"profile 6 self appraisal of own", W::SelfAppraisal, profile6, fx::Profile6Educator, true},
+        {"profile 3 self appraisal of other", W::SelfAppraisal, profile3, 1018, false},
+        {"profile 3 descriptor choice", W::Descriptors, profile3, fx::DeputyA, true},
+        {"admin descriptor choice", W::Descriptors, admin, fx::DeputyA, false},
+        {"admin of profile 3 descriptor choice", W::Descriptors, adminProfile3, fx::DeputyA, true},
         // Rule A keeps the score sheets and the checklist from user IDs 1 to 3.
-        {"admin score sheet", C::ScoreSheet, admin, 1018, false},
-        {"admin checklist", C::Checklist, admin, 1018, false},
+        {"admin score sheet", W::ScoreSheets, admin, 1018, false},
+        {"admin checklist", W::Checklist, admin, 1018, false},
         // The four score-sheet buttons are one command: the educator's own sheet counts.
-        {"profile 3 score sheet", C::ScoreSheet, profile3, 1018, true},
-        {"appraiser checklist", C::Checklist, appraiser, 1018, true},
-        {"profile 5 assigns no appraiser", C::AssignAppraiser, appraiser, 1018, false},
-        {"profile 3 assigns appraiser", C::AssignAppraiser, profile3, 1018, true},
-        {"profile 5 assigns resource person", C::AssignResourcePerson, appraiser, 1018, true},
-        {"development needs for all", C::DevelopmentNeeds, admin, 1018, true},
+        {"profile 3 score sheet", W::ScoreSheets, profile3, 1018, true},
+        {"appraiser checklist", W::Checklist, appraiser, 1018, true},
+        {"profile 5 assigns no appraiser", W::Appraiser, appraiser, 1018, false},
+        {"profile 3 assigns appraiser", W::Appraiser, profile3, 1018, true},
+        {"profile 5 assigns resource person", W::ResourcePerson, appraiser, 1018, true},
+        {"development needs for all", W::DevelopmentNeeds, admin, 1018, true},
     };
     for (const auto& c : cases) {
-        const CommandDecision decision = check(c.command, c.user, c.edId);
+        const CommandDecision decision = check(c.window, c.user, c.edId);
         EXPECT_EQ(decision.refusal, c.permitted ? QString() : NotPermitted) << c.name;
     }
 }
@@ -200,9 +195,9 @@ TEST_F(RegisterCommandsTest, AnEducatorOutsideTheUsersListOpensNothing)
     };
     // Development needs has no button rule: only the list stands in the way.
     for (const auto& c : cases) {
-        EXPECT_EQ(check(C::DevelopmentNeeds, c.user, c.edId).refusal, c.inList ? QString() : NotPermitted) << c.name;
+        EXPECT_EQ(check(W::DevelopmentNeeds, c.user, c.edId).refusal, c.inList ? QString() : NotPermitted) << c.name;
         if (!c.inList) {
-            EXPECT_EQ(check(C::AssignResourcePerson, c.user, c.edId).refusal, NotPermitted) << c.name;
+            EXPECT_EQ(check(W::ResourcePerson, c.user, c.edId).refusal, NotPermitted) << c.name;
         }
     }
 }
@@ -210,9 +205,9 @@ TEST_F(RegisterCommandsTest, AnEducatorOutsideTheUsersListOpensNothing)
 TEST_F(RegisterCommandsTest, AMissingEducatorRowOrAFailingReadOpensNothing)
 {
     const SignedInUser user{50, 3, 1099};
-    EXPECT_EQ(check(C::Workplan, user, 1099).refusal, u"Error Loading Selected Educator"_s);
+    EXPECT_EQ(check(W::Workplan, user, 1099).refusal, u"Error Loading Selected Educator"_s);
     school().execute(u"DROP TABLE Telvo_Educator_Desc"_s);
-    EXPECT_THROW(check(C::Workplan, {50, 3, fx::DeputyB}, fx::DeputyB), db::DbError);
+    EXPECT_THROW(check(W::Workplan, {50, 3, fx::DeputyB}, fx::DeputyB), db::DbError);
 }
 
 TEST_F(RegisterCommandsTest, ARefusedUserLearnsNothingOfTheEducatorsRecords)
@@ -220,11 +215,11 @@ TEST_F(RegisterCommandsTest, ARefusedUserLearnsNothingOfTheEducatorsRecords)
     // DeputyA (post level 3) has neither descriptors nor a work plan; the
     // user of profile 3 is neither DeputyA nor on its panel.
     const SignedInUser profile3{12, 3, fx::DeputyB};
-    for (const C command : {C::Workplan, C::SelfAppraisal, C::DevelopmentAppraisal})
-        EXPECT_EQ(check(command, profile3, fx::DeputyA).refusal, NotPermitted) << static_cast<int>(command);
+    for (const W window : {W::Workplan, W::SelfAppraisal, W::DevelopmentAppraisal})
+        EXPECT_EQ(check(window, profile3, fx::DeputyA).refusal, NotPermitted) << static_cast<int>(window);
     // The post level shows in the list: its refusal stays the first.
-    EXPECT_EQ(check(C::Workplan, profile3, 1018).refusal, SelectFirst);
+    EXPECT_EQ(check(W::Workplan, profile3, 1018).refusal, SelectFirst);
     // The educator's own user hears of the missing records.
-    EXPECT_EQ(check(C::Workplan, owner(fx::DeputyA), fx::DeputyA).refusal, NoDescriptors);
-    EXPECT_EQ(check(C::DevelopmentAppraisal, owner(fx::DeputyA), fx::DeputyA).refusal, NoWorkplan);
+    EXPECT_EQ(check(W::Workplan, owner(fx::DeputyA), fx::DeputyA).refusal, NoDescriptors);
+    EXPECT_EQ(check(W::DevelopmentAppraisal, owner(fx::DeputyA), fx::DeputyA).refusal, NoWorkplan);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appraisal/register/EducatorWindows.h"
+#include "appraisal/register/ForgetRegisterWindows.h"
 #include "appraisal/shell/AddTelvoTables.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
@@ -38,9 +38,7 @@ protected:
 
     void TearDown() override
     {
-        for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
-            registerEducatorWindow(static_cast<EducatorWindow>(i), {});
-        registerSummativeScoreSheet({});
+        ForgetRegisterWindows();
         HollinTest::TearDown();
         ForgetSessionConnection();
         m_school.reset();

@@ -2,6 +2,7 @@
 #include "common/OpeningSize.h"
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,16 +18,18 @@ const QString SelectFirst = u"Please select an Educator to continue."_s;
 // The buttons that the count enables only while the list has rows.
 std::vector<QPushButton*> countedButtons(const frmTelvo_Educators& window)
 {
-    return {window.cmdEdit,       window.cmdPL,   window.cmdPMCheckList, window.cmdScoreSheet,
-            window.cmdPrintEducatorList, window.cmdSearch};
+    return {window.commandButton(u"cmdEdit"),        window.commandButton(u"cmdPL"),
+            window.commandButton(u"cmdPMCheckList"), window.commandButton(u"cmdScoreSheet"),
+            window.cmdPrintEducatorList,             window.cmdSearch};
 }
 
 // The educator commands, as the user reaches them.
 std::vector<QPushButton*> educatorCommands(const frmTelvo_Educators& window)
 {
-    return {window.cmdEdit,          window.cmdresource,      window.cmdDEscChoice, window.cmdWorkplan,
-            window.cmdSelfAppraisal, window.cmdPL,            window.cmdScoreSheet, window.cmdScoreSheetPL2,
-            window.cmdScoreSheetPL3, window.cmdScoreSheetPL4, window.cmdPMCheckList, window.cmdIdentifiedDevNeeds};
+    std::vector<QPushButton*> commands;
+    for (const RegisterCommandRow& command : RegisterCommandTable)
+        commands.push_back(window.commandButton(command.objectName));
+    return commands;
 }
 
 // The captions of the educator commands that stand shown, top to bottom.
@@ -84,20 +87,51 @@ TEST_F(RegisterWindowTest, FirstShowLoadsTheListOnceForTheYear)
 
     // The list load shows the assigning buttons to user IDs 1 to 3; the
     // activation of profile 1 closes the appraisal buttons.
-    EXPECT_TRUE(shown(window->cmdEdit));
-    EXPECT_TRUE(shown(window->cmdresource));
-    EXPECT_FALSE(shown(window->cmdDEscChoice));
-    for (QPushButton* button : {window->cmdPL, window->cmdWorkplan, window->cmdScoreSheet, window->cmdScoreSheetPL4,
-                                window->cmdPMCheckList})
+    EXPECT_TRUE(shown(window->commandButton(u"cmdEdit")));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdresource")));
+    EXPECT_FALSE(shown(window->commandButton(u"cmdDEscChoice")));
+    for (QPushButton* button : {window->commandButton(u"cmdPL"), window->commandButton(u"cmdWorkplan"),
+                                window->commandButton(u"cmdScoreSheet"), window->commandButton(u"cmdScoreSheetPL4"),
+                                window->commandButton(u"cmdPMCheckList")})
         EXPECT_FALSE(shown(button)) << button->objectName().toStdString();
-    EXPECT_TRUE(shown(window->cmdSelfAppraisal));
-    EXPECT_TRUE(shown(window->cmdIdentifiedDevNeeds));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdSelfAppraisal")));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdIdentifiedDevNeeds")));
 
     // Later resizes only lay out: the list is not read again.
     school().execute(u"UPDATE Educators SET PostLevel = '01' WHERE EdID = ?"_s, {fx::PostLevel06});
     window->resize(window->width() + 40, window->height() + 40);
     QApplication::processEvents();
     EXPECT_EQ(list.RowCount(), 24);
+}
+
+// The command column, top to bottom, as the user knows it.
+TEST_F(RegisterWindowTest, TheCommandsStandInTheirOrderWithTheirCaptions)
+{
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    const std::vector<std::pair<QString, QString>> expected = {
+        {u"cmdEdit"_s, u"Assign Educator Appraiser"_s},
+        {u"cmdresource"_s, u"Assign Educator  Resource Person"_s},
+        {u"cmdDEscChoice"_s, u"Telvo Descriptor Choice"_s},
+        {u"cmdWorkplan"_s, u"Telvo Workplan"_s},
+        {u"cmdSelfAppraisal"_s, u"Telvo Self Appraisal"_s},
+        {u"cmdPL"_s, u"Telvo Supervisor Appraisal"_s},
+        {u"cmdScoreSheet"_s, u"Telvo PL1 Composite Score Sheet"_s},
+        {u"cmdScoreSheetPL2"_s, u"Telvo PL2 Composite Score Sheet"_s},
+        {u"cmdScoreSheetPL3"_s, u"Telvo PL3 Composite Score Sheet"_s},
+        {u"cmdScoreSheetPL4"_s, u"Telvo PL4 Composite Score Sheet"_s},
+        {u"cmdPMCheckList"_s, u"Telvo Check List"_s},
+        {u"cmdIdentifiedDevNeeds"_s, u"Telvo Identified Developments Needs"_s},
+        {u"cmdSUmmativeScore"_s, u"Telvo Summative Score Sheet"_s},
+        {u"cmdPrintEducatorList"_s, u"Print Educator List"_s},
+        {u"cmdDone"_s, u"Done"_s},
+    };
+    std::vector<std::pair<QString, QString>> column;
+    const QLayout& layout = *window->frameControls->layout();
+    for (int item = 0; item < layout.count(); ++item)
+        if (const auto* button = qobject_cast<const QPushButton*>(layout.itemAt(item)->widget()))
+            column.emplace_back(button->objectName(), button->text());
+    EXPECT_EQ(column, expected);
 }
 
 TEST_F(RegisterWindowTest, AnEmptyListDisablesTheCountedButtons)
@@ -110,8 +144,8 @@ TEST_F(RegisterWindowTest, AnEmptyListDisablesTheCountedButtons)
         EXPECT_EQ(window->lblCount->text(), u"0"_s) << "user " << userId;
         for (QPushButton* button : countedButtons(*window))
             EXPECT_FALSE(button->isEnabled()) << "user " << userId << " " << button->objectName().toStdString();
-        EXPECT_TRUE(window->cmdWorkplan->isEnabled());
-        EXPECT_TRUE(window->cmdresource->isEnabled());
+        EXPECT_TRUE(window->commandButton(u"cmdWorkplan")->isEnabled());
+        EXPECT_TRUE(window->commandButton(u"cmdresource")->isEnabled());
     }
     EXPECT_TRUE(dialogs().boxes().empty());
 }
@@ -127,8 +161,8 @@ TEST_F(RegisterWindowTest, AClickSelectsLoadsTheSideGridsAndAppliesTheRules)
     frmTelvo_Educators* window = openRegister(fx::user::Appraiser);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->gridEducator->RowCount(), 4);
-    EXPECT_FALSE(shown(window->cmdEdit));
-    EXPECT_TRUE(shown(window->cmdresource));
+    EXPECT_FALSE(shown(window->commandButton(u"cmdEdit")));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdresource")));
 
     clickEducator(*window, 1018);
     EXPECT_EQ(window->selectedEdID(), 1018);
@@ -142,21 +176,21 @@ TEST_F(RegisterWindowTest, AClickSelectsLoadsTheSideGridsAndAppliesTheRules)
     // The resource loader runs second: caption and count are its.
     EXPECT_EQ(window->frameDSGMember->title(), u" Resource Members for: Shabalala M "_s);
     EXPECT_EQ(window->lblDSGCount->text(), u"1"_s);
-    EXPECT_TRUE(shown(window->cmdScoreSheet));
-    EXPECT_FALSE(shown(window->cmdScoreSheetPL2));
-    EXPECT_FALSE(shown(window->cmdDEscChoice));
-    EXPECT_TRUE(shown(window->cmdPL)) << "the user appraises the educator";
-    EXPECT_FALSE(shown(window->cmdWorkplan));
-    EXPECT_FALSE(shown(window->cmdSelfAppraisal));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdScoreSheet")));
+    EXPECT_FALSE(shown(window->commandButton(u"cmdScoreSheetPL2")));
+    EXPECT_FALSE(shown(window->commandButton(u"cmdDEscChoice")));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdPL"))) << "the user appraises the educator";
+    EXPECT_FALSE(shown(window->commandButton(u"cmdWorkplan")));
+    EXPECT_FALSE(shown(window->commandButton(u"cmdSelfAppraisal")));
 
     // The own record, post level 2.
     clickEducator(*window, fx::HodA);
     EXPECT_EQ(window->selectedEdID(), fx::HodA);
-    EXPECT_TRUE(shown(window->cmdScoreSheetPL2));
-    EXPECT_FALSE(shown(window->cmdScoreSheet));
-    EXPECT_TRUE(shown(window->cmdWorkplan));
-    EXPECT_TRUE(shown(window->cmdSelfAppraisal));
-    EXPECT_FALSE(shown(window->cmdPL));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdScoreSheetPL2")));
+    EXPECT_FALSE(shown(window->commandButton(u"cmdScoreSheet")));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdWorkplan")));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdSelfAppraisal")));
+    EXPECT_FALSE(shown(window->commandButton(u"cmdPL")));
     EXPECT_EQ(window->grdAppraiser->RowCount(), 1);
     EXPECT_EQ(window->grdResource->RowCount(), 0);
     EXPECT_EQ(window->lblDSGCount->text(), u"0"_s);
@@ -175,14 +209,15 @@ TEST_F(RegisterWindowTest, HeaderClicksSortAndKeepTheSelection)
     frmTelvo_Educators* window = openRegister(fx::user::Deputy);
     ASSERT_NE(window, nullptr);
     // Before any selection: nothing selected, and rules C, D and A hide their buttons.
-    window->cmdWorkplan->show();
-    window->cmdScoreSheet->show();
+    window->commandButton(u"cmdWorkplan")->show();
+    window->commandButton(u"cmdScoreSheet")->show();
     clickHeader(*window->gridEducator, 2);
     EXPECT_EQ(window->selectedEdID(), 0);
     EXPECT_EQ(window->frameDSGMember->title(), QString());
-    for (QPushButton* button : {window->cmdWorkplan, window->cmdSelfAppraisal, window->cmdPL, window->cmdScoreSheet,
-                                window->cmdScoreSheetPL2, window->cmdScoreSheetPL3, window->cmdScoreSheetPL4,
-                                window->cmdPMCheckList})
+    for (QPushButton* button : {window->commandButton(u"cmdWorkplan"), window->commandButton(u"cmdSelfAppraisal"),
+                                window->commandButton(u"cmdPL"), window->commandButton(u"cmdScoreSheet"),
+                                window->commandButton(u"cmdScoreSheetPL2"), window->commandButton(u"cmdScoreSheetPL3"),
+                                window->commandButton(u"cmdScoreSheetPL4"), window->commandButton(u"cmdPMCheckList")})
         EXPECT_FALSE(shown(button)) << button->objectName().toStdString();
 
     // After a selection a header click sorts the list, the selected row stays
@@ -202,7 +237,7 @@ TEST_F(RegisterWindowTest, AChangedEducatorRowIsReportedOnTheClick)
     frmTelvo_Educators* window = openRegister(fx::user::Profile3);
     ASSERT_NE(window, nullptr);
     clickEducator(*window, 1018);
-    ASSERT_TRUE(shown(window->cmdScoreSheet));
+    ASSERT_TRUE(shown(window->commandButton(u"cmdScoreSheet")));
     school().execute(u"UPDATE Educators SET PostLevel = '06' WHERE EdID = 1019"_s);
     school().execute(u"DELETE FROM Educators WHERE EdID = 1020"_s);
 
@@ -214,8 +249,8 @@ TEST_F(RegisterWindowTest, AChangedEducatorRowIsReportedOnTheClick)
     clickEducator(*window, 1019);
     EXPECT_EQ(dialogs().prompts(), twice);
     EXPECT_EQ(dialogs().boxes()[0].title, u"User Message"_s);
-    EXPECT_TRUE(shown(window->cmdScoreSheet)) << "the post-level buttons keep their state";
-    EXPECT_FALSE(shown(window->cmdScoreSheetPL4));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdScoreSheet"))) << "the post-level buttons keep their state";
+    EXPECT_FALSE(shown(window->commandButton(u"cmdScoreSheetPL4")));
 
     dialogs().clear();
     dialogs().queueAnswer(dialogs::Answer::Ok);
@@ -241,16 +276,16 @@ TEST_F(RegisterWindowTest, CommandsOpenTheirWindowModallyForTheSelectedEducator)
         QPushButton* button;
         EducatorWindow opens;
     } cases[] = {
-        {fx::DeputyB, window->cmdEdit, EducatorWindow::Appraiser},
-        {fx::DeputyB, window->cmdresource, EducatorWindow::ResourcePerson},
-        {fx::DeputyB, window->cmdDEscChoice, EducatorWindow::Descriptors},
-        {fx::DeputyB, window->cmdWorkplan, EducatorWindow::Workplan},
-        {fx::DeputyB, window->cmdSelfAppraisal, EducatorWindow::SelfAppraisal},
-        {fx::DeputyB, window->cmdScoreSheetPL3, EducatorWindow::ScoreSheets},
-        {fx::DeputyB, window->cmdScoreSheetPL4, EducatorWindow::ScoreSheets},  // any of the four
-        {fx::DeputyB, window->cmdPMCheckList, EducatorWindow::Checklist},
-        {fx::DeputyB, window->cmdIdentifiedDevNeeds, EducatorWindow::DevelopmentNeeds},
-        {1018, window->cmdPL, EducatorWindow::DevelopmentAppraisal},
+        {fx::DeputyB, window->commandButton(u"cmdEdit"), EducatorWindow::Appraiser},
+        {fx::DeputyB, window->commandButton(u"cmdresource"), EducatorWindow::ResourcePerson},
+        {fx::DeputyB, window->commandButton(u"cmdDEscChoice"), EducatorWindow::Descriptors},
+        {fx::DeputyB, window->commandButton(u"cmdWorkplan"), EducatorWindow::Workplan},
+        {fx::DeputyB, window->commandButton(u"cmdSelfAppraisal"), EducatorWindow::SelfAppraisal},
+        {fx::DeputyB, window->commandButton(u"cmdScoreSheetPL3"), EducatorWindow::ScoreSheets},
+        {fx::DeputyB, window->commandButton(u"cmdScoreSheetPL4"), EducatorWindow::ScoreSheets},  // any of the four
+        {fx::DeputyB, window->commandButton(u"cmdPMCheckList"), EducatorWindow::Checklist},
+        {fx::DeputyB, window->commandButton(u"cmdIdentifiedDevNeeds"), EducatorWindow::DevelopmentNeeds},
+        {1018, window->commandButton(u"cmdPL"), EducatorWindow::DevelopmentAppraisal},
     };
     for (const auto& c : cases) {
         clickEducator(*window, c.edId);
@@ -283,7 +318,7 @@ TEST_F(RegisterWindowTest, EveryCommandRefusesWithoutASelection)
     }
     EXPECT_EQ(dialogs().boxes().size(), educatorCommands(*window).size());
     EXPECT_TRUE(opened().empty());
-    EXPECT_FALSE(shown(window->cmdSelfAppraisal)) << "its panel test found nothing for no educator";
+    EXPECT_FALSE(shown(window->commandButton(u"cmdSelfAppraisal"))) << "its panel test found nothing for no educator";
 }
 
 TEST_F(RegisterWindowTest, PrerequisiteRefusalsThroughTheWindow)
@@ -297,8 +332,9 @@ TEST_F(RegisterWindowTest, PrerequisiteRefusalsThroughTheWindow)
         QPushButton* button;
         QString message;
     } cases[] = {
-        {window->cmdWorkplan, u"You have to select  Descriptors you will be  apprised on before you do the workplan."_s},
-        {window->cmdSelfAppraisal, u"Workplan Not Completed"_s},
+        {window->commandButton(u"cmdWorkplan"),
+         u"You have to select  Descriptors you will be  apprised on before you do the workplan."_s},
+        {window->commandButton(u"cmdSelfAppraisal"), u"Workplan Not Completed"_s},
     };
     for (const auto& c : cases) {
         dialogs().queueAnswer(dialogs::Answer::Ok);
@@ -307,7 +343,7 @@ TEST_F(RegisterWindowTest, PrerequisiteRefusalsThroughTheWindow)
     }
     clickEducator(*window, 1018);
     dialogs().queueAnswer(dialogs::Answer::Ok);
-    window->cmdWorkplan->click();  // the activation's work plan button on a PL 1 educator
+    window->commandButton(u"cmdWorkplan")->click();  // the activation's work plan button on a PL 1 educator
     EXPECT_EQ(dialogs().prompts().back(), SelectFirst);
     EXPECT_TRUE(opened().empty());
 }
@@ -318,21 +354,21 @@ TEST_F(RegisterWindowTest, ACommandWhoseRuleNoLongerHoldsOpensNothing)
     frmTelvo_Educators* window = openRegister(fx::user::Profile6);
     ASSERT_NE(window, nullptr);
     clickEducator(*window, fx::Profile6Educator);
-    EXPECT_FALSE(shown(window->cmdPL)) << "the user is not on the own educator's panel";
-    window->cmdIdentifiedDevNeeds->click();
+    EXPECT_FALSE(shown(window->commandButton(u"cmdPL"))) << "the user is not on the own educator's panel";
+    window->commandButton(u"cmdIdentifiedDevNeeds")->click();
     ASSERT_EQ(opened().size(), 1u);
-    EXPECT_FALSE(shown(window->cmdPL)) << "the return keeps the clicked row's buttons";
+    EXPECT_FALSE(shown(window->commandButton(u"cmdPL"))) << "the return keeps the clicked row's buttons";
     // A button the rules no longer give opens nothing, shown or not.
     ASSERT_TRUE(waitFor([window] { return window->isActiveWindow(); }));
     dialogs().queueAnswer(dialogs::Answer::Ok);
-    window->cmdPL->click();
+    window->commandButton(u"cmdPL")->click();
     EXPECT_EQ(dialogs().prompts().back(), u"You are not permitted to use this function for the selected Educator."_s);
     EXPECT_EQ(opened().size(), 1u);
     EXPECT_TRUE(window->gridEducator->view()->hasFocus());
 
     // Once the user is recorded as its appraiser, the same button opens.
     addAppraiser(fx::Profile6Educator, fx::Profile6Educator, Year - 1);
-    window->cmdPL->click();
+    window->commandButton(u"cmdPL")->click();
     ASSERT_EQ(opened().size(), 2u);
     EXPECT_EQ(opened().back().window, EducatorWindow::DevelopmentAppraisal);
 }
@@ -345,7 +381,7 @@ TEST_F(RegisterWindowTest, AFailingReadReportsAndOpensNothing)
     clickEducator(*window, fx::DeputyB);
     school().execute(u"DROP TABLE Telvo_Educator_Desc"_s);
     dialogs().queueAnswer(dialogs::Answer::Ok);
-    window->cmdWorkplan->click();
+    window->commandButton(u"cmdWorkplan")->click();
     ASSERT_EQ(dialogs().boxes().size(), 1u);
     EXPECT_TRUE(dialogs().boxes()[0].title.startsWith(u"Error : "_s));
     EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: frmTelvo_Educators"_s));
@@ -380,20 +416,35 @@ TEST_F(RegisterWindowTest, AClickOnAnUnreadableFileGivesOneReport)
         EndUserAction();
         dialogs().clear();
         dialogs().queueAnswer(dialogs::Answer::Ok);
-        window->cmdWorkplan->click();
+        window->commandButton(u"cmdWorkplan")->click();
         EXPECT_EQ(dialogs().boxes().size(), 1u);
     }
 }
 
-TEST_F(RegisterWindowTest, WithoutARegisteredWindowACommandEndsAfterItsChecks)
+// A window left out of the registrations is a fault of the program: its
+// command, once its checks pass, says so instead of doing nothing, and the
+// other commands open their windows as before.
+TEST_F(RegisterWindowTest, ACommandWhoseWindowIsNotRegisteredReportsIt)
 {
+    fakeEveryWindow();
+    registerEducatorWindow(EducatorWindow::DevelopmentNeeds, {});
     frmTelvo_Educators* window = openRegister(fx::user::Principal);
     ASSERT_NE(window, nullptr);
     clickEducator(*window, 1018);
-    window->cmdIdentifiedDevNeeds->click();
-    window->cmdEdit->click();
-    EXPECT_TRUE(dialogs().boxes().empty());
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    window->commandButton(u"cmdIdentifiedDevNeeds")->click();
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_EQ(dialogs().boxes()[0].title, u"Error : 0"_s);
+    EXPECT_EQ(dialogs().prompts()[0],
+              u"Error Description: No window is registered for \"Telvo Identified Developments Needs\".\r\n"
+              u"Location: frmTelvo_Educators\r\nProcedure: Identified Development Needs Routine"_s);
+    EXPECT_TRUE(opened().empty());
     EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
+
+    window->commandButton(u"cmdEdit")->click();
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened().back().window, EducatorWindow::Appraiser);
+    EXPECT_EQ(dialogs().boxes().size(), 1u);
 }
 
 TEST_F(RegisterWindowTest, AChooserSaveReloadsBothSideGrids)
@@ -410,7 +461,7 @@ TEST_F(RegisterWindowTest, AChooserSaveReloadsBothSideGrids)
     ASSERT_NE(window, nullptr);
     clickEducator(*window, 1018);
     EXPECT_EQ(window->grdAppraiser->RowCount(), 0);
-    window->cmdEdit->click();
+    window->commandButton(u"cmdEdit")->click();
     ASSERT_EQ(opened().size(), 1u);
     EXPECT_EQ(window->grdAppraiser->GetCellText(1, 1), u" van der Merwe  E"_s);
     EXPECT_EQ(window->grdResource->GetCellText(1, 1), u" Ramokgopa  P"_s);
@@ -498,15 +549,15 @@ TEST_F(RegisterWindowTest, TheProfileRuleRunsAtTheFirstShowAndOnAReturnOnly)
     frmTelvo_Educators* window = openRegister(fx::user::Profile5);
     ASSERT_NE(window, nullptr);
     // The first show applied profile 5's pattern.
-    EXPECT_TRUE(shown(window->cmdScoreSheetPL2));
-    EXPECT_FALSE(shown(window->cmdScoreSheet));
+    EXPECT_TRUE(shown(window->commandButton(u"cmdScoreSheetPL2")));
+    EXPECT_FALSE(shown(window->commandButton(u"cmdScoreSheet")));
 
     // A click on the own educator (post level 5) decides by the post level.
     clickEducator(*window, fx::PostLevel5);
     const auto clickPattern = [window] {
-        EXPECT_TRUE(shown(window->cmdScoreSheetPL4));
-        EXPECT_FALSE(shown(window->cmdScoreSheetPL2));
-        EXPECT_TRUE(shown(window->cmdDEscChoice));
+        EXPECT_TRUE(shown(window->commandButton(u"cmdScoreSheetPL4")));
+        EXPECT_FALSE(shown(window->commandButton(u"cmdScoreSheetPL2")));
+        EXPECT_TRUE(shown(window->commandButton(u"cmdDEscChoice")));
     };
     clickPattern();
 
@@ -529,7 +580,7 @@ TEST_F(RegisterWindowTest, TheProfileRuleRunsAtTheFirstShowAndOnAReturnOnly)
 
     // The return from a window the register opened keeps the highlighted
     // row's buttons.
-    window->cmdIdentifiedDevNeeds->click();
+    window->commandButton(u"cmdIdentifiedDevNeeds")->click();
     ASSERT_EQ(opened().size(), 1u);
     clickPattern();
 }
@@ -541,16 +592,17 @@ TEST_F(RegisterWindowTest, AReturnGivesTheButtonsOfTheRowStillHighlighted)
     fakeEveryWindow();
     frmTelvo_Educators* window = openRegister(fx::user::Profile3);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(shown(window->cmdWorkplan)) << "profile 3's pattern before any click";
+    ASSERT_TRUE(shown(window->commandButton(u"cmdWorkplan"))) << "profile 3's pattern before any click";
 
     const struct {
         int edId;
         QPushButton* press;
     } cases[] = {
-        {1018, window->cmdPL},                  // the supervisor appraisal, where the work plan stood
-        {1018, window->cmdScoreSheet},
-        {fx::DeputyB, window->cmdSelfAppraisal},  // its panel test hides the button, and the window opens
-        {fx::DeputyB, window->cmdIdentifiedDevNeeds},
+        {1018, window->commandButton(u"cmdPL")},  // the supervisor appraisal, where the work plan stood
+        {1018, window->commandButton(u"cmdScoreSheet")},
+        // its panel test hides the button, and the window opens
+        {fx::DeputyB, window->commandButton(u"cmdSelfAppraisal")},
+        {fx::DeputyB, window->commandButton(u"cmdIdentifiedDevNeeds")},
     };
     for (const auto& c : cases) {
         const std::string at = c.press->objectName().toStdString();
@@ -565,10 +617,10 @@ TEST_F(RegisterWindowTest, AReturnGivesTheButtonsOfTheRowStillHighlighted)
     // Back from the supervisor appraisal of 1018, the
     // work plan is not where that button stood.
     clickEducator(*window, 1018);
-    window->cmdPL->click();
-    EXPECT_TRUE(shown(window->cmdPL));
-    EXPECT_FALSE(shown(window->cmdWorkplan));
-    EXPECT_FALSE(shown(window->cmdDEscChoice));
+    window->commandButton(u"cmdPL")->click();
+    EXPECT_TRUE(shown(window->commandButton(u"cmdPL")));
+    EXPECT_FALSE(shown(window->commandButton(u"cmdWorkplan")));
+    EXPECT_FALSE(shown(window->commandButton(u"cmdDEscChoice")));
     EXPECT_TRUE(dialogs().boxes().empty()) << "no button shown refuses, and the return says nothing";
 }
 
@@ -604,8 +656,8 @@ TEST_F(RegisterWindowTest, KeysAndSizesAsADesktopUserExpects)
     EXPECT_EQ(window->selectedEdID(), fx::NdlovuT) << "Tab selects nothing";
 
     // Enter on a focused button presses it; Enter in the list presses nothing.
-    window->cmdIdentifiedDevNeeds->setFocus();
-    QTest::keyClick(window->cmdIdentifiedDevNeeds, Qt::Key_Return);
+    window->commandButton(u"cmdIdentifiedDevNeeds")->setFocus();
+    QTest::keyClick(window->commandButton(u"cmdIdentifiedDevNeeds"), Qt::Key_Return);
     ASSERT_EQ(opened().size(), 1u);
     EXPECT_EQ(opened().back().window, EducatorWindow::DevelopmentNeeds);
     list.view()->setFocus();

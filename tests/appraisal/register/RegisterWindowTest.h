@@ -101,8 +101,8 @@ protected:
     }
     void fakeEveryWindow()
     {
-        for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
-            fakeWindow(static_cast<EducatorWindow>(i));
+        for (int kind = 0; kind < EducatorWindowCount; ++kind)
+            fakeWindow(static_cast<EducatorWindow>(kind));
     }
     const std::vector<OpenedWindow>& opened() const { return m_opened; }
 

@@ -1,4 +1,4 @@
-#include "appraisal/scoresheets/SheetWindowTest.h"
+#include "appraisal/register/EducatorWindowTestSchool.h"
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
 #include "common/ButtonMark.h"
 #include "common/SliceSave.h"
@@ -24,7 +24,7 @@ constexpr int No = frmTelvo_Checklist::NoCol;
 constexpr int Comment = frmTelvo_Checklist::CommentCol;
 }  // namespace
 
-class ChecklistWindowTest : public SheetWindowTest<frmTelvo_Checklist, EducatorWindow::Checklist> {
+class ChecklistWindowTest : public EducatorWindowTestSchool<frmTelvo_Checklist, EducatorWindow::Checklist> {
 protected:
     // What a user's click on a box does: the grid flips it, then tells.
     static void click(frmTelvo_Checklist& window, int col, int row)

@@ -1,9 +1,9 @@
 #include "appraisal/DemoSchool.h"
-#include "appraisal/scoresheets/SheetWindowTest.h"
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/GridSheet.h"
+#include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
 
 #include <QPushButton>
@@ -19,15 +19,7 @@ protected:
     void SetUp() override
     {
         DemoSchoolTest::SetUp();
-        registerScoreSheetWindows();
         SignInDemoAccount(u"admin"_s);
-    }
-    void TearDown() override
-    {
-        for (const EducatorWindow window : {EducatorWindow::ScoreSheets, EducatorWindow::Checklist})
-            registerEducatorWindow(window, {});
-        registerSummativeScoreSheet({});
-        DemoSchoolTest::TearDown();
     }
 
     // A current educator of the post level with final scores this year, its
@@ -60,7 +52,7 @@ TEST_F(DemoScoreSheetTest, EverySheetOpensForAnAppraisedEducatorAndPrints)
         SCOPED_TRACE(postLevel.toStdString());
         const Appraised educator = appraised(postLevel);
         ASSERT_NE(educator.edId, 0);
-        auto* window = openThroughRegister<scoresheets::frmTelvo_ScoreSheets>(RegisterCommand::ScoreSheet,
+        auto* window = openThroughRegister<scoresheets::frmTelvo_ScoreSheets>(EducatorWindow::ScoreSheets,
                                                                               educator.edId, educator.name);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->gridScoreSheet->objectName(), gridName);

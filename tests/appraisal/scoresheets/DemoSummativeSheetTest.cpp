@@ -1,6 +1,5 @@
 #include "appraisal/DemoSchool.h"
 #include "appraisal/register/EducatorWindowTestSchool.h"
-#include "appraisal/scoresheets/ScoreSheetWindows.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "platform/grid/GridSheet.h"
 
@@ -19,7 +18,7 @@ protected:
     void SetUp() override
     {
         DemoSchoolTest::SetUp();
-        registerScoreSheetWindows();
+        registerSummativeScoreSheetWindow();
         SignInDemoAccount(u"admin"_s);
     }
     void TearDown() override
@@ -27,9 +26,6 @@ protected:
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<frmTelvo_SummativeScoreSheet*>(widget) != nullptr)
                 delete widget;
-        for (const EducatorWindow window : {EducatorWindow::ScoreSheets, EducatorWindow::Checklist})
-            registerEducatorWindow(window, {});
-        registerSummativeScoreSheet({});
         DemoSchoolTest::TearDown();
     }
 

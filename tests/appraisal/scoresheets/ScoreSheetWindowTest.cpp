@@ -1,4 +1,4 @@
-#include "appraisal/scoresheets/SheetWindowTest.h"
+#include "appraisal/register/EducatorWindowTestSchool.h"
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
 #include "common/SliceSave.h"
 #include "platform/grid/GridSheet.h"
@@ -24,7 +24,7 @@ constexpr int A = 1, B = 2, C = 3, D = 4, E = 5;
 using Scores = std::vector<std::optional<int>>;
 }  // namespace
 
-class ScoreSheetWindowTest : public SheetWindowTest<frmTelvo_ScoreSheets, EducatorWindow::ScoreSheets> {
+class ScoreSheetWindowTest : public EducatorWindowTestSchool<frmTelvo_ScoreSheets, EducatorWindow::ScoreSheets> {
 protected:
     // Final scores of standards 1, 2, ...; an empty one is not stored.
     void storeScores(int edId, const Scores& scores, int year = Year)

@@ -1,5 +1,4 @@
 #include "appraisal/register/EducatorWindowTestSchool.h"
-#include "appraisal/scoresheets/ScoreSheetWindows.h"
 #include "appraisal/scoresheets/SummativeTestSchool.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "appraisal/shell/frmLogin.h"
@@ -42,7 +41,7 @@ protected:
     void SetUp() override
     {
         SummativeTestSchool::SetUp();
-        registerScoreSheetWindows();
+        registerSummativeScoreSheetWindow();
         gCurrentYear = QString::number(Year);
     }
     void TearDown() override

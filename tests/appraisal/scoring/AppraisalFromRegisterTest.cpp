@@ -1,6 +1,5 @@
 #include "appraisal/register/RegisterWindowTest.h"
 #include "appraisal/scoring/AppraisalWindow.h"
-#include "appraisal/scoring/AppraisalWindows.h"
 #include "appraisal/scoring/SavedScores.h"
 #include "platform/dialogs/MailDraft.h"
 #include "support/UserEdit.h"
@@ -20,7 +19,7 @@ protected:
     void SetUp() override
     {
         RegisterWindowTest::SetUp();
-        registerAppraisalWindows();
+        registerEducatorWindows();
         m_previousOpener = dialogs::setMailOpener([this](const QUrl& url) {
             drafts.push_back(url);
             return true;
@@ -74,7 +73,7 @@ TEST_F(AppraisalFromRegisterTest, TheAppraiserScoresTheAppraiseeAndTheEducatorIt
     frmTelvo_Educators* appraiser = openRegister(fx::user::Appraiser);
     ASSERT_NE(appraiser, nullptr);
     clickEducator(*appraiser, appraisee);
-    whileShown(appraiser->cmdPL, [&](scoring::AppraisalWindow& window) {
+    whileShown(appraiser->commandButton(u"cmdPL"), [&](scoring::AppraisalWindow& window) {
         EXPECT_EQ(window.objectName(), u"frmTelvo_DevelopmentAppraisal"_s);
         EXPECT_FALSE(window.chkEmailMode->isVisible());
         edit(window, 5, 9, u"3"_s);
@@ -92,7 +91,7 @@ TEST_F(AppraisalFromRegisterTest, TheAppraiserScoresTheAppraiseeAndTheEducatorIt
     frmTelvo_Educators* educator = openRegister(fx::user::Profile6);
     ASSERT_NE(educator, nullptr);
     clickEducator(*educator, appraisee);
-    whileShown(educator->cmdSelfAppraisal, [&](scoring::AppraisalWindow& window) {
+    whileShown(educator->commandButton(u"cmdSelfAppraisal"), [&](scoring::AppraisalWindow& window) {
         EXPECT_EQ(window.objectName(), u"frmTelvo_SelfAppraisal"_s);
         EXPECT_TRUE(window.chkEmailMode->isVisible());
         edit(window, 5, 9, u"2"_s);

@@ -2,8 +2,8 @@
 
 #include "ScoringTestSchool.h"
 
+#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoring/AppraisalWindow.h"
-#include "appraisal/scoring/AppraisalWindows.h"
 #include "common/ButtonMark.h"
 #include "platform/dialogs/MailDraft.h"
 #include "platform/grid/GridSheet.h"
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ScoringTestSchool::SetUp();
-        registerAppraisalWindows();
+        registerEducatorWindows();
         gCurrentYear = QString::number(Year);
         m_previousOpener = dialogs::setMailOpener([this](const QUrl& url) {
             drafts.push_back(url);

@@ -1,4 +1,4 @@
-#include "appraisal/register/EducatorWindows.h"
+#include "appraisal/register/ForgetRegisterWindows.h"
 #include "appraisal/shell/TelvoMainStartup.h"
 #include "common/frmSelectdatabase.h"
 #include "support/StartupStateReset.h"
@@ -18,28 +18,21 @@ protected:
     void SetUp() override
     {
         HollinTest::SetUp();
-        forgetEducatorWindows();
+        ForgetRegisterWindows();
     }
     void TearDown() override
     {
-        forgetEducatorWindows();
+        ForgetRegisterWindows();
         ForgetProgramStartup();
         HollinTest::TearDown();
-    }
-
-private:
-    static void forgetEducatorWindows()
-    {
-        for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
-            registerEducatorWindow(static_cast<EducatorWindow>(i), {});
     }
 };
 
 TEST_F(EducatorWindowsAtStartupTest, EveryKindOfTheRegisterHasItsWindow)
 {
     std::vector<EducatorWindow> kinds;
-    for (int i = 0; i <= static_cast<int>(EducatorWindow::DevelopmentNeeds); ++i)
-        kinds.push_back(static_cast<EducatorWindow>(i));
+    for (int kind = 0; kind < EducatorWindowCount; ++kind)
+        kinds.push_back(static_cast<EducatorWindow>(kind));
     for (EducatorWindow kind : kinds)
         EXPECT_EQ(makeEducatorWindow(kind, 1001), nullptr) << static_cast<int>(kind);
     const std::unique_ptr<frmSelectdatabase> startup = MakeTelvoStartupWindow();

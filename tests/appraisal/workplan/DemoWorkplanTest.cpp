@@ -1,7 +1,5 @@
 #include "appraisal/DemoSchool.h"
 #include "appraisal/paging/PagedStandardWindow.h"
-#include "appraisal/register/RegisterCommands.h"
-#include "appraisal/workplan/WorkplanWindows.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/GridSheet.h"
@@ -24,24 +22,16 @@ protected:
     void SetUp() override
     {
         DemoSchoolTest::SetUp();
-        registerWorkplanWindows();
         m_educator = SignInDemoAccount(u"admin"_s);
         const db::Recordset admin = ConnectionScope().connection().query(
             u"SELECT PostLevel, SName FROM Educators WHERE EdID = ?"_s, {m_educator});
         m_postLevel = admin.text(u"PostLevel"_s);
         m_name = admin.text(u"SName"_s);
     }
-    void TearDown() override
-    {
-        for (const EducatorWindow window : {EducatorWindow::Workplan, EducatorWindow::Descriptors})
-            registerEducatorWindow(window, {});
-        DemoSchoolTest::TearDown();
-    }
-
     // The register's checks for the admin's own record, then its window.
-    appraisal::PagedStandardWindow* openOwn(RegisterCommand command)
+    appraisal::PagedStandardWindow* openOwn(EducatorWindow window)
     {
-        return openThroughRegister<appraisal::PagedStandardWindow>(command, m_educator, m_name);
+        return openThroughRegister<appraisal::PagedStandardWindow>(window, m_educator, m_name);
     }
     void save(appraisal::PagedStandardWindow& window)
     {
@@ -62,7 +52,7 @@ TEST_F(DemoWorkplanTest, TheAdminChoosesItsDescriptorsThenPlansSavesPrintsAndExp
     EXPECT_EQ(m_postLevel, u"03"_s);
     EXPECT_EQ(m_name, u"Maluleke"_s);  // as the README names it
 
-    appraisal::PagedStandardWindow* choice = openOwn(RegisterCommand::DescriptorChoice);
+    appraisal::PagedStandardWindow* choice = openOwn(EducatorWindow::Descriptors);
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->txtStandardMax->text(), u"7"_s);
     choice->gridPL->SetCellText(6, 10, u"No"_s);
@@ -70,7 +60,7 @@ TEST_F(DemoWorkplanTest, TheAdminChoosesItsDescriptorsThenPlansSavesPrintsAndExp
     EXPECT_EQ(choice->gridPL->GetCellText(6, 10), u"No"_s);
     choice->cmdDone->click();
 
-    appraisal::PagedStandardWindow* plan = openOwn(RegisterCommand::Workplan);
+    appraisal::PagedStandardWindow* plan = openOwn(EducatorWindow::Workplan);
     ASSERT_NE(plan, nullptr);
     grid::GridSheet& grid = *plan->gridPL;
     ASSERT_GT(grid.RowCount(), 10);

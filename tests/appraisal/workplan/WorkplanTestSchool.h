@@ -2,19 +2,19 @@
 
 #include "appraisal/scoring/ScoringTestSchool.h"
 #include "appraisal/paging/PagedStandardWindow.h"
-#include "appraisal/workplan/WorkplanWindows.h"
+#include "appraisal/register/EducatorWindows.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QCoreApplication>
 
-// The test school with the work plan windows registered, opened as the
-// register opens them, with the data year of the test clock.
+// The test school with the register's windows registered, the work plan's
+// opened as the register opens them, with the data year of the test clock.
 class WorkplanTestSchool : public ScoringTestSchool {
 protected:
     void SetUp() override
     {
         ScoringTestSchool::SetUp();
-        registerWorkplanWindows();
+        registerEducatorWindows();
         gCurrentYear = QString::number(Year);
         gProfID = QStringLiteral("3");
     }

@@ -1,6 +1,6 @@
 #include "WorkplanTestSchool.h"
 
-#include "appraisal/register/RegisterCommands.h"
+#include "appraisal/register/RegisterCommandTable.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/workplan/WorkplanSheet.h"
 #include "common/ButtonMark.h"
@@ -414,7 +414,7 @@ TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescripto
     const RegisterQueries queries(school());
     const SignedInUser user = SignedInUser::fromSignIn(Deputy);
     const RegisterCommands commands(queries, user, Year, Year);
-    EXPECT_EQ(commands.check(RegisterCommand::Workplan, Deputy, u"x"_s).refusal,
+    EXPECT_EQ(commands.check(RuleOf(EducatorWindow::Workplan), Deputy, u"x"_s).refusal,
               RegisterCommands::descriptorsMissingMessage());
 
     // The descriptor choice of this year, saved through its window, opens it.
@@ -422,10 +422,9 @@ TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescripto
     ASSERT_NE(window, nullptr);
     save(*window);
     dialogs().clear();
-    const CommandDecision decision = commands.check(RegisterCommand::Workplan, Deputy, u"x"_s);
+    const CommandDecision decision = commands.check(RuleOf(EducatorWindow::Workplan), Deputy, u"x"_s);
     EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
-    EXPECT_EQ(decision.window, EducatorWindow::Workplan);
-    EXPECT_NE(makeEducatorWindow(decision.window, Deputy), nullptr);
+    EXPECT_NE(makeEducatorWindow(EducatorWindow::Workplan, Deputy), nullptr);
 }
 
 }  // namespace
