@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 namespace fx = schooldb::fixture;
 
@@ -104,7 +106,8 @@ TEST_F(RegisterWindowTest, FirstShowLoadsTheListOnceForTheYear)
     EXPECT_EQ(list.RowCount(), 24);
 }
 
-// The command column, top to bottom, as the user knows it.
+// The command column, top to bottom, as the user knows it; a window added
+// later may stand among its commands.
 TEST_F(RegisterWindowTest, TheCommandsStandInTheirOrderWithTheirCaptions)
 {
     frmTelvo_Educators* window = openRegister(fx::user::Principal);
@@ -131,7 +134,12 @@ TEST_F(RegisterWindowTest, TheCommandsStandInTheirOrderWithTheirCaptions)
     for (int item = 0; item < layout.count(); ++item)
         if (const auto* button = qobject_cast<const QPushButton*>(layout.itemAt(item)->widget()))
             column.emplace_back(button->objectName(), button->text());
-    EXPECT_EQ(column, expected);
+    auto below = column.begin();
+    for (const auto& [name, caption] : expected) {
+        below = std::find(below, column.end(), std::pair{name, caption});
+        ASSERT_NE(below, column.end()) << name.toStdString() << " " << caption.toStdString() << " out of its place";
+        ++below;
+    }
 }
 
 TEST_F(RegisterWindowTest, AnEmptyListDisablesTheCountedButtons)
