@@ -808,6 +808,64 @@ TEST_F(OrvanWindowsTest, YesDropsTheTicksAndEndsTheProgram)
     EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration"_s), 0);
 }
 
+// An administrator may give the installation a database password of its own:
+// the school opens with it, the exported file is protected by it, and a file
+// returned from an installation with another password is refused.
+TEST_F(OrvanWindowsTest, TheInstallationsOwnPasswordCarriesTheWholeRoundTrip)
+{
+    const QString own = u"Thuto#Keys9"_s;
+    setInstallationPassword(own);
+    makeSchool({}, false);
+    gAppTitle = u"OrvanMain"_s;
+    for (const char* which : {"new school", "existing school"}) {
+        SCOPED_TRACE(which);
+        ForgetOrvanWindows();
+        ForgetSessionConnection();
+        m_startup = MakeOrvanStartupWindow();
+        continueWith(gSchoolDbPath);
+        EXPECT_TRUE(dialogs().boxes().empty()) << dialogs().boxes().front().prompt.toStdString();
+        EXPECT_TRUE(RegistrationWindow().isVisible());
+        EXPECT_EQ(RegistrationWindow().cmdLangOption->count(), 5);
+    }
+    openSchool()->execute(u"INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, "
+                          "RegistrationDate) VALUES (100001, 'Andile Sipho', '0', '1', 'English', 2026, '2026/03/01')"_s);
+    openSchool()->execute(u"INSERT INTO SchoolInfo (SchoolName, EmisCode) VALUES (?, ?)"_s,
+                          {fx::SchoolName.toString(), fx::EmisCode.toString()});
+
+    frmDatabase exporting;
+    dialogs().queueAnswer(Answer::Ok);
+    exporting.txtDatabaseName->setText(u"Term 1"_s);
+    exporting.cmdOk->click();
+    const QString exported = tempPath(u"data/Hollin/Data/Term 1.mdb"_s);
+    ASSERT_EQ(dialogs().prompts(), std::vector<QString>{u"Export successful \r\n"_s + exported});
+    EXPECT_THROW(open(exported, u"Pim@zug"_s), db::DbError);
+    open(exported, own)->execute(u"INSERT INTO Orvan_AssessmentScore (DataYear, LNID, SubjectGroup, keyquestion, "
+                                 "Score) VALUES (2026, 100001, 0, 1001, 1)"_s);
+
+    frmSelectOrvanDB import;
+    import.show();
+    import.txtNetDBPath->setText(exported);
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Ok);
+    import.cmdOpenOrvanDB->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Import successful "_s});
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_AssessmentScore"_s), 1);
+
+    // A file exported where the installation keeps the default password.
+    const QString foreign = tempPath(u"other installation.mdb"_s);
+    QFile::copy(exported, foreign);
+    db::StorePasswordVerifier(*open(foreign, own), u"Pim@zug"_s, db::VerifierStrength::Fast);
+    import.show();
+    import.txtNetDBPath->setText(foreign);
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Ok);
+    import.cmdOpenOrvanDB->click();
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Not a valid password."_s)) << dialogs().boxes()[0].prompt.toStdString();
+    EXPECT_TRUE(import.isVisible());
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_AssessmentScore"_s), 1);
+}
+
 TEST_F(OrvanWindowsTest, TheLearnerListPrintsWithItsGridLines)
 {
     makeSchool();
