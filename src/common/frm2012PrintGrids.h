@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/PaperLayout.h"
+#include "common/PrintOptions.h"
 
 #include <QDialog>
 #include <QString>
@@ -48,22 +49,22 @@ public:
     void SetPrintTitle(int pNo, const QString& pFontName, double pFontSize, bool pFontBold,
                        const QString& pText);
 
+    // The options as chosen so far.
+    const PrintSettings& settings() const { return m_settings; }
+
     // The controls, as the callers and the printing run address them.
     QGroupBox* framePrinter = nullptr;
     QComboBox* cboPrinter = nullptr;
     QGroupBox* frameSize = nullptr;
     std::array<QRadioButton*, 2> optSize{};  // A4, A3
-    QLineEdit* txtSize = nullptr;
     QGroupBox* frameOrientation = nullptr;
     std::array<QRadioButton*, 2> optOrientation{};  // Portrait, Landscape
-    QLineEdit* txtOrientation = nullptr;
     QGroupBox* frameCopies = nullptr;
-    QLabel* txtCopies = nullptr;
+    QLabel* txtCopies = nullptr;  // shows the copies
     QScrollBar* VScrollCopies = nullptr;  // -99 (top) to -1: the copies are minus its value
     QGroupBox* framePrintToFit = nullptr;
     std::array<QRadioButton*, 2> optPrintToFit{};  // Normal, Print-To-Fit
     QLabel* lblPrintToFit = nullptr;
-    QLineEdit* txtPrintToFit = nullptr;
     QGroupBox* frameMargins = nullptr;
     QLabel* lbltxtMmTop = nullptr;
     QLineEdit* txtMmTop = nullptr;
@@ -76,7 +77,6 @@ public:
     QLabel* lblMargins = nullptr;
     QGroupBox* framePrintPNo = nullptr;
     QComboBox* cboPrintPNo = nullptr;
-    QLineEdit* txtPrintPNo = nullptr;
     QGroupBox* framControl = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdDone = nullptr;
@@ -99,6 +99,8 @@ private:
     // Prints (or, before the job, measures) the title lines from the top
     // margin; gives the top of the grid below them in twips.
     int printTitleLines(print::Printer& printer) const;
+
+    PrintSettings m_settings;
 
     int marginTop = 0;
     int marginBottom = 0;

@@ -101,40 +101,66 @@ TEST_F(PrintDialogTest, LoadsWithItsCaptionsAndDefaults)
     ASSERT_EQ(dialog.cboPrintPNo->count(), 7);
     EXPECT_EQ(dialog.cboPrintPNo->itemText(6), u"Bottom - Right"_s);
     EXPECT_EQ(dialog.cboPrintPNo->currentIndex(), 0);
-    for (QLineEdit* hidden : {dialog.txtSize, dialog.txtOrientation, dialog.txtPrintToFit, dialog.txtPrintPNo}) {
-        EXPECT_EQ(hidden->text(), u"0"_s) << hidden->objectName().toStdString();
-        EXPECT_TRUE(hidden->isHidden());
-    }
     EXPECT_TRUE(dialog.optSize[0]->isChecked());
     EXPECT_TRUE(dialog.optOrientation[0]->isChecked());
     EXPECT_TRUE(dialog.optPrintToFit[0]->isChecked());
-
+    const PrintSettings& settings = dialog.settings();
+    EXPECT_EQ(settings.paper, PaperChoice::A4);
+    EXPECT_EQ(settings.orientation, OrientationChoice::Portrait);
+    EXPECT_FALSE(settings.printToFit);
+    EXPECT_EQ(settings.pageNumbers, PageNumberPosition::DoNotPrint);
+    EXPECT_EQ(settings.copies, 1);
     // The system's printers and the PDF file printer; the current one selected.
     EXPECT_EQ(dialog.cboPrinter->findText(print::pdfPrinterName()), dialog.cboPrinter->count() - 1);
     EXPECT_EQ(dialog.cboPrinter->currentText(), print::currentPrinterName());
 }
 
-TEST_F(PrintDialogTest, SelectionsKeepTheHiddenFieldsAndCopiesInStep)
+TEST_F(PrintDialogTest, SelectionsKeepTheSettingsAndCopiesInStep)
 {
     frm2012PrintGrids dialog;
     dialog.optSize[1]->setChecked(true);
     dialog.optOrientation[1]->setChecked(true);
     dialog.optPrintToFit[1]->setChecked(true);
     dialog.cboPrintPNo->setCurrentIndex(4);
-    EXPECT_EQ(dialog.txtSize->text(), u"1"_s);
-    EXPECT_EQ(dialog.txtOrientation->text(), u"1"_s);
-    EXPECT_EQ(dialog.txtPrintToFit->text(), u"1"_s);
-    EXPECT_EQ(dialog.txtPrintPNo->text(), u"4"_s);
+    EXPECT_EQ(dialog.settings().paper, PaperChoice::A3);
+    EXPECT_EQ(dialog.settings().orientation, OrientationChoice::Landscape);
+    EXPECT_TRUE(dialog.settings().printToFit);
+    EXPECT_EQ(dialog.settings().pageNumbers, PageNumberPosition::BottomLeft);
     dialog.optSize[0]->setChecked(true);
-    EXPECT_EQ(dialog.txtSize->text(), u"0"_s);
+    EXPECT_EQ(dialog.settings().paper, PaperChoice::A4);
+    dialog.optPrintToFit[0]->setChecked(true);
+    EXPECT_FALSE(dialog.settings().printToFit);
 
-    // The upper arrow raises the count, from 1 to 99.
+    // The upper arrow raises the count, from 1 to 99; the label shows it.
     dialog.VScrollCopies->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(dialog.settings().copies, 2);
     EXPECT_EQ(dialog.txtCopies->text(), u"2"_s);
     dialog.VScrollCopies->setValue(-150);
+    EXPECT_EQ(dialog.settings().copies, 99);
     EXPECT_EQ(dialog.txtCopies->text(), u"99"_s);
     dialog.VScrollCopies->setValue(0);
+    EXPECT_EQ(dialog.settings().copies, 1);
     EXPECT_EQ(dialog.txtCopies->text(), u"1"_s);
+}
+
+TEST_F(PrintDialogTest, ThePaperAndOrientationChosenAreThePrintedPages)
+{
+    struct Case {
+        int size;         // the option button: A4, A3
+        int orientation;  // Portrait, Landscape
+        double width, height;  // of the printed page, in points
+    };
+    const Case cases[] = {{0, 0, 595, 842}, {0, 1, 842, 595}, {1, 0, 842, 1191}, {1, 1, 1191, 842}};
+    for (const Case& c : cases) {
+        frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+        dialog.optSize[c.size]->setChecked(true);
+        dialog.optOrientation[c.orientation]->setChecked(true);
+        const QString pdf = printToPdf(dialog, u"paper%1%2.pdf"_s.arg(c.size).arg(c.orientation));
+        const QList<PdfWord> words = pdfWords(pdf, 1);
+        ASSERT_FALSE(words.isEmpty()) << c.size << c.orientation;
+        EXPECT_NEAR(words.front().pageWidth, c.width, 1) << c.size << c.orientation;
+        EXPECT_NEAR(words.front().pageHeight, c.height, 1) << c.size << c.orientation;
+    }
 }
 
 TEST_F(PrintDialogTest, MarginChecksStopPrintAndFocusTheBoxAtFault)
@@ -310,9 +336,10 @@ TEST_F(PrintDialogTest, StandardPrintoutLooksAsEveryWindowPresetsIt)
         if (dialog == nullptr)
             return;
         driven = true;
-        EXPECT_EQ(dialog->txtSize->text(), u"0"_s);
-        EXPECT_EQ(dialog->txtOrientation->text(), u"0"_s);
-        EXPECT_EQ(dialog->txtPrintToFit->text(), u"1"_s);
+        EXPECT_EQ(dialog->settings().paper, PaperChoice::A4);
+        EXPECT_EQ(dialog->settings().orientation, OrientationChoice::Portrait);
+        EXPECT_TRUE(dialog->settings().printToFit);
+        EXPECT_EQ(dialog->settings().pageNumbers, PageNumberPosition::BottomRight);
         EXPECT_EQ(dialog->cboPrintPNo->currentText(), u"Bottom - Right"_s);
         EXPECT_TRUE(dialog->pPrintGrid);
         dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
