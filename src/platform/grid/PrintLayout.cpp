@@ -211,7 +211,12 @@ void PrintLayout::drawPage(QPainter& painter, int page) const
     painter.translate(m_area.left(), m_area.top() + m_headerBand);
     painter.scale(m_scale, m_scale);
     const int gridHeight = m_area.height() - m_headerBand - m_footerBand;
-    painter.setClipRect(QRectF(0, 0, m_area.width() / m_scale, gridHeight / m_scale));
+    // The clip keeps what overflows a cell on the page. The outer lines lie
+    // inside the print area already, and the clip leaves them their reach
+    // beyond it: a renderer widens a thin line to whole device pixels, and a
+    // clip at the line's edge cuts that pixel away.
+    painter.setClipRect(QRectF(-PaperLineReach, -PaperLineReach, m_area.width() / m_scale + 2 * PaperLineReach,
+                               gridHeight / m_scale + 2 * PaperLineReach));
     painter.translate(PaperLineReach, PaperLineReach);
     drawCells(painter, rows, cols);
     painter.restore();
