@@ -8,6 +8,7 @@
 #include "platform/print/PrintError.h"
 #include "platform/print/Printer.h"
 #include "platform/print/PrinterList.h"
+#include "platform/print/PrinterQuery.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -150,6 +152,7 @@ void frm2012PrintGrids::buildControls()
                 [this, i](bool on) { if (on) optPrintToFit_Click(i); });
     }
     connect(cboPrintPNo, &QComboBox::currentIndexChanged, this, [this] { cboPrintPNo_Change(); });
+    connect(cboPrinter, &QComboBox::currentIndexChanged, this, [this] { m_printerPicked = true; });
     connect(VScrollCopies, &QScrollBar::valueChanged, this, [this] { VScrollCopies_Change(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
@@ -174,12 +177,30 @@ void frm2012PrintGrids::Form_Load()
 
 void frm2012PrintGrids::FillPrinterList()
 {
+    // Until the service answers, the list offers what is known without it:
+    // the printer of the run's last print and the PDF file printer.
+    const QString known = print::currentPrinterName(print::SystemPrinters{});
+    {
+        const QSignalBlocker quiet(cboPrinter);
+        cboPrinter->clear();
+        if (known != print::pdfPrinterName())
+            cboPrinter->addItem(known);
+        cboPrinter->addItem(print::pdfPrinterName());
+        cboPrinter->setCurrentIndex(0);
+    }
+    m_printerPicked = false;
+    auto* query = new print::PrinterQuery(this);
+    connect(query, &print::PrinterQuery::answered, this, &frm2012PrintGrids::systemPrintersAnswered);
+}
+
+void frm2012PrintGrids::systemPrintersAnswered(const print::SystemPrinters& system)
+{
+    const QString wanted = m_printerPicked ? cboPrinter->currentText() : print::currentPrinterName(system);
+    const QSignalBlocker quiet(cboPrinter);
     cboPrinter->clear();
-    cboPrinter->addItems(print::installedPrinters());
-    if (cboPrinter->count() == 0)
-        return;
-    const int current = cboPrinter->findText(print::currentPrinterName(), Qt::MatchExactly);
-    cboPrinter->setCurrentIndex(current >= 0 ? current : 0);
+    cboPrinter->addItems(print::installedPrinters(system));
+    const int found = cboPrinter->findText(wanted, Qt::MatchExactly);
+    cboPrinter->setCurrentIndex(found >= 0 ? found : 0);
 }
 
 void frm2012PrintGrids::SetPrintTitle(int pNo, const QString& pFontName, double pFontSize, bool pFontBold,

@@ -22,6 +22,7 @@ class GridSheet;
 }
 namespace print {
 class Printer;
+struct SystemPrinters;
 }
 
 // The print dialog of both programs ("Print Options"). The caller hands over
@@ -31,6 +32,9 @@ class Printer;
 //
 // Nothing reaches the printer before the user has confirmed the page count:
 // the title lines and the grid are measured first, the job starts after Yes.
+// Nothing on the way to that question waits for the printing service: the
+// system's printers join the list when the service answers, and the PDF file
+// printer is there from the start.
 class frm2012PrintGrids : public QDialog {
     Q_OBJECT
 
@@ -85,6 +89,7 @@ private:
     void buildControls();
     void Form_Load();
     void FillPrinterList();
+    void systemPrintersAnswered(const print::SystemPrinters& system);
     void optSize_Click(int index);
     void optOrientation_Click(int index);
     void optPrintToFit_Click(int index);
@@ -101,6 +106,9 @@ private:
     int printTitleLines(print::Printer& printer) const;
 
     PrintSettings m_settings;
+    // The user (or the caller) picked a printer before the system's printers
+    // came: the pick stays when the list fills.
+    bool m_printerPicked = false;
 
     int marginTop = 0;
     int marginBottom = 0;

@@ -1,6 +1,7 @@
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/print/PrinterList.h"
+#include "platform/print/PrinterQuery.h"
 #include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
 
@@ -13,9 +14,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 namespace Answer = dialogs::Answer;
@@ -23,6 +30,70 @@ namespace Answer = dialogs::Answer;
 namespace {
 
 const QString MarginMessage = u"Margins must be numeric and between 0 and 50"_s;
+
+// The printing service as a test holds it: a question from a thread of its
+// own waits until the test lets the answer go, as a service that is slow to
+// answer makes it wait; a question from the window's thread is counted and
+// answered at once, so that a dialog that waits for the service fails the
+// test instead of hanging it.
+class HeldPrintingService {
+public:
+    explicit HeldPrintingService(std::function<print::SystemPrinters()> answer) : m_answer(std::move(answer))
+    {
+        print::setPrinterQuestion([this] { return ask(); });
+    }
+    ~HeldPrintingService()
+    {
+        letGo();
+        // A question still on its way must not outlive the service it asks.
+        if (!QTest::qWaitFor([this] { return m_waiting == 0; }))
+            ADD_FAILURE() << "a question to the printing service never came back";
+        print::setPrinterQuestion({});
+    }
+
+    void letGo()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_held = false;
+        m_released.notify_all();
+    }
+    int questionsOnTheWindowsThread() const { return m_onWindowsThread; }
+    int answers() const { return m_answers; }
+
+private:
+    print::SystemPrinters ask()
+    {
+        if (QThread::currentThread() == qApp->thread()) {
+            ++m_onWindowsThread;
+            return m_answer();
+        }
+        ++m_waiting;
+        {
+            std::unique_lock lock(m_mutex);
+            m_released.wait(lock, [this] { return !m_held; });
+        }
+        print::SystemPrinters printers = m_answer();
+        ++m_answers;
+        --m_waiting;
+        return printers;
+    }
+
+    std::function<print::SystemPrinters()> m_answer;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_held = true;
+    std::atomic<int> m_onWindowsThread = 0;
+    std::atomic<int> m_answers = 0;
+    std::atomic<int> m_waiting = 0;
+};
+
+QStringList entries(const QComboBox& box)
+{
+    QStringList texts;
+    for (int i = 0; i < box.count(); ++i)
+        texts.append(box.itemText(i));
+    return texts;
+}
 
 class PrintDialogTest : public HollinTest {
 protected:
@@ -110,9 +181,8 @@ TEST_F(PrintDialogTest, LoadsWithItsCaptionsAndDefaults)
     EXPECT_FALSE(settings.printToFit);
     EXPECT_EQ(settings.pageNumbers, PageNumberPosition::DoNotPrint);
     EXPECT_EQ(settings.copies, 1);
-    // The system's printers and the PDF file printer; the current one selected.
+    // The PDF file printer is there before the printing service answers.
     EXPECT_EQ(dialog.cboPrinter->findText(print::pdfPrinterName()), dialog.cboPrinter->count() - 1);
-    EXPECT_EQ(dialog.cboPrinter->currentText(), print::currentPrinterName());
 }
 
 TEST_F(PrintDialogTest, SelectionsKeepTheSettingsAndCopiesInStep)
@@ -161,6 +231,99 @@ TEST_F(PrintDialogTest, ThePaperAndOrientationChosenAreThePrintedPages)
         EXPECT_NEAR(words.front().pageWidth, c.width, 1) << c.size << c.orientation;
         EXPECT_NEAR(words.front().pageHeight, c.height, 1) << c.size << c.orientation;
     }
+}
+
+TEST_F(PrintDialogTest, ThePageCountIsAskedBeforeThePrintingServiceAnswers)
+{
+    const print::SystemPrinters system{{u"Office Laser"_s, u"Label Printer"_s}, u"Label Printer"_s};
+    HeldPrintingService service([system] { return system; });
+
+    // The PDF file printer is there at once; the question comes without the
+    // service's answer.
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(2));
+    EXPECT_EQ(entries(*dialog.cboPrinter), QStringList{print::pdfPrinterName()});
+    dialogs().queueAnswer(Answer::No);
+    dialog.cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Your printout is 2 pages long.\r\n\r\nDo you want to continue?"_s});
+    EXPECT_EQ(service.questionsOnTheWindowsThread(), 0);
+    EXPECT_EQ(service.answers(), 0);
+
+    // The answer fills the list: the system's printers and the PDF file
+    // printer, which the print made the current printer in place of the
+    // system's default.
+    service.letGo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.cboPrinter->count() == 3; }));
+    EXPECT_EQ(entries(*dialog.cboPrinter),
+              (QStringList{u"Office Laser"_s, u"Label Printer"_s, print::pdfPrinterName()}));
+    EXPECT_EQ(dialog.cboPrinter->currentText(), print::pdfPrinterName());
+}
+
+TEST_F(PrintDialogTest, APrinterPickedWhileTheServiceIsSlowStaysPicked)
+{
+    const print::SystemPrinters system{{u"Office Laser"_s, u"Label Printer"_s}, u"Label Printer"_s};
+    print::setPrinterQuestion([system] { return system; });
+    ASSERT_TRUE(print::selectPrinter(u"Office Laser"_s));  // by a print earlier in the run
+    struct Case {
+        bool pickPdf;
+        QString selected;  // once the service has answered
+    };
+    for (const Case& c : {Case{false, u"Office Laser"_s}, Case{true, print::pdfPrinterName()}}) {
+        HeldPrintingService service([system] { return system; });
+        frm2012PrintGrids dialog;
+        EXPECT_EQ(entries(*dialog.cboPrinter), (QStringList{u"Office Laser"_s, print::pdfPrinterName()}));
+        EXPECT_EQ(dialog.cboPrinter->currentText(), u"Office Laser"_s);
+        if (c.pickPdf)
+            dialog.cboPrinter->setCurrentText(print::pdfPrinterName());
+        service.letGo();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.cboPrinter->count() == 3; }));
+        EXPECT_EQ(dialog.cboPrinter->currentText(), c.selected) << c.pickPdf;
+    }
+    print::selectPrinter(print::pdfPrinterName());
+}
+
+// An environment variable set for the time of a test.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentSetting()
+    {
+        if (m_old.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, m_old);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+};
+
+TEST_F(PrintDialogTest, PrintsWithoutAPrintingService)
+{
+    // The printing service's library pointed at a socket nobody listens on:
+    // no service runs, whatever this machine has. Each question asks on a
+    // new thread, which reads the setting afresh.
+    const EnvironmentSetting noService("CUPS_SERVER", QFile::encodeName(tempPath(u"no-printing-service.sock"_s)));
+    HeldPrintingService service(print::askPrintingService);
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+    bool answered = false;
+    QObject::connect(dialog.findChild<print::PrinterQuery*>(), &print::PrinterQuery::answered,
+                     [&answered] { answered = true; });
+
+    const QString pdf = printToPdf(dialog);
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{u"Your printout is 1 page long.\r\n\r\nDo you want to continue?"_s});
+    EXPECT_EQ(service.questionsOnTheWindowsThread(), 0);
+    EXPECT_EQ(service.answers(), 0);
+    EXPECT_EQ(pdfPageTexts(pdf).size(), 1);
+
+    // The service's silence leaves the PDF file printer alone in the list.
+    service.letGo();
+    ASSERT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
+    EXPECT_EQ(entries(*dialog.cboPrinter), QStringList{print::pdfPrinterName()});
 }
 
 TEST_F(PrintDialogTest, MarginChecksStopPrintAndFocusTheBoxAtFault)
