@@ -35,56 +35,56 @@ const QString MarginMessage = u"Margins must be numeric and between 0 and 50"_s;
 // own waits until the test lets the answer go, as a service that is slow to
 // answer makes it wait; a question from the window's thread is counted and
 // answered at once, so that a dialog that waits for the service fails the
-// test instead of hanging it.
+// test instead of hanging it. A question asked late, of a dialog of an
+// earlier test, finds the service let go.
 class HeldPrintingService {
 public:
-    explicit HeldPrintingService(std::function<print::SystemPrinters()> answer) : m_answer(std::move(answer))
+    explicit HeldPrintingService(std::function<print::SystemPrinters()> answer)
+        : m_state(std::make_shared<State>())
     {
-        print::setPrinterQuestion([this] { return ask(); });
+        m_state->answer = std::move(answer);
+        print::setPrinterQuestion([state = m_state] { return state->ask(); });
     }
     ~HeldPrintingService()
     {
-        letGo();
-        // A question still on its way must not outlive the service it asks.
-        if (!QTest::qWaitFor([this] { return m_waiting == 0; }))
-            ADD_FAILURE() << "a question to the printing service never came back";
         print::setPrinterQuestion({});
+        letGo();
     }
 
     void letGo()
     {
-        const std::lock_guard lock(m_mutex);
-        m_held = false;
-        m_released.notify_all();
+        const std::lock_guard lock(m_state->mutex);
+        m_state->held = false;
+        m_state->released.notify_all();
     }
-    int questionsOnTheWindowsThread() const { return m_onWindowsThread; }
-    int answers() const { return m_answers; }
+    int questionsOnTheWindowsThread() const { return m_state->onWindowsThread; }
+    int answers() const { return m_state->answers; }
 
 private:
-    print::SystemPrinters ask()
-    {
-        if (QThread::currentThread() == qApp->thread()) {
-            ++m_onWindowsThread;
-            return m_answer();
-        }
-        ++m_waiting;
+    struct State {
+        print::SystemPrinters ask()
         {
-            std::unique_lock lock(m_mutex);
-            m_released.wait(lock, [this] { return !m_held; });
+            if (QThread::currentThread() == qApp->thread()) {
+                ++onWindowsThread;
+                return answer();
+            }
+            {
+                std::unique_lock lock(mutex);
+                released.wait(lock, [this] { return !held; });
+            }
+            print::SystemPrinters printers = answer();
+            ++answers;
+            return printers;
         }
-        print::SystemPrinters printers = m_answer();
-        ++m_answers;
-        --m_waiting;
-        return printers;
-    }
 
-    std::function<print::SystemPrinters()> m_answer;
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_held = true;
-    std::atomic<int> m_onWindowsThread = 0;
-    std::atomic<int> m_answers = 0;
-    std::atomic<int> m_waiting = 0;
+        std::function<print::SystemPrinters()> answer;
+        std::mutex mutex;
+        std::condition_variable released;
+        bool held = true;
+        std::atomic<int> onWindowsThread = 0;
+        std::atomic<int> answers = 0;
+    };
+    std::shared_ptr<State> m_state;
 };
 
 QStringList entries(const QComboBox& box)
@@ -244,7 +244,8 @@ TEST_F(PrintDialogTest, ThePageCountIsAskedBeforeThePrintingServiceAnswers)
     EXPECT_EQ(entries(*dialog.cboPrinter), QStringList{print::pdfPrinterName()});
     dialogs().queueAnswer(Answer::No);
     dialog.cmdPrint->click();
-    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Your printout is 2 pages long.\r\n\r\nDo you want to continue?"_s});
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{u"Your printout is 2 pages long.\r\n\r\nDo you want to continue?"_s});
     EXPECT_EQ(service.questionsOnTheWindowsThread(), 0);
     EXPECT_EQ(service.answers(), 0);
 
@@ -261,14 +262,13 @@ TEST_F(PrintDialogTest, ThePageCountIsAskedBeforeThePrintingServiceAnswers)
 TEST_F(PrintDialogTest, APrinterPickedWhileTheServiceIsSlowStaysPicked)
 {
     const print::SystemPrinters system{{u"Office Laser"_s, u"Label Printer"_s}, u"Label Printer"_s};
-    print::setPrinterQuestion([system] { return system; });
-    ASSERT_TRUE(print::selectPrinter(u"Office Laser"_s));  // by a print earlier in the run
     struct Case {
         bool pickPdf;
         QString selected;  // once the service has answered
     };
     for (const Case& c : {Case{false, u"Office Laser"_s}, Case{true, print::pdfPrinterName()}}) {
         HeldPrintingService service([system] { return system; });
+        ASSERT_TRUE(print::selectPrinter(u"Office Laser"_s));  // as a print earlier in the run did
         frm2012PrintGrids dialog;
         EXPECT_EQ(entries(*dialog.cboPrinter), (QStringList{u"Office Laser"_s, print::pdfPrinterName()}));
         EXPECT_EQ(dialog.cboPrinter->currentText(), u"Office Laser"_s);

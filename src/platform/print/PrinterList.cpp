@@ -14,11 +14,10 @@ QString& selectedPrinter()
     return name;
 }
 
-std::function<SystemPrinters()>& printerQuestion()
-{
-    static std::function<SystemPrinters()> question;
-    return question;
-}
+// A test's question, set on the window's thread while earlier questions may
+// still be asked on threads of their own.
+std::mutex questionMutex;
+std::function<SystemPrinters()> testQuestion;
 }  // namespace
 
 QString pdfPrinterName() { return u"PDF file"_s; }
@@ -31,9 +30,21 @@ SystemPrinters askPrintingService()
     return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
 }
 
-void setPrinterQuestion(std::function<SystemPrinters()> question) { printerQuestion() = std::move(question); }
+void setPrinterQuestion(std::function<SystemPrinters()> question)
+{
+    const std::lock_guard lock(questionMutex);
+    testQuestion = std::move(question);
+}
 
-SystemPrinters systemPrinters() { return printerQuestion() ? printerQuestion()() : askPrintingService(); }
+SystemPrinters systemPrinters()
+{
+    std::function<SystemPrinters()> question;
+    {
+        const std::lock_guard lock(questionMutex);
+        question = testQuestion;
+    }
+    return question ? question() : askPrintingService();
+}
 
 QStringList installedPrinters(const SystemPrinters& system)
 {
