@@ -8,7 +8,10 @@
 #include "common/frm2012PrintGrids.h"
 #include "platform/dialogs/DialogHost.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/print/PrinterList.h"
+#include "platform/print/PrinterQuery.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
@@ -76,6 +79,34 @@ void BM_PrintClickToQuestion(benchmark::State& state)
     dialogs::setHost(std::move(previous));
 }
 BENCHMARK(BM_PrintClickToQuestion)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Print pressed once the dialog has its printers, as a user who reads the
+// dialog first finds it: with a printing service, the print goes to the
+// system's default printer.
+void BM_PrintClickToQuestionOnceListed(benchmark::State& state)
+{
+    grid::GridSheet grid;
+    fillNeedsSummary(grid);
+    auto clock = std::make_unique<QuestionClock>();
+    const QuestionClock& question = *clock;
+    std::unique_ptr<dialogs::DialogHost> previous = dialogs::setHost(std::move(clock));
+    for (auto _ : state) {
+        frm2012PrintGrids dialog;
+        PresetStandardPrintOptions(dialog, grid, u"Identified Development Needs"_s, false);
+        dialog.show();
+        bool listed = false;
+        QObject::connect(dialog.findChild<print::PrinterQuery*>(), &print::PrinterQuery::answered,
+                         [&listed] { listed = true; });
+        while (!listed)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const Clock::time_point clicked = Clock::now();
+        dialog.cmdPrint->click();
+        state.SetIterationTime(std::chrono::duration<double>(question.asked - clicked).count());
+        state.counters["printer_is_pdf"] = dialog.cboPrinter->currentText() == print::pdfPrinterName();
+    }
+    dialogs::setHost(std::move(previous));
+}
+BENCHMARK(BM_PrintClickToQuestionOnceListed)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same grid's page count on an A4 page, as the question reports it.
 void BM_PrintPageCountOnly(benchmark::State& state)
