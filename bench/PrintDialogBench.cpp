@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -60,23 +61,51 @@ void fillNeedsSummary(grid::GridSheet& grid)
     }
 }
 
+// A needs summary to print, and the question clock in place of the dialogs
+// for the time of one benchmark.
+class PrintFromWindow {
+public:
+    PrintFromWindow()
+    {
+        fillNeedsSummary(m_grid);
+        auto clock = std::make_unique<QuestionClock>();
+        m_clock = clock.get();
+        m_previous = dialogs::setHost(std::move(clock));
+    }
+    ~PrintFromWindow() { dialogs::setHost(std::move(m_previous)); }
+    PrintFromWindow(const PrintFromWindow&) = delete;
+    PrintFromWindow& operator=(const PrintFromWindow&) = delete;
+
+    // The dialog as a window's Print button opens it.
+    std::unique_ptr<frm2012PrintGrids> openDialog()
+    {
+        auto dialog = std::make_unique<frm2012PrintGrids>();
+        PresetStandardPrintOptions(*dialog, m_grid, u"Identified Development Needs"_s, false);
+        dialog->show();
+        return dialog;
+    }
+    // Presses the dialog's Print: the seconds from `since` to the question.
+    double pressPrint(frm2012PrintGrids& dialog, Clock::time_point since) const
+    {
+        dialog.cmdPrint->click();
+        return std::chrono::duration<double>(m_clock->asked - since).count();
+    }
+
+private:
+    grid::GridSheet m_grid;
+    const QuestionClock* m_clock = nullptr;
+    std::unique_ptr<dialogs::DialogHost> m_previous;
+};
+
 void BM_PrintClickToQuestion(benchmark::State& state)
 {
-    grid::GridSheet grid;
-    fillNeedsSummary(grid);
-    auto clock = std::make_unique<QuestionClock>();
-    const QuestionClock& question = *clock;
-    std::unique_ptr<dialogs::DialogHost> previous = dialogs::setHost(std::move(clock));
+    PrintFromWindow window;
     for (auto _ : state) {
         const Clock::time_point clicked = Clock::now();
-        frm2012PrintGrids dialog;
-        PresetStandardPrintOptions(dialog, grid, u"Identified Development Needs"_s, false);
-        dialog.show();
-        dialog.cmdPrint->click();
-        state.SetIterationTime(std::chrono::duration<double>(question.asked - clicked).count());
+        const auto dialog = window.openDialog();
+        state.SetIterationTime(window.pressPrint(*dialog, clicked));
         QCoreApplication::processEvents();
     }
-    dialogs::setHost(std::move(previous));
 }
 BENCHMARK(BM_PrintClickToQuestion)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -85,26 +114,17 @@ BENCHMARK(BM_PrintClickToQuestion)->UseManualTime()->Unit(benchmark::kMillisecon
 // system's default printer.
 void BM_PrintClickToQuestionOnceListed(benchmark::State& state)
 {
-    grid::GridSheet grid;
-    fillNeedsSummary(grid);
-    auto clock = std::make_unique<QuestionClock>();
-    const QuestionClock& question = *clock;
-    std::unique_ptr<dialogs::DialogHost> previous = dialogs::setHost(std::move(clock));
+    PrintFromWindow window;
     for (auto _ : state) {
-        frm2012PrintGrids dialog;
-        PresetStandardPrintOptions(dialog, grid, u"Identified Development Needs"_s, false);
-        dialog.show();
+        const auto dialog = window.openDialog();
         bool listed = false;
-        QObject::connect(dialog.findChild<print::PrinterQuery*>(), &print::PrinterQuery::answered,
+        QObject::connect(dialog->findChild<print::PrinterQuery*>(), &print::PrinterQuery::answered,
                          [&listed] { listed = true; });
         while (!listed)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const Clock::time_point clicked = Clock::now();
-        dialog.cmdPrint->click();
-        state.SetIterationTime(std::chrono::duration<double>(question.asked - clicked).count());
-        state.counters["printer_is_pdf"] = dialog.cboPrinter->currentText() == print::pdfPrinterName();
+        state.SetIterationTime(window.pressPrint(*dialog, Clock::now()));
+        state.counters["printer_is_pdf"] = dialog->cboPrinter->currentText() == print::pdfPrinterName();
     }
-    dialogs::setHost(std::move(previous));
 }
 BENCHMARK(BM_PrintClickToQuestionOnceListed)->UseManualTime()->Unit(benchmark::kMillisecond);
 
