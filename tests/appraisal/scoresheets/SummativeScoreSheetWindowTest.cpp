@@ -341,8 +341,9 @@ TEST_F(SummativeScoreSheetWindowTest, PrintsWithItsPresetsAndSolidBordersAfterwa
 
     bool presetSeen = false;
     grid::BorderStyle onPaper = grid::BorderStyle::None;
+    const QString pdf = tempPath(u"summative.pdf"_s);
     const QString text =
-        PrintToPdf(dialogs(), *sheet->cmdPrint, tempPath(u"summative.pdf"_s), [&](frm2012PrintGrids& dialog) {
+        PrintToPdf(dialogs(), *sheet->cmdPrint, pdf, [&](frm2012PrintGrids& dialog) {
             presetSeen = dialog.pGrid == sheet->gridSchoolSummary && !dialog.pPrintGrid &&
                          dialog.optSize[0]->isChecked() && dialog.optOrientation[0]->isChecked() &&
                          dialog.optPrintToFit[1]->isChecked() &&
@@ -356,6 +357,17 @@ TEST_F(SummativeScoreSheetWindowTest, PrintsWithItsPresetsAndSolidBordersAfterwa
           u"Number of Educators paid by Department:"_s, u"Mokoena, T"_s, u"Shabalala, M"_s, u"234.00"_s,
           u"1320.00"_s, u"TOTAL (For Balance purposes):"_s, u"Page 1"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+
+    // Shrunk to the page's width, the sheet keeps its right border down its
+    // whole height, at the right edge of the PDF page's printable area (the
+    // page less its 10 pt border), where the right margin of 0 mm puts it.
+    constexpr int Dpi = 150;
+    const QImage page = pdfPageImage(pdf, Dpi);
+    ASSERT_FALSE(page.isNull());
+    const double printableRight = (210 / 25.4 * 72 - 10) * Dpi / 72;  // A4 is 210 mm wide
+    const int line = rightmostVerticalLine(page, Dpi);  // at least an inch long
+    EXPECT_LE(line, printableRight);
+    EXPECT_GE(line, printableRight - 3) << "the last line found lies at " << line;
 
     const grid::CellBorder after = grid.GetCellBorder(5, PrincipalRow, grid::Side::Left);
     EXPECT_EQ(after.style, grid::BorderStyle::Solid);
