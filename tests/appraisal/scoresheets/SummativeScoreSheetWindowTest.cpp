@@ -5,6 +5,7 @@
 #include "appraisal/shell/frmLogin.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "support/GridWorkbookLayout.h"
 #include "support/XlrdReadBack.h"
 #include "support/UserEdit.h"
 
@@ -415,4 +416,25 @@ TEST_F(SummativeScoreSheetWindowTest, ExportsTheSheetWithItsTitleAndNumbersAsNum
     EXPECT_EQ(book.lookAt(totals, Total - 1), (ReadLook{u"0.00"_s, u"#00ca00"_s}));
     EXPECT_EQ(book.lookAt(1, 0).fill, u"#ffa980"_s) << "the first label's colour";
     EXPECT_TRUE(book.rows.value(Sheet::TemplateRow).hidden) << "the template row";
+
+    // The workbook is laid out as the sheet: its joined cells, rows and
+    // columns, the fine lines of paper, and each text placed as on screen.
+    ExpectGridLayout(*sheet->gridSchoolSummary, book);
+    EXPECT_TRUE(book.merges.contains(ReadMerge{1, 1, 0, 1})) << "\"School:\" across two columns";
+    const ReadBorder fine{1, u"#000000"_s};
+    const ReadBorder none;
+    const struct {
+        int row, col;
+        ReadLayout layout;
+    } layouts[] = {
+        {1, 0, placed(3, 1, false, fine, none, fine, fine)},      // "School:", to the right
+        {5, 3, placed(2, 0, true, none, fine, none, none)},       // "Post Level", over two rows ...
+        {6, 3, placed(2, 0, true, none, fine, none, fine)},       // ... whose second draws the bottom line
+        {row, 2, placed(1, 0, true, none, fine, none, fine)},     // the name, wrapped
+        {row, 18, placed(2, 1, false, none, fine, none, fine)},   // a status, centred
+        {row, Needs - 1, placed(1, 0, true, none, none, none, fine)},  // the needs, across four columns
+        {row, Needs + 2, placed(1, 0, true, none, fine, none, fine)},
+    };
+    for (const auto& l : layouts)
+        EXPECT_EQ(book.layoutAt(l.row, l.col), l.layout) << l.row << "/" << l.col;
 }
