@@ -2,6 +2,7 @@
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
 #include "common/SliceSave.h"
 #include "platform/grid/GridSheet.h"
+#include "support/CutCaptions.h"
 #include "support/XlrdReadBack.h"
 
 #include <QComboBox>
@@ -177,6 +178,20 @@ TEST_F(ScoreSheetWindowTest, SheetFourWeighsByTheAnswerAndStoresWhatItShows)
     EXPECT_EQ(save(third), std::vector<QString>{u"Your Information has been Saved."_s});
     EXPECT_EQ(stored(fx::Principal),
               (std::vector<std::pair<qint64, qint64>>{{1, 27}, {2, 39}, {3, 33}, {4, 27}, {5, 42}, {6, 15}, {7, 12}}));
+}
+
+// Every sheet opens with its captions whole in this desktop's font, the
+// command buttons' "Export (Excel)" above all.
+TEST_F(ScoreSheetWindowTest, EveryCaptionShowsWholeOnEachSheet)
+{
+    for (const int edId : {fx::SpecialEducator, fx::HodA, fx::DeputyA, fx::Principal}) {
+        SCOPED_TRACE(testing::Message() << "educator " << edId);
+        storeScores(edId, PrincipalScores);
+        frmTelvo_ScoreSheets& window = open(edId);
+        EXPECT_EQ(CutCaptions(window), std::vector<QString>{});
+        EXPECT_EQ(window.cmdExport->text(), u"Export (Excel)"_s);
+        EXPECT_GE(window.cmdExport->width(), 1245 / 15) << "never narrower than designed";
+    }
 }
 
 TEST_F(ScoreSheetWindowTest, EveryStandardRowIsStoredAndAnUnscoredOneAsZero)
