@@ -21,6 +21,7 @@
 #include "platform/settings/Settings.h"
 #include "schooldb/HostSchema.h"
 #include "schooldb/TestSchool.h"
+#include "support/CutCaptions.h"
 #include "support/PdfReadBack.h"
 #include "support/SchoolTablesRead.h"
 #include "support/UnsavedWayOut.h"
@@ -43,6 +44,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace assessment;
@@ -917,4 +920,25 @@ TEST_F(OrvanWindowsTest, BothWindowsOpenShowingEveryColumnOfTheirList)
             << "the list's " << list->width() << " px of " << WholeSheetWidth(*list) << " px at a window "
             << window->width() << " px wide on a screen of " << available;
     }
+}
+
+// The registration window, the learner list and the progress window open
+// with every caption whole in this desktop's font.
+TEST_F(OrvanWindowsTest, TheLearnerWindowsOpenWithEveryCaptionWhole)
+{
+    makeSchool();
+    RegistrationWindow().show();
+    ShowLearnerList();
+    EXPECT_EQ(CutCaptions(RegistrationWindow()), std::vector<QString>{});
+    EXPECT_EQ(CutCaptions(LearnerListWindow()), std::vector<QString>{});
+    std::optional<std::vector<QString>> progressCut;
+    QTimer::singleShot(0, [&progressCut] {
+        auto* progress = qobject_cast<frmProgress*>(QApplication::activeModalWidget());
+        if (progress == nullptr)
+            return;
+        progressCut = CutCaptions(*progress);
+        progress->cmdDone->click();
+    });
+    LearnerListWindow().cmdProgress->click();
+    EXPECT_EQ(progressCut, std::vector<QString>{});
 }

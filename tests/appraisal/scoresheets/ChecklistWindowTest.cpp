@@ -4,6 +4,7 @@
 #include "common/SliceSave.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "support/CutCaptions.h"
 #include "support/GridWorkbookLayout.h"
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
@@ -103,6 +104,21 @@ TEST_F(ChecklistWindowTest, ListsTheQuestionsOfThePostLevelUnderTheEducatorsHead
     EXPECT_EQ(grid.GetCellText(Yes, 4), u"Yes"_s);
     EXPECT_EQ(grid.GetCellText(No, 4), u"No"_s);
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
+}
+
+// The checklist of each post level opens with its captions whole in this
+// desktop's font: the command buttons and the header's labels.
+TEST_F(ChecklistWindowTest, EveryCaptionShowsWholeAtEachPostLevel)
+{
+    for (const int edId : {fx::SpecialEducator, fx::HodA, fx::DeputyA, fx::Principal}) {
+        SCOPED_TRACE(testing::Message() << "educator " << edId);
+        frmTelvo_Checklist& window = open(edId);
+        EXPECT_EQ(CutCaptions(window), std::vector<QString>{});
+        const grid::GridSheet& grid = *window.gridCheckList;
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 1; col <= grid.ColCount(); ++col)
+                EXPECT_TRUE(CellTextShowsWhole(grid, col, row)) << grid.GetCellText(col, row).toStdString();
+    }
 }
 
 TEST_F(ChecklistWindowTest, AnEducatorThatCannotBeLoadedClosesTheWindowWithItsMessage)

@@ -5,6 +5,7 @@
 #include "appraisal/shell/frmLogin.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "support/CutCaptions.h"
 #include "support/GridWorkbookLayout.h"
 #include "support/XlrdReadBack.h"
 #include "support/UserEdit.h"
@@ -162,6 +163,13 @@ TEST_F(SummativeScoreSheetWindowTest, ShowsEveryListedEducatorWithScoresTotalsAn
             EXPECT_GE(cells.ColWidth(col), cells.CellTextWidth()) << col;
         }
     }
+}
+
+TEST_F(SummativeScoreSheetWindowTest, OpensWithEveryCaptionWhole)
+{
+    Sheet* sheet = open(fx::user::Principal);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(CutCaptions(*sheet), std::vector<QString>{});
 }
 
 TEST_F(SummativeScoreSheetWindowTest, ANumberTypedAsANeedCountsInTheTotalsTextDoesNot)
