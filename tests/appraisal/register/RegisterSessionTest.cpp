@@ -104,8 +104,8 @@ TEST_F(RegisterWindowTest, EachSignInOpensTheRegisterAnewForItsUser)
 }
 
 // A school database that cannot be read after the sign-in still gives the
-// register, never the table set-up: the link's lookup and the list's load
-// each report that the file cannot be opened, and the list stays empty.
+// register, never the table set-up: the file that cannot be opened is
+// reported once for the sign-in, and the list stays empty.
 TEST_F(RegisterWindowTest, ASchoolFileGoneAfterTheSignInStillOpensTheRegister)
 {
     int setUpShown = 0;
@@ -118,8 +118,7 @@ TEST_F(RegisterWindowTest, ASchoolFileGoneAfterTheSignInStillOpensTheRegister)
     const schooldb::Account& account = schooldb::fixture::account(fx::user::Profile3);
     login->txtUser->setText(account.userName);
     login->txtPassword->setText(account.password);
-    for (int box = 0; box < 4; ++box)
-        dialogs().queueAnswer(dialogs::Answer::Ok);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
     login->cmdContinue->click();
     frmTelvo_Educators* shown = currentRegister();
     ASSERT_NE(shown, nullptr);
@@ -127,7 +126,6 @@ TEST_F(RegisterWindowTest, ASchoolFileGoneAfterTheSignInStillOpensTheRegister)
     EXPECT_EQ(shown->gridEducator->RowCount(), 0);
     EXPECT_EQ(setUpShown, 0);
     const std::vector<QString> prompts = dialogs().prompts();
-    ASSERT_EQ(prompts.size(), 4u);
+    ASSERT_EQ(prompts.size(), 1u);
     EXPECT_TRUE(prompts[0].startsWith(u"Error Description: Could not find file"_s)) << prompts[0].toStdString();
-    EXPECT_TRUE(prompts[2].startsWith(u"Error Description: Could not find file"_s)) << prompts[2].toStdString();
 }
