@@ -60,7 +60,7 @@ struct ExchangeFiles {
 
     ExchangeFiles()
     {
-        assessment::BuildOrvanTemplate(templatePath, QString());
+        assessment::BuildOrvanTemplate(templatePath);
         QFile::copy(templatePath, school);
         QFile::copy(templatePath, returned);
         fill(school, true);

@@ -1,3 +1,4 @@
+#include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/PrintRun.h"
 
@@ -217,11 +218,9 @@ void BM_GridPrintAllPages(benchmark::State& state)
 }
 BENCHMARK(BM_GridPrintAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Exporting the full grid to an .xls workbook with its log.
-void BM_GridExport(benchmark::State& state)
+// Exports the grid to an .xls workbook with its log, once an iteration.
+void exportEachIteration(benchmark::State& state, const grid::GridSheet& sheet)
 {
-    grid::GridSheet sheet;
-    fill(sheet);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"grid.xls"_s);
     for (auto _ : state) {
@@ -231,6 +230,32 @@ void BM_GridExport(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Rows * Columns);
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024 * 1024);
 }
+
+// Exporting the full grid.
+void BM_GridExport(benchmark::State& state)
+{
+    grid::GridSheet sheet;
+    fill(sheet);
+    exportEachIteration(state, sheet);
+}
 BENCHMARK(BM_GridExport)->Unit(benchmark::kMillisecond);
+
+// The same grid laid out as the score sheets are: a fine border round every
+// cell, centred numbers, and each block of ten rows joined under one heading
+// in its third column, whose text each row of the block holds.
+void BM_GridExportLaidOut(benchmark::State& state)
+{
+    grid::GridSheet sheet;
+    fill(sheet);
+    sheet.SetCellBorders(1, 1, Columns, Rows, grid::Side::All, Qt::black, grid::BorderStyle::FineSolid);
+    grid::SetBlockHAlign(sheet, 7, 1, Columns, Rows, grid::HAlign::Centre);
+    for (int row = 1; row <= Rows; row += 10) {
+        for (int r = row; r < row + 10; ++r)
+            sheet.SetCellText(3, r, u"Block %1"_s.arg(row / 10 + 1));
+        sheet.MergeCells(3, row, 1, 10);
+    }
+    exportEachIteration(state, sheet);
+}
+BENCHMARK(BM_GridExportLaidOut)->Unit(benchmark::kMillisecond);
 
 }  // namespace

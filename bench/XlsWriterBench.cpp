@@ -17,9 +17,11 @@ constexpr int Columns = 12;
 void fill(xls::WorkbookWriter& writer)
 {
     static const QString firstNames[] = {u"Thandiwe"_s, u"Pieter"_s, u"Zoë"_s, u"Sipho"_s, u"Ayesha"_s, u"Johan"_s};
+    xls::Look heading;
+    heading.font.bold = true;
     for (int col = 0; col < Columns; ++col) {
         writer.setText(0, col, u"Heading %1"_s.arg(col + 1));
-        writer.setBold(0, col, true);
+        writer.setLook(0, col, heading);
         writer.setColumnWidth(col, 14);
     }
     for (int row = 1; row <= Rows; ++row) {

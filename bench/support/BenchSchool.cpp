@@ -32,7 +32,7 @@ BenchSchool::BenchSchool()
     // The appraisal tables come as they come into a school: from the template
     // beside the program, through the start-up's own step.
     files::setProgramFolderForTesting(folder.path());
-    appraisal::BuildTelvoTemplate(folder.filePath(u"Telvo.mdb"_s), settings::DatabasePassword());
+    appraisal::BuildTelvoTemplate(folder.filePath(u"Telvo.mdb"_s));
     appraisal::InstallTelvoTables();
     db::Connection school;
     school.open(gSchoolDbPath, settings::DatabasePassword());

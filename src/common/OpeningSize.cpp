@@ -1,15 +1,13 @@
 #include "common/OpeningSize.h"
 
+#include "platform/dialogs/TitleWidth.h"
 #include "platform/grid/GridSheet.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableView>
 #include <QWidget>
 
@@ -86,10 +84,6 @@ void GrowToShowSheets(QWidget& window, std::initializer_list<const grid::GridShe
 
 void GrowToShowTitle(QWidget& window)
 {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    // The icon and three buttons, each about as wide as the bar is high.
-    const int controls = 4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
-    const int wanted = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + controls;
+    const int wanted = dialogs::WidthToShowTitle(window);
     window.setMinimumWidth(std::max(window.minimumWidth(), std::min(wanted, availableWidth(window))));
 }

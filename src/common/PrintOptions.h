@@ -6,7 +6,8 @@
 #include <optional>
 
 // The rules of the print dialog that need no window: the margin checks, the
-// page-number codes and the question asked before printing.
+// settings the user chooses, the page-number codes and the question asked
+// before printing.
 
 // The four margin boxes in the order they are checked.
 enum class Margin { Top = 0, Bottom, Left, Right };
@@ -33,6 +34,20 @@ enum class PageNumberPosition {
     BottomLeft,
     BottomCentre,
     BottomRight
+};
+
+// The dialog's paper sizes and orientations in the order it lists them.
+enum class PaperChoice { A4 = 0, A3 };
+enum class OrientationChoice { Portrait = 0, Landscape };
+
+// What the user chose in the print dialog, kept as each choice is made; the
+// printing run reads these and nothing else.
+struct PrintSettings {
+    PaperChoice paper = PaperChoice::A4;
+    OrientationChoice orientation = OrientationChoice::Portrait;
+    bool printToFit = false;
+    PageNumberPosition pageNumbers = PageNumberPosition::DoNotPrint;
+    int copies = 1;
 };
 
 struct PageNumberText {

@@ -16,16 +16,16 @@ constexpr int ButtonHeight = 375;
 
 QPushButton* RecordCommandButton(const QString& name, const QString& caption)
 {
-    QPushButton* button = CommandButton(name, caption);
-    button->setMinimumSize(grid::pixelsFromTwips(ButtonWidth), grid::pixelsFromTwips(ButtonHeight));
-    return button;
+    return CommandButton(name, caption, ButtonWidth, ButtonHeight);
 }
 
 RecordCommands MakeRecordCommands(QWidget* parent, int frameWidth, RecordForm form)
 {
     RecordCommands commands;
     commands.frame = Named(new QGroupBox(parent), u"frameControls"_s);
-    commands.frame->setFixedWidth(grid::pixelsFromTwips(frameWidth));
+    // As wide as designed, or as its widest button and margins need.
+    commands.frame->setMinimumWidth(grid::pixelsFromTwips(frameWidth));
+    commands.frame->setSizePolicy(QSizePolicy::Fixed, commands.frame->sizePolicy().verticalPolicy());
     if (form == RecordForm::Editable)
         commands.save = RecordCommandButton(u"cmdSave"_s, u"Save"_s);
     commands.exportExcel = RecordCommandButton(u"cmdExport"_s, u"Export (Excel)"_s);

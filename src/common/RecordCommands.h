@@ -28,5 +28,5 @@ struct RecordCommands {
     QPushButton* done = nullptr;
 };
 
-// The frame is frameWidth twips wide.
+// The frame is frameWidth twips wide, or wider where its buttons need it.
 RecordCommands MakeRecordCommands(QWidget* parent, int frameWidth = 1500, RecordForm form = RecordForm::Editable);

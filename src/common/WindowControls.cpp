@@ -11,7 +11,13 @@ namespace {
 
 class CommandPushButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    CommandPushButton(const QString& caption, QSize design) : QPushButton(caption), m_design(design) {}
+
+    // The caption's width in this desktop's font plus the style's margins,
+    // never less than the design: layouts then keep the caption whole, also
+    // after a change of caption.
+    QSize sizeHint() const override { return QPushButton::sizeHint().expandedTo(m_design); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     // Enter presses the focused button, as Space does.
@@ -24,13 +30,17 @@ protected:
         }
         QPushButton::keyPressEvent(event);
     }
+
+private:
+    QSize m_design;
 };
 
 }  // namespace
 
-QPushButton* CommandButton(const QString& name, const QString& caption)
+QPushButton* CommandButton(const QString& name, const QString& caption, int widthTwips, int heightTwips)
 {
-    auto* button = new CommandPushButton(caption);
+    auto* button =
+        new CommandPushButton(caption, {grid::pixelsFromTwips(widthTwips), grid::pixelsFromTwips(heightTwips)});
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;

@@ -18,9 +18,10 @@ QMargins TwipsMargins(int left, int top, int right, int bottom);
 // A named command button. Enter (Return or the keypad's Enter) presses it
 // while it has the focus, as Space does; it never becomes the window's
 // default button, so Enter in a list or a text box presses nothing by
-// accident (no save or close unless the user means it). The caller sets its
-// size.
-QPushButton* CommandButton(const QString& name, const QString& caption);
+// accident (no save or close unless the user means it). It is at least as
+// large as its design in twips, and as its caption needs in this desktop's
+// font and style, whatever its caption becomes: no layout cuts its caption.
+QPushButton* CommandButton(const QString& name, const QString& caption, int widthTwips = 0, int heightTwips = 0);
 
 // Gives the widget the fixed size of its design in twips, grown where this
 // platform's font needs more room, so that no caption is cut.

@@ -8,6 +8,7 @@
 #include "platform/print/PrintError.h"
 #include "platform/print/Printer.h"
 #include "platform/print/PrinterList.h"
+#include "platform/print/PrinterQuery.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -26,14 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString WindowName = u"frm2012PrintGrids"_s;
-
-QLineEdit* hiddenField(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* field = new QLineEdit(text, parent);
-    field->setObjectName(name);
-    field->hide();
-    return field;
-}
 
 // A frame of two option buttons, the first selected.
 QGroupBox* optionFrame(const QString& name, const QString& caption, std::array<QRadioButton*, 2>& options,
@@ -137,11 +131,6 @@ void frm2012PrintGrids::buildControls()
     controlLayout->addWidget(cmdPrint);
     controlLayout->addWidget(cmdDone);
 
-    txtSize = hiddenField(this, u"txtSize"_s, u"0"_s);
-    txtOrientation = hiddenField(this, u"txtOrientation"_s, u"0"_s);
-    txtPrintToFit = hiddenField(this, u"txtPrintToFit"_s, u"0"_s);
-    txtPrintPNo = hiddenField(this, u"txtPrintPNo"_s, u"0"_s);
-
     auto* rows = new QVBoxLayout(this);
     rows->setSizeConstraint(QLayout::SetFixedSize);
     rows->addWidget(framePrinter);
@@ -163,6 +152,7 @@ void frm2012PrintGrids::buildControls()
                 [this, i](bool on) { if (on) optPrintToFit_Click(i); });
     }
     connect(cboPrintPNo, &QComboBox::currentIndexChanged, this, [this] { cboPrintPNo_Change(); });
+    connect(cboPrinter, &QComboBox::currentIndexChanged, this, [this] { m_printerPicked = true; });
     connect(VScrollCopies, &QScrollBar::valueChanged, this, [this] { VScrollCopies_Change(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
@@ -181,18 +171,36 @@ void frm2012PrintGrids::Form_Load()
     titleFontBold.assign(1, false);
     titleText.assign(1, QString());
     cboPrintPNo->setCurrentIndex(0);
-    txtPrintPNo->setText(u"0"_s);
+    m_settings.pageNumbers = PageNumberPosition::DoNotPrint;
     FillPrinterList();
 }
 
 void frm2012PrintGrids::FillPrinterList()
 {
+    // Until the service answers, the list offers what is known without it:
+    // the printer of the run's last print and the PDF file printer.
+    const QString known = print::currentPrinterName(print::SystemPrinters{});
+    {
+        const QSignalBlocker quiet(cboPrinter);
+        cboPrinter->clear();
+        if (known != print::pdfPrinterName())
+            cboPrinter->addItem(known);
+        cboPrinter->addItem(print::pdfPrinterName());
+        cboPrinter->setCurrentIndex(0);
+    }
+    m_printerPicked = false;
+    auto* query = new print::PrinterQuery(this);
+    connect(query, &print::PrinterQuery::answered, this, &frm2012PrintGrids::systemPrintersAnswered);
+}
+
+void frm2012PrintGrids::systemPrintersAnswered(const print::SystemPrinters& system)
+{
+    const QString wanted = m_printerPicked ? cboPrinter->currentText() : print::currentPrinterName(system);
+    const QSignalBlocker quiet(cboPrinter);
     cboPrinter->clear();
-    cboPrinter->addItems(print::installedPrinters());
-    if (cboPrinter->count() == 0)
-        return;
-    const int current = cboPrinter->findText(print::currentPrinterName(), Qt::MatchExactly);
-    cboPrinter->setCurrentIndex(current >= 0 ? current : 0);
+    cboPrinter->addItems(print::installedPrinters(system));
+    const int found = cboPrinter->findText(wanted, Qt::MatchExactly);
+    cboPrinter->setCurrentIndex(found >= 0 ? found : 0);
 }
 
 void frm2012PrintGrids::SetPrintTitle(int pNo, const QString& pFontName, double pFontSize, bool pFontBold,
@@ -214,15 +222,25 @@ void frm2012PrintGrids::SetPrintTitle(int pNo, const QString& pFontName, double 
     titleText[pNo] = pText;
 }
 
-void frm2012PrintGrids::optSize_Click(int index) { txtSize->setText(QString::number(index)); }
+void frm2012PrintGrids::optSize_Click(int index) { m_settings.paper = static_cast<PaperChoice>(index); }
 
-void frm2012PrintGrids::optOrientation_Click(int index) { txtOrientation->setText(QString::number(index)); }
+void frm2012PrintGrids::optOrientation_Click(int index)
+{
+    m_settings.orientation = static_cast<OrientationChoice>(index);
+}
 
-void frm2012PrintGrids::optPrintToFit_Click(int index) { txtPrintToFit->setText(QString::number(index)); }
+void frm2012PrintGrids::optPrintToFit_Click(int index) { m_settings.printToFit = index == 1; }
 
-void frm2012PrintGrids::cboPrintPNo_Change() { txtPrintPNo->setText(QString::number(cboPrintPNo->currentIndex())); }
+void frm2012PrintGrids::cboPrintPNo_Change()
+{
+    m_settings.pageNumbers = static_cast<PageNumberPosition>(cboPrintPNo->currentIndex());
+}
 
-void frm2012PrintGrids::VScrollCopies_Change() { txtCopies->setText(QString::number(-VScrollCopies->value())); }
+void frm2012PrintGrids::VScrollCopies_Change()
+{
+    m_settings.copies = -VScrollCopies->value();
+    txtCopies->setText(QString::number(m_settings.copies));
+}
 
 void frm2012PrintGrids::cmdDone_Click() { reject(); }
 
@@ -235,7 +253,7 @@ void frm2012PrintGrids::cmdPrint_Click()
         cboPrintPNo->setFocus();
         return;
     }
-    txtPrintPNo->setText(QString::number(cboPrintPNo->currentIndex()));
+    cboPrintPNo_Change();
     PrintGrid();
 }
 
@@ -281,18 +299,18 @@ void frm2012PrintGrids::PrintGrid()
         print::selectPrinter(cboPrinter->currentText());
         print::Printer printer;
         // A paper size or orientation the printer does not offer is skipped.
-        printer.setPaperSize(txtSize->text() == u"1"_s ? print::PaperSize::A3 : print::PaperSize::A4);
-        printer.setOrientation(txtOrientation->text() == u"1"_s ? print::Orientation::Landscape
-                                                                : print::Orientation::Portrait);
-        pGrid->setPrintToFit(txtPrintToFit->text() == u"1"_s);
+        printer.setPaperSize(m_settings.paper == PaperChoice::A3 ? print::PaperSize::A3 : print::PaperSize::A4);
+        printer.setOrientation(m_settings.orientation == OrientationChoice::Landscape ? print::Orientation::Landscape
+                                                                                      : print::Orientation::Portrait);
+        pGrid->setPrintToFit(m_settings.printToFit);
         pGrid->setPrintGridLines(pPrintGrid);
-        if (const auto pageNumber = PageNumberTextFor(static_cast<PageNumberPosition>(txtPrintPNo->text().toInt()))) {
+        if (const auto pageNumber = PageNumberTextFor(m_settings.pageNumbers)) {
             if (pageNumber->inHeader)
                 pGrid->setPageHeader(pageNumber->text);
             else
                 pGrid->setPageFooter(pageNumber->text);
         }
-        const int copies = txtCopies->text().toInt();
+        const int copies = m_settings.copies;
 
         // Measured without a job: the grid gets the space left below the title
         // lines, down to the bottom margin.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/PaperLayout.h"
+#include "common/PrintOptions.h"
 
 #include <QDialog>
 #include <QString>
@@ -21,6 +22,7 @@ class GridSheet;
 }
 namespace print {
 class Printer;
+struct SystemPrinters;
 }
 
 // The print dialog of both programs ("Print Options"). The caller hands over
@@ -30,6 +32,9 @@ class Printer;
 //
 // Nothing reaches the printer before the user has confirmed the page count:
 // the title lines and the grid are measured first, the job starts after Yes.
+// Nothing on the way to that question waits for the printing service: the
+// system's printers join the list when the service answers, and the PDF file
+// printer is there from the start.
 class frm2012PrintGrids : public QDialog {
     Q_OBJECT
 
@@ -48,22 +53,22 @@ public:
     void SetPrintTitle(int pNo, const QString& pFontName, double pFontSize, bool pFontBold,
                        const QString& pText);
 
+    // The options as chosen so far.
+    const PrintSettings& settings() const { return m_settings; }
+
     // The controls, as the callers and the printing run address them.
     QGroupBox* framePrinter = nullptr;
     QComboBox* cboPrinter = nullptr;
     QGroupBox* frameSize = nullptr;
     std::array<QRadioButton*, 2> optSize{};  // A4, A3
-    QLineEdit* txtSize = nullptr;
     QGroupBox* frameOrientation = nullptr;
     std::array<QRadioButton*, 2> optOrientation{};  // Portrait, Landscape
-    QLineEdit* txtOrientation = nullptr;
     QGroupBox* frameCopies = nullptr;
-    QLabel* txtCopies = nullptr;
+    QLabel* txtCopies = nullptr;  // shows the copies
     QScrollBar* VScrollCopies = nullptr;  // -99 (top) to -1: the copies are minus its value
     QGroupBox* framePrintToFit = nullptr;
     std::array<QRadioButton*, 2> optPrintToFit{};  // Normal, Print-To-Fit
     QLabel* lblPrintToFit = nullptr;
-    QLineEdit* txtPrintToFit = nullptr;
     QGroupBox* frameMargins = nullptr;
     QLabel* lbltxtMmTop = nullptr;
     QLineEdit* txtMmTop = nullptr;
@@ -76,7 +81,6 @@ public:
     QLabel* lblMargins = nullptr;
     QGroupBox* framePrintPNo = nullptr;
     QComboBox* cboPrintPNo = nullptr;
-    QLineEdit* txtPrintPNo = nullptr;
     QGroupBox* framControl = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdDone = nullptr;
@@ -85,6 +89,7 @@ private:
     void buildControls();
     void Form_Load();
     void FillPrinterList();
+    void systemPrintersAnswered(const print::SystemPrinters& system);
     void optSize_Click(int index);
     void optOrientation_Click(int index);
     void optPrintToFit_Click(int index);
@@ -99,6 +104,11 @@ private:
     // Prints (or, before the job, measures) the title lines from the top
     // margin; gives the top of the grid below them in twips.
     int printTitleLines(print::Printer& printer) const;
+
+    PrintSettings m_settings;
+    // The user (or the caller) picked a printer before the system's printers
+    // came: the pick stays when the list fills.
+    bool m_printerPicked = false;
 
     int marginTop = 0;
     int marginBottom = 0;

@@ -21,6 +21,7 @@
 #include "platform/settings/Settings.h"
 #include "schooldb/HostSchema.h"
 #include "schooldb/TestSchool.h"
+#include "support/CutCaptions.h"
 #include "support/PdfReadBack.h"
 #include "support/SchoolTablesRead.h"
 #include "support/UnsavedWayOut.h"
@@ -43,6 +44,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace assessment;
@@ -808,6 +811,64 @@ TEST_F(OrvanWindowsTest, YesDropsTheTicksAndEndsTheProgram)
     EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration"_s), 0);
 }
 
+// An administrator may give the installation a database password of its own:
+// the school opens with it, the exported file is protected by it, and a file
+// returned from an installation with another password is refused.
+TEST_F(OrvanWindowsTest, TheInstallationsOwnPasswordCarriesTheWholeRoundTrip)
+{
+    const QString own = u"Thuto#Keys9"_s;
+    setInstallationPassword(own);
+    makeSchool({}, false);
+    gAppTitle = u"OrvanMain"_s;
+    for (const char* which : {"new school", "existing school"}) {
+        SCOPED_TRACE(which);
+        ForgetOrvanWindows();
+        ForgetSessionConnection();
+        m_startup = MakeOrvanStartupWindow();
+        continueWith(gSchoolDbPath);
+        EXPECT_TRUE(dialogs().boxes().empty()) << dialogs().boxes().front().prompt.toStdString();
+        EXPECT_TRUE(RegistrationWindow().isVisible());
+        EXPECT_EQ(RegistrationWindow().cmdLangOption->count(), 5);
+    }
+    openSchool()->execute(u"INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, "
+                          "RegistrationDate) VALUES (100001, 'Andile Sipho', '0', '1', 'English', 2026, '2026/03/01')"_s);
+    openSchool()->execute(u"INSERT INTO SchoolInfo (SchoolName, EmisCode) VALUES (?, ?)"_s,
+                          {fx::SchoolName.toString(), fx::EmisCode.toString()});
+
+    frmDatabase exporting;
+    dialogs().queueAnswer(Answer::Ok);
+    exporting.txtDatabaseName->setText(u"Term 1"_s);
+    exporting.cmdOk->click();
+    const QString exported = tempPath(u"data/Hollin/Data/Term 1.mdb"_s);
+    ASSERT_EQ(dialogs().prompts(), std::vector<QString>{u"Export successful \r\n"_s + exported});
+    EXPECT_THROW(open(exported, u"Pim@zug"_s), db::DbError);
+    open(exported, own)->execute(u"INSERT INTO Orvan_AssessmentScore (DataYear, LNID, SubjectGroup, keyquestion, "
+                                 "Score) VALUES (2026, 100001, 0, 1001, 1)"_s);
+
+    frmSelectOrvanDB import;
+    import.show();
+    import.txtNetDBPath->setText(exported);
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Ok);
+    import.cmdOpenOrvanDB->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Import successful "_s});
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_AssessmentScore"_s), 1);
+
+    // A file exported where the installation keeps the default password.
+    const QString foreign = tempPath(u"other installation.mdb"_s);
+    QFile::copy(exported, foreign);
+    db::StorePasswordVerifier(*open(foreign, own), u"Pim@zug"_s, db::VerifierStrength::Fast);
+    import.show();
+    import.txtNetDBPath->setText(foreign);
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Ok);
+    import.cmdOpenOrvanDB->click();
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Not a valid password."_s)) << dialogs().boxes()[0].prompt.toStdString();
+    EXPECT_TRUE(import.isVisible());
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_AssessmentScore"_s), 1);
+}
+
 TEST_F(OrvanWindowsTest, TheLearnerListPrintsWithItsGridLines)
 {
     makeSchool();
@@ -859,4 +920,25 @@ TEST_F(OrvanWindowsTest, BothWindowsOpenShowingEveryColumnOfTheirList)
             << "the list's " << list->width() << " px of " << WholeSheetWidth(*list) << " px at a window "
             << window->width() << " px wide on a screen of " << available;
     }
+}
+
+// The registration window, the learner list and the progress window open
+// with every caption whole in this desktop's font.
+TEST_F(OrvanWindowsTest, TheLearnerWindowsOpenWithEveryCaptionWhole)
+{
+    makeSchool();
+    RegistrationWindow().show();
+    ShowLearnerList();
+    EXPECT_EQ(CutCaptions(RegistrationWindow()), std::vector<QString>{});
+    EXPECT_EQ(CutCaptions(LearnerListWindow()), std::vector<QString>{});
+    std::optional<std::vector<QString>> progressCut;
+    QTimer::singleShot(0, [&progressCut] {
+        auto* progress = qobject_cast<frmProgress*>(QApplication::activeModalWidget());
+        if (progress == nullptr)
+            return;
+        progressCut = CutCaptions(*progress);
+        progress->cmdDone->click();
+    });
+    LearnerListWindow().cmdProgress->click();
+    EXPECT_EQ(progressCut, std::vector<QString>{});
 }

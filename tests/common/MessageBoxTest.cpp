@@ -1,6 +1,8 @@
 #include "common/modExtendedMsgBox.h"
 #include "support/TestEnvironment.h"
 
+#include <functional>
+
 namespace Answer = dialogs::Answer;
 using dialogs::Picture;
 
@@ -111,8 +113,13 @@ TEST_F(MessageBoxTest, DismissingABoxGivesItsCancelOrNo)
 #include "platform/dialogs/QtDialogHost.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -139,6 +146,88 @@ TEST_F(MessageBoxTest, RealBoxAnswersNoToEscapeAndToEnter)
     EXPECT_EQ(title, QStringLiteral("User Question?"));
     pressOnBox(Qt::Key_Return, &title);
     EXPECT_FALSE(UserQuestion(QStringLiteral("Leave?")));
+    dialogs::setHost(std::move(scripted));
+}
+
+}  // namespace
+
+namespace {
+
+struct ShownBox {
+    QString title;
+    int width = 0;
+    int available = 0;
+    int titleBarHeight = 0;
+    QStringList promptLines;
+    int promptWidth = 0;     // the room the prompt's label has
+    int promptHeight = 0;
+    int wrappedHeight = -1;  // the height a wrapped prompt needs at that width
+};
+
+// What the box showed once it was up; it is then closed with Esc.
+void measureBox(ShownBox* shown)
+{
+    QTimer::singleShot(0, [shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown->title = box->windowTitle();
+        shown->width = box->width();
+        shown->available = box->screen()->availableGeometry().width();
+        shown->titleBarHeight = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+        auto* prompt = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(prompt, nullptr);
+        shown->promptLines = prompt->text().split(QRegularExpression(QStringLiteral("\\r\\n|\\n")));
+        shown->promptWidth = prompt->contentsRect().width();
+        shown->promptHeight = prompt->height();
+        if (prompt->wordWrap())
+            shown->wrappedHeight = prompt->heightForWidth(prompt->width());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+    });
+}
+
+// The desktop's title bar shows a box's title beside its icon and three
+// buttons, each about as wide as the bar is high: a box with a short prompt
+// must still be wide enough for its whole title, and no wider than the
+// screen for a title that cannot fit.
+TEST_F(MessageBoxTest, RealBoxesAreWideEnoughForTheirWholeTitles)
+{
+    auto scripted = dialogs::setHost(std::make_unique<dialogs::QtDialogHost>());
+    const QString endless = QStringLiteral("Telvo Instrument - Identified Developments Needs ").repeated(8);
+    const std::pair<QString, std::function<void()>> cases[] = {
+        {QStringLiteral("the save question"),
+         [] { UserQuestion(QStringLiteral("Save Data ?\r\n\r\nAre you Sure ?")); }},
+        {QStringLiteral("a short message"), [] { UserMessage(QStringLiteral("Done.")); }},
+        {QStringLiteral("the saved message"), [] { DataSavedMessage(); }},
+        {QStringLiteral("the unsaved question"), [] { ConfirmLeaveUnsaved(); }},
+        {QStringLiteral("an error report"),
+         [] { ReportError(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), -2147467259.0); }},
+        {QStringLiteral("a plain box"),
+         [] { PlainMessage(QStringLiteral("No file selected."), QStringLiteral("TelvoMain")); }},
+        {QStringLiteral("a title longer than the screen"), [endless] { PlainMessage(QStringLiteral("x"), endless); }},
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics titleFont(bold);
+    for (const auto& [name, show] : cases) {
+        ShownBox shown;
+        measureBox(&shown);
+        show();
+        ASSERT_FALSE(shown.title.isEmpty()) << name.toStdString();
+        const int wanted = titleFont.horizontalAdvance(shown.title) + 4 * shown.titleBarHeight;
+        EXPECT_GE(shown.width, std::min(wanted, shown.available)) << name.toStdString();
+        EXPECT_LE(shown.width, shown.available) << name.toStdString();
+        // The prompt keeps its room in the widened box.
+        const QFontMetrics promptFont(QApplication::font());
+        if (shown.wrappedHeight >= 0) {
+            EXPECT_GE(shown.promptHeight, shown.wrappedHeight) << name.toStdString();
+            continue;
+        }
+        for (const QString& line : shown.promptLines)
+            EXPECT_LE(promptFont.horizontalAdvance(line), shown.promptWidth) << name.toStdString();
+        EXPECT_GE(shown.promptHeight, static_cast<int>(shown.promptLines.size()) * promptFont.height())
+            << name.toStdString();
+    }
     dialogs::setHost(std::move(scripted));
 }
 

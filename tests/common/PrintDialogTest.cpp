@@ -1,6 +1,7 @@
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/print/PrinterList.h"
+#include "platform/print/PrinterQuery.h"
 #include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
 
@@ -13,9 +14,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 namespace Answer = dialogs::Answer;
@@ -23,6 +30,70 @@ namespace Answer = dialogs::Answer;
 namespace {
 
 const QString MarginMessage = u"Margins must be numeric and between 0 and 50"_s;
+
+// The printing service as a test holds it: a question from a thread of its
+// own waits until the test lets the answer go, as a service that is slow to
+// answer makes it wait; a question from the window's thread is counted and
+// answered at once, so that a dialog that waits for the service fails the
+// test instead of hanging it. A question asked late, of a dialog of an
+// earlier test, finds the service let go.
+class HeldPrintingService {
+public:
+    explicit HeldPrintingService(std::function<print::SystemPrinters()> answer)
+        : m_state(std::make_shared<State>())
+    {
+        m_state->answer = std::move(answer);
+        print::setPrinterQuestion([state = m_state] { return state->ask(); });
+    }
+    ~HeldPrintingService()
+    {
+        print::setPrinterQuestion({});
+        letGo();
+    }
+
+    void letGo()
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->held = false;
+        m_state->released.notify_all();
+    }
+    int questionsOnTheWindowsThread() const { return m_state->onWindowsThread; }
+    int answers() const { return m_state->answers; }
+
+private:
+    struct State {
+        print::SystemPrinters ask()
+        {
+            if (QThread::currentThread() == qApp->thread()) {
+                ++onWindowsThread;
+                return answer();
+            }
+            {
+                std::unique_lock lock(mutex);
+                released.wait(lock, [this] { return !held; });
+            }
+            print::SystemPrinters printers = answer();
+            ++answers;
+            return printers;
+        }
+
+        std::function<print::SystemPrinters()> answer;
+        std::mutex mutex;
+        std::condition_variable released;
+        bool held = true;
+        std::atomic<int> onWindowsThread = 0;
+        std::atomic<int> answers = 0;
+    };
+    std::shared_ptr<State> m_state;
+};
+
+QStringList entries(const QComboBox& box)
+{
+    QStringList texts;
+    for (int i = 0; i < box.count(); ++i)
+        texts.append(box.itemText(i));
+    return texts;
+}
 
 class PrintDialogTest : public HollinTest {
 protected:
@@ -101,40 +172,158 @@ TEST_F(PrintDialogTest, LoadsWithItsCaptionsAndDefaults)
     ASSERT_EQ(dialog.cboPrintPNo->count(), 7);
     EXPECT_EQ(dialog.cboPrintPNo->itemText(6), u"Bottom - Right"_s);
     EXPECT_EQ(dialog.cboPrintPNo->currentIndex(), 0);
-    for (QLineEdit* hidden : {dialog.txtSize, dialog.txtOrientation, dialog.txtPrintToFit, dialog.txtPrintPNo}) {
-        EXPECT_EQ(hidden->text(), u"0"_s) << hidden->objectName().toStdString();
-        EXPECT_TRUE(hidden->isHidden());
-    }
     EXPECT_TRUE(dialog.optSize[0]->isChecked());
     EXPECT_TRUE(dialog.optOrientation[0]->isChecked());
     EXPECT_TRUE(dialog.optPrintToFit[0]->isChecked());
-
-    // The system's printers and the PDF file printer; the current one selected.
+    const PrintSettings& settings = dialog.settings();
+    EXPECT_EQ(settings.paper, PaperChoice::A4);
+    EXPECT_EQ(settings.orientation, OrientationChoice::Portrait);
+    EXPECT_FALSE(settings.printToFit);
+    EXPECT_EQ(settings.pageNumbers, PageNumberPosition::DoNotPrint);
+    EXPECT_EQ(settings.copies, 1);
+    // The PDF file printer is there before the printing service answers.
     EXPECT_EQ(dialog.cboPrinter->findText(print::pdfPrinterName()), dialog.cboPrinter->count() - 1);
-    EXPECT_EQ(dialog.cboPrinter->currentText(), print::currentPrinterName());
 }
 
-TEST_F(PrintDialogTest, SelectionsKeepTheHiddenFieldsAndCopiesInStep)
+TEST_F(PrintDialogTest, SelectionsKeepTheSettingsAndCopiesInStep)
 {
     frm2012PrintGrids dialog;
     dialog.optSize[1]->setChecked(true);
     dialog.optOrientation[1]->setChecked(true);
     dialog.optPrintToFit[1]->setChecked(true);
     dialog.cboPrintPNo->setCurrentIndex(4);
-    EXPECT_EQ(dialog.txtSize->text(), u"1"_s);
-    EXPECT_EQ(dialog.txtOrientation->text(), u"1"_s);
-    EXPECT_EQ(dialog.txtPrintToFit->text(), u"1"_s);
-    EXPECT_EQ(dialog.txtPrintPNo->text(), u"4"_s);
+    EXPECT_EQ(dialog.settings().paper, PaperChoice::A3);
+    EXPECT_EQ(dialog.settings().orientation, OrientationChoice::Landscape);
+    EXPECT_TRUE(dialog.settings().printToFit);
+    EXPECT_EQ(dialog.settings().pageNumbers, PageNumberPosition::BottomLeft);
     dialog.optSize[0]->setChecked(true);
-    EXPECT_EQ(dialog.txtSize->text(), u"0"_s);
+    EXPECT_EQ(dialog.settings().paper, PaperChoice::A4);
+    dialog.optPrintToFit[0]->setChecked(true);
+    EXPECT_FALSE(dialog.settings().printToFit);
 
-    // The upper arrow raises the count, from 1 to 99.
+    // The upper arrow raises the count, from 1 to 99; the label shows it.
     dialog.VScrollCopies->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(dialog.settings().copies, 2);
     EXPECT_EQ(dialog.txtCopies->text(), u"2"_s);
     dialog.VScrollCopies->setValue(-150);
+    EXPECT_EQ(dialog.settings().copies, 99);
     EXPECT_EQ(dialog.txtCopies->text(), u"99"_s);
     dialog.VScrollCopies->setValue(0);
+    EXPECT_EQ(dialog.settings().copies, 1);
     EXPECT_EQ(dialog.txtCopies->text(), u"1"_s);
+}
+
+TEST_F(PrintDialogTest, ThePaperAndOrientationChosenAreThePrintedPages)
+{
+    struct Case {
+        int size;         // the option button: A4, A3
+        int orientation;  // Portrait, Landscape
+        double width, height;  // of the printed page, in points
+    };
+    const Case cases[] = {{0, 0, 595, 842}, {0, 1, 842, 595}, {1, 0, 842, 1191}, {1, 1, 1191, 842}};
+    for (const Case& c : cases) {
+        frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+        dialog.optSize[c.size]->setChecked(true);
+        dialog.optOrientation[c.orientation]->setChecked(true);
+        const QString pdf = printToPdf(dialog, u"paper%1%2.pdf"_s.arg(c.size).arg(c.orientation));
+        const QList<PdfWord> words = pdfWords(pdf, 1);
+        ASSERT_FALSE(words.isEmpty()) << c.size << c.orientation;
+        EXPECT_NEAR(words.front().pageWidth, c.width, 1) << c.size << c.orientation;
+        EXPECT_NEAR(words.front().pageHeight, c.height, 1) << c.size << c.orientation;
+    }
+}
+
+TEST_F(PrintDialogTest, ThePageCountIsAskedBeforeThePrintingServiceAnswers)
+{
+    const print::SystemPrinters system{{u"Office Laser"_s, u"Label Printer"_s}, u"Label Printer"_s};
+    HeldPrintingService service([system] { return system; });
+
+    // The PDF file printer is there at once; the question comes without the
+    // service's answer.
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(2));
+    EXPECT_EQ(entries(*dialog.cboPrinter), QStringList{print::pdfPrinterName()});
+    dialogs().queueAnswer(Answer::No);
+    dialog.cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{u"Your printout is 2 pages long.\r\n\r\nDo you want to continue?"_s});
+    EXPECT_EQ(service.questionsOnTheWindowsThread(), 0);
+    EXPECT_EQ(service.answers(), 0);
+
+    // The answer fills the list: the system's printers and the PDF file
+    // printer, which the print made the current printer in place of the
+    // system's default.
+    service.letGo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.cboPrinter->count() == 3; }));
+    EXPECT_EQ(entries(*dialog.cboPrinter),
+              (QStringList{u"Office Laser"_s, u"Label Printer"_s, print::pdfPrinterName()}));
+    EXPECT_EQ(dialog.cboPrinter->currentText(), print::pdfPrinterName());
+}
+
+TEST_F(PrintDialogTest, APrinterPickedWhileTheServiceIsSlowStaysPicked)
+{
+    const print::SystemPrinters system{{u"Office Laser"_s, u"Label Printer"_s}, u"Label Printer"_s};
+    struct Case {
+        bool pickPdf;
+        QString selected;  // once the service has answered
+    };
+    for (const Case& c : {Case{false, u"Office Laser"_s}, Case{true, print::pdfPrinterName()}}) {
+        HeldPrintingService service([system] { return system; });
+        ASSERT_TRUE(print::selectPrinter(u"Office Laser"_s));  // as a print earlier in the run did
+        frm2012PrintGrids dialog;
+        EXPECT_EQ(entries(*dialog.cboPrinter), (QStringList{u"Office Laser"_s, print::pdfPrinterName()}));
+        EXPECT_EQ(dialog.cboPrinter->currentText(), u"Office Laser"_s);
+        if (c.pickPdf)
+            dialog.cboPrinter->setCurrentText(print::pdfPrinterName());
+        service.letGo();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.cboPrinter->count() == 3; }));
+        EXPECT_EQ(dialog.cboPrinter->currentText(), c.selected) << c.pickPdf;
+    }
+    print::selectPrinter(print::pdfPrinterName());
+}
+
+// An environment variable set for the time of a test.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char* name, const QByteArray& value) : m_name(name), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentSetting()
+    {
+        if (m_old.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, m_old);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+};
+
+TEST_F(PrintDialogTest, PrintsWithoutAPrintingService)
+{
+    // The printing service's library pointed at a socket nobody listens on:
+    // no service runs, whatever this machine has. Each question asks on a
+    // new thread, which reads the setting afresh.
+    const EnvironmentSetting noService("CUPS_SERVER", QFile::encodeName(tempPath(u"no-printing-service.sock"_s)));
+    HeldPrintingService service(print::askPrintingService);
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+    bool answered = false;
+    QObject::connect(dialog.findChild<print::PrinterQuery*>(), &print::PrinterQuery::answered,
+                     [&answered] { answered = true; });
+
+    const QString pdf = printToPdf(dialog);
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{u"Your printout is 1 page long.\r\n\r\nDo you want to continue?"_s});
+    EXPECT_EQ(service.questionsOnTheWindowsThread(), 0);
+    EXPECT_EQ(service.answers(), 0);
+    EXPECT_EQ(pdfPageTexts(pdf).size(), 1);
+
+    // The service's silence leaves the PDF file printer alone in the list.
+    service.letGo();
+    ASSERT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
+    EXPECT_EQ(entries(*dialog.cboPrinter), QStringList{print::pdfPrinterName()});
 }
 
 TEST_F(PrintDialogTest, MarginChecksStopPrintAndFocusTheBoxAtFault)
@@ -310,9 +499,10 @@ TEST_F(PrintDialogTest, StandardPrintoutLooksAsEveryWindowPresetsIt)
         if (dialog == nullptr)
             return;
         driven = true;
-        EXPECT_EQ(dialog->txtSize->text(), u"0"_s);
-        EXPECT_EQ(dialog->txtOrientation->text(), u"0"_s);
-        EXPECT_EQ(dialog->txtPrintToFit->text(), u"1"_s);
+        EXPECT_EQ(dialog->settings().paper, PaperChoice::A4);
+        EXPECT_EQ(dialog->settings().orientation, OrientationChoice::Portrait);
+        EXPECT_TRUE(dialog->settings().printToFit);
+        EXPECT_EQ(dialog->settings().pageNumbers, PageNumberPosition::BottomRight);
         EXPECT_EQ(dialog->cboPrintPNo->currentText(), u"Bottom - Right"_s);
         EXPECT_TRUE(dialog->pPrintGrid);
         dialog->cboPrinter->setCurrentText(print::pdfPrinterName());

@@ -70,3 +70,16 @@ QImage pdfPageImage(const QString& pdfFile, int dpi)
     return QImage::fromData(
         run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-png"_s, u"-singlefile"_s, pdfFile}), "PNG");
 }
+
+int rightmostVerticalLine(const QImage& image, int length)
+{
+    for (int x = image.width() - 1; x >= 0; --x) {
+        int run = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            run = image.pixelColor(x, y).lightness() < 160 ? run + 1 : 0;
+            if (run >= length)
+                return x;
+        }
+    }
+    return -1;
+}

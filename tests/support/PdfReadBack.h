@@ -24,3 +24,8 @@ QStringList pdfFontNames(const QString& pdfFile);
 // The first page of a PDF file rendered at `dpi` dots per inch (pdftoppm);
 // a null image when it cannot be rendered.
 QImage pdfPageImage(const QString& pdfFile, int dpi);
+
+// The x of the right-most pixel column of the image whose dark pixels run
+// unbroken over at least `length` rows: the right-most vertical line drawn.
+// -1 when there is none.
+int rightmostVerticalLine(const QImage& image, int length);

@@ -45,6 +45,12 @@ void HollinTest::TearDown()
     files::setProgramFolderForTesting({});
 }
 
+void HollinTest::setInstallationPassword(const QString& password)
+{
+    QSettings(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Hollin"), QStringLiteral("Installation"))
+        .setValue(QStringLiteral("Database/Password"), password);
+}
+
 QString HollinTest::tempPath(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
 
 void HollinTest::setNow(const QDateTime& now)

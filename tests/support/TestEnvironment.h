@@ -25,6 +25,8 @@ protected:
 
     QString tempPath(const QString& name) const;  // a path inside the test's folder
     void setNow(const QDateTime& now);
+    // The database password an administrator set in the installation's settings.
+    static void setInstallationPassword(const QString& password);
 
     ScriptedDialogs& dialogs() { return *m_dialogs; }
     const ScriptedDialogs& dialogs() const { return *m_dialogs; }

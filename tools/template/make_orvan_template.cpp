@@ -1,15 +1,13 @@
 // Writes the template Orvan.mdb that OrvanMain copies missing assessment
-// tables from and every assessment database file starts as, protected by
-// the installation's database password. Run by the build; the file lands
-// beside the executables.
+// tables from and every assessment database file starts as. Run by the
+// build; the file lands beside the executables.
 
 #include "WriteTemplate.h"
 #include "assessment/tables/OrvanTemplate.h"
-#include "platform/settings/Settings.h"
 
 int main(int argc, char** argv)
 {
     return WriteTemplate(argc, argv, "make_orvan_template", [](const QString& path) {
-        assessment::BuildOrvanTemplate(path, settings::DatabasePassword());
+        assessment::BuildOrvanTemplate(path);
     });
 }

@@ -1,14 +1,12 @@
 // Writes the template Telvo.mdb that the programs copy missing appraisal
-// tables from, protected by the installation's database password. Run by the
-// build; the file lands beside the executables.
+// tables from. Run by the build; the file lands beside the executables.
 
 #include "WriteTemplate.h"
 #include "appraisal/shell/TelvoTemplate.h"
-#include "platform/settings/Settings.h"
 
 int main(int argc, char** argv)
 {
     return WriteTemplate(argc, argv, "make_telvo_template", [](const QString& path) {
-        appraisal::BuildTelvoTemplate(path, settings::DatabasePassword());
+        appraisal::BuildTelvoTemplate(path);
     });
 }

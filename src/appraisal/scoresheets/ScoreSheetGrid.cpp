@@ -179,7 +179,9 @@ void buildWeightingRows(GridSheet& grid)
         cell->setCellLocked(false);
     }
     put(grid, ScoreCol, answer, QString(), {AnswerGreen});
-    style(grid, WeightedCol, answer, WeightedCol, answer, number(AnswerGreen, false));
+    // The weighted result is the sheet's outcome: it stands out at least as
+    // much as the figures it is made of.
+    style(grid, WeightedCol, answer, WeightedCol, answer, number(AnswerGreen, true, figures.fontSize));
 }
 
 void buildFoot(GridSheet& grid, int spacerRow, int cols)

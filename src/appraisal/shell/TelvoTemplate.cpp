@@ -21,11 +21,11 @@ namespace appraisal {
 
 // The template is made by the same statements and rows as the set-up run,
 // so the two roads into a school database cannot drift apart.
-void BuildTelvoTemplate(const QString& path, const QString& password)
+void BuildTelvoTemplate(const QString& path)
 {
-    db::Connection::create(path, password);
+    db::Connection::create(path, QString());
     db::Connection connection;
-    connection.open(path, password);
+    connection.open(path, QString());
     db::Transaction transaction(connection);
     for (const TableDef& table : TelvoTables()) {
         for (const QString& statement : CreateTableStatements(table))

@@ -10,10 +10,12 @@ extern QString gTelvoDbPath;
 
 namespace appraisal {
 
-// Writes a new template database at the path, which must not exist, carrying
-// the check of the given database password: all twenty appraisal tables with
-// their keys and indexes, and the reference rows. Throws db::DbError.
-void BuildTelvoTemplate(const QString& path, const QString& password);
+// Writes a new template database at the path, which must not exist: all
+// twenty appraisal tables with their keys and indexes, and the reference
+// rows. It is part of the installed program and holds no school data, so it
+// carries no password check and opens with whatever password the
+// installation has. Throws db::DbError.
+void BuildTelvoTemplate(const QString& path);
 
 // Adds the appraisal tables that the school database lacks from the template
 // Telvo.mdb in the program's folder.

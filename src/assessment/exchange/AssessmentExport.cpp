@@ -4,6 +4,7 @@
 #include "assessment/tables/AssessmentTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PasswordVerifier.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
@@ -92,6 +93,9 @@ void fillNewDatabase(const QString& path, const ExportRequest& request)
             if (rowCount(connection, filled) == 0)
                 db::copyRowsFromAttached(connection, SchoolAlias, filled);
         }
+        // The file leaves the school with the school's learners: it is
+        // protected as the school database is.
+        db::StorePasswordVerifier(connection, request.password, db::VerifierStrength::Interactive);
         transaction.commit();
     }
     connection.detach(SchoolAlias);

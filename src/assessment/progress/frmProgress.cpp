@@ -5,6 +5,7 @@
 #include "assessment/tables/AssessmentContent.h"
 #include "common/DataRoutine.h"
 #include "common/QenExportGrid.h"
+#include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/Twips.h"
@@ -20,15 +21,7 @@ namespace {
 constexpr int LearnerColumn = 1;
 constexpr int LanguageColumn = 2;
 constexpr int MathematicsColumn = 3;
-
-QPushButton* commandButton(const QString& name, const QString& caption, int widthTwips)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setMinimumSize(grid::pixelsFromTwips(widthTwips), grid::pixelsFromTwips(350));
-    button->setAutoDefault(false);
-    return button;
-}
+constexpr int ButtonHeight = 350;
 
 void writeState(grid::GridSheet& sheet, int col, int row, int subjectGroup, int answered)
 {
@@ -51,9 +44,9 @@ frmProgress::frmProgress(QWidget* parent) : QDialog(parent)
 
     frameControls = new QGroupBox(this);
     frameControls->setObjectName(u"frameControls"_s);
-    cmdExport = commandButton(u"cmdExport"_s, u"Export (Excel)"_s, 1245);
-    cmdPrint = commandButton(u"cmdPrint"_s, u"Print"_s, 1095);
-    cmdDone = commandButton(u"cmdDone"_s, u"Done"_s, 1095);
+    cmdExport = CommandButton(u"cmdExport"_s, u"Export (Excel)"_s, 1245, ButtonHeight);
+    cmdPrint = CommandButton(u"cmdPrint"_s, u"Print"_s, 1095, ButtonHeight);
+    cmdDone = CommandButton(u"cmdDone"_s, u"Done"_s, 1095, ButtonHeight);
     auto* buttons = new QHBoxLayout(frameControls);
     buttons->addStretch();
     buttons->addWidget(cmdExport);

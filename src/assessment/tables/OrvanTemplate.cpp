@@ -34,11 +34,11 @@ void insertRows(db::Connection& connection, const ContentTable& content)
 
 }  // namespace
 
-void BuildOrvanTemplate(const QString& path, const QString& password)
+void BuildOrvanTemplate(const QString& path)
 {
-    db::Connection::create(path, password);
+    db::Connection::create(path, QString());
     db::Connection connection;
-    connection.open(path, password);
+    connection.open(path, QString());
     db::Transaction transaction(connection);
     for (const AssessmentTable& t : AssessmentTables())
         connection.execute(CreateAssessmentTableStatement(t));

@@ -12,9 +12,11 @@ namespace assessment {
 
 // Writes a new template database at the path, which must not exist: the
 // nine assessment tables, the instrument's rows, and no registration or
-// school row. It carries the check of the database password, and so does
-// every assessment file exported from it. Throws db::DbError.
-void BuildOrvanTemplate(const QString& path, const QString& password);
+// school row. It is part of the installed program and holds no school data,
+// so it carries no password check and opens with whatever password the
+// installation has; each file exported from it gets the installation's check.
+// Throws db::DbError.
+void BuildOrvanTemplate(const QString& path);
 
 // The template's path beside the program.
 QString OrvanTemplatePath();

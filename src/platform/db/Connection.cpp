@@ -265,14 +265,9 @@ void Connection::create(const QString& path, const QString& password, VerifierSt
     Connection connection;
     connection.open(path, password);
     // An empty SQLite file is written lazily; a schema entry makes it real.
-    const QString table = quoteName(QString::fromLatin1(kVerifierTable));
-    connection.execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (Verifier TEXT)"));
-    if (!password.isEmpty()) {
-        connection.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Verifier) VALUES (?)"),
-                           {makePasswordVerifier(password, strength)});
-    } else {
-        connection.execute(QStringLiteral("DROP TABLE ") + table);
-    }
+    connection.execute(QStringLiteral("CREATE TABLE ") + quoteName(QString::fromLatin1(kVerifierTable)) +
+                       QStringLiteral(" (Verifier TEXT)"));
+    StorePasswordVerifier(connection, password, strength);
 }
 
 void Connection::requireOpen() const

@@ -1,6 +1,7 @@
 #include "platform/db/PasswordVerifier.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/SqlNames.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -54,6 +55,18 @@ QString makePasswordVerifier(const QString& password, VerifierStrength strength)
     if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()), ops, mem) != 0)
         throw DbError(ErrorNumber::NotValidPassword, QStringLiteral("The password verifier could not be made."));
     return QString::fromLatin1(out);
+}
+
+void StorePasswordVerifier(Connection& connection, const QString& password, VerifierStrength strength)
+{
+    // The connection may have other files attached, each with a check of its own.
+    const QString table = QStringLiteral("main.") + quoteName(QString::fromLatin1(kVerifierTable));
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS ") + table);
+    if (password.isEmpty())
+        return;
+    connection.execute(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (Verifier TEXT)"));
+    connection.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Verifier) VALUES (?)"),
+                       {makePasswordVerifier(password, strength)});
 }
 
 bool passwordMatchesVerifier(const QString& password, const QString& verifier)

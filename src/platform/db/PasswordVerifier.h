@@ -21,6 +21,9 @@ public:
 };
 
 QString makePasswordVerifier(const QString& password, VerifierStrength strength);
+// Gives the open database the check of the password, in place of any it
+// carried; an empty password leaves it with none.
+void StorePasswordVerifier(Connection& connection, const QString& password, VerifierStrength strength);
 bool passwordMatchesVerifier(const QString& password, const QString& verifier);
 // Whether the text is a hash of the form makePasswordVerifier writes; one
 // that is not tells of a damaged file, not of a wrong password.

@@ -1,58 +1,115 @@
 #include "platform/dialogs/BoxPictures.h"
 
-#include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <map>
 
 namespace dialogs {
 namespace {
 
-struct Look {
-    QColor fill;
-    QString glyph;
-};
+// The marks are drawn with lines and dots, never as a font's character: a
+// desktop whose fonts lack a character would show an empty box instead.
+constexpr double MarkWidth = 3.6;
 
-Look lookFor(Picture role)
+QColor fillFor(Picture role)
 {
     switch (role) {
     case Picture::Message:
-        return {QColor(0x1f, 0x6f, 0xc5), QStringLiteral("i")};
+        return {0x1f, 0x6f, 0xc5};
     case Picture::Question:
-        return {QColor(0x2e, 0x8b, 0x57), QStringLiteral("?")};
+        return {0x2e, 0x8b, 0x57};
     case Picture::Saved:
-        return {QColor(0x3c, 0xa0, 0x3c), QString(QChar(0x2713))};
+        return {0x3c, 0xa0, 0x3c};
     case Picture::Error:
-        return {QColor(0xc6, 0x28, 0x28), QStringLiteral("!")};
+        return {0xc6, 0x28, 0x28};
     case Picture::Stop:
-        return {QColor(0xe0, 0x8a, 0x00), QString(QChar(0x270B))};
+        return {0xd0, 0x1c, 0x1c};
     case Picture::None:
         break;
     }
     return {};
 }
 
-QPixmap draw(Picture role)
+void drawOutline(QPainter& painter, Picture role)
 {
-    const Look look = lookFor(role);
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(look.fill.darker(130));
-    painter.setBrush(look.fill);
+    const QColor fill = fillFor(role);
+    painter.setPen(QPen(fill.darker(130), 1));
+    painter.setBrush(fill);
     if (role == Picture::Stop) {
         const QPointF octagon[8] = {{10, 1}, {22, 1}, {31, 10}, {31, 22}, {22, 31}, {10, 31}, {1, 22}, {1, 10}};
         painter.drawPolygon(octagon, 8);
     } else {
         painter.drawEllipse(QRectF(1, 1, 30, 30));
     }
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(20);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, look.glyph);
+}
+
+void dot(QPainter& painter, QPointF centre, double radius)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+void stroke(QPainter& painter, const QPainterPath& path)
+{
+    painter.setPen(QPen(Qt::white, MarkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+QPainterPath line(QPointF from, QPointF to)
+{
+    QPainterPath path(from);
+    path.lineTo(to);
+    return path;
+}
+
+void drawMark(QPainter& painter, Picture role)
+{
+    switch (role) {
+    case Picture::Message:  // "i"
+        dot(painter, {16, 8.5}, 2.4);
+        stroke(painter, line({16, 14}, {16, 24}));
+        break;
+    case Picture::Question: {  // "?": a hook round from the left, its stem and dot
+        QPainterPath hook;
+        hook.arcMoveTo(QRectF(10.5, 6, 11, 10), 160);
+        hook.arcTo(QRectF(10.5, 6, 11, 10), 160, -220);
+        hook.quadTo(16, 16.5, 16, 19.5);
+        stroke(painter, hook);
+        dot(painter, {16, 24.5}, 2.2);
+        break;
+    }
+    case Picture::Saved: {  // a tick
+        QPainterPath tick({8.5, 16.5});
+        tick.lineTo(13.5, 21.5);
+        tick.lineTo(23.5, 10.5);
+        stroke(painter, tick);
+        break;
+    }
+    case Picture::Error:  // "!"
+        stroke(painter, line({16, 7.5}, {16, 18.5}));
+        dot(painter, {16, 24}, 2.4);
+        break;
+    case Picture::Stop:  // a bar across, as a no-entry sign has
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(6.5, 13, 19, 6));
+        break;
+    case Picture::None:
+        break;
+    }
+}
+
+QPixmap draw(Picture role)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawOutline(painter, role);
+    drawMark(painter, role);
     return pixmap;
 }
 

@@ -1,12 +1,16 @@
 #include "platform/dialogs/QtDialogHost.h"
 
 #include "platform/dialogs/BoxPictures.h"
+#include "platform/dialogs/TitleWidth.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <vector>
 
 namespace dialogs {
@@ -36,6 +40,42 @@ std::vector<ButtonSpec> buttonsFor(int style)
     }
 }
 
+// A box sizes itself to its prompt and buttons whenever it is shown or laid
+// out again, leaving a short prompt's box too narrow for the desktop's title
+// bar to show the title whole: it is widened after each of those sizings.
+class WholeTitleMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            widenForTitle();
+        return handled;
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        widenForTitle();
+    }
+
+private:
+    void widenForTitle()
+    {
+        int wanted = WidthToShowTitle(*this);
+        if (const QScreen* shownOn = screen())
+            wanted = std::min(wanted, shownOn->availableGeometry().width());
+        if (width() >= wanted)
+            return;
+        const QLayout* own = layout();
+        const int height =
+            own != nullptr && own->hasHeightForWidth() ? own->totalHeightForWidth(wanted) : this->height();
+        setFixedSize(wanted, height);
+    }
+};
+
 QMessageBox::Icon iconFor(int style)
 {
     switch (Style::icon(style)) {
@@ -56,7 +96,7 @@ QMessageBox::Icon iconFor(int style)
 
 int QtDialogHost::messageBox(const MessageBoxRequest& request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    WholeTitleMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title);
     box.setText(request.prompt);
     box.setTextFormat(Qt::PlainText);

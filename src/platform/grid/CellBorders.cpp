@@ -56,7 +56,7 @@ QPen screenBorderPen(const CellBorder& border)
 
 QPen paperBorderPen(const CellBorder& border)
 {
-    const qreal width = border.style == BorderStyle::FineSolid ? 5 : 15;
+    const qreal width = border.style == BorderStyle::FineSolid ? 5 : 2 * PaperLineReach;
     QPen pen(border.colour, width, penStyle(border.style));
     pen.setCapStyle(Qt::SquareCap);
     return pen;

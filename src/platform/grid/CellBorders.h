@@ -26,4 +26,8 @@ CellEdges edgesToDraw(const SheetData& sheet, const Span& area);
 QPen screenBorderPen(const CellBorder& border);
 QPen paperBorderPen(const CellBorder& border);
 
+// How far a line on paper reaches past the edge it is drawn on: half the
+// widest line, which its square caps add at the ends too (twips).
+inline constexpr double PaperLineReach = 7.5;
+
 }  // namespace grid

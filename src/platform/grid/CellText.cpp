@@ -39,20 +39,19 @@ QFont baseFont(const CellFormat& format)
     return font;
 }
 
-double pointSize(const CellFormat& format)
-{
-    return format.fontSize > 0 ? format.fontSize : DefaultFontSize;
-}
-
 // At a twip a pixel.
-int twipsPixelSize(const CellFormat& format) { return std::max(1, qRound(pointSize(format) * TwipsPerPoint)); }
+int twipsPixelSize(const CellFormat& format) { return std::max(1, qRound(fontPoints(format) * TwipsPerPoint)); }
 
 }  // namespace
+
+QString fontFamily(const CellFormat& format) { return servedFamily(format.fontName); }
+
+double fontPoints(const CellFormat& format) { return format.fontSize > 0 ? format.fontSize : DefaultFontSize; }
 
 QFont screenFont(const CellFormat& format)
 {
     QFont font = baseFont(format);
-    font.setPointSizeF(pointSize(format));
+    font.setPointSizeF(fontPoints(format));
     return font;
 }
 

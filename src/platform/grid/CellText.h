@@ -15,6 +15,10 @@ inline constexpr int TwipsPerPoint = 20;
 // Room between a cell's edge and its text.
 inline constexpr int CellPaddingTwips = 30;
 
+// The family and size (in points) of the font the cell's text shows in.
+QString fontFamily(const CellFormat& format);
+double fontPoints(const CellFormat& format);
+
 // The cell's font for the screen (in points).
 QFont screenFont(const CellFormat& format);
 // The same font sized in twips, so that text can be laid out in twips on any

@@ -291,7 +291,7 @@ public:
     // --- export -------------------------------------------------------------
     // Writes the sheet as an .xls workbook: the column headers as the first
     // row when ShowColHeaders is on, then every row; number cells as numbers,
-    // bold cells bold, hidden columns hidden. Appends a short plain-text log
+    // each cell with its look, joined cells merged, hidden columns hidden. Appends a short plain-text log
     // entry to logFile. False on any failure, with its plain reason in
     // *reason; an existing file is replaced only by a complete new one.
     bool ExportWorkbook(const QString& file, const QString& sheetName, const QString& logFile,

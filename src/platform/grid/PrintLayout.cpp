@@ -130,19 +130,25 @@ PrintLayout::PrintLayout(const SheetData& sheet, const SheetOptions& options, co
     int gridWidth = headerWidth;
     for (int c : m_cols)
         gridWidth += sheet.colWidth(c);
-    if (options.printToFit && gridWidth > m_area.width() && gridWidth > 0) {
-        const double fit = double(m_area.width()) / gridWidth;
-        m_scale = fit >= SmallestFitScale ? fit : 1.0;
+    // The lines on the grid's outer edges reach past its cells, and the print
+    // area may end at the paper's printable edge: the grid keeps that reach
+    // inside the area on every side, or its outer lines are cut.
+    const double inkWidth = gridWidth + 2 * PaperLineReach;
+    if (options.printToFit && inkWidth > m_area.width() && gridWidth > 0) {
+        // The cells decide whether the grid shrinks at all; their outer lines
+        // may take it a hair below the smallest scale.
+        if (double(m_area.width()) / gridWidth >= SmallestFitScale)
+            m_scale = m_area.width() / inkWidth;
     }
 
     m_headerBand = options.pageHeader.isEmpty() ? 0 : pageTextHeight();
     m_footerBand = options.pageFooter.isEmpty() ? 0 : pageTextHeight();
     const int gridHeight = m_area.height() - m_headerBand - m_footerBand;
     const int headerHeight = m_colHeaders ? sheet.rowHeight(0) : 0;
-    m_rowPages = paginate(m_rows, true, int(gridHeight / m_scale) - headerHeight);
+    m_rowPages = paginate(m_rows, true, int(gridHeight / m_scale - 2 * PaperLineReach) - headerHeight);
     // Rounded, not cut: a grid shrunk to the page's width must find the room
     // of its whole width, or its last column goes onto a page of its own.
-    m_colPages = paginate(m_cols, false, int(std::lround(m_area.width() / m_scale)) - headerWidth);
+    m_colPages = paginate(m_cols, false, int(std::lround(m_area.width() / m_scale - 2 * PaperLineReach)) - headerWidth);
 }
 
 int PrintLayout::pageCount() const { return int(m_rowPages.size() * m_colPages.size()); }
@@ -205,7 +211,13 @@ void PrintLayout::drawPage(QPainter& painter, int page) const
     painter.translate(m_area.left(), m_area.top() + m_headerBand);
     painter.scale(m_scale, m_scale);
     const int gridHeight = m_area.height() - m_headerBand - m_footerBand;
-    painter.setClipRect(QRect(0, 0, int(m_area.width() / m_scale) + 1, int(gridHeight / m_scale) + 1));
+    // The clip keeps what overflows a cell on the page. The outer lines lie
+    // inside the print area already, and the clip leaves them their reach
+    // beyond it: a renderer widens a thin line to whole device pixels, and a
+    // clip at the line's edge cuts that pixel away.
+    painter.setClipRect(QRectF(-PaperLineReach, -PaperLineReach, m_area.width() / m_scale + 2 * PaperLineReach,
+                               gridHeight / m_scale + 2 * PaperLineReach));
+    painter.translate(PaperLineReach, PaperLineReach);
     drawCells(painter, rows, cols);
     painter.restore();
 }

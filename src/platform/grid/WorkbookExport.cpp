@@ -5,9 +5,8 @@
 #include "platform/grid/HeaderText.h"
 #include "platform/grid/SheetData.h"
 #include "platform/grid/SheetOptions.h"
+#include "platform/grid/WorkbookLook.h"
 #include "platform/xls/WorkbookWriter.h"
-
-#include <QColor>
 
 #include <algorithm>
 #include <optional>
@@ -16,7 +15,8 @@ namespace grid {
 
 namespace {
 
-// Twips per character of the spreadsheet's default column unit.
+// Twips per character of the spreadsheet's column unit: a digit of 10 pt
+// Arial, 7 pixels wide.
 constexpr double TwipsPerCharacter = 105.0;
 
 void writeLog(const QString& logFile, const QString& line)
@@ -59,32 +59,21 @@ std::optional<double> numberOf(const CellFormat& format, const QString& text)
     return std::nullopt;
 }
 
-// The spreadsheet format code that shows a number as the cell does: with
-// the cell's decimals for number and formula cells, as written otherwise.
-QString numberFormatOf(const CellFormat& format)
-{
-    if (format.type != CellKind::Number && !format.formula)
-        return {};
-    const int decimals = std::max(0, format.decimals);
-    return decimals == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(decimals, u'0');
-}
+// Spans that start in the header row or column are not joined on screen.
+bool joinedOnScreen(const Span& span) { return span.col >= 1 && span.row >= 1; }
 
-// The look a cell keeps in the workbook. White is the sheet's own
-// background, so white cells keep the spreadsheet's grid lines.
-void writeLook(xls::WorkbookWriter& writer, int row, int col, const CellFormat& format)
+// The joined cells the window shows at (col, row).
+const Span* shownSpan(const SheetData& sheet, int col, int row)
 {
-    if (format.bold)
-        writer.setBold(row, col, true);
-    if (format.orientation == TextOrientation::Upward)
-        writer.setUpward(row, col, true);
-    if (format.backColour.isValid() && format.backColour != QColor(Qt::white))
-        writer.setBackground(row, col, format.backColour.rgb() & 0xFFFFFF);
+    const Span* span = sheet.spanAt(col, row);
+    return span && joinedOnScreen(*span) ? span : nullptr;
 }
 
 void writeRowLook(xls::WorkbookWriter& writer, int outRow, const SheetData& sheet, int row)
 {
-    if (sheet.rowHeight(row) != SheetData::DefaultRowHeight)
-        writer.setRowHeight(outRow, sheet.rowHeight(row));
+    // Every row keeps the height it has on screen, which a reader would
+    // otherwise fit to the row's text.
+    writer.setRowHeight(outRow, sheet.rowHeight(row));
     if (!sheet.rowShown(row))
         writer.setRowHidden(outRow, true);
 }
@@ -99,35 +88,41 @@ bool exportWorkbook(const SheetData& sheet, const SheetOptions& options, const Q
     int outRow = 0;
     if (options.showColHeaders) {
         for (int c = 1; c <= cols; ++c) {
-            const QString text = headerText(sheet, c, 0, options.colHeaderMode, options.rowHeaderMode);
-            if (text.isEmpty())
-                continue;
-            writer.setText(0, c - 1, text);
-            writeLook(writer, 0, c - 1, sheet.format(c, 0));
+            writer.setText(0, c - 1, headerText(sheet, c, 0, options.colHeaderMode, options.rowHeaderMode));
+            writer.setLook(0, c - 1, workbookHeaderLook(sheet.format(c, 0)));
         }
         writeRowLook(writer, 0, sheet, 0);
         outRow = 1;
     }
+    const int firstRow = outRow;
+    WorkbookLooks looks(writer);
     for (int r = 1; r <= sheet.rowCount(); ++r, ++outRow) {
         for (int c = 1; c <= cols; ++c) {
-            const QString& text = sheet.text(c, r);
-            const CellFormat& format = sheet.format(c, r);
-            if (const std::optional<double> number = numberOf(format, text)) {
+            // Joined cells show the first cell's text and look; the others
+            // of them only draw their part of the borders.
+            const Span* span = shownSpan(sheet, c, r);
+            const Span area = span ? *span : Span{c, r, 1, 1};
+            const bool first = area.col == c && area.row == r;
+            const CellFormat& format = sheet.format(area.col, area.row);
+            const QString text = first ? sheet.text(c, r) : QString();
+            const int sides = workbookBorderSides(sheet, area, c, r);
+            const std::optional<double> number = numberOf(format, text);
+            if (number)
                 writer.setNumber(outRow, c - 1, *number);
-                writer.setNumberFormat(outRow, c - 1, numberFormatOf(format));
-            } else if (!text.isEmpty()) {
+            else if (!text.isEmpty())
                 writer.setText(outRow, c - 1, text);
-            } else if (!format.backColour.isValid()) {
+            else if (!showsWhenEmpty(format, sides))
                 continue;
-            }
-            writeLook(writer, outRow, c - 1, format);
+            writer.setLook(outRow, c - 1, looks.lookOf(format, number.has_value(), sides));
         }
         writeRowLook(writer, outRow, sheet, r);
     }
-    for (int c = 1; c <= cols; ++c) {
-        const int characters = sheet.colShown(c) ? std::max(1, qRound(sheet.colWidth(c) / TwipsPerCharacter)) : 0;
-        writer.setColumnWidth(c - 1, characters);
+    for (const Span& span : sheet.spans()) {
+        if (joinedOnScreen(span))
+            writer.mergeCells(firstRow + span.row - 1, span.col - 1, span.rows, span.cols);
     }
+    for (int c = 1; c <= cols; ++c)
+        writer.setColumnWidth(c - 1, sheet.colShown(c) ? sheet.colWidth(c) / TwipsPerCharacter : 0);
 
     QString error;
     const bool saved = writer.save(file, &error);

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
@@ -104,20 +105,24 @@ bool replaceFile(const QString& from, const QString& to)
 
 }  // namespace
 
-Printer::Printer()
-    : m_deviceName(currentPrinterName()),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      m_font(printersOwnFont())
+Printer::Printer() : m_deviceName(currentPrinterName()), m_font(printersOwnFont())
 {
     if (m_deviceName == pdfPrinterName()) {
+        // Not a QPrinter: making one asks the printing service for its
+        // printers, which keeps a user waiting when no service answers. The
+        // writer's file opens only when the job begins.
+        m_pdfOutput = std::make_unique<QFile>();
+        m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfOutput.get());
         // The PDF page keeps a narrow border of its own, as a printer's
         // unprintable edge, so the user's margins mean the same on both.
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        m_pdfWriter->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        m_device = m_pdfWriter.get();
     } else {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_printer->setPrinterName(m_deviceName);
+        m_device = m_printer.get();
     }
-    const int dpi = m_printer->resolution();
+    const int dpi = m_device->logicalDpiY();
     const int dotsPerMetre = qRound(dpi / 0.0254);
     m_measuringSurface = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
     m_measuringSurface.setDotsPerMeterX(dotsPerMetre);
@@ -140,28 +145,28 @@ bool Printer::setPaperSize(int code)
         size = QPageSize(QPageSize::A3);
     else
         return false;
-    if (m_deviceName != pdfPrinterName() && !printerOffers(m_deviceName, size))
+    if (m_printer && !printerOffers(m_deviceName, size))
         return false;
-    return m_printer->setPageSize(size);
+    return m_device->setPageSize(size);
 }
 
 bool Printer::setOrientation(int code)
 {
     if (code == Orientation::Portrait)
-        return m_printer->setPageOrientation(QPageLayout::Portrait);
+        return m_device->setPageOrientation(QPageLayout::Portrait);
     if (code == Orientation::Landscape)
-        return m_printer->setPageOrientation(QPageLayout::Landscape);
+        return m_device->setPageOrientation(QPageLayout::Landscape);
     return false;
 }
 
 int Printer::pageWidth() const
 {
-    return qRound(m_printer->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch);
+    return qRound(m_device->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch);
 }
 
 int Printer::pageHeight() const
 {
-    return qRound(m_printer->pageLayout().paintRect(QPageLayout::Inch).height() * TwipsPerInch);
+    return qRound(m_device->pageLayout().paintRect(QPageLayout::Inch).height() * TwipsPerInch);
 }
 
 bool Printer::setFontName(const QString& name)
@@ -188,8 +193,7 @@ double Printer::lineHeight() const
 {
     // Measured on the printer itself, which needs no job, so that a measured
     // layout and the printed one agree.
-    return QFontMetricsF(m_font, m_printer.get()).lineSpacing() * TwipsPerInch
-           / m_printer->logicalDpiY();
+    return QFontMetricsF(m_font, m_device).lineSpacing() * TwipsPerInch / m_device->logicalDpiY();
 }
 
 void Printer::printLine(const QString& text)
@@ -217,8 +221,10 @@ bool Printer::beginDocument(const QString& documentName)
 {
     if (hasJob())
         return true;
-    m_printer->setDocName(documentName);
-    if (m_deviceName == pdfPrinterName()) {
+    if (m_printer) {
+        m_printer->setDocName(documentName);
+    } else {
+        m_pdfWriter->setTitle(documentName);
         dialogs::FileDialogRequest request;
         request.mode = dialogs::FileDialogRequest::Mode::Save;
         request.title = u"Print To File"_s;
@@ -233,13 +239,14 @@ bool Printer::beginDocument(const QString& documentName)
         m_pdfPartFile = makePartFile(file);
         if (m_pdfPartFile.isEmpty())
             throw PrintError(pdfNotWritten(takePdfFile()));
-        m_printer->setOutputFileName(m_pdfPartFile);
+        m_pdfOutput->setFileName(m_pdfPartFile);
+        if (!m_pdfOutput->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw PrintError(pdfNotWritten(takePdfFile()));
     }
     auto jobPainter = std::make_unique<QPainter>();
-    if (!jobPainter->begin(m_printer.get())) {
-        throw PrintError(m_deviceName == pdfPrinterName()
-                             ? pdfNotWritten(takePdfFile())
-                             : u"The printer \"%1\" could not start the print job."_s.arg(m_deviceName));
+    if (!jobPainter->begin(m_device)) {
+        throw PrintError(m_pdfWriter ? pdfNotWritten(takePdfFile())
+                                     : u"The printer \"%1\" could not start the print job."_s.arg(m_deviceName));
     }
     m_jobPainter = std::move(jobPainter);
     return true;
@@ -247,7 +254,7 @@ bool Printer::beginDocument(const QString& documentName)
 
 void Printer::newPage()
 {
-    if (hasJob() && m_printer->newPage() && m_printer->printerState() != QPrinter::Error)
+    if (hasJob() && m_device->newPage() && (!m_printer || m_printer->printerState() != QPrinter::Error))
         return;
     // A PDF page fails only when its file cannot be written.
     if (hasJob() && !m_pdfFile.isEmpty())
@@ -259,13 +266,15 @@ void Printer::endDocument()
 {
     if (!hasJob())
         return;
-    const bool ended = m_jobPainter->end() && m_printer->printerState() != QPrinter::Error;
+    bool ended = m_jobPainter->end();
     m_jobPainter.reset();
-    if (m_pdfFile.isEmpty()) {
-        if (!ended)
+    if (m_printer) {
+        if (!ended || m_printer->printerState() == QPrinter::Error)
             throw PrintError(u"The printer \"%1\" could not finish the print job."_s.arg(m_deviceName));
         return;
     }
+    ended = m_pdfOutput->flush() && ended;
+    m_pdfOutput->close();
     // The PDF writer does not notice a write that failed (a full disk, a
     // size limit): only a file that ends as a PDF ends replaces the target.
     const bool complete = ended && isCompletePdf(m_pdfPartFile);
@@ -280,7 +289,8 @@ void Printer::endDocument()
 
 void Printer::abandonJob()
 {
-    m_printer->abort();
+    if (m_printer)
+        m_printer->abort();
     m_jobPainter->end();
     m_jobPainter.reset();
     takePdfFile();
@@ -288,6 +298,8 @@ void Printer::abandonJob()
 
 QString Printer::takePdfFile()
 {
+    if (m_pdfOutput)
+        m_pdfOutput->close();
     if (!m_pdfPartFile.isEmpty())
         QFile::remove(m_pdfPartFile);
     m_pdfPartFile.clear();

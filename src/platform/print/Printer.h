@@ -6,7 +6,10 @@
 
 #include <memory>
 
+class QFile;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace print {
@@ -86,7 +89,11 @@ private:
     void abandonJob();
 
     QString m_deviceName;
+    // A system printer, or the PDF file printer's writer and its file.
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QFile> m_pdfOutput;
+    std::unique_ptr<QPdfWriter> m_pdfWriter;
+    QPagedPaintDevice* m_device = nullptr;  // whichever of the two
     QImage m_measuringSurface;
     std::unique_ptr<QPainter> m_measuringPainter;
     std::unique_ptr<QPainter> m_jobPainter;

@@ -2,6 +2,8 @@
 
 #include <QPrinterInfo>
 
+#include <mutex>
+
 using namespace Qt::StringLiterals;
 
 namespace print {
@@ -11,28 +13,63 @@ QString& selectedPrinter()
     static QString name;
     return name;
 }
+
+// A test's question, set on the window's thread while earlier questions may
+// still be asked on threads of their own.
+std::mutex questionMutex;
+std::function<SystemPrinters()> testQuestion;
 }  // namespace
 
 QString pdfPrinterName() { return u"PDF file"_s; }
 
-QStringList installedPrinters()
+SystemPrinters askPrintingService()
 {
-    QStringList names = QPrinterInfo::availablePrinterNames();
+    // Qt loads its printing support on first use without a lock of its own.
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
+    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
+}
+
+void setPrinterQuestion(std::function<SystemPrinters()> question)
+{
+    const std::lock_guard lock(questionMutex);
+    testQuestion = std::move(question);
+}
+
+SystemPrinters systemPrinters()
+{
+    std::function<SystemPrinters()> question;
+    {
+        const std::lock_guard lock(questionMutex);
+        question = testQuestion;
+    }
+    return question ? question() : askPrintingService();
+}
+
+QStringList installedPrinters(const SystemPrinters& system)
+{
+    QStringList names = system.names;
     names.append(pdfPrinterName());
     return names;
 }
 
-QString currentPrinterName()
+QStringList installedPrinters() { return installedPrinters(systemPrinters()); }
+
+QString currentPrinterName(const SystemPrinters& system)
 {
     if (!selectedPrinter().isEmpty())
         return selectedPrinter();
-    const QString systemDefault = QPrinterInfo::defaultPrinterName();
-    return systemDefault.isEmpty() ? pdfPrinterName() : systemDefault;
+    return system.defaultName.isEmpty() ? pdfPrinterName() : system.defaultName;
+}
+
+QString currentPrinterName()
+{
+    return selectedPrinter().isEmpty() ? currentPrinterName(systemPrinters()) : selectedPrinter();
 }
 
 bool selectPrinter(const QString& deviceName)
 {
-    if (!installedPrinters().contains(deviceName))
+    if (deviceName != pdfPrinterName() && !installedPrinters().contains(deviceName))
         return false;
     selectedPrinter() = deviceName;
     return true;

@@ -35,34 +35,26 @@ qsizetype ByteWriter::recordOffset() const
     return m_bytes.size() - m_recordStart;
 }
 
-void ByteWriter::u8(quint8 value) { m_bytes.append(static_cast<char>(value)); }
-
-void ByteWriter::u16(quint16 value)
+// A workbook is millions of small fields: each is written in place at the
+// end, which costs far less than an append of a few bytes.
+char* ByteWriter::grow(qsizetype bytes)
 {
-    char buffer[2];
-    qToLittleEndian(value, buffer);
-    m_bytes.append(buffer, sizeof buffer);
+    const qsizetype start = m_bytes.size();
+    m_bytes.resize(start + bytes);
+    return m_bytes.data() + start;
 }
 
-void ByteWriter::u32(quint32 value)
-{
-    char buffer[4];
-    qToLittleEndian(value, buffer);
-    m_bytes.append(buffer, sizeof buffer);
-}
+void ByteWriter::u8(quint8 value) { *grow(1) = static_cast<char>(value); }
 
-void ByteWriter::f64(double value)
-{
-    char buffer[8];
-    qToLittleEndian(std::bit_cast<quint64>(value), buffer);
-    m_bytes.append(buffer, sizeof buffer);
-}
+void ByteWriter::u16(quint16 value) { qToLittleEndian(value, grow(2)); }
+
+void ByteWriter::u32(quint32 value) { qToLittleEndian(value, grow(4)); }
+
+void ByteWriter::f64(double value) { qToLittleEndian(std::bit_cast<quint64>(value), grow(8)); }
 
 void ByteWriter::utf16(QStringView text)
 {
-    const qsizetype start = m_bytes.size();
-    m_bytes.resize(start + 2 * text.size());
-    qToLittleEndian<quint16>(text.utf16(), text.size(), m_bytes.data() + start);
+    qToLittleEndian<quint16>(text.utf16(), text.size(), grow(2 * text.size()));
 }
 
 void ByteWriter::shortString(QStringView text)

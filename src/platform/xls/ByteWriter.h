@@ -33,6 +33,8 @@ public:
     QByteArray takeBytes() { return std::move(m_bytes); }
 
 private:
+    char* grow(qsizetype bytes);  // the place of `bytes` more at the end
+
     QByteArray m_bytes;
     qsizetype m_recordStart = -1;
 };

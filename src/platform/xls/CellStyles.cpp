@@ -17,12 +17,19 @@ constexpr quint16 Style = 0x0293;
 constexpr quint16 Palette = 0x0092;
 }  // namespace record
 
-// Font indexes skip 4, so the fifth FONT record is font 5.
+// Font indexes skip 4: the four records of the Normal style's font are fonts
+// 0 to 3, and the cells' own fonts start at 5.
 constexpr int NormalFontRecords = 4;
-constexpr quint16 BoldFont = 5;
-constexpr quint16 FontHeightTwips = 200;  // 10 pt
+constexpr quint16 FirstOwnFont = 5;
 constexpr quint16 WeightNormal = 400;
 constexpr quint16 WeightBold = 700;
+constexpr quint16 AutomaticColour = 0x7FFF;
+constexpr int MaxFontNameLength = 31;
+constexpr int MaxFontHeight = 8190;  // twips, 409.5 pt
+
+// The most a workbook holds, as spreadsheets count them.
+constexpr int MaxFontRecords = 512;
+constexpr int MaxXfRecords = 4000;
 
 // XF 0 is the Normal style, 1-14 the other built-in styles, 15 the default
 // cell format.
@@ -34,11 +41,16 @@ constexpr quint16 FirstOwnFormat = 164;
 constexpr quint8 FormatAttribute = 0x04;     // the cell format sets its own number format
 constexpr quint8 FontAttribute = 0x08;       // ... its own font
 constexpr quint8 AlignmentAttribute = 0x10;  // ... its own alignment
+constexpr quint8 BorderAttribute = 0x20;     // ... its own borders
 constexpr quint8 PatternAttribute = 0x40;    // ... its own fill
 constexpr quint8 Upward = 90;                // rotation: degrees anticlockwise
+constexpr quint8 WrapFlag = 0x08;
+// The Normal style's alignment: General across, at the bottom.
+constexpr quint8 NormalAlignment = quint8(Down::Bottom) << 4;
 
 constexpr quint8 FirstPaletteIndex = 8;
 constexpr quint32 SolidFill = 0x04000000;         // fill pattern 1, in bits 26-31
+constexpr quint16 FillColourShift = 7;            // the background colour's bits
 constexpr quint16 SystemBackgroundColour = 0x41;  // a fill's background colour index
 constexpr quint16 NoFillColours = 0x20C0;         // automatic pattern colours
 
@@ -62,21 +74,21 @@ int distance(quint32 a, quint32 b)
     return sum;
 }
 
-void font(ByteWriter& out, quint16 weight)
+void font(ByteWriter& out, const QString& name, quint16 height, bool bold, bool italic, quint16 colour)
 {
     out.beginRecord(record::Font);
-    out.u16(FontHeightTwips);
-    // Not italic, not struck out; bold fonts also carry the old bold flag,
-    // which some readers go by in place of the weight.
-    out.u16(weight >= WeightBold ? 0x0001 : 0x0000);
-    out.u16(0x7FFF);  // automatic colour
-    out.u16(weight);
+    out.u16(height);
+    // Not struck out; bold fonts also carry the old bold flag, which some
+    // readers go by in place of the weight.
+    out.u16((bold ? 0x0001 : 0x0000) | (italic ? 0x0002 : 0x0000));
+    out.u16(colour);
+    out.u16(bold ? WeightBold : WeightNormal);
     out.u16(0);       // no super- or subscript
     out.u8(0);        // no underline
     out.u8(2);        // swiss family
     out.u8(0);        // ANSI character set
     out.u8(0);
-    out.shortString(u"Arial");
+    out.shortString(name);
     out.endRecord();
 }
 
@@ -90,37 +102,86 @@ void format(ByteWriter& out, quint16 index, const QString& code)
     out.endRecord();
 }
 
-// In a style XF a set attribute flag means "not part of the style"; in a
-// cell XF it means "differs from the parent style".
-void xf(ByteWriter& out, bool isStyle, quint8 attributeFlags, quint16 fontIndex = 0, quint16 formatIndex = 0,
-        quint8 rotation = 0, quint8 fill = 0)
+// The style XFs: the Normal style (XF 0) sets every attribute; in a style XF
+// a set attribute flag means "not part of the style".
+void styleXf(ByteWriter& out, quint8 attributeFlags)
 {
     out.beginRecord(record::Xf);
-    out.u16(fontIndex);
-    out.u16(formatIndex);
-    // Locked; a style has no parent (0xFFF), a cell format's parent is the Normal style.
-    out.u16(isStyle ? 0xFFF5 : 0x0001);
-    out.u8(0x20);  // general horizontal alignment, bottom vertical alignment
-    out.u8(rotation);
-    out.u8(0);     // no indent, no shrinking
+    out.u16(0);
+    out.u16(0);
+    out.u16(0xFFF5);  // locked, a style, no parent
+    out.u8(NormalAlignment);
+    out.u8(0);
+    out.u8(0);
     out.u8(attributeFlags);
-    out.u32(0);    // no borders
-    out.u32(fill != 0 ? SolidFill : 0);
-    out.u16(fill != 0 ? static_cast<quint16>(fill | SystemBackgroundColour << 7) : NoFillColours);
+    out.u32(0);
+    out.u32(0);
+    out.u16(NoFillColours);
     out.endRecord();
 }
 
+quint32 borderLine(const Border& border, int shift) { return quint32(border.line) << shift; }
+
 }  // namespace
 
-CellStyles::CellStyles(const CellMap& cells) : m_palette(DefaultPalette)
+CellStyles::CellStyles(const SheetContent& sheet) : m_palette(DefaultPalette)
 {
+    std::vector<bool> used(sheet.looks.size(), false);
+    for (const auto& [key, cell] : sheet.cells)
+        used[cell.look] = true;
+    // Fonts, borders and fills name their colours by palette place: the
+    // palette is settled first.
     QList<quint32> wanted;
-    for (const auto& [key, cell] : cells) {
-        if (cell.background && !m_fills.contains(*cell.background)) {
-            m_fills[*cell.background] = 0;
-            wanted.append(*cell.background);
+    auto want = [&](quint32 rgb) {
+        if (m_colours.try_emplace(rgb & 0xFFFFFF, 0).second)
+            wanted.append(rgb & 0xFFFFFF);
+    };
+    for (size_t i = 0; i < sheet.looks.size(); ++i) {
+        if (!used[i])
+            continue;
+        const Look& look = sheet.looks[i];
+        if (look.font.colour)
+            want(*look.font.colour);
+        if (look.background)
+            want(*look.background);
+        const Borders& b = look.borders;
+        for (const Border* border : {&b.left, &b.right, &b.top, &b.bottom}) {
+            if (border->line != Line::None)
+                want(border->colour);
         }
     }
+    placeColours(wanted);
+
+    m_xfOfLook.assign(sheet.looks.size(), DefaultCellXf);
+    m_defaultXf = xfRecord(Look());
+    for (size_t i = 1; i < sheet.looks.size(); ++i) {
+        if (!used[i])
+            continue;
+        const XfRecord xf = xfRecord(sheet.looks[i]);
+        if (xf == m_defaultXf)
+            continue;
+        const auto [it, added] = m_xfIndexes.try_emplace(xf, static_cast<quint16>(DefaultCellXf + 1 + m_xfs.size()));
+        if (added)
+            m_xfs.append(xf);
+        m_xfOfLook[i] = it->second;
+    }
+    // The normal font and the default cell format are not counted: a sheet
+    // has them whatever its cells look like.
+    constexpr int MaxOwnFonts = MaxFontRecords - NormalFontRecords;
+    constexpr int MaxOwnXfs = MaxXfRecords - (DefaultCellXf + 1);
+    if (m_fonts.size() > MaxOwnFonts) {
+        m_refusal = QStringLiteral("The sheet uses %1 different fonts; an .xls file holds at most %2.")
+                        .arg(m_fonts.size())
+                        .arg(MaxOwnFonts);
+    } else if (m_xfs.size() > MaxOwnXfs) {
+        m_refusal = QStringLiteral("The sheet's cells have %1 different looks; an .xls file holds at most %2.")
+                        .arg(m_xfs.size())
+                        .arg(MaxOwnXfs);
+    }
+}
+
+void CellStyles::placeColours(const QList<quint32>& wanted)
+{
     // Colours the palette holds keep their places; the others take the
     // places of the colours no cell uses, from the end of the palette, and
     // once none is left, a colour shows as the nearest one the palette holds.
@@ -134,22 +195,24 @@ CellStyles::CellStyles(const CellMap& cells) : m_palette(DefaultPalette)
         }
         const auto place = std::distance(m_palette.begin(), found);
         used[size_t(place)] = true;
-        m_fills[rgb] = static_cast<quint8>(FirstPaletteIndex + place);
+        m_colours[rgb] = static_cast<quint8>(FirstPaletteIndex + place);
     }
     qsizetype next = 0;
     for (int place = int(m_palette.size()) - 1; place >= 0 && next < missing.size(); --place) {
         if (used[size_t(place)])
             continue;
         m_palette[size_t(place)] = missing[next];
-        m_fills[missing[next]] = static_cast<quint8>(FirstPaletteIndex + place);
+        m_colours[missing[next]] = static_cast<quint8>(FirstPaletteIndex + place);
         m_paletteChanged = true;
         ++next;
     }
     for (; next < missing.size(); ++next)
-        m_fills[missing[next]] = paletteIndex(missing[next]);
+        m_colours[missing[next]] = nearestIndex(missing[next]);
 }
 
-quint8 CellStyles::paletteIndex(quint32 rgb) const
+quint8 CellStyles::paletteIndex(quint32 rgb) const { return m_colours.at(rgb & 0xFFFFFF); }
+
+quint8 CellStyles::nearestIndex(quint32 rgb) const
 {
     qsizetype nearest = 0;
     int best = std::numeric_limits<int>::max();
@@ -163,6 +226,19 @@ quint8 CellStyles::paletteIndex(quint32 rgb) const
     return static_cast<quint8>(FirstPaletteIndex + nearest);
 }
 
+quint16 CellStyles::fontIndex(const Font& font)
+{
+    if (font == Font())
+        return 0;  // the Normal style's
+    FontRecord record{font.name.isEmpty() ? Font().name : font.name.left(MaxFontNameLength),
+                      static_cast<quint16>(std::clamp(font.heightTwips, 20, MaxFontHeight)), font.bold, font.italic,
+                      font.colour ? quint16(paletteIndex(*font.colour)) : AutomaticColour};
+    const auto [it, added] = m_fontIndexes.try_emplace(record, static_cast<quint16>(FirstOwnFont + m_fonts.size()));
+    if (added)
+        m_fonts.append(record);
+    return it->second;
+}
+
 quint16 CellStyles::formatIndex(const QString& code)
 {
     if (code.isEmpty())
@@ -173,39 +249,59 @@ quint16 CellStyles::formatIndex(const QString& code)
     return it->second;
 }
 
-quint16 CellStyles::xfOf(const Cell& cell)
+CellStyles::XfRecord CellStyles::xfRecord(const Look& look)
 {
-    Look look;
-    look.font = cell.bold ? BoldFont : 0;
-    look.format = formatIndex(cell.numberFormat);
-    look.rotation = cell.upward ? Upward : 0;
-    look.fill = cell.background ? m_fills.at(*cell.background) : 0;
-    if (look == Look{})
-        return DefaultCellXf;
-    const auto [it, added] = m_xfIndexes.try_emplace(look, static_cast<quint16>(DefaultCellXf + 1 + m_looks.size()));
-    if (added)
-        m_looks.append(look);
-    return it->second;
+    XfRecord xf;
+    xf.font = fontIndex(look.font);
+    xf.format = formatIndex(look.numberFormat);
+    xf.alignment = quint8(look.across) | (look.wrap ? WrapFlag : 0) | quint8(look.down) << 4;
+    xf.rotation = look.upward ? Upward : 0;
+    const Borders& b = look.borders;
+    auto colour = [this](const Border& border) -> quint32 {
+        return border.line == Line::None ? 0 : paletteIndex(border.colour);
+    };
+    xf.borderLines = borderLine(b.left, 0) | borderLine(b.right, 4) | borderLine(b.top, 8) | borderLine(b.bottom, 12)
+                     | colour(b.left) << 16 | colour(b.right) << 23;
+    xf.borderColoursAndFill = colour(b.top) | colour(b.bottom) << 7 | (look.background ? SolidFill : 0);
+    xf.fillColours = look.background
+                         ? static_cast<quint16>(paletteIndex(*look.background) | SystemBackgroundColour << FillColourShift)
+                         : NoFillColours;
+    // In a cell XF a set attribute flag means the attribute is the cell's
+    // own rather than its style's.
+    xf.attributes = (xf.format != 0 ? FormatAttribute : 0) | (xf.font != 0 ? FontAttribute : 0)
+                    | (xf.alignment != NormalAlignment || xf.rotation != 0 ? AlignmentAttribute : 0)
+                    | (b.any() ? BorderAttribute : 0) | (look.background ? PatternAttribute : 0);
+    return xf;
 }
 
 void CellStyles::write(ByteWriter& out) const
 {
+    const Font normal;
     for (int i = 0; i < NormalFontRecords; ++i)
-        font(out, WeightNormal);
-    font(out, WeightBold);
+        font(out, normal.name, static_cast<quint16>(normal.heightTwips), false, false, AutomaticColour);
+    for (const FontRecord& f : m_fonts)
+        font(out, f.name, f.height, f.bold, f.italic, f.colour);
 
     for (qsizetype i = 0; i < m_formats.size(); ++i)
         format(out, static_cast<quint16>(FirstOwnFormat + i), m_formats[i]);
 
-    xf(out, true, 0x00);
+    styleXf(out, 0x00);
     for (int i = 1; i < StyleXfs; ++i)
-        xf(out, true, 0xF4);
-    xf(out, false, 0x00);
-    for (const Look& look : m_looks) {
-        const quint8 attributes = (look.format != 0 ? FormatAttribute : 0) | (look.font != 0 ? FontAttribute : 0) |
-                                  (look.rotation != 0 ? AlignmentAttribute : 0) |
-                                  (look.fill != 0 ? PatternAttribute : 0);
-        xf(out, false, attributes, look.font, look.format, look.rotation, look.fill);
+        styleXf(out, 0xF4);
+    // Cell XFs: locked, their parent the Normal style.
+    for (const XfRecord& xf : QList<XfRecord>{m_defaultXf} + m_xfs) {
+        out.beginRecord(record::Xf);
+        out.u16(xf.font);
+        out.u16(xf.format);
+        out.u16(0x0001);
+        out.u8(xf.alignment);
+        out.u8(xf.rotation);
+        out.u8(0);  // no indent, no shrinking
+        out.u8(xf.attributes);
+        out.u32(xf.borderLines);
+        out.u32(xf.borderColoursAndFill);
+        out.u16(xf.fillColours);
+        out.endRecord();
     }
 
     out.beginRecord(record::Style);

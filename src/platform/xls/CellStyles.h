@@ -6,52 +6,81 @@
 #include <QString>
 
 #include <array>
+#include <compare>
 #include <map>
+#include <vector>
 
 namespace xls {
 
 class ByteWriter;
 
-// The workbook's cell formats: each distinct look of the sheet's cells gets
-// one XF record, each number format one FORMAT record, and each fill colour
-// a place in the colour palette.
+// The workbook's records of the sheet's looks: each distinct font one FONT
+// record, each number format one FORMAT record, each distinct cell format one
+// XF record, and each colour a place in the colour palette. Looks that come
+// out the same in the file (two colours shown by the same palette place)
+// share their XF, so the records stay as few as the looks a reader can tell
+// apart.
 class CellStyles {
 public:
-    // Places every fill colour of the cells in the palette up front, since an
-    // XF names its fill by palette place.
-    explicit CellStyles(const CellMap& cells);
+    // Works out the records for the looks the sheet's cells use.
+    explicit CellStyles(const SheetContent& sheet);
 
-    // The XF for the cell's look, added on first use.
-    quint16 xfOf(const Cell& cell);
+    // Why the looks do not fit in a workbook, which holds a limited number of
+    // fonts and cell formats; empty when they fit.
+    const QString& refusal() const { return m_refusal; }
+
+    // The XF of a cell of the look (an index into the sheet's looks).
+    quint16 xfOf(quint32 look) const { return m_xfOfLook[look]; }
 
     // The globals' records of the looks, in the order readers expect: FONT,
-    // FORMAT, XF (the built-in styles' ones, the default cell XF, then one
-    // for each look handed out), STYLE, and PALETTE when the palette is not
-    // the default one.
+    // FORMAT, XF (the built-in styles' ones, the default cell XF, then the
+    // cells' own), STYLE, and PALETTE when the palette is not the default one.
     void write(ByteWriter& out) const;
 
     static constexpr quint16 DefaultCellXf = 15;
 
 private:
-    struct Look {
+    struct FontRecord {
+        QString name;
+        quint16 height = 0;
+        bool bold = false;
+        bool italic = false;
+        quint16 colour = 0;  // palette place, or the automatic colour
+
+        std::strong_ordering operator<=>(const FontRecord&) const = default;
+    };
+    struct XfRecord {
         quint16 font = 0;
         quint16 format = 0;
+        quint8 alignment = 0;
         quint8 rotation = 0;
-        quint8 fill = 0;  // palette place; 0: no fill
+        quint8 attributes = 0;  // which of them differ from the Normal style
+        quint32 borderLines = 0;
+        quint32 borderColoursAndFill = 0;
+        quint16 fillColours = 0;
 
-        auto operator<=>(const Look&) const = default;
+        auto operator<=>(const XfRecord&) const = default;
     };
 
-    quint16 formatIndex(const QString& code);
+    void placeColours(const QList<quint32>& wanted);
     quint8 paletteIndex(quint32 rgb) const;
+    quint8 nearestIndex(quint32 rgb) const;
+    quint16 fontIndex(const Font& font);
+    quint16 formatIndex(const QString& code);
+    XfRecord xfRecord(const Look& look);
 
     std::array<quint32, 56> m_palette;
     bool m_paletteChanged = false;
-    std::map<quint32, quint8> m_fills;  // 0xRRGGBB -> palette place
+    std::map<quint32, quint8> m_colours;  // 0xRRGGBB -> palette place
+    std::map<FontRecord, quint16> m_fontIndexes;
+    QList<FontRecord> m_fonts;  // the cells' own, in index order
     std::map<QString, quint16> m_formatIndexes;
     QList<QString> m_formats;  // in index order
-    std::map<Look, quint16> m_xfIndexes;
-    QList<Look> m_looks;  // in XF order, after the default cell XF
+    XfRecord m_defaultXf;  // the default cell XF's
+    std::map<XfRecord, quint16> m_xfIndexes;
+    QList<XfRecord> m_xfs;  // the cells' own, in XF order after the default cell XF
+    std::vector<quint16> m_xfOfLook;
+    QString m_refusal;
 };
 
 }  // namespace xls

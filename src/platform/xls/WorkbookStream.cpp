@@ -27,6 +27,7 @@ constexpr quint16 LabelSst = 0x00FD;
 constexpr quint16 Number = 0x0203;
 constexpr quint16 Blank = 0x0201;
 constexpr quint16 BoolErr = 0x0205;
+constexpr quint16 MergedCells = 0x00E5;
 }  // namespace record
 
 constexpr quint16 BiffVersion8 = 0x0600;
@@ -46,8 +47,11 @@ constexpr quint32 RowHeightSet = 0x0040;
 constexpr quint32 RowAlwaysSet = 0x0100;
 constexpr quint32 RowDefaultXf = quint32(CellStyles::DefaultCellXf) << 16;
 
+// The most areas one MERGEDCELLS record holds.
+constexpr size_t AreasPerRecord = 1027;
+
 // Cells with no value only get a record when they carry a look.
-bool isWritten(const Cell& cell) { return cell.kind != Cell::Kind::Empty || cell.hasLook(); }
+bool isWritten(const Cell& cell) { return cell.kind != Cell::Kind::Empty || cell.look != 0; }
 
 void bof(ByteWriter& out, quint16 substream)
 {
@@ -104,13 +108,13 @@ void globals(ByteWriter& out, const SheetContent& sheet, const CellStyles& style
 
 void columnWidths(ByteWriter& out, const std::map<int, int>& widths)
 {
-    for (const auto& [column, characters] : widths) {
+    for (const auto& [column, width] : widths) {
         out.beginRecord(record::ColInfo);
         out.u16(static_cast<quint16>(column));
         out.u16(static_cast<quint16>(column));
-        out.u16(static_cast<quint16>(characters * 256));  // in 1/256 of a character
+        out.u16(static_cast<quint16>(width));  // in 1/256 of a character
         out.u16(CellStyles::DefaultCellXf);
-        out.u16(characters == 0 ? 0x0001 : 0x0000);  // a zero width hides the column
+        out.u16(width == 0 ? 0x0001 : 0x0000);  // a zero width hides the column
         out.u16(0);
         out.endRecord();
     }
@@ -153,9 +157,9 @@ void beginCell(ByteWriter& out, quint16 type, quint32 key, quint16 xf)
     out.u16(xf);
 }
 
-void cellRecord(ByteWriter& out, quint32 key, const Cell& cell, CellStyles& styles, SharedStringTable& strings)
+void cellRecord(ByteWriter& out, quint32 key, const Cell& cell, const CellStyles& styles, SharedStringTable& strings)
 {
-    const quint16 xf = styles.xfOf(cell);
+    const quint16 xf = styles.xfOf(cell.look);
     switch (cell.kind) {
     case Cell::Kind::Text:
         beginCell(out, record::LabelSst, key, xf);
@@ -208,7 +212,7 @@ void rowRecord(ByteWriter& out, const CellMap& cells, int row, const RowLook& lo
     out.endRecord();
 }
 
-void rowsAndCells(ByteWriter& out, const SheetContent& sheet, CellStyles& styles, SharedStringTable& strings)
+void rowsAndCells(ByteWriter& out, const SheetContent& sheet, const CellStyles& styles, SharedStringTable& strings)
 {
     auto row = sheet.rows.begin();
     auto cell = sheet.cells.begin();
@@ -240,21 +244,46 @@ void window2(ByteWriter& out)
     out.endRecord();
 }
 
+void mergedCells(ByteWriter& out, const std::vector<MergedArea>& areas)
+{
+    for (size_t first = 0; first < areas.size(); first += AreasPerRecord) {
+        const size_t count = std::min(AreasPerRecord, areas.size() - first);
+        out.beginRecord(record::MergedCells);
+        out.u16(static_cast<quint16>(count));
+        for (size_t i = first; i < first + count; ++i) {
+            out.u16(static_cast<quint16>(areas[i].row));
+            out.u16(static_cast<quint16>(areas[i].lastRow));
+            out.u16(static_cast<quint16>(areas[i].column));
+            out.u16(static_cast<quint16>(areas[i].lastColumn));
+        }
+        out.endRecord();
+    }
+}
+
 }  // namespace
 
-QByteArray workbookStream(const SheetContent& sheet)
+QByteArray workbookStream(const SheetContent& sheet, QString* refusal)
 {
+    const CellStyles styles(sheet);
+    if (!styles.refusal().isEmpty()) {
+        *refusal = styles.refusal();
+        return {};
+    }
     // The sheet is written first, since writing its cells fills the string
     // table that the globals carry ahead of it.
     SharedStringTable strings;
-    CellStyles styles(sheet.cells);
     ByteWriter sheetPart;
-    sheetPart.reserve(static_cast<qsizetype>(sheet.cells.size()) * 16 + 1024);
+    // Room for a number's record (the longest of a cell's) for every cell, a
+    // ROW record for every row and the merged areas' ranges, so that the
+    // records of a large sheet are not moved while it is written.
+    sheetPart.reserve(static_cast<qsizetype>(sheet.cells.size()) * 18 + static_cast<qsizetype>(sheet.rows.size()) * 20
+                      + static_cast<qsizetype>(sheet.merges.size()) * 8 + 4096);
     bof(sheetPart, BofWorksheet);
     columnWidths(sheetPart, sheet.columnWidths);
     dimensions(sheetPart, sheet.cells);
     rowsAndCells(sheetPart, sheet, styles, strings);
     window2(sheetPart);
+    mergedCells(sheetPart, sheet.merges);
     eof(sheetPart);
 
     ByteWriter stream;

@@ -4,6 +4,7 @@
 #include "common/OpeningSize.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
+#include "support/CutCaptions.h"
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 
@@ -13,8 +14,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionViewItem>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -430,17 +429,11 @@ TEST_F(DevNeedsWindowTest, OpensShowingEveryCriterionNumberWholeAndTheWholeSumma
         frmTelvo_IdentifiedDevNeeds& window = open(c.edId);
         grid::GridSheet& summary = *(c.family == SummaryFamily::PostLevel1 ? window.gridEducatorAndScoresPL1
                                                                             : window.gridEducatorAndScoresPL345);
-        QTableView* view = summary.view();
         ASSERT_EQ(summary.GetCellText(group.lastCol(), SummaryRow::Item), QString::number(group.width()));
         for (int col = group.firstCol; col <= group.lastCol(); ++col) {
             for (int row : {SummaryRow::Item, SummaryRow::Score}) {
                 SCOPED_TRACE(testing::Message() << "column " << col << ", row " << row);
-                // What the view's delegate and style say the text needs.
-                const QModelIndex index = view->model()->index(row - 1, col - 1);
-                QStyleOptionViewItem option;
-                option.widget = view;
-                const int needed = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
-                EXPECT_GE(view->visualRect(index).width(), needed) << "the number stays clear of the next one";
+                EXPECT_TRUE(CellTextShowsWhole(summary, col, row)) << "the number stays clear of the next one";
             }
         }
         const int available = window.screen()->availableGeometry().width();
@@ -448,5 +441,37 @@ TEST_F(DevNeedsWindowTest, OpensShowingEveryCriterionNumberWholeAndTheWholeSumma
             << "the summary's " << summary.width() << " px of " << WholeSheetWidth(summary) << " px at a window "
             << window.width() << " px wide on a screen of " << available;
         EXPECT_GE(window.width(), 14640 / 15) << "never narrower than designed";
+    }
+}
+
+// Each post level's window opens with its captions whole in this desktop's
+// font: the command buttons, the switches and legends, and the labels and
+// values of the summary's first row, "Year:" among them where the summary
+// has the year.
+TEST_F(DevNeedsWindowTest, EveryCaptionShowsWholeAtEachPostLevel)
+{
+    const struct {
+        int edId;
+        bool hasYear;
+    } cases[] = {{fx::SpecialEducator, false}, {fx::HodA, true}, {fx::DeputyA, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "educator " << c.edId);
+        frmTelvo_IdentifiedDevNeeds& window = open(c.edId);
+        EXPECT_EQ(CutCaptions(window), std::vector<QString>{});
+        for (grid::GridSheet* summary : {window.gridEducatorAndScoresPL1, window.gridEducatorAndScoresPL2,
+                                         window.gridEducatorAndScoresPL345}) {
+            if (!summary->isVisible())
+                continue;
+            QStringList texts;
+            for (int col = 1; col <= summary->ColCount(); ++col) {
+                const QString text = summary->GetCellText(col, SummaryRow::Educator);
+                if (text.isEmpty())
+                    continue;
+                texts << text;
+                EXPECT_TRUE(CellTextShowsWhole(*summary, col, SummaryRow::Educator)) << text.toStdString();
+            }
+            EXPECT_EQ(texts.contains(u"Year:"_s), c.hasYear) << texts.join(u" | "_s).toStdString();
+            EXPECT_EQ(texts.contains(u"2026"_s), c.hasYear) << texts.join(u" | "_s).toStdString();
+        }
     }
 }

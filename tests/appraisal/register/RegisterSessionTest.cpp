@@ -5,6 +5,7 @@
 #include "support/PdfReadBack.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -100,4 +101,31 @@ TEST_F(RegisterWindowTest, EachSignInOpensTheRegisterAnewForItsUser)
     EXPECT_TRUE(login->isVisible()) << "the sign-in stays behind the register";
     EXPECT_EQ(setUpShown, 0);
     EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+// A school database that cannot be read after the sign-in still gives the
+// register, never the table set-up: the file that cannot be opened is
+// reported once for the sign-in, and the list stays empty.
+TEST_F(RegisterWindowTest, ASchoolFileGoneAfterTheSignInStillOpensTheRegister)
+{
+    int setUpShown = 0;
+    const auto removeFileThenShow = [] {
+        QFile::remove(gSchoolDbPath);
+        return ShowEducatorRegister();
+    };
+    auto* login = new frmLogin({removeFileThenShow, [&setUpShown] { ++setUpShown; }});
+    login->show();
+    const schooldb::Account& account = schooldb::fixture::account(fx::user::Profile3);
+    login->txtUser->setText(account.userName);
+    login->txtPassword->setText(account.password);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    login->cmdContinue->click();
+    frmTelvo_Educators* shown = currentRegister();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->gridEducator->RowCount(), 0);
+    EXPECT_EQ(setUpShown, 0);
+    const std::vector<QString> prompts = dialogs().prompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_TRUE(prompts[0].startsWith(u"Error Description: Could not find file"_s)) << prompts[0].toStdString();
 }

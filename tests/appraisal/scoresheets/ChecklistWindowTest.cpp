@@ -4,6 +4,8 @@
 #include "common/SliceSave.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "support/CutCaptions.h"
+#include "support/GridWorkbookLayout.h"
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 #include "support/UserEdit.h"
@@ -102,6 +104,21 @@ TEST_F(ChecklistWindowTest, ListsTheQuestionsOfThePostLevelUnderTheEducatorsHead
     EXPECT_EQ(grid.GetCellText(Yes, 4), u"Yes"_s);
     EXPECT_EQ(grid.GetCellText(No, 4), u"No"_s);
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
+}
+
+// The checklist of each post level opens with its captions whole in this
+// desktop's font: the command buttons and the header's labels.
+TEST_F(ChecklistWindowTest, EveryCaptionShowsWholeAtEachPostLevel)
+{
+    for (const int edId : {fx::SpecialEducator, fx::HodA, fx::DeputyA, fx::Principal}) {
+        SCOPED_TRACE(testing::Message() << "educator " << edId);
+        frmTelvo_Checklist& window = open(edId);
+        EXPECT_EQ(CutCaptions(window), std::vector<QString>{});
+        const grid::GridSheet& grid = *window.gridCheckList;
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 1; col <= grid.ColCount(); ++col)
+                EXPECT_TRUE(CellTextShowsWhole(grid, col, row)) << grid.GetCellText(col, row).toStdString();
+    }
 }
 
 TEST_F(ChecklistWindowTest, AnEducatorThatCannotBeLoadedClosesTheWindowWithItsMessage)
@@ -241,7 +258,7 @@ TEST_F(ChecklistWindowTest, PrintAndExportOnlySavedDataShowingTheTickedBoxes)
     EXPECT_NE(findCell(book, u"Checklist Item"_s), nullptr);
     EXPECT_NE(findCell(book, u"on record"_s), nullptr);
     // The ticks are number cells of 1, which a spreadsheet adds up; as on
-    // paper, the unticked boxes are empty. The column headers are the
+    // paper, the unticked boxes are empty cells. The column headers are the
     // workbook's first row.
     auto cellAt = [&book](int row, int col) {
         return std::find_if(book.cells.begin(), book.cells.end(),
@@ -253,7 +270,21 @@ TEST_F(ChecklistWindowTest, PrintAndExportOnlySavedDataShowingTheTickedBoxes)
         EXPECT_EQ(tick->kind, ReadCell::Kind::Number) << row << "/" << col;
         EXPECT_EQ(tick->number, 1.0) << row << "/" << col;
     }
-    EXPECT_EQ(cellAt(6, No), book.cells.end());
+    const auto unticked = cellAt(6, No);
+    ASSERT_NE(unticked, book.cells.end()) << "its frame";
+    EXPECT_EQ(unticked->kind, ReadCell::Kind::Blank);
+    // Laid out as the sheet: its joined labels, its rows grown to their
+    // questions, the fine lines of paper; a question and a comment wrap in
+    // their cells, a tick stands in the middle of its own.
+    ExpectGridLayout(*window.gridCheckList, book);
+    EXPECT_TRUE(book.merges.contains(ReadMerge{3, 4, 0, 2})) << "\"Checklist Item\" over two rows";
+    const ReadBorder fine{1, u"#000000"_s};
+    const ReadBorder none;
+    // The key column between the row's first cell and its question is hidden:
+    // the question draws its own left line.
+    EXPECT_EQ(book.layoutAt(7, 2), placed(1, 0, true, fine, fine, none, fine));
+    EXPECT_EQ(book.layoutAt(7, No - 1), placed(2, 1, false, none, fine, none, fine));
+    EXPECT_EQ(book.layoutAt(8, Comment - 1), placed(1, 0, true, none, fine, none, fine));
 
     const QString pdf = tempPath(u"checklist.pdf"_s);
     bool presetSeen = false;

@@ -2,6 +2,7 @@
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
 #include "common/SliceSave.h"
 #include "platform/grid/GridSheet.h"
+#include "support/CutCaptions.h"
 #include "support/XlrdReadBack.h"
 
 #include <QComboBox>
@@ -179,6 +180,35 @@ TEST_F(ScoreSheetWindowTest, SheetFourWeighsByTheAnswerAndStoresWhatItShows)
               (std::vector<std::pair<qint64, qint64>>{{1, 27}, {2, 39}, {3, 33}, {4, 27}, {5, 42}, {6, 15}, {7, 12}}));
 }
 
+// Every sheet opens with its captions whole in this desktop's font, the
+// command buttons' "Export (Excel)" above all; sheet 4's weighted result,
+// the sheet's outcome, stands out at least as much as the weighted figures
+// it adds up, and shows whole.
+TEST_F(ScoreSheetWindowTest, EveryCaptionShowsWholeOnEachSheet)
+{
+    for (const int edId : {fx::SpecialEducator, fx::HodA, fx::DeputyA, fx::Principal}) {
+        SCOPED_TRACE(testing::Message() << "educator " << edId);
+        storeScores(edId, PrincipalScores);
+        frmTelvo_ScoreSheets& window = open(edId);
+        EXPECT_EQ(CutCaptions(window), std::vector<QString>{});
+        EXPECT_EQ(window.cmdExport->text(), u"Export (Excel)"_s);
+        EXPECT_GE(window.cmdExport->width(), 1245 / 15) << "never narrower than designed";
+    }
+    grid::GridSheet& sheet = *open(fx::Principal).gridScoreSheet;
+    const auto look = [&sheet](int col, int row) {
+        sheet.setCursorCol(col);
+        sheet.setCursorRow(row);
+        return std::pair{sheet.CellFontSize(), sheet.CellBold()};
+    };
+    const auto [resultSize, resultBold] = look(E, 13);
+    for (const int part : {4, 11}) {
+        const auto [size, bold] = look(E, part);
+        EXPECT_GE(resultSize, size) << "row " << part;
+        EXPECT_TRUE(resultBold || !bold) << "row " << part;
+    }
+    EXPECT_TRUE(CellTextShowsWhole(sheet, E, 13)) << sheet.GetCellText(E, 13).toStdString();
+}
+
 TEST_F(ScoreSheetWindowTest, EveryStandardRowIsStoredAndAnUnscoredOneAsZero)
 {
     storeScores(fx::DeputyA, {50, 30, 40, 30, 36, 6});
@@ -324,10 +354,11 @@ TEST_F(ScoreSheetWindowTest, ExportAndPrintTheSheetAsShown)
     const ReadCell* answerLine = findCell(book, u"Principal teaches 30% or more of the schedule teaching time."_s);
     ASSERT_NE(answerLine, nullptr);
     EXPECT_TRUE(answerLine->bold);
-    // The answer row as numbers: "No" and the weighted result 70.
+    // The answer row as numbers: "No" and the weighted result 70, bold as
+    // the sheet shows it.
     EXPECT_NE(std::find(book.cells.begin(), book.cells.end(), textCell(answerLine->row, C - 1, u"No"_s)),
               book.cells.end());
-    EXPECT_NE(std::find(book.cells.begin(), book.cells.end(), numberCell(answerLine->row, E - 1, 70)),
+    EXPECT_NE(std::find(book.cells.begin(), book.cells.end(), numberCell(answerLine->row, E - 1, 70, true)),
               book.cells.end());
     EXPECT_NE(std::find(book.cells.begin(), book.cells.end(), numberCell(answerLine->row - 1, D - 1, 198, true)),
               book.cells.end());

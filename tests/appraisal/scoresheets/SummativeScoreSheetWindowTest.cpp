@@ -4,6 +4,8 @@
 #include "appraisal/shell/frmLogin.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "support/CutCaptions.h"
+#include "support/GridWorkbookLayout.h"
 #include "support/XlrdReadBack.h"
 #include "support/UserEdit.h"
 
@@ -160,6 +162,13 @@ TEST_F(SummativeScoreSheetWindowTest, ShowsEveryListedEducatorWithScoresTotalsAn
             EXPECT_GE(cells.ColWidth(col), cells.CellTextWidth()) << col;
         }
     }
+}
+
+TEST_F(SummativeScoreSheetWindowTest, OpensWithEveryCaptionWhole)
+{
+    Sheet* sheet = open(fx::user::Principal);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(CutCaptions(*sheet), std::vector<QString>{});
 }
 
 TEST_F(SummativeScoreSheetWindowTest, ANumberTypedAsANeedCountsInTheTotalsTextDoesNot)
@@ -340,8 +349,9 @@ TEST_F(SummativeScoreSheetWindowTest, PrintsWithItsPresetsAndSolidBordersAfterwa
 
     bool presetSeen = false;
     grid::BorderStyle onPaper = grid::BorderStyle::None;
+    const QString pdf = tempPath(u"summative.pdf"_s);
     const QString text =
-        PrintToPdf(dialogs(), *sheet->cmdPrint, tempPath(u"summative.pdf"_s), [&](frm2012PrintGrids& dialog) {
+        PrintToPdf(dialogs(), *sheet->cmdPrint, pdf, [&](frm2012PrintGrids& dialog) {
             presetSeen = dialog.pGrid == sheet->gridSchoolSummary && !dialog.pPrintGrid &&
                          dialog.optSize[0]->isChecked() && dialog.optOrientation[0]->isChecked() &&
                          dialog.optPrintToFit[1]->isChecked() &&
@@ -355,6 +365,17 @@ TEST_F(SummativeScoreSheetWindowTest, PrintsWithItsPresetsAndSolidBordersAfterwa
           u"Number of Educators paid by Department:"_s, u"Mokoena, T"_s, u"Shabalala, M"_s, u"234.00"_s,
           u"1320.00"_s, u"TOTAL (For Balance purposes):"_s, u"Page 1"_s})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+
+    // Shrunk to the page's width, the sheet keeps its right border down its
+    // whole height, at the right edge of the PDF page's printable area (the
+    // page less its 10 pt border), where the right margin of 0 mm puts it.
+    constexpr int Dpi = 150;
+    const QImage page = pdfPageImage(pdf, Dpi);
+    ASSERT_FALSE(page.isNull());
+    const double printableRight = (210 / 25.4 * 72 - 10) * Dpi / 72;  // A4 is 210 mm wide
+    const int line = rightmostVerticalLine(page, Dpi);  // at least an inch long
+    EXPECT_LE(line, printableRight);
+    EXPECT_GE(line, printableRight - 3) << "the last line found lies at " << line;
 
     const grid::CellBorder after = grid.GetCellBorder(5, PrincipalRow, grid::Side::Left);
     EXPECT_EQ(after.style, grid::BorderStyle::Solid);
@@ -402,4 +423,25 @@ TEST_F(SummativeScoreSheetWindowTest, ExportsTheSheetWithItsTitleAndNumbersAsNum
     EXPECT_EQ(book.lookAt(totals, Total - 1), (ReadLook{u"0.00"_s, u"#00ca00"_s}));
     EXPECT_EQ(book.lookAt(1, 0).fill, u"#ffa980"_s) << "the first label's colour";
     EXPECT_TRUE(book.rows.value(Sheet::TemplateRow).hidden) << "the template row";
+
+    // The workbook is laid out as the sheet: its joined cells, rows and
+    // columns, the fine lines of paper, and each text placed as on screen.
+    ExpectGridLayout(*sheet->gridSchoolSummary, book);
+    EXPECT_TRUE(book.merges.contains(ReadMerge{1, 1, 0, 1})) << "\"School:\" across two columns";
+    const ReadBorder fine{1, u"#000000"_s};
+    const ReadBorder none;
+    const struct {
+        int row, col;
+        ReadLayout layout;
+    } layouts[] = {
+        {1, 0, placed(3, 1, false, fine, none, fine, fine)},      // "School:", to the right
+        {5, 3, placed(2, 0, true, none, fine, none, none)},       // "Post Level", over two rows ...
+        {6, 3, placed(2, 0, true, none, fine, none, fine)},       // ... whose second draws the bottom line
+        {row, 2, placed(1, 0, true, none, fine, none, fine)},     // the name, wrapped
+        {row, 18, placed(2, 1, false, none, fine, none, fine)},   // a status, centred
+        {row, Needs - 1, placed(1, 0, true, none, none, none, fine)},  // the needs, across four columns
+        {row, Needs + 2, placed(1, 0, true, none, fine, none, fine)},
+    };
+    for (const auto& l : layouts)
+        EXPECT_EQ(book.layoutAt(l.row, l.col), l.layout) << l.row << "/" << l.col;
 }

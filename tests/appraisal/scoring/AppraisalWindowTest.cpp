@@ -1,6 +1,7 @@
 #include "AppraisalWindowTest.h"
 
 #include "appraisal/scoring/SavedScores.h"
+#include "support/CutCaptions.h"
 #include "support/PrintToPdf.h"
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
@@ -401,4 +402,24 @@ TEST_F(AppraisalWindowTest, NotificationModeForTheAppraisedEducator)
     EXPECT_EQ(save(blanks),
               u"Your Information has been Saved.\r\n\r\nHowever No Email was sent (error: Unable to get Emails)."_s);
     EXPECT_EQ(drafts.size(), 2u);
+}
+
+// The paged window opens with every caption whole in this desktop's font,
+// its command column's "Export (Excel)" and "<< Previous" among them, and
+// Save keeps its whole caption as it turns into "Save & Notify" and back.
+TEST_F(AppraisalWindowTest, EveryCaptionShowsWholeAlsoWhenSaveBecomesSaveAndNotify)
+{
+    addAppraiser(fx::Profile6Educator, fx::HodA);
+    signIn(fx::user::Profile6);
+    AppraisalWindow& window = open(EducatorWindow::SelfAppraisal, fx::Profile6Educator);
+    ASSERT_EQ(window.cmdSave->text(), u"Save && Notify"_s);
+    EXPECT_EQ(CutCaptions(window), std::vector<QString>{});
+    window.chkEmailMode->click();
+    ASSERT_EQ(window.cmdSave->text(), u"Save"_s);
+    dialogs().queueAnswer(Answer::Ok);
+    window.chkEmailMode->click();
+    dialogs().clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutCaptions(window), std::vector<QString>{});
+    EXPECT_EQ(window.cmdExport->text(), u"Export (Excel)"_s);
 }

@@ -6,6 +6,7 @@
 #include "common/ModDatabaseConnection.h"
 #include "common/frmSelectdatabase.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/HostSchema.h"
@@ -99,6 +100,35 @@ TEST_F(TelvoStartupTest, ContinueAddsTheTablesRemembersThePathAndOpensTheSignIn)
     guard.stop();
     QApplication::setQuitOnLastWindowClosed(false);
     EXPECT_EQ(lastClosed.count(), 1);
+}
+
+// An administrator may give the installation a database password of its own:
+// a school protected by it opens, whether its appraisal tables are there yet
+// or not, and the template beside the program opens with it too.
+TEST_F(TelvoStartupTest, TheInstallationsOwnPasswordOpensNewAndExistingSchools)
+{
+    setInstallationPassword(QStringLiteral("Thuto#Keys9"));
+    const QString school = tempPath(QStringLiteral("own password.mdb"));
+    schooldb::makeTestSchool(school);
+    for (const char* which : {"new school", "existing school"}) {
+        SCOPED_TRACE(which);
+        ForgetSessionConnection();
+        auto startup = MakeTelvoStartupWindow();
+        ASSERT_TRUE(startup->Form_Load());
+        startup->show();
+        startup->optNetDB->click();
+        startup->txtNetDBPath->setText(school);
+        startup->cmdNetDBOpen->click();
+        EXPECT_TRUE(dialogs().boxes().empty()) << dialogs().boxes().front().prompt.toStdString();
+        QWidget* login = visibleWindowNamed(QStringLiteral("frmLogin"));
+        ASSERT_NE(login, nullptr);
+        login->close();
+    }
+    db::Connection opened;
+    opened.open(school, QStringLiteral("Thuto#Keys9"));
+    for (const QString& table : appraisal::TelvoTableNames())
+        EXPECT_TRUE(opened.tableExists(table)) << table.toStdString();
+    EXPECT_THROW(db::Connection().open(school, QStringLiteral("Pim@zug")), db::DbError);
 }
 
 TEST_F(TelvoStartupTest, ASignedInUserReachesTheRegister)

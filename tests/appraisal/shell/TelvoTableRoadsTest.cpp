@@ -1,6 +1,7 @@
 #include "TelvoTablesFixture.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/PasswordVerifier.h"
 #include "platform/db/Transaction.h"
 #include "platform/settings/Settings.h"
 
@@ -153,20 +154,16 @@ TEST_F(TelvoTableRoadsTest, TemplateCopyAddsTheTwentyTablesWithoutKeysOrIndexes)
     EXPECT_EQ(listed(indexesOf(*school)), "");
 }
 
-TEST_F(TelvoTableRoadsTest, TheTemplateOpensOnlyWithTheDatabasePassword)
+// The template is part of the installed program and holds no school data:
+// whatever password an installation sets, it opens.
+TEST_F(TelvoTableRoadsTest, TheTemplateCarriesNoPasswordCheck)
 {
     const QString templatePath = installTemplate();
-    for (const QString& wrong : {QString(), settings::DatabasePassword() + u' '}) {
+    for (const QString& password : {QString(), settings::DatabasePassword(), u"Thuto#Keys9"_s}) {
         db::Connection connection;
-        try {
-            connection.open(templatePath, wrong);
-            ADD_FAILURE() << "opened with '" << wrong.toStdString() << "'";
-        } catch (const db::DbError& error) {
-            EXPECT_EQ(error.number(), db::ErrorNumber::NotValidPassword);
-        }
+        EXPECT_NO_THROW(connection.open(templatePath, password)) << password.toStdString();
+        EXPECT_FALSE(connection.tableExists(QString::fromLatin1(db::kVerifierTable)));
     }
-    db::Connection connection;
-    EXPECT_NO_THROW(connection.open(templatePath, settings::DatabasePassword()));
 }
 
 TEST_F(TelvoTableRoadsTest, TemplateCopyAddsOnlyWhatIsMissingAndStopsWhereTheTemplateFails)

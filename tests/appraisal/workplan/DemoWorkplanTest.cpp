@@ -23,10 +23,16 @@ protected:
     {
         DemoSchoolTest::SetUp();
         m_educator = SignInDemoAccount(u"admin"_s);
-        const db::Recordset admin = ConnectionScope().connection().query(
-            u"SELECT PostLevel, SName FROM Educators WHERE EdID = ?"_s, {m_educator});
+        const ConnectionScope scope;
+        const db::Recordset admin = scope.connection().query(
+            u"SELECT PostLevel, SName, IDNumber FROM Educators WHERE EdID = ?"_s, {m_educator});
         m_postLevel = admin.text(u"PostLevel"_s);
         m_name = admin.text(u"SName"_s);
+        m_idNumber = admin.text(u"IDNumber"_s);
+        for (const EducatorListRow& row :
+             RegisterQueries(scope.connection()).educatorList(ListScope::Everyone, m_educator, CurrentDataYear()))
+            if (row.name == u"Maluleke T"_s)
+                m_namesakes << row.postLevel + u" "_s + row.idNumber;
     }
     // The register's checks for the admin's own record, then its window.
     appraisal::PagedStandardWindow* openOwn(EducatorWindow window)
@@ -45,12 +51,20 @@ protected:
     qint64 m_educator = 0;
     QString m_postLevel;
     QString m_name;
+    QString m_idNumber;
+    QStringList m_namesakes;  // the register's "Maluleke T" rows: post level and ID number
 };
 
 TEST_F(DemoWorkplanTest, TheAdminChoosesItsDescriptorsThenPlansSavesPrintsAndExports)
 {
+    // The admin's own record as the README tells it apart from its namesake.
     EXPECT_EQ(m_postLevel, u"03"_s);
-    EXPECT_EQ(m_name, u"Maluleke"_s);  // as the README names it
+    EXPECT_EQ(m_name, u"Maluleke"_s);
+    EXPECT_EQ(m_idNumber, u"8304222258087"_s);
+    m_namesakes.sort();
+    ASSERT_EQ(m_namesakes.size(), 2) << m_namesakes.join(u", "_s).toStdString();
+    EXPECT_TRUE(m_namesakes[0].startsWith(u"01 "_s)) << m_namesakes[0].toStdString();
+    EXPECT_EQ(m_namesakes[1], u"03 8304222258087"_s);
 
     appraisal::PagedStandardWindow* choice = openOwn(EducatorWindow::Descriptors);
     ASSERT_NE(choice, nullptr);
@@ -64,6 +78,14 @@ TEST_F(DemoWorkplanTest, TheAdminChoosesItsDescriptorsThenPlansSavesPrintsAndExp
     ASSERT_NE(plan, nullptr);
     grid::GridSheet& grid = *plan->gridPL;
     ASSERT_GT(grid.RowCount(), 10);
+    // Standard 1 plans the chosen items of its heading (2), not the
+    // classroom-teaching items of heading (1).
+    QStringList headings;
+    for (int row = 1; row <= grid.RowCount(); ++row)
+        if (grid.GetCellText(1, row).startsWith(u"("_s))
+            headings << grid.GetCellText(1, row);
+    headings.removeDuplicates();
+    EXPECT_EQ(headings, QStringList{u"(2) Support for the learning school"_s});
     grid.SetCellText(7, 9, u"Every learner reads a book a week"_s);
     grid.SetCellText(8, 9, u"Term 2"_s);
     save(*plan);

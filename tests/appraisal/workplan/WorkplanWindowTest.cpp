@@ -2,18 +2,24 @@
 
 #include "appraisal/register/RegisterCommandTable.h"
 #include "appraisal/register/RegisterQueries.h"
+#include "appraisal/paging/StandardSheet.h"
+#include "appraisal/paging/StandardSheetRows.h"
 #include "appraisal/workplan/WorkplanSheet.h"
 #include "common/ButtonMark.h"
 #include "support/PrintToPdf.h"
+#include "support/GridWorkbookLayout.h"
 #include "support/UnsavedWayOut.h"
 #include "support/UserEdit.h"
 #include "support/XlrdReadBack.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 namespace fx = schooldb::fixture;
@@ -405,6 +411,31 @@ TEST_F(WorkplanWindowTest, PrintsAndExportsWhatTheSheetShows)
     readWithXlrd(file, &book);
     EXPECT_EQ(book.sheetNames, QStringList{u"WorkPlan"_s});
     EXPECT_NE(findCell(book, u"Unsaved target"_s), nullptr);
+
+    // Laid out as the sheet: each heading's block of items is joined down
+    // under it and shows the heading once, though each of its rows holds it;
+    // the descriptors and the targets wrap in their cells.
+    ExpectGridLayout(grid, book);
+    QMap<QString, int> blocks;  // heading -> its blocks
+    const int firstItem = appraisal::standardsheet::FirstItemRow;
+    const int lastItem = appraisal::standardsheet::LastItemRow(grid);
+    for (int row = firstItem; row <= lastItem; ++row) {
+        int col = 0, anchorRow = 0, cols = 0, rows = 0;
+        if (!grid.GetCellSpan(1, row, col, anchorRow, cols, rows) || anchorRow == row)
+            ++blocks[grid.GetCellText(1, row)];
+    }
+    ASSERT_LT(blocks.size(), lastItem - firstItem + 1) << "a heading over several items";
+    for (auto it = blocks.cbegin(); it != blocks.cend(); ++it) {
+        const auto shown = std::count_if(book.cells.begin(), book.cells.end(),
+                                         [&](const ReadCell& cell) { return cell.text == it.key(); });
+        EXPECT_EQ(shown, it.value()) << it.key().toStdString();
+    }
+    const int row = firstItem;
+    EXPECT_TRUE(book.layoutAt(row, workplan::sheet::ActivityCol - 1).wrap);
+    const ReadLayout targets = book.layoutAt(row, workplan::sheet::TargetsCol - 1);
+    EXPECT_TRUE(targets.wrap);
+    EXPECT_EQ(targets.down, 0) << "at the top";
+    EXPECT_EQ(targets.left, (ReadBorder{1, u"#000000"_s})) << "the fine line of paper";
 }
 
 TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescriptors)

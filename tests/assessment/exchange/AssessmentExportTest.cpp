@@ -107,11 +107,13 @@ TEST_F(AssessmentExportTest, NewFileIsTheTemplateWithTheSchoolsRegistrationsAndD
     EXPECT_EQ(countRows(tempPath(QStringLiteral("home/Data/Term 2.mdb")), QStringLiteral("Orvan_LearnerRegistration")), 3);
 }
 
-TEST_F(AssessmentExportTest, TheTemplateAndEveryExportedFileOpenOnlyWithTheDatabasePassword)
+TEST_F(AssessmentExportTest, EveryExportedFileOpensOnlyWithTheDatabasePasswordThoughTheTemplateCarriesNone)
 {
+    for (const QString& any : {QString(), QStringLiteral("Thuto#Keys9")})
+        EXPECT_NO_THROW(open(QStringLiteral(HOLLIN_ORVAN_TEMPLATE), any)) << any.toStdString();
     const ExportOutcome outcome = ExportAssessmentDatabase(request(QStringLiteral("Term 1")));
     ASSERT_EQ(outcome.status, Status::Exported) << outcome.errorDescription.toStdString();
-    for (const QString& path : {QStringLiteral(HOLLIN_ORVAN_TEMPLATE), outcome.path}) {
+    for (const QString& path : {outcome.path}) {
         SCOPED_TRACE(path.toStdString());
         for (const QString& wrong : {QString(), QStringLiteral("pim@zug"), password() + QLatin1Char(' ')}) {
             db::Connection connection;

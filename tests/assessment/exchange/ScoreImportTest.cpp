@@ -3,6 +3,7 @@
 #include "assessment/exchange/ScoreImport.h"
 #include "assessment/tables/OrvanTemplate.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PasswordVerifier.h"
 #include "platform/db/Transaction.h"
 
 #include <QDir>
@@ -167,7 +168,12 @@ TEST_F(ScoreImportTest, AReturnedFileMadeWithAnotherDatabasePasswordIsRefused)
 {
     const QString otherInstallation = QStringLiteral("another school's password");
     const QString returned = tempPath(QStringLiteral("other installation.mdb"));
-    BuildOrvanTemplate(returned, otherInstallation);
+    BuildOrvanTemplate(returned);
+    nameTheSchool(returned);
+    {
+        auto file = open(returned, QString());
+        db::StorePasswordVerifier(*file, otherInstallation, db::VerifierStrength::Fast);
+    }
     open(returned, otherInstallation)
         ->execute(QStringLiteral("INSERT INTO Orvan_AssessmentScore (DataYear, LNID, SubjectGroup, keyquestion, Score)"
                                  " VALUES (2026, 101, 0, 1001, 1)"));

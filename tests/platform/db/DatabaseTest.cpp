@@ -116,6 +116,32 @@ TEST_F(DatabaseTest, OpenRefusesBadFilesWithClearErrorsAndNeverCreatesOne)
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
+// A file made from a template gets its check once it holds data of its own;
+// a file attached to the same connection keeps the check it has.
+TEST_F(DatabaseTest, AStoredPasswordCheckIsTheOpenFilesAlone)
+{
+    const QString made = makeDatabase(QStringLiteral("made.mdb"), QString());
+    const QString other = makeDatabase(QStringLiteral("other.mdb"), QStringLiteral("theirs"));
+    {
+        Connection connection;
+        connection.open(made, QString());
+        connection.attach(other, QStringLiteral("other"), QStringLiteral("theirs"));
+        StorePasswordVerifier(connection, QStringLiteral("ours"), VerifierStrength::Fast);
+    }
+    EXPECT_EQ(openError(made, QStringLiteral("ours")), 0);
+    EXPECT_EQ(openError(made, QStringLiteral("theirs")), ErrorNumber::NotValidPassword);
+    EXPECT_EQ(openError(other, QStringLiteral("theirs")), 0);
+    EXPECT_EQ(openError(other, QStringLiteral("ours")), ErrorNumber::NotValidPassword);
+
+    // An empty password takes the check away.
+    {
+        Connection connection;
+        connection.open(made, QStringLiteral("ours"));
+        StorePasswordVerifier(connection, QString(), VerifierStrength::Fast);
+    }
+    EXPECT_EQ(openError(made, QStringLiteral("anything")), 0);
+}
+
 TEST_F(DatabaseTest, FileWithoutVerifierOpensWithAnyPassword)
 {
     const QString path = makeDatabase(QStringLiteral("open.mdb"), QString());

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
@@ -73,7 +75,7 @@ TEST_F(GridExportTest, TheWorkbookHoldsTheHeadersAndEveryCellNumbersAsNumbers)
         textCell(4, 0, u"Last"_s), numberCell(4, 1, 12.5), textCell(4, 2, u"31"_s), textCell(4, 3, u"x"_s),
     };
     EXPECT_EQ(book.cells, expected);
-    EXPECT_EQ(book.widths.value(0), 24 * 256) << "2500 twips";
+    EXPECT_EQ(book.widths.value(0), 6095) << "2500 twips, at 105 twips a character";
     EXPECT_EQ(book.widths.value(2), 0) << "the hidden key column";
 }
 
@@ -176,8 +178,125 @@ TEST_F(GridExportTest, TheWorkbookLooksLikeTheGrid)
     };
     for (const auto& l : looks)
         EXPECT_EQ(book.lookAt(l.row, l.col), l.look) << l.row << "/" << l.col;
-    EXPECT_EQ(book.rows, (QMap<int, ReadRow>{{0, {600, false, true}}, {2, {255, true, false}}}));
+    EXPECT_EQ(book.rows,
+              (QMap<int, ReadRow>{{0, {600, false, true}}, {1, {255, false, true}}, {2, {255, true, true}}}));
     EXPECT_EQ(book.hiddenColumns, QList<int>{5});
+}
+
+TEST_F(GridExportTest, TheWorkbookCarriesTheSheetsLayout)
+{
+    // A sheet laid out as the windows lay theirs out: a heading joined
+    // across, a block heading joined down and written in each of its rows,
+    // texts placed and turned, fonts, and the fine borders of paper.
+    GridSheet grid;
+    grid.setColCount(5);
+    grid.setRowCount(6);
+    grid.setColHeaderMode(2);
+    const int widths[] = {1500, 2000, 1000, 600, 800};
+    for (int col = 1; col <= 5; ++col)
+        grid.setColWidth(col, widths[col - 1]);
+    grid.setColHidden(4, true);
+    grid.setRowHeight(2, 900);
+    auto cell = [&grid](int col, int row, const QString& text = QString()) -> GridSheet& {
+        grid.setCursorCol(col);
+        grid.setCursorRow(row);
+        if (!text.isEmpty())
+            grid.SetCellText(col, row, text);
+        return grid;
+    };
+    cell(1, 1, u"Standard 3"_s).setCellBold(true);
+    grid.setCellHAlign(grid::HAlign::Centre);
+    grid.setCellBackColour(QColor(255, 177, 140));
+    cell(2, 1, u"repeat"_s);
+    cell(3, 1, u"repeat"_s);
+    grid.MergeCells(1, 1, 3, 1);
+    for (int row = 2; row <= 4; ++row)
+        cell(1, row, u"Block heading"_s);
+    cell(1, 2).setCellMultiLine(true);
+    grid.MergeCells(1, 2, 1, 3);
+    cell(2, 2).setCellMultiLine(true);
+    grid.setCellHAlign(grid::HAlign::Right);
+    cell(2, 2, u"A descriptor long enough to wrap"_s);
+    cell(3, 2).setCellType(grid::CellKind::Number);
+    grid.setCellHAlign(grid::HAlign::Centre);
+    cell(3, 2, u"61.5"_s);
+    cell(2, 3, u"Turned"_s).setCellOrientation(grid::TextOrientation::Upward);
+    cell(3, 3).setCellType(grid::CellKind::CheckBox);
+    cell(3, 3, u"1"_s);
+    cell(2, 4, u"Red"_s).setCellFontName(u"MS Sans Serif"_s);
+    grid.setCellFontSize(12);
+    grid.setCellForeColour(Qt::red);
+    cell(3, 4, u"Mono"_s).setCellFontName(u"Courier New"_s);
+    grid.SetCellBorders(1, 1, 3, 4, grid::Side::All, Qt::black, grid::BorderStyle::FineSolid);
+    grid.SetCellBorders(3, 4, 3, 4, grid::Side::All, QColor(212, 208, 200), grid::BorderStyle::Dot);
+    // Joined cells over a hidden row and in a hidden column, and a span that
+    // starts in the header row, which the window does not join.
+    cell(1, 5, u"Hidden below"_s);
+    grid.MergeCells(1, 5, 2, 2);
+    grid.setRowHidden(6, true);
+    cell(4, 5, u"In a hidden column"_s);
+    grid.MergeCells(4, 5, 1, 2);
+    grid.MergeCells(5, 0, 1, 2);
+    cell(5, 1, u"Own text"_s);
+
+    const QString path = tempPath(u"layout.xls"_s);
+    ASSERT_TRUE(grid.ExportWorkbook(path, u"Layout"_s, QString()));
+    ReadBook book;
+    readWithXlrd(path, &book);
+
+    // The header row comes first: every row of the sheet is one further down.
+    QList<ReadMerge> merges = book.merges;
+    std::sort(merges.begin(), merges.end(), [](const ReadMerge& a, const ReadMerge& b) {
+        return std::tie(a.row, a.col) < std::tie(b.row, b.col);
+    });
+    EXPECT_EQ(merges, (QList<ReadMerge>{{1, 1, 0, 2}, {2, 4, 0, 0}, {5, 6, 0, 1}, {5, 6, 3, 3}}));
+    // Joined cells show their text once; the others hold none.
+    EXPECT_EQ(findCell(book, u"repeat"_s), nullptr);
+    EXPECT_EQ(std::count_if(book.cells.begin(), book.cells.end(),
+                            [](const ReadCell& c) { return c.text == u"Block heading"_s; }),
+              1);
+    for (const ReadCell& expected :
+         {textCell(1, 0, u"Standard 3"_s, true), textCell(2, 0, u"Block heading"_s), numberCell(2, 2, 61.5),
+          numberCell(3, 2, 1), textCell(1, 4, u"Own text"_s), textCell(5, 3, u"In a hidden column"_s)})
+        EXPECT_TRUE(book.cells.contains(expected)) << ::testing::PrintToString(expected);
+    EXPECT_EQ(findCell(book, u"Turned"_s)->rotation, 90);
+
+    const ReadBorder none;
+    const ReadBorder fine{1, u"#000000"_s};
+    const ReadBorder dotted{4, u"#d4d0c8"_s};
+    const struct {
+        int row, col;
+        ReadLayout layout;
+    } layouts[] = {
+        {0, 0, placed(2, 1, false, fine, fine, fine, fine)},  // a header, framed as on paper
+        {1, 0, placed(2, 1, false, fine, none, fine, fine)},  // the heading's first cell ...
+        {1, 1, placed(2, 1, false, none, none, fine, fine)},  // ... and the parts of its frame the others draw
+        {1, 2, placed(2, 1, false, none, fine, fine, fine)},
+        // The edge shared with the heading is drawn once, by the heading.
+        {2, 0, placed(1, 0, true, fine, fine, none, none)},
+        {4, 0, placed(1, 0, true, fine, fine, none, fine)},
+        {2, 1, placed(3, 0, true, none, fine, none, fine)},
+        {2, 2, placed(2, 1, false, none, fine, none, fine)},
+        {3, 1, placed(2, 2, false, none, fine, none, fine)},  // turned: left is at the bottom
+        {3, 2, placed(2, 1, false, none, fine, none, fine)},  // a tick box: its value in the middle
+        {4, 2, placed(1, 1, false, none, dotted, none, dotted)},
+        {5, 0, placed(1, 1)},
+    };
+    for (const auto& l : layouts)
+        EXPECT_EQ(book.layoutAt(l.row, l.col), l.layout) << l.row << "/" << l.col;
+    EXPECT_EQ(book.lookAt(1, 1).fill, u"#ffb18c"_s) << "a joined cell keeps the first cell's fill";
+    EXPECT_EQ(book.lookAt(2, 2).numberFormat, u"0.00"_s);
+
+    // The fonts the window shows: its own 8.25 pt Arial unless a cell names
+    // another; "MS Sans Serif" is served by Arial.
+    EXPECT_EQ(book.fontAt(5, 0), (ReadFont{u"Arial"_s, 165, false, {}}));
+    EXPECT_EQ(book.fontAt(4, 1), (ReadFont{u"Arial"_s, 240, false, u"#ff0000"_s}));
+    EXPECT_EQ(book.fontAt(4, 2), (ReadFont{u"Courier New"_s, 165, false, {}}));
+
+    EXPECT_EQ(book.widths, (QMap<int, int>{{0, 3657}, {1, 4876}, {2, 2438}, {3, 0}, {4, 1950}}));
+    EXPECT_EQ(book.hiddenColumns, QList<int>{3});
+    EXPECT_EQ(book.rows.value(2), (ReadRow{900, false, true}));
+    EXPECT_EQ(book.rows.value(6), (ReadRow{255, true, true}));
 }
 
 TEST_F(GridExportTest, WithoutColumnHeadersTheFirstRowIsTheSheetsFirstRow)

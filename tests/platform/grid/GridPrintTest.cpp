@@ -164,6 +164,46 @@ TEST_F(GridPrintTest, AGridShrunkToFitKeepsItsLastColumnOnThePage)
     }
 }
 
+TEST_F(GridPrintTest, AGridShrunkToFitKeepsItsRightBorderOnThePaper)
+{
+    // The print area ends at the paper's right edge, as with the print
+    // dialog's right margin of 0 mm: the page, rendered by a separate reader,
+    // shows the grid's right border there, down the whole grid.
+    struct Case {
+        const char* shape;
+        std::vector<int> widths;
+        grid::BorderStyle style;
+    };
+    const Case cases[] = {
+        {"the summative score sheet, in fine print borders",
+         {480, 945, 1600, 570, 360, 360, 360, 360, 360, 360, 360, 520, 525, 525, 1105, 600, 1105, 480, 480, 525, 480},
+         grid::BorderStyle::FineSolid},
+        {"a work plan from a wide window, in solid lines", {1200, 5200, 4200, 3000, 3000}, grid::BorderStyle::Solid},
+        {"a grid exactly as wide as the print area", {AreaWidth / 2, AreaWidth - AreaWidth / 2},
+         grid::BorderStyle::Solid},
+    };
+    constexpr int Dpi = 150;
+    constexpr int Rows = 20;
+    const int paperRight = PaperWidth * Dpi / 1440;
+    noHeaders();
+    sheet.setPrintToFit(true);
+    sheet.setRowCount(Rows);
+    for (const Case& c : cases) {
+        sheet.setColCount(int(c.widths.size()));
+        for (int col = 1; col <= sheet.ColCount(); ++col)
+            sheet.setColWidth(col, c.widths[size_t(col - 1)]);
+        sheet.SetCellBorders(1, 1, sheet.ColCount(), Rows, grid::Side::All, Qt::black, c.style);
+        const QString pdf = tempPath(u"border.pdf"_s);
+        ASSERT_EQ(printTo(pdf), 1) << c.shape;
+        const QImage page = pdfPageImage(pdf, Dpi);
+        ASSERT_FALSE(page.isNull());
+        // Shrunk to at least 60%, the grid is that share of its height tall.
+        const int gridHeight = Rows * 255 * 6 / 10 * Dpi / 1440;
+        const int line = rightmostVerticalLine(page, gridHeight);
+        EXPECT_GE(line, paperRight - 2) << c.shape << ": the last line found lies at " << line << " of " << paperRight;
+    }
+}
+
 TEST_F(GridPrintTest, DrawnPagesCarryTheCellTextsAndPageNumbers)
 {
     sheet.setColCount(10);

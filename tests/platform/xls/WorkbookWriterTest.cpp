@@ -31,6 +31,30 @@ protected:
     }
 };
 
+// Looks made of one or two settings.
+xls::Look boldLook()
+{
+    xls::Look look;
+    look.font.bold = true;
+    return look;
+}
+
+xls::Look formatLook(const QString& code, bool bold = false)
+{
+    xls::Look look;
+    look.numberFormat = code;
+    look.font.bold = bold;
+    return look;
+}
+
+xls::Look fillLook(quint32 rgb, bool bold = false)
+{
+    xls::Look look;
+    look.background = rgb;
+    look.font.bold = bold;
+    return look;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -107,39 +131,39 @@ TEST_F(WorkbookWriterTest, BoldCellsAndColumnWidths)
 {
     xls::WorkbookWriter writer(u"Look"_s);
     writer.setText(0, 0, u"Surname"_s);
-    writer.setBold(0, 0, true);
-    writer.setBold(0, 1, true);  // before its value
+    writer.setLook(0, 0, boldLook());
+    writer.setLook(0, 1, boldLook());  // before its value
     writer.setNumber(0, 1, 12.5);
     writer.setText(0, 2, u"plain again"_s);
-    writer.setBold(0, 2, true);
-    writer.setBold(0, 2, false);
-    writer.setBold(1, 0, true);   // a bold cell with no value
-    writer.setBold(1, 1, false);  // no value and no look: nothing to write
+    writer.setLook(0, 2, boldLook());
+    writer.setLook(0, 2, xls::Look());
+    writer.setLook(1, 0, boldLook());    // a bold cell with no value
+    writer.setLook(1, 1, xls::Look());  // no value and no look: nothing to write
     writer.setColumnWidth(0, 30);
     writer.setColumnWidth(2, 0);
     writer.setColumnWidth(3, 1000);
+    writer.setColumnWidth(4, 12.5);
 
     const ReadBook book = saveAndRead(writer);
 
     EXPECT_EQ(book.cells, (QList<ReadCell>{textCell(0, 0, u"Surname"_s, true), numberCell(0, 1, 12.5, true),
                                            textCell(0, 2, u"plain again"_s),
                                            {1, 0, ReadCell::Kind::Blank, {}, 0, true}}));
-    EXPECT_EQ(book.widths, (QMap<int, int>{{0, 30 * 256}, {2, 0}, {3, 255 * 256}}));
+    EXPECT_EQ(book.widths, (QMap<int, int>{{0, 30 * 256}, {2, 0}, {3, 255 * 256}, {4, 3200}}));
 }
 
 TEST_F(WorkbookWriterTest, NumbersShowInTheirFormatAndKeepTheirWholeValue)
 {
     xls::WorkbookWriter writer(u"Formats"_s);
     writer.setNumber(0, 0, 61.7857142857143);
-    writer.setNumberFormat(0, 0, u"0.00"_s);
+    writer.setLook(0, 0, formatLook(u"0.00"_s));
     writer.setNumber(0, 1, 3);
-    writer.setNumberFormat(0, 1, u"0"_s);
-    writer.setBold(0, 1, true);
+    writer.setLook(0, 1, formatLook(u"0"_s, true));
     writer.setNumber(0, 2, 4.5);  // General
-    writer.setNumberFormat(0, 3, u"0.000"_s);  // before its value
+    writer.setLook(0, 3, formatLook(u"0.000"_s));  // before its value
     writer.setNumber(0, 3, 1.0 / 3);
     writer.setText(0, 4, u"0.00"_s);
-    writer.setNumberFormat(1, 0, QString());  // no value and no look: nothing to write
+    writer.setLook(1, 0, formatLook(QString()));  // no value and no look: nothing to write
 
     const ReadBook book = saveAndRead(writer);
 
@@ -158,20 +182,20 @@ TEST_F(WorkbookWriterTest, FillsKeepTheirColours)
 {
     xls::WorkbookWriter writer(u"Colours"_s);
     writer.setText(0, 0, u"orange"_s);
-    writer.setBackground(0, 0, 0xFFA980);
-    writer.setBackground(0, 1, 0xFF0000);  // a colour the palette holds, on an empty cell
+    writer.setLook(0, 0, fillLook(0xFFA980));
+    writer.setLook(0, 1, fillLook(0xFF0000));  // a colour the palette holds, on an empty cell
     writer.setNumber(0, 2, 7);
-    writer.setNumberFormat(0, 2, u"0.00"_s);
-    writer.setBackground(0, 2, 0x00CA00);
-    writer.setBold(0, 2, true);
+    xls::Look green = fillLook(0x00CA00, true);
+    green.numberFormat = u"0.00"_s;
+    writer.setLook(0, 2, green);
     // More colours than a workbook holds: with the three above, these 53 fill
     // its 56 places, and each colour past them shows as the nearest one the
     // workbook holds.
     constexpr int Shades = 53;
     for (int i = 0; i < Shades; ++i)
-        writer.setBackground(1, i, quint32(i * 4) << 16 | 0x01);
-    writer.setBackground(2, 0, 0xDF0001);  // nearest: 0xD00001
-    writer.setBackground(2, 1, 0xFFA981);  // nearest: 0xFFA980
+        writer.setLook(1, i, fillLook(quint32(i * 4) << 16 | 0x01));
+    writer.setLook(2, 0, fillLook(0xDF0001));  // nearest: 0xD00001
+    writer.setLook(2, 1, fillLook(0xFFA981));  // nearest: 0xFFA980
 
     const ReadBook book = saveAndRead(writer);
 
@@ -183,6 +207,131 @@ TEST_F(WorkbookWriterTest, FillsKeepTheirColours)
         EXPECT_EQ(book.lookAt(1, i).fill, u"#%1"_s.arg(quint32(i * 4) << 16 | 0x01, 6, 16, QChar(u'0'))) << i;
     EXPECT_EQ(book.lookAt(2, 0).fill, u"#d00001"_s);
     EXPECT_EQ(book.lookAt(2, 1).fill, u"#ffa980"_s);
+}
+
+TEST_F(WorkbookWriterTest, AlignmentBordersAndFontsReadBackAsWritten)
+{
+    auto with = [](const std::function<void(xls::Look&)>& change) {
+        xls::Look look;
+        change(look);
+        return look;
+    };
+    const ReadFont arial{u"Arial"_s, 200, false, {}};
+    const ReadBorder none;
+    const ReadBorder black{1, u"#000000"_s};
+    const struct {
+        const char* what;
+        xls::Look look;
+        ReadLayout layout;
+        ReadFont font;
+        bool bold = false;
+        int rotation = 0;
+    } cases[] = {
+        {"the default look", {}, placed(0, 2), arial},
+        {"centred in the middle, wrapped", with([](xls::Look& l) {
+             l.across = xls::Across::Centre;
+             l.down = xls::Down::Centre;
+             l.wrap = true;
+         }),
+         placed(2, 1, true), arial},
+        {"right at the top", with([](xls::Look& l) {
+             l.across = xls::Across::Right;
+             l.down = xls::Down::Top;
+         }),
+         placed(3, 0), arial},
+        {"turned upward, left at the bottom", with([](xls::Look& l) {
+             l.upward = true;
+             l.across = xls::Across::Left;
+         }),
+         placed(1, 2), arial, false, 90},
+        {"framed in thin black", with([](xls::Look& l) {
+             l.borders.left = l.borders.right = l.borders.top = l.borders.bottom = {xls::Line::Thin, 0x000000};
+         }),
+         placed(0, 2, false, black, black, black, black), arial},
+        {"each side its own line and colour", with([](xls::Look& l) {
+             l.borders.left = {xls::Line::Dashed, 0xFF0000};
+             l.borders.right = {xls::Line::Dotted, 0xD4D0C8};  // a colour the palette lacks
+             l.borders.bottom = {xls::Line::DashDotDot, 0x0000FF};
+         }),
+         placed(0, 2, false, {3, u"#ff0000"_s}, {4, u"#d4d0c8"_s}, none, {11, u"#0000ff"_s}), arial},
+        {"bold italic 8.25 pt in blue", with([](xls::Look& l) {
+             l.font.heightTwips = 165;
+             l.font.bold = true;
+             l.font.italic = true;
+             l.font.colour = 0x0000FF;
+         }),
+         placed(0, 2), {u"Arial"_s, 165, true, u"#0000ff"_s}, true},
+        {"a font of its own", with([](xls::Look& l) {
+             l.font.name = u"Liberation Serif"_s;
+             l.font.heightTwips = 240;
+             l.font.colour = 0x808080;
+         }),
+         placed(0, 2), {u"Liberation Serif"_s, 240, false, u"#808080"_s}},
+    };
+    xls::WorkbookWriter writer(u"Layout"_s);
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        writer.setText(row, 0, QString::fromLatin1(cases[row].what));
+        writer.setLook(row, 0, cases[row].look);
+    }
+
+    const ReadBook book = saveAndRead(writer);
+
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        SCOPED_TRACE(cases[row].what);
+        EXPECT_EQ(book.layoutAt(row, 0), cases[row].layout);
+        EXPECT_EQ(book.fontAt(row, 0), cases[row].font);
+        const ReadCell* cell = findCell(book, QString::fromLatin1(cases[row].what));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->bold, cases[row].bold);
+        EXPECT_EQ(cell->rotation, cases[row].rotation);
+    }
+}
+
+TEST_F(WorkbookWriterTest, MergedCellsReadBackAsGiven)
+{
+    xls::WorkbookWriter writer(u"Merged"_s);
+    writer.setText(0, 0, u"across four columns"_s);
+    writer.mergeCells(0, 0, 1, 4);
+    writer.mergeCells(2, 1, 3, 1);  // down three rows
+    writer.mergeCells(5, 0, 2, 2);
+    writer.mergeCells(7, 0, 1, 1);  // one cell is no area
+    writer.mergeCells(8, 0, 0, 3);
+    // More areas than one record holds.
+    for (int i = 0; i < 1500; ++i)
+        writer.mergeCells(100 + i, 3, 1, 2);
+    writer.mergeCells(65534, 254, 2, 2);  // up to the sheet's last cell
+
+    const ReadBook book = saveAndRead(writer);
+
+    QList<ReadMerge> expected{{0, 0, 0, 3}, {2, 4, 1, 1}, {5, 6, 0, 1}};
+    for (int i = 0; i < 1500; ++i)
+        expected.append({100 + i, 100 + i, 3, 4});
+    expected.append({65534, 65535, 254, 255});
+    EXPECT_EQ(book.merges, expected);
+    EXPECT_EQ(book.cells, QList<ReadCell>{textCell(0, 0, u"across four columns"_s)});
+}
+
+TEST_F(WorkbookWriterTest, LooksThatComeOutTheSameShareTheirRecords)
+{
+    // Many cells in few looks: a cell format and a font for each look, not
+    // for each cell.
+    xls::WorkbookWriter writer(u"Shared"_s);
+    xls::Look framed;
+    framed.borders.bottom = {xls::Line::Thin, 0x000000};
+    const xls::Look looks[] = {boldLook(), fillLook(0x00CA00), framed};
+    for (int row = 0; row < 20'000; ++row)
+        writer.setLook(row, row % 5, looks[row % 3]);
+    // Fills past the palette's places show as the nearest colour the palette
+    // holds, and so share that colour's cell format. Of the 56 places, black
+    // (the frame's) keeps its own, and green and 54 of these take the others.
+    for (int i = 0; i < 60; ++i)
+        writer.setLook(20'000 + i, 0, fillLook(quint32(i * 4) << 16 | 0x01));
+
+    const ReadBook book = saveAndRead(writer);
+
+    constexpr int BuiltIn = 16;  // the built-in styles' and the default cell format
+    EXPECT_EQ(book.xfCount, BuiltIn + 3 + 54);
+    EXPECT_EQ(book.fontCount, 4 + 1 + 1) << "the normal font's four records, the unused font 4, the bold one";
 }
 
 TEST_F(WorkbookWriterTest, RowHeightsAndHiddenRowsAndColumns)
@@ -301,10 +450,53 @@ TEST_F(WorkbookWriterTest, WorkbookBeyondTheSheetIsRefusedAndLeavesExistingFileW
     } cases[] = {
         {"row past the last", [](xls::WorkbookWriter& w) { w.setText(65536, 0, u"x"_s); }, u"65,536 rows"_s},
         {"column past the last", [](xls::WorkbookWriter& w) { w.setNumber(0, 256, 1); }, u"256 columns"_s},
-        {"negative row", [](xls::WorkbookWriter& w) { w.setBold(-1, 0, true); }, u"65,536 rows"_s},
+        {"negative row", [](xls::WorkbookWriter& w) { w.setLook(-1, 0, boldLook()); }, u"65,536 rows"_s},
+        {"merged cells past the last row", [](xls::WorkbookWriter& w) { w.mergeCells(65535, 0, 2, 1); },
+         u"65,536 rows"_s},
+        {"merged cells that overlap",
+         [](xls::WorkbookWriter& w) {
+             w.mergeCells(5, 2, 1, 3);
+             w.mergeCells(0, 3, 9, 1);
+         },
+         u"Merged cells overlap: the area from row 1, column 4 and the one from row 6, column 3 share cells."_s},
         {"width past the last column", [](xls::WorkbookWriter& w) { w.setColumnWidth(300, 10); }, u"256 columns"_s},
         {"text too long for a cell", [](xls::WorkbookWriter& w) { w.setText(0, 0, QString(32768, u'a')); },
          u"32,767"_s},
+        {"more fonts than a workbook holds",
+         [](xls::WorkbookWriter& w) {
+             for (int i = 0; i < 600; ++i) {
+                 xls::Look look;
+                 look.font.heightTwips = 300 + i;
+                 w.setLook(1 + i / 100, i % 100, look);
+             }
+         },
+         u"The sheet uses 600 different fonts; an .xls file holds at most 508."_s},
+        {"more looks than a workbook holds",
+         [](xls::WorkbookWriter& w) {
+             // Every alignment with every line on two sides, framed above or
+             // not: all but one of them (General at the bottom, no lines) a
+             // look of their own.
+             const xls::Line lines[] = {xls::Line::None,   xls::Line::Thin,  xls::Line::Medium,
+                                        xls::Line::Dashed, xls::Line::Dotted, xls::Line::Thick,
+                                        xls::Line::Hair,   xls::Line::DashDot, xls::Line::DashDotDot};
+             int cell = 0;
+             for (const xls::Line left : lines) {
+                 for (const xls::Line right : lines) {
+                     for (int alignment = 0; alignment < 4 * 3 * 2 * 2 * 2; ++alignment, ++cell) {
+                         xls::Look look;
+                         look.borders.top.line = alignment / 48 ? xls::Line::Thin : xls::Line::None;
+                         look.borders.left.line = left;
+                         look.borders.right.line = right;
+                         look.across = xls::Across(alignment % 4);
+                         look.down = xls::Down(alignment / 4 % 3);
+                         look.wrap = alignment / 12 % 2;
+                         look.upward = alignment / 24 % 2;
+                         w.setLook(1 + cell / 256, cell % 256, look);
+                     }
+                 }
+             }
+         },
+         u"The sheet's cells have 7775 different looks; an .xls file holds at most 3984."_s},
     };
     const QString path = tempPath(u"existing.xls"_s);
     writeFile(path, ExistingContent);

@@ -1,0 +1,147 @@
+// A window's Print button to the question that asks the user to confirm the
+// page count: the print dialog's load, its printer and the page count of a
+// one-page needs summary. The question must come at once whether a printing
+// service runs or not: run it as the machine is, and with CUPS_SERVER naming
+// a service that is down or does not answer. Beside it the page count alone,
+// the grid's own share of the way.
+
+#include "common/frm2012PrintGrids.h"
+#include "platform/dialogs/DialogHost.h"
+#include "platform/grid/GridSheet.h"
+#include "platform/print/PrinterList.h"
+#include "platform/print/PrinterQuery.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Notes when the question is asked, and answers No: nothing is printed.
+class QuestionClock : public dialogs::DialogHost {
+public:
+    int messageBox(const dialogs::MessageBoxRequest&) override
+    {
+        asked = Clock::now();
+        return dialogs::Answer::No;
+    }
+    QString fileDialog(const dialogs::FileDialogRequest&) override { return {}; }
+
+    Clock::time_point asked;
+};
+
+// The score summary of an educator's development needs: its standards, items
+// and scores on one page.
+void fillNeedsSummary(grid::GridSheet& grid)
+{
+    grid.setColCount(5);
+    grid.setRowCount(40);
+    const int widths[] = {600, 4200, 900, 900, 2400};
+    for (int col = 1; col <= 5; ++col)
+        grid.setColWidth(col, widths[col - 1]);
+    for (int row = 1; row <= 40; ++row) {
+        grid.SetCellText(1, row, QString::number(row));
+        grid.SetCellText(2, row, u"Performance standard item %1"_s.arg(row));
+        grid.SetCellText(3, row, QString::number(row % 4 + 1));
+        grid.SetCellText(4, row, QString::number((row * 3) % 4 + 1));
+        grid.SetCellText(5, row, row % 3 == 0 ? u"Needs support"_s : QString());
+    }
+}
+
+// A needs summary to print, and the question clock in place of the dialogs
+// for the time of one benchmark.
+class PrintFromWindow {
+public:
+    PrintFromWindow()
+    {
+        fillNeedsSummary(m_grid);
+        auto clock = std::make_unique<QuestionClock>();
+        m_clock = clock.get();
+        m_previous = dialogs::setHost(std::move(clock));
+    }
+    ~PrintFromWindow() { dialogs::setHost(std::move(m_previous)); }
+    PrintFromWindow(const PrintFromWindow&) = delete;
+    PrintFromWindow& operator=(const PrintFromWindow&) = delete;
+
+    // The dialog as a window's Print button opens it.
+    std::unique_ptr<frm2012PrintGrids> openDialog()
+    {
+        auto dialog = std::make_unique<frm2012PrintGrids>();
+        PresetStandardPrintOptions(*dialog, m_grid, u"Identified Development Needs"_s, false);
+        dialog->show();
+        return dialog;
+    }
+    // Presses the dialog's Print: the seconds from `since` to the question.
+    double pressPrint(frm2012PrintGrids& dialog, Clock::time_point since) const
+    {
+        dialog.cmdPrint->click();
+        return std::chrono::duration<double>(m_clock->asked - since).count();
+    }
+
+private:
+    grid::GridSheet m_grid;
+    const QuestionClock* m_clock = nullptr;
+    std::unique_ptr<dialogs::DialogHost> m_previous;
+};
+
+void BM_PrintClickToQuestion(benchmark::State& state)
+{
+    PrintFromWindow window;
+    for (auto _ : state) {
+        const Clock::time_point clicked = Clock::now();
+        const auto dialog = window.openDialog();
+        state.SetIterationTime(window.pressPrint(*dialog, clicked));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PrintClickToQuestion)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Print pressed once the dialog has its printers, as a user who reads the
+// dialog first finds it: with a printing service, the print goes to the
+// system's default printer.
+void BM_PrintClickToQuestionOnceListed(benchmark::State& state)
+{
+    PrintFromWindow window;
+    for (auto _ : state) {
+        const auto dialog = window.openDialog();
+        bool listed = false;
+        QObject::connect(dialog->findChild<print::PrinterQuery*>(), &print::PrinterQuery::answered,
+                         [&listed] { listed = true; });
+        while (!listed)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.SetIterationTime(window.pressPrint(*dialog, Clock::now()));
+        state.counters["printer_is_pdf"] = dialog->cboPrinter->currentText() == print::pdfPrinterName();
+    }
+}
+BENCHMARK(BM_PrintClickToQuestionOnceListed)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same grid's page count on an A4 page, as the question reports it.
+void BM_PrintPageCountOnly(benchmark::State& state)
+{
+    grid::GridSheet grid;
+    fillNeedsSummary(grid);
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath(u"count.pdf"_s));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter(&writer);
+    int pages = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pages = grid.CountPrintPages(painter, 454, 454, 11906 - 454, 16838 - 454));
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PrintPageCountOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
