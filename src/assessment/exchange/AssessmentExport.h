@@ -17,22 +17,26 @@ struct ExportOutcome {
     enum class Status {
         Exported,
         NameExists,   // a file of that name is in the folder
-        NotCreated,   // the copy of the template could not be made or opened
+        NotCreated,   // the template could not be read, or its copy could not be opened
+        NotWritten,   // the new file could not be written (a full disk)
         NotFilled,    // the school's rows could not be copied into it
         SchoolDatabaseInUse,  // another user holds the school database: nothing was made
     };
     Status status = Status::NotCreated;
     QString path;  // the new file, when exported
     long errorNumber = 0;
-    QString errorDescription;
+    QString errorDescription;  // names the template or the file the user chose, never a part file
 };
 
 // Makes the assessment database file for the assessors: a copy of the
 // template, with every table it lacks copied from the school database, and,
 // when its registrations and school details are empty, the school's
 // registrations (all years and languages) and school details. The file is
-// made under a temporary name and renamed into place only when everything
-// succeeded, never over an existing file; whatever fails, no file is left.
+// made under a hidden part file's name and renamed into place only when
+// everything succeeded, never over an existing file; whatever fails, no file
+// is left. Part files that an export stopped half-way (the program killed)
+// left in the folder are removed first; one that an export under way holds
+// is left alone.
 ExportOutcome ExportAssessmentDatabase(const ExportRequest& request);
 
 // The settings an export leaves for the host product, with the file's name.

@@ -131,6 +131,11 @@ void frmDatabase::cmdOk_Click()
         ReportDatabaseInUse(objectName(), db::DatabaseInUse(outcome.errorNumber, outcome.errorDescription),
                             u"Load Network Database Routine"_s);
         return;
+    case Status::NotWritten:
+        // Nothing is left in the folder: the user may make room and try again.
+        ReportError(objectName(), outcome.errorDescription, u"Create Database Routine"_s,
+                    static_cast<double>(outcome.errorNumber));
+        return;
     case Status::NotFilled:
         // Nothing is left in the folder: the user may try again at once.
         ReportError(objectName(), outcome.errorDescription, u"Load Network Database Routine"_s,

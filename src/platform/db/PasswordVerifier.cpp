@@ -84,6 +84,8 @@ bool passwordMatchesVerifier(const QString& password, const QString& verifier)
     return ok;
 }
 
+void forgetPassedPasswordChecksForTesting() { passedChecks().clear(); }
+
 bool isWellFormedVerifier(const QString& verifier)
 {
     initSodium();

@@ -25,6 +25,9 @@ QString makePasswordVerifier(const QString& password, VerifierStrength strength)
 // carried; an empty password leaves it with none.
 void StorePasswordVerifier(Connection& connection, const QString& password, VerifierStrength strength);
 bool passwordMatchesVerifier(const QString& password, const QString& verifier);
+// Forgets the checks that passed in this run, as a program just started has
+// none: for benchmarks of what a user's first open costs.
+void forgetPassedPasswordChecksForTesting();
 // Whether the text is a hash of the form makePasswordVerifier writes; one
 // that is not tells of a damaged file, not of a wrong password.
 bool isWellFormedVerifier(const QString& verifier);

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include <sys/file.h>
+
 using namespace assessment;
 using Status = ExportOutcome::Status;
 
@@ -153,7 +155,8 @@ TEST_F(AssessmentExportTest, AFailedExportLeavesNoFileBehindAndTheNameFree)
     junk.close();
     ExportOutcome outcome = ExportAssessmentDatabase(request(QStringLiteral("Term 1")));
     EXPECT_EQ(outcome.status, Status::NotCreated);
-    EXPECT_FALSE(outcome.errorDescription.isEmpty());
+    EXPECT_TRUE(outcome.errorDescription.contains(m_template)) << outcome.errorDescription.toStdString();
+    EXPECT_FALSE(outcome.errorDescription.contains(QStringLiteral(".part")));
     EXPECT_TRUE(dataFolderEntries().isEmpty());
 
     // A template with a school row whose name is Null fails the check.
@@ -182,10 +185,11 @@ TEST_F(AssessmentExportTest, AFailedExportLeavesNoFileBehindAndTheNameFree)
 {
     LimitFileSizes(4096);
     const ExportOutcome outcome = ExportAssessmentDatabase(request);
-    if (outcome.status != Status::NotCreated || outcome.errorNumber != db::ErrorNumber::DiskFull)
+    if (outcome.status != Status::NotWritten || outcome.errorNumber != db::ErrorNumber::DiskFull)
         std::_Exit(1);
-    if (outcome.errorDescription != QStringLiteral("The new database cannot be written: the file is larger than the "
-                                                   "system lets this program write (File too large)"))
+    if (outcome.errorDescription != QStringLiteral("The new database '%1' cannot be written: the file is larger than "
+                                                   "the system lets this program write (File too large)")
+                                        .arg(AssessmentFilePath(request.dataFolder, request.name)))
         std::_Exit(2);
     std::_Exit(entries().isEmpty() ? 0 : 3);
 }
@@ -196,6 +200,33 @@ TEST_F(AssessmentExportTest, AFullDiskIsNamedAndLeavesNoFile)
     ASSERT_TRUE(QDir().mkpath(tempPath(QStringLiteral("home/Data"))));
     EXPECT_EXIT(exportUnderSizeLimit(request(QStringLiteral("Term 1")), [this] { return dataFolderEntries(); }),
                 ::testing::ExitedWithCode(0), "");
+}
+
+// An export stopped half-way (the program killed) leaves its part file; the
+// next export into the folder clears it, and only it.
+TEST_F(AssessmentExportTest, PartFilesOfAStoppedExportGoAtTheNextExport)
+{
+    const QString folder = tempPath(QStringLiteral("home/Data"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList planted{QStringLiteral(".export-Ab12Cd.part"), QStringLiteral(".export-held01.part"),
+                              QStringLiteral(".export-Ab12Cd.part.bak"), QStringLiteral("notes.part"),
+                              QStringLiteral(".export-toolong1.part")};
+    for (const QString& name : planted) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("left");
+    }
+    // An export under way in another window holds its part file.
+    QFile held(QDir(folder).filePath(QStringLiteral(".export-held01.part")));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_EQ(ExportAssessmentDatabase(request(QStringLiteral("Term 1"))).status, Status::Exported);
+    QStringList left = dataFolderEntries();
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral(".export-Ab12Cd.part.bak"), QStringLiteral(".export-held01.part"),
+                                 QStringLiteral(".export-toolong1.part"), QStringLiteral("Term 1.mdb"),
+                                 QStringLiteral("notes.part")}));
 }
 
 TEST_F(AssessmentExportTest, AFolderThatCannotBeMadeIsReported)

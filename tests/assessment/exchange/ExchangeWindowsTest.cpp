@@ -197,6 +197,8 @@ TEST_F(ExchangeWindowsTest, AnExportThatCannotBeMadeIsReportedAndLeavesNoFile)
     ASSERT_EQ(dialogs().boxes().size(), 2u);
     EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"DatabaseTest Routine\r\n\r\nDatabase cannot be opened."_s));
     EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: Central Module"_s));
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(assessment::OrvanTemplatePath())) << "the damaged file is named";
+    EXPECT_FALSE(dialogs().boxes()[0].prompt.contains(u".part"_s));
     EXPECT_EQ(dialogs().boxes()[1].prompt, u"There was an error when creating the new database."_s);
     dialogs().clear();
     EXPECT_TRUE(QDir(tempPath(u"home/Data"_s)).entryList(QDir::Files | QDir::Hidden).isEmpty());
