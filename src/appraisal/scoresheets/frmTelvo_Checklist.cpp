@@ -6,6 +6,7 @@
 #include "common/PaperLayout.h"
 #include "common/QenExportGrid.h"
 #include "common/SaveRoutine.h"
+#include "common/TextPreparation.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
