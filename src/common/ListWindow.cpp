@@ -1,7 +1,7 @@
 #include "common/ListWindow.h"
 
 #include "common/LikePattern.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/WindowsColour.h"

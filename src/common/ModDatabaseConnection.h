@@ -91,14 +91,6 @@ void EndUserAction();
 // under way: the next routine starts afresh (tests, benchmarks).
 void ForgetSessionConnection();
 
-// The stored form of a text value: an empty text becomes one blank.
-QString SqlQuote(const QString& text);
-// The text without its leading and trailing blanks (tabs, no-break spaces and
-// other white space stay).
-QString TrimBlanks(const QString& text);
-// Trims blanks and strips leading and trailing line breaks.
-QString CleanString(const QString& text);
-
 // Single-value lookup: the field of the first row of the table under the
 // condition (whose "?" take the params); -98 when no row matches, -99 after
 // a failure (reported, unless the connection's failure was reported already

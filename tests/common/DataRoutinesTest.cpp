@@ -1,6 +1,7 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/PaperLayout.h"
+#include "common/TextPreparation.h"
 #include "common/WindowPlacement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"

@@ -3,7 +3,7 @@
 #include "appraisal/devneeds/NeedRecords.h"
 #include "appraisal/scoring/AppraisalPostLevel.h"
 #include "appraisal/scoring/EducatorRow.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "appraisal/devneeds/NeedMerge.h"
 
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "appraisal/devneeds/NeedRecords.h"
 
 #include "common/LeadingNumber.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;

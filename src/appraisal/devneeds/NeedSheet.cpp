@@ -1,5 +1,6 @@
 #include "appraisal/devneeds/NeedSheet.h"
 
+#include "appraisal/SheetPalette.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 
@@ -19,7 +20,7 @@ constexpr double FontPoints = 8.25;
 
 const QColor& LightGrey()
 {
-    static const QColor grey = grid::fromWindowsColour(0xDFDFDF);
+    static const QColor grey = sheet_palette::Locked();
     return grey;
 }
 
@@ -119,7 +120,7 @@ void SetupNeedSheet(grid::GridSheet& grid, const NeedSheetKind& kind)
         texts->setCellBold(false);
         texts->setCellBackColour(Qt::white);
     }
-    grid.SetCellBorders(MarkerCol, 1, EntryCol, rows, grid::Side::All, grid::fromWindowsColour(0x8000000B),
+    grid.SetCellBorders(MarkerCol, 1, EntryCol, rows, grid::Side::All, sheet_palette::Border(),
                         grid::BorderStyle::Solid);
     for (int row = 1; row <= rows; ++row) {
         if (row >= 2)

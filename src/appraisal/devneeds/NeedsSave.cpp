@@ -1,6 +1,6 @@
 #include "appraisal/devneeds/NeedsSave.h"
 
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 
 using namespace Qt::StringLiterals;
 

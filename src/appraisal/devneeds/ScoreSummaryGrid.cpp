@@ -1,5 +1,6 @@
 #include "appraisal/devneeds/ScoreSummaryGrid.h"
 
+#include "appraisal/SheetPalette.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/HeaderText.h"
@@ -11,9 +12,9 @@ namespace {
 
 namespace Row = SummaryRow;
 
-const QColor LabelColour = grid::fromWindowsColour(0xDFDFDF);
+const QColor LabelColour = sheet_palette::Locked();
 const QColor PostLevelLabelColour = grid::fromWindowsColour(0xE0E0E0);
-const QColor BorderColour = grid::fromWindowsColour(0x8000000B);
+const QColor BorderColour = sheet_palette::Border();
 
 constexpr int SubjectsRowHeight = 450;
 constexpr int SubjectsMaxLength = 5000;

@@ -10,6 +10,7 @@
 #include "common/OpeningSize.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
+#include "common/TextPreparation.h"
 #include "common/WindowControls.h"
 #include "common/WindowPlacement.h"
 #include "common/frm2012PrintGrids.h"

@@ -2,6 +2,7 @@
 
 #include "common/LeadingNumber.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 #include "platform/db/Value.h"
 
 #include <QString>

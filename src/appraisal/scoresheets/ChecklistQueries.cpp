@@ -1,6 +1,6 @@
 #include "appraisal/scoresheets/ChecklistQueries.h"
 
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "appraisal/scoresheets/ChecklistRules.h"
 
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,6 @@
 #include "appraisal/scoresheets/ScoreSheetGrid.h"
 
+#include "appraisal/SheetPalette.h"
 #include "appraisal/scoresheets/SheetWindow.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
@@ -22,8 +23,8 @@ constexpr int TemplateRow = ScoreSheetShape::FirstStandardRow;
 constexpr int FirstFixedRow = TemplateRow + 1;
 constexpr int StandardRowHeight = 285;
 
-const QColor Orange(255, 177, 140);
-const QColor Yellow(255, 255, 128);
+const QColor Orange = sheet_palette::ScoreLabel();
+const QColor Yellow = sheet_palette::Item();
 const QColor Cyan(128, 255, 255);
 const QColor PercentageHeading(255, 172, 132);
 const QColor AnswerGreen(0, 225, 0);

@@ -1,5 +1,6 @@
 #include "appraisal/scoresheets/frmTelvo_Checklist.h"
 
+#include "appraisal/SheetPalette.h"
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoresheets/ChecklistQueries.h"
 #include "common/DataRoutine.h"
@@ -7,11 +8,13 @@
 #include "common/PaperLayout.h"
 #include "common/QenExportGrid.h"
 #include "common/SaveRoutine.h"
+#include "common/TextPreparation.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/Twips.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -28,7 +31,7 @@ const QString WindowName = u"frmTelvo_Checklist"_s;
 constexpr int ControlFrameWidth = 1500;
 constexpr int ColCount = 6;
 const QColor LabelColour(255, 182, 147);
-const QColor ItemColour(255, 255, 128);
+const QColor ItemColour = sheet_palette::Item();
 
 void label(grid::GridSheet& grid, int col, int row, int cols, int rows, const QString& text)
 {
@@ -353,7 +356,7 @@ void frmTelvo_Checklist::layoutGrid()
     for (int col = 1; col < CommentCol; ++col)
         if (!gridCheckList->ColHidden(col))
             others += gridCheckList->ColWidth(col);
-    const int width = gridCheckList->width() * 15;
+    const int width = grid::twipsFromPixels(gridCheckList->width());
     gridCheckList->setColWidth(CommentCol, std::max(0, width - 420 - others));
     for (int row = FirstItemRow; row <= gridCheckList->RowCount(); ++row)
         fitRow(row);

@@ -1,5 +1,6 @@
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 
+#include "appraisal/SheetPalette.h"
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "common/DataRoutine.h"
@@ -50,7 +51,7 @@ constexpr std::array<int, Sheet::ColCount> ColWidths = {480, 945, 1600, 570, 360
                                                         520, 525, 525,  1105, 0,  600, 1105, 480, 480, 525, 480};
 
 const QColor FirstLabelColour(255, 169, 128);
-const QColor LabelColour(255, 177, 140);
+const QColor LabelColour = sheet_palette::ScoreLabel();
 const QColor NeedsHeadingColour(255, 191, 128);
 const QColor TotalColour(0, 202, 0);
 const QColor PostLevelColour(255, 255, 128);
@@ -168,10 +169,10 @@ void frmTelvo_SummativeScoreSheet::SetupGrids()
     setupTemplateRow();
     setupTotalsRow();
 
-    grid.SetCellBorders(1, 1, ColCount, FirstEducatorRow, grid::Side::All, grid::fromWindowsColour(0x8000000B),
+    grid.SetCellBorders(1, 1, ColCount, FirstEducatorRow, grid::Side::All, sheet_palette::Border(),
                         grid::BorderStyle::Solid);
     // Educator rows are copies of the template and start dotted.
-    grid.SetCellBorders(1, TemplateRow, ColCount, TemplateRow, grid::Side::All, grid::fromWindowsColour(0x8000000B),
+    grid.SetCellBorders(1, TemplateRow, ColCount, TemplateRow, grid::Side::All, sheet_palette::Border(),
                         grid::BorderStyle::Dot);
     grid.ClearRange(1, TemplateRow, ColCount, TemplateRow, true);
     grid.setRowHidden(TemplateRow, true);

@@ -1,5 +1,6 @@
 #include "appraisal/scoring/AppraisalSheet.h"
 
+#include "appraisal/SheetPalette.h"
 #include "appraisal/scoring/ScoreRules.h"
 #include "appraisal/paging/StandardSheet.h"
 #include "platform/grid/CellBlock.h"
@@ -14,12 +15,12 @@ namespace {
 
 constexpr int ColCount = 14;
 const QColor kLabel(255, 176, 138);
-const QColor kCornerLabel(255, 177, 140);
-const QColor kWhite(255, 255, 255);
-const QColor kHeading(0, 255, 255);
-const QColor kDescriptor(255, 255, 128);
+const QColor kCornerLabel = sheet_palette::ScoreLabel();
+const QColor kWhite = sheet_palette::Plain();
+const QColor kHeading = sheet_palette::StandardHeading();
+const QColor kDescriptor = sheet_palette::Item();
 const QColor kUnused(128, 255, 128);
-const QColor kLockedScore(0xDF, 0xDF, 0xDF);
+const QColor kLockedScore = sheet_palette::Locked();
 
 using Block = grid::CellBlock;
 namespace standardsheet = appraisal::standardsheet;
@@ -222,7 +223,7 @@ void Setup(grid::GridSheet& grid, const AppraisalVariant& variant)
     setupHeadingRow(grid, variant);
     setupTemplateRow(grid);
     setupTotalRow(grid);
-    grid.SetCellBorders(1, 1, ColCount, TotalRow, grid::Side::All, grid::fromWindowsColour(0x8000000B),
+    grid.SetCellBorders(1, 1, ColCount, TotalRow, grid::Side::All, sheet_palette::Border(),
                         grid::BorderStyle::Solid);
     grid.setGridLineColour(kWhite);
 }

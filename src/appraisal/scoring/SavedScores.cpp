@@ -1,7 +1,7 @@
 #include "appraisal/scoring/SavedScores.h"
 
 #include "appraisal/scoring/ScoreRules.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 #include "platform/db/Connection.h"
 
 #include <algorithm>

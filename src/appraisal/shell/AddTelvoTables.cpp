@@ -4,6 +4,7 @@
 #include "appraisal/shell/AppraisalSchema.h"
 #include "appraisal/shell/LookupIndexes.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

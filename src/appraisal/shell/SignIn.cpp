@@ -1,7 +1,7 @@
 #include "appraisal/shell/SignIn.h"
 
 #include "appraisal/shell/PasswordScrambler.h"
-#include "common/ModDatabaseConnection.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
 #include <limits>

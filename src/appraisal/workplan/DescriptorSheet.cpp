@@ -1,5 +1,6 @@
 #include "appraisal/workplan/DescriptorSheet.h"
 
+#include "appraisal/SheetPalette.h"
 #include "appraisal/paging/StandardSheet.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
@@ -18,7 +19,7 @@ using appraisal::standardsheet::TemplateRow;
 constexpr int ClosingRow = appraisal::standardsheet::FixedRows;
 using standardsheet::FirstItemRow;
 const QColor kLabel = grid::fromWindowsColour(0xAAC6FF);
-const QColor kWhite(255, 255, 255);
+const QColor kWhite = sheet_palette::Plain();
 const QColor kItem = grid::fromWindowsColour(0x53FFFF);
 const QColor kYellow = grid::fromWindowsColour(0xFFFF);
 
@@ -97,7 +98,7 @@ void Setup(grid::GridSheet& grid, const QString& printJobName)
     grid.setRowHidden(TemplateRow, true);
     grid.setRowHidden(ClosingRow, true);
 
-    grid.SetCellBorders(1, 1, ColCount, ClosingRow, grid::Side::All, grid::fromWindowsColour(0x8000000B),
+    grid.SetCellBorders(1, 1, ColCount, ClosingRow, grid::Side::All, sheet_palette::Border(),
                         grid::BorderStyle::Solid);
     grid.setGridLineColour(kWhite);
 }

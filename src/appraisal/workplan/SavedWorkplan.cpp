@@ -2,7 +2,7 @@
 
 #include "appraisal/shell/AppraisalSchema.h"
 #include "common/LeadingNumber.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 #include "platform/db/Connection.h"
 
 #include <QRegularExpression>

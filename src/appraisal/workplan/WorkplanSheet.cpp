@@ -1,5 +1,6 @@
 #include "appraisal/workplan/WorkplanSheet.h"
 
+#include "appraisal/SheetPalette.h"
 #include "appraisal/paging/StandardSheet.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
@@ -21,11 +22,11 @@ constexpr int TargetsMinimumWidth = 1000;
 // What the grid's frame and scroll bar take of its width.
 constexpr int GridMargin = 540;
 const QColor kLabel(255, 198, 170);
-const QColor kWhite(255, 255, 255);
-const QColor kHeading(0, 255, 255);
+const QColor kWhite = sheet_palette::Plain();
+const QColor kHeading = sheet_palette::StandardHeading();
 const QColor kKeyActivity(255, 255, 215);
 const QColor kActivity(255, 255, 221);
-const QColor kLocked = grid::fromWindowsColour(0xDFDFDF);
+const QColor kLocked = sheet_palette::Locked();
 
 void text(grid::GridSheet& grid, int col, int row, int col2, int maxLength, bool multiLine, const QColor& colour,
           bool locked = true)
@@ -156,7 +157,7 @@ void Setup(grid::GridSheet& grid, const QString& printJobName)
     setupHeadingRow(grid);
     setupTemplateRow(grid);
     setupClosingRow(grid);
-    grid.SetCellBorders(1, 1, ColCount, ClosingRow, grid::Side::All, grid::fromWindowsColour(0x8000000B),
+    grid.SetCellBorders(1, 1, ColCount, ClosingRow, grid::Side::All, sheet_palette::Border(),
                         grid::BorderStyle::Solid);
     grid.SetCellBorders(ActivityCol, TemplateRow, ActivityCol, TemplateRow, grid::Side::All, Qt::black,
                         grid::BorderStyle::None);

@@ -12,6 +12,7 @@
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/Twips.h"
 
 using namespace Qt::StringLiterals;
 
@@ -115,7 +116,10 @@ bool frmTelvo_Workplan::saveStandard()
                           [&](db::Connection& db) { return m_saved.save(db, {write}); });
 }
 
-void frmTelvo_Workplan::layoutGrid() { workplan::sheet::FitTargetsColumn(*gridPL, gridPL->width() * 15); }
+void frmTelvo_Workplan::layoutGrid()
+{
+    workplan::sheet::FitTargetsColumn(*gridPL, grid::twipsFromPixels(gridPL->width()));
+}
 
 std::unique_ptr<QDialog> makeWorkplanWindow(long educatorId)
 {

@@ -6,6 +6,7 @@
 #include "common/ListWindow.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/OpeningSize.h"
+#include "common/TextPreparation.h"
 #include "common/WindowControls.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"

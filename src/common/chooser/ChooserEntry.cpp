@@ -1,6 +1,6 @@
 #include "common/chooser/ChooserEntry.h"
 
-#include "common/ModDatabaseConnection.h"
+#include "common/TextPreparation.h"
 
 using namespace Qt::StringLiterals;
 
