@@ -6,13 +6,18 @@
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
 #include "support/TestEnvironment.h"
+#include "support/UnfinishedSave.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace db;
 
@@ -169,6 +174,65 @@ TEST_F(DatabaseTest, WritesRefusedByTheFileAreToldInPlainWords)
         setReadOnlyOpeningForTesting(false);
         EXPECT_EQ(refusal(reader, write), std::make_pair(ErrorNumber::ReadOnlyDatabase, readOnly));
     }
+}
+
+// Run in a death-test child: opens the file as a user who may change the
+// file and its journal but not the folder they lie in, so that the journal
+// can be played back but never removed. Permissions do not stop root: the
+// files then go to another user, who opens them. Exits 0 when the open was
+// refused with the notice.
+[[noreturn]] void openWithoutRightsToTheFolder(const QString& path, const QString& notice)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray journal = QFile::encodeName(path + QStringLiteral("-journal"));
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::geteuid() == 0) {
+        const uid_t other = 65534;
+        if (::chown(file.constData(), other, other) != 0 || ::chown(journal.constData(), other, other) != 0 ||
+            ::chmod(folder.constData(), 0755) != 0 || ::setgid(other) != 0 || ::setuid(other) != 0)
+            std::_Exit(10);
+    } else if (::chmod(folder.constData(), 0555) != 0) {
+        std::_Exit(10);
+    }
+    try {
+        Connection connection;
+        connection.open(path, QStringLiteral("s3cret!"));
+    } catch (const DbError& error) {
+        std::_Exit(error.number() == ErrorNumber::ReadOnlyDatabase && error.description() == notice ? 0 : 2);
+    }
+    std::_Exit(1);
+}
+
+TEST_F(DatabaseTest, AnUnfinishedSaveIsNamedUntilAUserWhoMayChangeTheFileUndoesIt)
+{
+    const QString path = makeDatabaseWith(QStringLiteral("school.mdb"), QStringLiteral("s3cret!"),
+                                          QStringLiteral("CREATE TABLE Plan (Item TEXT); INSERT INTO Plan VALUES ('kept');"));
+    LeaveUnfinishedSave(path, QStringLiteral("s3cret!"));
+    const QString notice = QStringLiteral("The database file '%1' holds an unfinished save that must be undone before "
+                                          "it can be used: open it once as a user who may change the file and its "
+                                          "folder.")
+                               .arg(path);
+
+    setReadOnlyOpeningForTesting(true);
+    QString description;
+    EXPECT_EQ(openError(path, QStringLiteral("s3cret!"), &description), ErrorNumber::ReadOnlyDatabase);
+    setReadOnlyOpeningForTesting(false);
+    EXPECT_EQ(description, notice);
+    Connection reader;
+    try {
+        reader.open(path, QStringLiteral("s3cret!"), OpenMode::ReadOnly);
+        ADD_FAILURE() << "a file opened only to be read was read past its unfinished save";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.description(), notice);
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openWithoutRightsToTheFolder(path, notice), ::testing::ExitedWithCode(0), "");
+
+    Connection writer;
+    writer.open(path, QStringLiteral("s3cret!"));
+    EXPECT_FALSE(writer.tableExists(QStringLiteral("HalfSaved")));
+    EXPECT_EQ(writer.query(QStringLiteral("SELECT Item FROM Plan")).field(0).toString(), QStringLiteral("kept"));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
 }
 
 // Rows read one at a time give every field as the recordset of the same
