@@ -50,7 +50,8 @@ TEST_F(AppraisalWindowTest, OpensForTheSelectedEducatorAndCountsTheStandardsOfIt
     }
     EXPECT_TRUE(dialogs().boxes().empty());
 
-    for (const int edId : {fx::PostLevel06, 999999}) {
+    school().execute(u"UPDATE Educators SET PostLevel = '+3' WHERE EdID = ?"_s, {fx::PostLevel00});
+    for (const int edId : {fx::PostLevel06, fx::PostLevel00, 999999}) {
         dialogs().queueAnswer(Answer::Ok);
         EXPECT_EQ(make(EducatorWindow::SelfAppraisal, edId)->exec(), QDialog::Rejected);
         expectOneMessage(edId == 999999 ? u"Error Loading Selected Educator"_s : u"Invalid PostLevel for Educator."_s);
