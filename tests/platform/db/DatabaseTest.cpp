@@ -5,9 +5,11 @@
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/UnfinishedSave.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -233,6 +235,41 @@ TEST_F(DatabaseTest, AnUnfinishedSaveIsNamedUntilAUserWhoMayChangeTheFileUndoesI
     EXPECT_FALSE(writer.tableExists(QStringLiteral("HalfSaved")));
     EXPECT_EQ(writer.query(QStringLiteral("SELECT Item FROM Plan")).field(0).toString(), QStringLiteral("kept"));
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
+// Run in a child on a small disk: rows are added, each saved on its own,
+// until the disk is full. Exits 0 when the save that found it full was
+// refused in plain words and every row saved before it is still there.
+[[noreturn]] void saveUntilTheDiskIsFull(const QString& folder)
+{
+    MountSmallDisk(folder, 16 * 4096);
+    const QString path = folder + QStringLiteral("/school.mdb");
+    int saved = 0;
+    try {
+        Connection::create(path, QStringLiteral("s3cret!"), VerifierStrength::Fast);
+        Connection connection;
+        connection.open(path, QStringLiteral("s3cret!"));
+        connection.execute(QStringLiteral("CREATE TABLE Notes (Note BLOB)"));
+        for (; saved < 100; ++saved)
+            connection.execute(QStringLiteral("INSERT INTO Notes VALUES (randomblob(4000))"));
+        std::_Exit(1);
+    } catch (const DbError& error) {
+        if (error.description() != QStringLiteral("The database could not be written: the disk is full."))
+            std::_Exit(2);
+    }
+    Connection reader;
+    reader.open(path, QStringLiteral("s3cret!"));
+    std::_Exit(saved > 0 && reader.query(QStringLiteral("SELECT COUNT(*) FROM Notes")).field(0).toInt() == saved ? 0 : 3);
+}
+
+TEST_F(DatabaseTest, ASaveOnAFullDiskIsToldInPlainWordsAndKeepsWhatWasSaved)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString folder = tempPath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (!SmallDisksCanBeMounted(folder))
+        GTEST_SKIP() << "this user may not mount a small disk, the only full disk a test can make";
+    EXPECT_EXIT(saveUntilTheDiskIsFull(folder), ::testing::ExitedWithCode(0), "");
 }
 
 // Rows read one at a time give every field as the recordset of the same
