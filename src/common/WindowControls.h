@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -21,6 +22,11 @@ QMargins TwipsMargins(int left, int top, int right, int bottom);
 // accident (no save or close unless the user means it). The caller sets its
 // size.
 QPushButton* CommandButton(const QString& name, const QString& caption);
+
+// Enter in the text box does the box's own action, the button's, while the
+// button can be pressed; and nothing else: with command buttons the window
+// keeps no default button that Enter in a text box could press.
+void EnterPresses(QLineEdit* box, QPushButton* button);
 
 // Gives the widget the fixed size of its design in twips, grown where this
 // platform's font needs more room, so that no caption is cut.

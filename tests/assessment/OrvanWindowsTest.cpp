@@ -21,6 +21,7 @@
 #include "platform/settings/Settings.h"
 #include "schooldb/HostSchema.h"
 #include "schooldb/TestSchool.h"
+#include "support/EnterInTextBoxes.h"
 #include "support/PdfReadBack.h"
 #include "support/SchoolTablesRead.h"
 #include "support/UnfinishedSave.h"
@@ -544,6 +545,16 @@ TEST_F(OrvanWindowsTest, TheLearnerListListsEveryRegistrationAndShowsTheSelected
     list.txtSearch->setText(u"nobody"_s);
     list.cmdSearch->click();
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Your search word was not found."_s});
+    dialogs().clear();
+
+    // Enter in the search box searches, and presses no other button.
+    list.optSearchName->setChecked(true);
+    list.txtSearch->setText(u"sipho"_s);
+    list.txtSearch->setFocus();
+    QTest::keyClick(list.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(list.selectedLearnerId(), 100001);
+    ExpectEnterInTextBoxesPressesNoButton(list);
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 TEST_F(OrvanWindowsTest, TheListsStepsOpenOverItAndItsPanelShowsTheAssessorJustChosen)

@@ -182,6 +182,7 @@ void frmOrvan_Learners::buildControls()
     };
     for (const auto& [button, handler] : handlers)
         connect(button, &QPushButton::clicked, this, handler);
+    EnterPresses(txtSearch, cmdSearch);
 }
 
 void frmOrvan_Learners::Form_Load()
