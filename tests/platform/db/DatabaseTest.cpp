@@ -178,24 +178,33 @@ TEST_F(DatabaseTest, WritesRefusedByTheFileAreToldInPlainWords)
     }
 }
 
-// Run in a death-test child: opens the file as a user who may change the
-// file and its journal but not the folder they lie in, so that the journal
-// can be played back but never removed. Permissions do not stop root: the
-// files then go to another user, who opens them. Exits 0 when the open was
-// refused with the notice.
-[[noreturn]] void openWithoutRightsToTheFolder(const QString& path, const QString& notice)
+// What keeps a user who may change the file from undoing its unfinished
+// save: the folder, where the journal cannot be removed once played back, or
+// the journal itself, which cannot be opened.
+enum class Barred { Folder, Journal };
+
+// Run in a death-test child: opens the file as a user who may change it but
+// not what `barred` names. Permissions do not stop root: the file then goes
+// to another user, who opens it. Exits 0 when the open was refused with the
+// notice.
+[[noreturn]] void openBarredFromTheSave(const QString& path, Barred barred, const QString& notice)
 {
     const QByteArray file = QFile::encodeName(path);
     const QByteArray journal = QFile::encodeName(path + QStringLiteral("-journal"));
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    bool ready = false;
     if (::geteuid() == 0) {
         const uid_t other = 65534;
-        if (::chown(file.constData(), other, other) != 0 || ::chown(journal.constData(), other, other) != 0 ||
-            ::chmod(folder.constData(), 0755) != 0 || ::setgid(other) != 0 || ::setuid(other) != 0)
-            std::_Exit(10);
-    } else if (::chmod(folder.constData(), 0555) != 0) {
-        std::_Exit(10);
+        ready = ::chown(file.constData(), other, other) == 0 && ::chmod(folder.constData(), 0755) == 0 &&
+                (barred == Barred::Journal ? ::chmod(journal.constData(), 0600) == 0
+                                           : ::chown(journal.constData(), other, other) == 0) &&
+                ::setgid(other) == 0 && ::setuid(other) == 0;
+    } else {
+        ready = barred == Barred::Journal ? ::chmod(journal.constData(), 0) == 0
+                                          : ::chmod(folder.constData(), 0555) == 0;
     }
+    if (!ready)
+        std::_Exit(10);
     try {
         Connection connection;
         connection.open(path, QStringLiteral("s3cret!"));
@@ -228,7 +237,8 @@ TEST_F(DatabaseTest, AnUnfinishedSaveIsNamedUntilAUserWhoMayChangeTheFileUndoesI
         EXPECT_EQ(error.description(), notice);
     }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(openWithoutRightsToTheFolder(path, notice), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(openBarredFromTheSave(path, Barred::Folder, notice), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(openBarredFromTheSave(path, Barred::Journal, notice), ::testing::ExitedWithCode(0), "");
 
     Connection writer;
     writer.open(path, QStringLiteral("s3cret!"));
