@@ -52,5 +52,6 @@ bool SchoolDatabaseCheck::isNotASchoolDatabase(const db::DbError& refusal)
 {
     if (dynamic_cast<const db::DamagedPasswordCheck*>(&refusal) != nullptr)
         return false;
-    return refusal.number() != db::ErrorNumber::FileInUse && refusal.number() != db::ErrorNumber::NotValidPassword;
+    return refusal.number() != db::ErrorNumber::FileInUse && refusal.number() != db::ErrorNumber::NotValidPassword &&
+           refusal.number() != db::ErrorNumber::ReadOnlyDatabase;
 }

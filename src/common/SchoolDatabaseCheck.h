@@ -23,8 +23,9 @@ public:
 
     // Whether a refusal of check() says the file is no school database at
     // all, rather than a school database that cannot be used now or with
-    // this password: held by another process, made with another database
-    // password, or with a damaged password check.
+    // this password: held by another process, holding an unfinished save
+    // this user cannot undo, made with another database password, or with a
+    // damaged password check.
     static bool isNotASchoolDatabase(const db::DbError& refusal);
 
 private:

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -44,6 +45,14 @@ QPushButton* CommandButton(const QString& name, const QString& caption, int widt
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+void EnterPresses(QLineEdit* box, QPushButton* button)
+{
+    QObject::connect(box, &QLineEdit::returnPressed, button, [button] {
+        if (button->isEnabled())
+            button->click();
+    });
 }
 
 QMargins TwipsMargins(int left, int top, int right, int bottom)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -22,6 +23,11 @@ QMargins TwipsMargins(int left, int top, int right, int bottom);
 // large as its design in twips, and as its caption needs in this desktop's
 // font and style, whatever its caption becomes: no layout cuts its caption.
 QPushButton* CommandButton(const QString& name, const QString& caption, int widthTwips = 0, int heightTwips = 0);
+
+// Enter in the text box does the box's own action, the button's, while the
+// button can be pressed; and nothing else: with command buttons the window
+// keeps no default button that Enter in a text box could press.
+void EnterPresses(QLineEdit* box, QPushButton* button);
 
 // Gives the widget the fixed size of its design in twips, grown where this
 // platform's font needs more room, so that no caption is cut.

@@ -1,6 +1,7 @@
 #include "common/frm2012PrintGrids.h"
 
 #include "common/PrintOptions.h"
+#include "common/WindowControls.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/grid/GridSheet.h"
@@ -123,10 +124,8 @@ void frm2012PrintGrids::buildControls()
 
     framControl = new QGroupBox;
     framControl->setObjectName(u"framControl"_s);
-    cmdPrint = new QPushButton(u"Print"_s, framControl);
-    cmdPrint->setObjectName(u"cmdPrint"_s);
-    cmdDone = new QPushButton(u"Done"_s, framControl);
-    cmdDone->setObjectName(u"cmdDone"_s);
+    cmdPrint = CommandButton(u"cmdPrint"_s, u"Print"_s);
+    cmdDone = CommandButton(u"cmdDone"_s, u"Done"_s);
     auto* controlLayout = new QHBoxLayout(framControl);
     controlLayout->addWidget(cmdPrint);
     controlLayout->addWidget(cmdDone);

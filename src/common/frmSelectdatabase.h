@@ -22,8 +22,9 @@ struct StartupProgram {
     QStringList schoolTables;
     // Shown in a plain box, in place of the error report, when the check
     // finds the chosen file is no school database; empty: the error report.
-    // A school database that is locked, has another password or a damaged
-    // password check always gets the error report, which names the reason.
+    // A school database that is locked, holds an unfinished save, has
+    // another password or a damaged password check always gets the error
+    // report, which names the reason.
     QString refusedFileMessage;
     // Adds the program's missing tables to the school database gSchoolDbPath;
     // throws db::DbError when the database cannot be prepared.

@@ -22,8 +22,10 @@
 #include "schooldb/HostSchema.h"
 #include "schooldb/TestSchool.h"
 #include "support/CutCaptions.h"
+#include "support/EnterInTextBoxes.h"
 #include "support/PdfReadBack.h"
 #include "support/SchoolTablesRead.h"
+#include "support/UnfinishedSave.h"
 #include "support/UnsavedWayOut.h"
 #include "support/UserEdit.h"
 
@@ -156,6 +158,27 @@ TEST_F(OrvanWindowsTest, ContinueWithoutAPathOrWithAFileThatIsNoSchoolDatabaseSt
     EXPECT_EQ(QFileInfo(emptyFile).size(), 0);
     EXPECT_FALSE(open(noLearners, settings::DatabasePassword())->tableExists(table::LearnerRegistration))
         << "nothing is written into a refused file";
+}
+
+TEST_F(OrvanWindowsTest, AnUnfinishedSaveIsNamedAtContinueAndNotTakenForAForeignFile)
+{
+    makeSchool({}, false);
+    const QString path = gSchoolDbPath;
+    LeaveUnfinishedSave(path, settings::DatabasePassword());
+    const QByteArray before = fileBytes(path);
+    db::setReadOnlyOpeningForTesting(true);
+    dialogs().queueAnswer(Answer::Ok);
+    continueWith(path);
+    db::setReadOnlyOpeningForTesting(false);
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(
+        u"The database file '%1' holds an unfinished save that must be undone before it can be used: open it once "
+        u"as a user who may change the file and its folder."_s.arg(path)))
+        << dialogs().boxes()[0].prompt.toStdString();
+    EXPECT_TRUE(m_startup->isVisible());
+    EXPECT_EQ(settings::GetSetting(u"TandroEmis"_s, u"Startup"_s, u"Database"_s), QString());
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_TRUE(QFileInfo::exists(path + u"-journal"_s));
 }
 
 TEST_F(OrvanWindowsTest, GoNeedsASizeAndALanguage)
@@ -528,6 +551,16 @@ TEST_F(OrvanWindowsTest, TheLearnerListListsEveryRegistrationAndShowsTheSelected
     list.txtSearch->setText(u"nobody"_s);
     list.cmdSearch->click();
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Your search word was not found."_s});
+    dialogs().clear();
+
+    // Enter in the search box searches, and presses no other button.
+    list.optSearchName->setChecked(true);
+    list.txtSearch->setText(u"sipho"_s);
+    list.txtSearch->setFocus();
+    QTest::keyClick(list.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(list.selectedLearnerId(), 100001);
+    ExpectEnterInTextBoxesPressesNoButton(list);
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 TEST_F(OrvanWindowsTest, TheListsStepsOpenOverItAndItsPanelShowsTheAssessorJustChosen)

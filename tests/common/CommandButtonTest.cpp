@@ -1,12 +1,17 @@
 #include "common/WindowControls.h"
 #include "support/CutCaptions.h"
+#include "support/EnterInTextBoxes.h"
 #include "support/TestEnvironment.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
-#include <QWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest-spi.h>
 
 #include <memory>
 
@@ -54,6 +59,51 @@ TEST_F(CommandButtonTest, AsLargeAsDesignedOrAsItsCaptionNeeds)
     done->setText(u"Save && Notify the Appraisers"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(CutCaptions(window), std::vector<QString>{});
+}
+
+// A dialog with a text box, its own action and a command button beside it.
+struct DialogWithABox {
+    QDialog dialog;
+    QLineEdit* box = new QLineEdit;
+    QPushButton* action = CommandButton(u"cmdSearch"_s, u"Search"_s);
+    QPushButton* other = nullptr;
+
+    explicit DialogWithABox(QPushButton* otherButton) : other(otherButton)
+    {
+        box->setObjectName(u"txtSearch"_s);
+        other->setObjectName(u"cmdOther"_s);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(box);
+        layout->addWidget(action);
+        layout->addWidget(other);
+        EnterPresses(box, action);
+        dialog.show();
+    }
+};
+
+TEST_F(CommandButtonTest, EnterInATextBoxDoesItsOwnActionAndPressesNoOtherButton)
+{
+    DialogWithABox window(CommandButton(u"cmdOther"_s, u"Open"_s));
+    QSignalSpy searches(window.action, &QPushButton::clicked);
+    QSignalSpy others(window.other, &QPushButton::clicked);
+    ExpectEnterInTextBoxesPressesNoButton(window.dialog);
+
+    window.other->setFocus(Qt::TabFocusReason);
+    window.box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(window.box, Qt::Key_Return);
+    EXPECT_EQ(searches.size(), 1);
+    window.action->setEnabled(false);
+    QTest::keyClick(window.box, Qt::Key_Return);
+    EXPECT_EQ(searches.size(), 1);
+    EXPECT_EQ(others.size(), 0);
+}
+
+TEST_F(CommandButtonTest, AButtonADialogKeepsAsItsDefaultIsCaught)
+{
+    // A plain button of a dialog becomes its default once it has had the
+    // focus, and Enter in the text box then presses it.
+    DialogWithABox window(new QPushButton(u"Open"_s));
+    EXPECT_NONFATAL_FAILURE(ExpectEnterInTextBoxesPressesNoButton(window.dialog), "txtSearch pressed cmdOther after cmdOther had the focus");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/PrinterQuery.h"
+#include "support/EnterInTextBoxes.h"
 #include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
 
@@ -437,6 +438,23 @@ TEST_F(PrintDialogTest, NoLeavesNoFileAndPrintAgainPrintsOnce)
     EXPECT_EQ(dialogs().boxes().size(), 2U);
     EXPECT_EQ(pdfPageTexts(pdf).size(), 1);
     EXPECT_EQ(QDir(tempPath(QString())).entryList({u"*.pdf"_s}, QDir::Files), QStringList{u"out.pdf"_s});
+}
+
+TEST_F(PrintDialogTest, EnterInAMarginBoxNeverPrints)
+{
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+    ExpectEnterInTextBoxesPressesNoButton(dialog);
+
+    // Print pressed and its count of pages answered No: the dialog stays,
+    // and the margin typed next is only a margin.
+    dialogs().queueAnswer(Answer::No);
+    QTest::mouseClick(dialog.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(dialogs().boxes().size(), 1U);
+    QTest::mouseClick(dialog.txtMmTop, Qt::LeftButton);
+    dialog.txtMmTop->setText(u"12"_s);
+    QTest::keyClick(dialog.txtMmTop, Qt::Key_Return);
+    EXPECT_EQ(dialogs().boxes().size(), 1U);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(PrintDialogTest, CancelledFileNameLeavesTheDialogOpenWithoutAFile)

@@ -8,6 +8,7 @@
 #include "platform/db/PasswordVerifier.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
+#include "support/EnterInTextBoxes.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -237,6 +238,18 @@ TEST_F(StartupWindowTest, OptionFillsThePathFromTheSettingAndMarksContinue)
     second->optNetDB->click();
     EXPECT_EQ(second->txtNetDBPath->text(), QStringLiteral("/srv/school/Hollin.mdb"));
     EXPECT_TRUE(IsButtonMarked(second->cmdNetDBOpen));
+}
+
+TEST_F(StartupWindowTest, EnterInThePathBoxPressesNoButton)
+{
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    window->show();
+    window->optNetDB->click();
+    window->txtNetDBPath->setText(makeSchool(QStringLiteral("school.mdb")));
+    ExpectEnterInTextBoxesPressesNoButton(*window);
+    EXPECT_EQ(installs, 0);
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 TEST_F(StartupWindowTest, ContinueWithAnEmptyBoxOnlyAsks)

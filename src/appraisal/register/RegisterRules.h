@@ -15,8 +15,10 @@
 // An educator counts as selected when the selected name is not blank.
 inline bool IsEducatorSelected(const QString& selectedName) { return !TrimBlanks(selectedName).isEmpty(); }
 
-// An educator's post level: the number its PostLevel text begins with; a
-// Null, empty or non-numeric value is 0.
+// An educator's post level as the register's commands weigh their
+// prerequisites: the number its PostLevel text begins with; a Null, empty or
+// non-numeric value is 0. Whether it is a post level at all is for
+// scoring::PostLevelOf to say.
 int PostLevelNumber(const db::Value& postLevel);
 
 // The cell text of a person in a side grid: one blank, then "SName  Initials"

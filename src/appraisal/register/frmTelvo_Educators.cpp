@@ -165,11 +165,7 @@ void frmTelvo_Educators::buildControls()
     };
     for (const auto& [command, handler] : handlers)
         connect(command, &QPushButton::clicked, this, handler);
-    // Enter in the search box searches, as the Search button does.
-    connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
-        if (cmdSearch->isEnabled())
-            cmdSearch->click();
-    });
+    EnterPresses(txtSearch, cmdSearch);
 }
 
 void frmTelvo_Educators::buildCommandButtons(QLayout& column)

@@ -2,6 +2,7 @@
 
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/scoresheets/ScoreSheetRules.h"
+#include "appraisal/scoring/AppraisalPostLevel.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;
@@ -76,7 +77,7 @@ std::vector<SummativeEducator> ReadSummativeEducators(const db::Connection& conn
 
     std::vector<SummativeEducator> educators;
     for (const std::vector<db::Value>& row : rs.rows()) {
-        const std::optional<ScoreSheetShape> shape = ScoreSheetFor(PostLevelNumber(row[6]));
+        const std::optional<ScoreSheetShape> shape = ScoreSheetFor(scoring::PostLevelOf(row[6]).value_or(0));
         const qint64 standard = row[7].toLongLong();
         // A score of a standard the post level does not have would fall into
         // another column; it is left out, and alone it makes no row.

@@ -5,16 +5,14 @@
 #include <cmath>
 
 namespace scoring {
+namespace {
 
-double PostLevelValue(const db::Value& postLevel)
+// The number that the text begins with, blanks ignored: "2.5" reads 2.5,
+// "5x" reads 5; no number reads 0.
+double leadingValue(QString text)
 {
-    if (postLevel.isNull())
-        return 0;
-    QString text = postLevel.toString();
     text.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
     qsizetype end = 0;
-    if (end < text.size() && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+')))
-        ++end;
     bool point = false;
     for (; end < text.size(); ++end) {
         const QChar c = text[end];
@@ -28,15 +26,26 @@ double PostLevelValue(const db::Value& postLevel)
     return ok ? value : 0;
 }
 
-std::optional<AppraisalPostLevel> ReadAppraisalPostLevel(const db::Value& postLevel)
+}  // namespace
+
+std::optional<int> PostLevelOf(const db::Value& storedPostLevel)
 {
-    const double value = PostLevelValue(postLevel);
+    if (storedPostLevel.isNull())
+        return std::nullopt;
+    const double value = leadingValue(storedPostLevel.toString());
     if (value < 1 || value > 5 || std::floor(value) != value)
         return std::nullopt;
-    const int level = static_cast<int>(value);
-    if (level <= 2)
-        return AppraisalPostLevel{level, StandardFamily::PostLevels1to2, level == 1 ? 5 : 6};
-    return AppraisalPostLevel{level, StandardFamily::PostLevels3to5, 7};
+    return static_cast<int>(value);
+}
+
+std::optional<AppraisalPostLevel> ReadAppraisalPostLevel(const db::Value& postLevel)
+{
+    const std::optional<int> level = PostLevelOf(postLevel);
+    if (!level)
+        return std::nullopt;
+    if (*level <= 2)
+        return AppraisalPostLevel{*level, StandardFamily::PostLevels1to2, *level == 1 ? 5 : 6};
+    return AppraisalPostLevel{*level, StandardFamily::PostLevels3to5, 7};
 }
 
 }  // namespace scoring

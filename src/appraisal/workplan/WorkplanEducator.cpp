@@ -4,8 +4,6 @@
 #include "appraisal/scoring/EducatorRow.h"
 #include "platform/db/Connection.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace workplan {
@@ -16,18 +14,6 @@ const QString MissingDescriptors =
     u"Error Loading Performance Activities, Kindly advise the Educator to select descriptors  she/he is to be "
     u"evaluated on for this Performnce Standard"_s;
 }  // namespace
-
-std::optional<int> PostLevelOf(const db::Value& storedPostLevel)
-{
-    // A signed text is refused as a whole, "+3" as much as "-3".
-    const QString text = storedPostLevel.toString().trimmed();
-    if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')))
-        return std::nullopt;
-    const double value = scoring::PostLevelValue(storedPostLevel);
-    if (value < 1 || value > 5 || std::floor(value) != value)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
 
 int StandardCountOf(int postLevel)
 {
@@ -43,7 +29,7 @@ EducatorHeaderResult ReadEducatorHeader(const db::Connection& connection, qint64
     const std::optional<scoring::EducatorRow> educator = scoring::ReadEducatorRow(connection, educatorId);
     if (!educator)
         return {std::nullopt, NoEducator};
-    const std::optional<int> postLevel = PostLevelOf(educator->postLevel);
+    const std::optional<int> postLevel = scoring::PostLevelOf(educator->postLevel);
     if (!postLevel)
         return {std::nullopt, InvalidPostLevel};
     EducatorHeader header;
@@ -59,7 +45,7 @@ WorkplanPostLevel ReadWorkplanPostLevel(const db::Connection& connection, qint64
     const db::Recordset educator = connection.query(u"SELECT PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
     if (educator.eof())
         return {std::nullopt, NoEducator};
-    const std::optional<int> postLevel = PostLevelOf(educator.field(0));
+    const std::optional<int> postLevel = scoring::PostLevelOf(educator.field(0));
     if (!postLevel || *postLevel < 2)
         return {std::nullopt, InvalidPostLevel};
     return {postLevel, QString()};

@@ -13,11 +13,6 @@ class Connection;
 
 namespace workplan {
 
-// How the work plan and the descriptor choice read an educator's post level:
-// only a whole 1 to 5 is one ("03" and "3.0" are 3; "", Null, "06", "2.5",
-// "-3" and "+3" are none).
-std::optional<int> PostLevelOf(const db::Value& storedPostLevel);
-
 // The standards these windows page through: none for post level 1, one for
 // post level 2, seven for post levels 3 to 5.
 int StandardCountOf(int postLevel);

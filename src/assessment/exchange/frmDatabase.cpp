@@ -6,6 +6,7 @@
 #include "assessment/tables/OrvanTemplate.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/OpeningSize.h"
+#include "common/WindowControls.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/Twips.h"
@@ -54,12 +55,9 @@ frmDatabase::frmDatabase(QWidget* parent) : QDialog(parent)
     nameRow->addWidget(txtDatabaseName);
     nameRow->addStretch();
 
-    cmdCancel = new QPushButton(u"Exit"_s, this);
-    cmdCancel->setObjectName(u"cmdCancel"_s);
-    cmdCancel->setAutoDefault(false);
-    cmdOk = new QPushButton(u"OK"_s, this);
-    cmdOk->setObjectName(u"cmdOk"_s);
-    cmdOk->setDefault(true);
+    cmdCancel = CommandButton(u"cmdCancel"_s, u"Exit"_s);
+    cmdOk = CommandButton(u"cmdOk"_s, u"OK"_s);
+    EnterPresses(txtDatabaseName, cmdOk);
     for (QPushButton* button : {cmdCancel, cmdOk})
         button->setMinimumSize(grid::pixelsFromTwips(1215), grid::pixelsFromTwips(350));
     auto* buttons = new QHBoxLayout;

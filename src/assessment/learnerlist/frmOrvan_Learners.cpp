@@ -183,6 +183,7 @@ void frmOrvan_Learners::buildControls()
     };
     for (const auto& [button, handler] : handlers)
         connect(button, &QPushButton::clicked, this, handler);
+    EnterPresses(txtSearch, cmdSearch);
 }
 
 void frmOrvan_Learners::Form_Load()

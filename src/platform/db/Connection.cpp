@@ -102,6 +102,21 @@ int bindParams(sqlite3_stmt* statement, const Params& params)
     return SQLITE_OK;
 }
 
+// Whether the last failure on db came from the journal of a save that was
+// cut off, which SQLite must play back before anything reads the file: it
+// cannot for a user who may not change the file (it says so outright), nor
+// one who may not open the journal or remove it from the folder (it names
+// only the step that failed, with the journal still there).
+bool blockedByUnfinishedSave(sqlite3* db, const QString& path)
+{
+    const int code = sqlite3_extended_errcode(db);
+    if (code == SQLITE_READONLY_ROLLBACK)
+        return true;
+    const int primary = code & 0xFF;
+    return (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) &&
+           QFileInfo(QFileInfo(path).absoluteFilePath() + QStringLiteral("-journal")).exists();
+}
+
 // SQLite words its failures for programmers ("database is locked"); the ones
 // a school user meets are told in plain words, with what to do about them.
 QString plainDescription(sqlite3* db, const QString& sqliteText)
@@ -200,7 +215,10 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
         // Reading the schema is what tells a database from any other file.
         query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const DbError& error) {
+        const bool unfinishedSave = blockedByUnfinishedSave(m_db, path);
         close();
+        if (unfinishedSave)
+            throw DbError(ErrorNumber::ReadOnlyDatabase, unfinishedSaveNotice(path));
         if (error.number() == ErrorNumber::FileInUse)
             throw DatabaseInUse(ErrorNumber::FileInUse,
                           QStringLiteral("Could not use '%1'; file already in use.").arg(path));

@@ -34,6 +34,17 @@ inline QString readOnlyNotice()
     return QStringLiteral("The school database can only be read here: nothing you change can be saved.");
 }
 
+// What a user is told of a database file that still holds a save cut off
+// before its end, when this user may not change the file: nothing reads it
+// until the save is undone, which the first open by a user who may change
+// the file does by itself.
+inline QString unfinishedSaveNotice(const QString& path)
+{
+    return QStringLiteral("The database file '%1' holds an unfinished save that must be undone before it can be "
+                          "used: open it once as a user who may change the file and its folder.")
+        .arg(path);
+}
+
 // A failure of the database layer. The description never holds a password or
 // a bound value; it names files and SQL objects only.
 class DbError : public std::runtime_error {

@@ -80,6 +80,10 @@ public:
 
     // The program's move of the active cell: no LeaveRow; a list selects the row.
     void setCurrent(const QModelIndex& index);
+    // The program wrote the cells of range, or moved rows through them: an
+    // editor open on one of them shows the cell's new text at once, so that
+    // ending the edit cannot write the older text back as the user's edit.
+    void showNewTextInEditor(const CellRange& range);
     // The rows from firstRow on took other content, moved by shift rows: the
     // view takes their sizes, states and texts again, and the active cell
     // follows its row's content.
@@ -323,12 +327,23 @@ void GridSheetPrivate::setCurrent(const QModelIndex& index)
     settingCurrent = false;
 }
 
+void GridSheetPrivate::showNewTextInEditor(const CellRange& range)
+{
+    // Editors open on the active cell only: every trigger edits that one.
+    const QModelIndex current = view->currentIndex();
+    QWidget* editor = current.isValid() ? view->indexWidget(current) : nullptr;
+    if (editor != nullptr && range.contains(current.column() + 1, current.row() + 1))
+        view->itemDelegateForIndex(current)->setEditorData(editor, current);
+}
+
 void GridSheetPrivate::rowsShifted(int firstRow, int shift)
 {
     const QModelIndex current = view->currentIndex();
     applyRowSizes(firstRow, data.rowCount());
     applySpans();
-    model->cellsChanged(CellRange{0, firstRow, data.colCount(), data.rowCount()});
+    const CellRange shifted{0, firstRow, data.colCount(), data.rowCount()};
+    model->cellsChanged(shifted);
+    showNewTextInEditor(shifted);
     if (current.isValid() && current.row() + 1 >= firstRow) {
         const int row = std::clamp(current.row() + 1 + shift, firstRow, data.rowCount());
         setCurrent(indexOf(current.column() + 1, row));
@@ -451,11 +466,7 @@ void GridSheet::SetCellText(int col, int row, const QString& text)
         return;
     d->data.setText(col, row, text);
     d->model->cellsChanged(CellRange{col, row, col, row});
-    // An editor open on the cell shows the text the program set at once, so
-    // that ending the edit cannot put the older text back.
-    const QModelIndex index = d->indexOf(col, row);
-    if (QWidget* editor = d->view->indexWidget(index))
-        d->view->itemDelegateForIndex(index)->setEditorData(editor, index);
+    d->showNewTextInEditor(CellRange{col, row, col, row});
     d->showResults();
 }
 
@@ -506,7 +517,9 @@ void GridSheet::DeleteRows(int row, int count)
 void GridSheet::CopyCells(int col, int row, int col2, int row2, int destCol, int destRow)
 {
     d->data.copyBlock(CellRange{col, row, col2, row2}, destCol, destRow);
-    d->model->cellsChanged(CellRange{destCol, destRow, destCol + col2 - col, destRow + row2 - row});
+    const CellRange copied{destCol, destRow, destCol + col2 - col, destRow + row2 - row};
+    d->model->cellsChanged(copied);
+    d->showNewTextInEditor(copied);
     d->applySpans();
     d->showResults();
 }
@@ -516,6 +529,7 @@ void GridSheet::ClearRange(int col, int row, int col2, int row2, bool dataOnly)
     const CellRange range{col, row, col2, row2};
     d->data.clearRange(range, dataOnly);
     d->model->cellsChanged(range);
+    d->showNewTextInEditor(range);
     d->showResults();
     if (!dataOnly)
         d->applySpans();

@@ -115,9 +115,11 @@ TEST_F(DevNeedsWindowTest, AFailedLoadClosesTheWindowAfterItsOneMessage)
     // summary has no place for.
     school().execute(u"UPDATE Educators SET Actual = 'Principal' WHERE EdID = ?"_s, {fx::RemedialEducator});
     scoreAnnual(fx::RemedialEducator, 6, 1, 2);
+    school().execute(u"UPDATE Educators SET PostLevel = '+3' WHERE EdID = ?"_s, {fx::PostLevel00});
     const std::vector<std::pair<long, QString>> cases{
         {99999, u"Error Loading Selected Educator"_s},
         {fx::PostLevel06, u"Invalid PostLevel"_s},
+        {fx::PostLevel00, u"Invalid PostLevel"_s},  // "+3"
         {fx::PostLevelNull, u"Invalid PostLevel"_s},
         {fx::PostLevelEmpty, u"Invalid PostLevel"_s},
         {fx::RemedialEducator, u"Error Loading Educator Scores (Find Column)"_s}};

@@ -145,6 +145,7 @@ TEST(RegisterRulesTest, ClickFollowsPostLevelOwnRecordAndPanel)
         {"PL 4", user(14, 5), educator(1001, u"04"_s), with(sheets(true, 4)), {}},
         {"PL 5 as 4", user(14, 5), educator(1007, u"05"_s), with(sheets(true, 4)), {}},
         {"PL 06", user(14, 5), educator(1030, u"06"_s), notOwnNotPanel, invalid},
+        {"PL +3", user(14, 5), educator(1030, u"+3"_s), notOwnNotPanel, invalid},
         {"PL empty", user(14, 5), educator(1027, u""_s), notOwnNotPanel, invalid},
         {"PL Null", user(14, 5), educator(1028, db::Null()), notOwnNotPanel, invalid},
         {"no row", user(14, 5), educator(1099, std::nullopt), notOwnNotPanel, u"Error Loading Selected Educator"_s},

@@ -1,5 +1,6 @@
 #include "appraisal/register/RegisterWindowTest.h"
 #include "common/OpeningSize.h"
+#include "support/EnterInTextBoxes.h"
 
 #include <QGroupBox>
 #include <QLayout>
@@ -670,6 +671,25 @@ TEST_F(RegisterWindowTest, KeysAndSizesAsADesktopUserExpects)
     EXPECT_EQ(opened().back().window, EducatorWindow::DevelopmentNeeds);
     list.view()->setFocus();
     QTest::keyClick(list.view(), Qt::Key_Return);
+    EXPECT_EQ(opened().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(RegisterWindowTest, EnterInTheSearchBoxOnlySearchesAfterAWindowWasOpenedAndClosed)
+{
+    fakeEveryWindow();
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    clickEducator(*window, fx::NdlovuA);
+    QTest::mouseClick(window->cmdIdentifiedDevNeeds, Qt::LeftButton);
+    ASSERT_EQ(opened().size(), 1u);
+
+    QTest::mouseClick(window->txtSearch, Qt::LeftButton);
+    window->txtSearch->setText(u"ndlovu t"_s);
+    QTest::keyClick(window->txtSearch, Qt::Key_Return);
+    EXPECT_EQ(window->selectedEdID(), fx::NdlovuT);
+    EXPECT_EQ(opened().size(), 1u);
+    ExpectEnterInTextBoxesPressesNoButton(*window);
     EXPECT_EQ(opened().size(), 1u);
     EXPECT_TRUE(dialogs().boxes().empty());
 }

@@ -123,11 +123,13 @@ TEST_F(ChecklistWindowTest, EveryCaptionShowsWholeAtEachPostLevel)
 
 TEST_F(ChecklistWindowTest, AnEducatorThatCannotBeLoadedClosesTheWindowWithItsMessage)
 {
+    school().execute(u"UPDATE Educators SET PostLevel = '+3' WHERE EdID = ?"_s, {fx::PostLevel00});
     const std::vector<std::pair<long, QString>> cases{
         {99999, u"Error Loading Selected Educator"_s},
         {fx::PostLevelEmpty, u"Invalid PostLevel for Educator."_s},
         {fx::PostLevelNull, u"Invalid PostLevel for Educator."_s},
-        {fx::PostLevel06, u"Invalid PostLevel for Educator."_s}};
+        {fx::PostLevel06, u"Invalid PostLevel for Educator."_s},
+        {fx::PostLevel00, u"Invalid PostLevel for Educator."_s}};  // "+3"
     for (const auto& [edId, message] : cases) {
         dialogs().queueAnswer(Answer::Ok);
         EXPECT_EQ(make(edId)->exec(), QDialog::Rejected);

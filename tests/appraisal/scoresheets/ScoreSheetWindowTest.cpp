@@ -249,6 +249,8 @@ TEST_F(ScoreSheetWindowTest, AnEducatorOrSheetThatCannotBeLoadedClosesTheWindowW
 {
     storeScores(fx::PostLevelEmpty, {1});
     storeScores(fx::PostLevel06, {1});
+    storeScores(fx::DeputyA, {20, 30, 20});
+    school().execute(u"UPDATE Educators SET PostLevel = '+3' WHERE EdID = ?"_s, {fx::DeputyA});
     storeScores(fx::HodB, {20, 30}, Year - 1);  // another year only
     const QString noSheet = u"No Score Sheet available for Educator in Year 2026"_s;
     const std::vector<std::pair<long, QString>> cases{
@@ -257,6 +259,7 @@ TEST_F(ScoreSheetWindowTest, AnEducatorOrSheetThatCannotBeLoadedClosesTheWindowW
         {fx::PostLevelNull, u"Invalid PostLevel for Educator."_s},
         {fx::PostLevel00, u"Invalid PostLevel for Educator."_s},
         {fx::PostLevel06, u"Invalid PostLevel for Educator."_s},
+        {fx::DeputyA, u"Invalid PostLevel for Educator."_s},  // "+3"
         {fx::HodB, noSheet},
         {fx::Principal, noSheet}};
     for (const auto& [edId, message] : cases) {

@@ -6,7 +6,11 @@
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 
+#include <QTableView>
 #include <QUrlQuery>
+
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace scoring;
@@ -14,6 +18,30 @@ namespace fx = schooldb::fixture;
 namespace Answer = dialogs::Answer;
 
 namespace {
+// Runs a step while the next box is up, as the event loop of a real box
+// does, then lets the test's scripted host answer it.
+class WhileTheNextBoxIsUp : public dialogs::DialogHost {
+public:
+    WhileTheNextBoxIsUp(ScriptedDialogs& scripted, std::function<void()> step)
+        : m_scripted(scripted), m_step(std::move(step)), m_previous(dialogs::setHost(nullptr))
+    {
+        dialogs::setHost(std::unique_ptr<dialogs::DialogHost>(this));
+    }
+    ~WhileTheNextBoxIsUp() override { dialogs::setHost(std::move(m_previous)).release(); }
+    int messageBox(const dialogs::MessageBoxRequest& request) override
+    {
+        if (m_step)
+            std::exchange(m_step, {})();
+        return m_scripted.messageBox(request);
+    }
+    QString fileDialog(const dialogs::FileDialogRequest& request) override { return m_scripted.fileDialog(request); }
+
+private:
+    ScriptedDialogs& m_scripted;
+    std::function<void()> m_step;
+    std::unique_ptr<dialogs::DialogHost> m_previous;
+};
+
 const QString kAnnualFirst =
     u"The Mid Year Appraiser Score must be captured before the Annual Appraiser score can be captured."_s;
 
@@ -51,7 +79,8 @@ TEST_F(AppraisalWindowTest, OpensForTheSelectedEducatorAndCountsTheStandardsOfIt
     }
     EXPECT_TRUE(dialogs().boxes().empty());
 
-    for (const int edId : {fx::PostLevel06, 999999}) {
+    school().execute(u"UPDATE Educators SET PostLevel = '+3' WHERE EdID = ?"_s, {fx::PostLevel00});
+    for (const int edId : {fx::PostLevel06, fx::PostLevel00, 999999}) {
         dialogs().queueAnswer(Answer::Ok);
         EXPECT_EQ(make(EducatorWindow::SelfAppraisal, edId)->exec(), QDialog::Rejected);
         expectOneMessage(edId == 999999 ? u"Error Loading Selected Educator"_s : u"Invalid PostLevel for Educator."_s);
@@ -184,6 +213,32 @@ TEST_F(AppraisalWindowTest, UnsavedScoresAskBeforeNextAndPreviousAndDone)
     EXPECT_FALSE(window.isVisible());
     expectOneMessage(u"You have NOT saved your data. Are you sure you want to continue without saving?"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Telvo_Educator_Appraisal"_s), 0);
+}
+
+// A click on a cell already active opens its editor a moment later: while
+// the question before Next >> is up. The next standard's load rebuilds the
+// rows under that editor, and neither the score rule nor the unsaved marker
+// takes the rebuild for an edit of the user's.
+TEST_F(AppraisalWindowTest, TheNextStandardLoadsWithoutARuleMessageUnderACellLeftInItsEditor)
+{
+    signIn(fx::user::Profile3);
+    AppraisalWindow& window = open(EducatorWindow::DevelopmentAppraisal, fx::SpecialEducator);
+    grid::GridSheet& sheet = *window.gridPL;
+    edit(window, 5, 9, u"2"_s);
+    sheet.SetActiveCell(6, 9);
+    {
+        const WhileTheNextBoxIsUp editorOpens(dialogs(), [&sheet] { sheet.view()->edit(sheet.view()->currentIndex()); });
+        dialogs().queueAnswer(Answer::Yes);
+        window.cmdNext->click();
+    }
+    expectOneMessage(u"You have NOT saved your data. Are you sure you want to continue without saving?"_s);
+    EXPECT_EQ(window.txtStandardID->text(), u"2"_s);
+    EXPECT_FALSE(yellow(window));
+    sheet.FinishEditing();
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_EQ(sheet.GetCellText(5, 9), QString());
+    EXPECT_EQ(sheet.GetCellText(6, 9), QString());
+    EXPECT_FALSE(yellow(window));
 }
 
 TEST_F(AppraisalWindowTest, UnsavedScoresAreNeverLeftWithoutAQuestion)

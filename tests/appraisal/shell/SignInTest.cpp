@@ -6,6 +6,7 @@
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolBuilder.h"
 #include "schooldb/TestSchool.h"
+#include "support/EnterInTextBoxes.h"
 #include "support/TestEnvironment.h"
 
 #include <QGroupBox>
@@ -228,6 +229,24 @@ TEST_F(SignInTest, LogInMessagesAndWhatTheyDoToTheBoxes)
     EXPECT_EQ(registerShows, 0);
     EXPECT_TRUE(gUserID.isEmpty());
     EXPECT_FALSE(gDbConnection);
+}
+
+TEST_F(SignInTest, EnterInEitherBoxSignsInAndPressesNoOtherButton)
+{
+    auto window = openWindow();
+    ExpectEnterInTextBoxesPressesNoButton(*window);
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_EQ(registerShows, 0);
+
+    const schooldb::Account& principal = fixture::account(user::Principal);
+    for (QLineEdit* box : {window->txtUser, window->txtPassword}) {
+        window->txtUser->setText(principal.userName);
+        window->txtPassword->setText(principal.password);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    EXPECT_EQ(registerShows, 2);
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 TEST_F(SignInTest, AccountWithoutLinkIsRefusedAndIdentityStays)

@@ -15,6 +15,7 @@
 #include "support/SchoolTablesRead.h"
 #include "support/StartupStateReset.h"
 #include "support/TestEnvironment.h"
+#include "support/UnfinishedSave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +50,22 @@ protected:
         ForgetProgramStartup();
         gSchoolDbPath.clear();
         HollinTest::TearDown();
+    }
+
+    // The start-up window shown with the school in its path box, and
+    // Continue pressed by a user who may only read the file.
+    std::unique_ptr<frmSelectdatabase> continueAsAReader()
+    {
+        auto startup = MakeTelvoStartupWindow();
+        EXPECT_TRUE(startup->Form_Load());
+        startup->show();
+        startup->optNetDB->click();
+        startup->txtNetDBPath->setText(schoolPath);
+        db::setReadOnlyOpeningForTesting(true);
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        startup->cmdNetDBOpen->click();
+        db::setReadOnlyOpeningForTesting(false);
+        return startup;
     }
 
     static QWidget* visibleWindowNamed(const QString& name)
@@ -156,21 +173,36 @@ TEST_F(TelvoStartupTest, ASchoolThatCanOnlyBeReadOpensUnchangedWithItsNotice)
     ASSERT_TRUE(appraisal::CopyMissingTelvoTables().succeeded());
     const QByteArray before = fileBytes(schoolPath);
 
-    auto startup = MakeTelvoStartupWindow();
-    ASSERT_TRUE(startup->Form_Load());
-    startup->show();
-    startup->optNetDB->click();
-    startup->txtNetDBPath->setText(schoolPath);
-    db::setReadOnlyOpeningForTesting(true);
-    dialogs().queueAnswer(dialogs::Answer::Ok);
-    startup->cmdNetDBOpen->click();
-    db::setReadOnlyOpeningForTesting(false);
-
+    const auto startup = continueAsAReader();
     EXPECT_EQ(dialogs().prompts(),
               std::vector<QString>{
                   QStringLiteral("The school database can only be read here: nothing you change can be saved.")});
     EXPECT_NE(visibleWindowNamed(QStringLiteral("frmLogin")), nullptr);
     EXPECT_EQ(fileBytes(schoolPath), before);
+}
+
+TEST_F(TelvoStartupTest, AnUnfinishedSaveIsNamedOnceUntilAUserWhoMayWriteTheFileContinues)
+{
+    LeaveUnfinishedSave(schoolPath, settings::DatabasePassword());
+    const QByteArray before = fileBytes(schoolPath);
+    const auto startup = continueAsAReader();
+    ASSERT_EQ(dialogs().boxes().size(), 1U);
+    EXPECT_TRUE(dialogs().boxes().front().prompt.contains(
+        QStringLiteral("The database file '%1' holds an unfinished save that must be undone before it can be used: "
+                       "open it once as a user who may change the file and its folder.")
+            .arg(schoolPath)))
+        << dialogs().boxes().front().prompt.toStdString();
+    EXPECT_TRUE(startup->isVisible());
+    EXPECT_EQ(visibleWindowNamed(QStringLiteral("frmLogin")), nullptr);
+    EXPECT_TRUE(frmSelectdatabase::LoadDatabaseSetting().isEmpty());
+    EXPECT_EQ(fileBytes(schoolPath), before);
+    dialogs().clear();
+
+    // Continue by a user who may write the file undoes the save and goes on.
+    startup->cmdNetDBOpen->click();
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_NE(visibleWindowNamed(QStringLiteral("frmLogin")), nullptr);
+    EXPECT_FALSE(QFile::exists(schoolPath + QStringLiteral("-journal")));
 }
 
 TEST_F(TelvoStartupTest, AFileThatIsNoSchoolDatabaseIsExplainedAndNothingIsStored)

@@ -140,6 +140,34 @@ TEST_F(DescriptorWindowTest, PostLevelTwoStoresUnderStandardOne)
     EXPECT_EQ(window->gridPL->GetCellText(StatusCol, 9), u"No"_s);
 }
 
+TEST_F(DescriptorWindowTest, AnEducatorWithoutAWholePostLevelOfOneToFiveClosesTheWindowWithItsMessage)
+{
+    const QString invalid = u"Invalid PostLevel for Educator."_s;
+    const struct {
+        const char* label;
+        long edId;
+        db::Value postLevel;
+        QString message;
+    } cases[] = {
+        {"unknown educator", 9999, db::Null(), u"Error Loading Selected Educator"_s},
+        {"empty", Deputy, u""_s, invalid},
+        {"null", Deputy, db::Null(), invalid},
+        {"06", Deputy, u"06"_s, invalid},
+        {"2.5", Deputy, u"2.5"_s, invalid},
+        {"-3", Deputy, u"-3"_s, invalid},
+        {"+3", Deputy, u"+3"_s, invalid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        setPostLevel(Deputy, c.postLevel);
+        dialogs().queueAnswer(Answer::Ok);
+        m_window = makeEducatorWindow(EducatorWindow::Descriptors, c.edId);
+        EXPECT_EQ(m_window->exec(), QDialog::Rejected);
+        EXPECT_EQ(dialogs().prompts(), std::vector<QString>{c.message});
+        dialogs().clear();
+    }
+}
+
 TEST_F(DescriptorWindowTest, AStandardThatIsGoneClosesTheWindowWithItsMessage)
 {
     school().execute(u"DELETE FROM Telvo_PerformanceStandardsPL3to4 WHERE StandardID = 2"_s);

@@ -6,11 +6,14 @@
 #include "assessment/tables/AssessmentContent.h"
 #include "common/ButtonMark.h"
 #include "platform/grid/GridSheet.h"
+#include "support/EnterInTextBoxes.h"
 #include "support/XlrdReadBack.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -183,6 +186,43 @@ TEST_F(ExchangeWindowsTest, BadNamesAndTakenNamesAreRefusedAndNothingIsLeft)
     window.exec();
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"This database name already exists. Please supply another name."_s});
     EXPECT_EQ(fileHash(m_exported), first);
+}
+
+TEST_F(ExchangeWindowsTest, EnterInANameOrPathBoxDoesOnlyThatBoxsAction)
+{
+    {
+        frmDatabase window;
+        QTimer::singleShot(0, &window, [&window] {
+            ExpectEnterInTextBoxesPressesNoButton(window);
+            // Enter on the focused Exit leaves; it exports nothing.
+            window.txtDatabaseName->setText(u"Term 1"_s);
+            window.cmdCancel->setFocus();
+            QTest::keyClick(window.cmdCancel, Qt::Key_Return);
+            if (window.isVisible())
+                window.accept();
+        });
+        EXPECT_EQ(window.exec(), QDialog::Rejected);
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_exported));
+    {
+        frmDatabase window;
+        QTimer::singleShot(0, &window, [&window] {
+            window.txtDatabaseName->setText(u"Term 1"_s);
+            window.txtDatabaseName->setFocus();
+            QTest::keyClick(window.txtDatabaseName, Qt::Key_Return);
+            if (window.isVisible())
+                window.reject();
+        });
+        dialogs().queueAnswer(Answer::Ok);
+        EXPECT_EQ(window.exec(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(QFileInfo::exists(m_exported));
+    dialogs().clear();
+
+    frmSelectOrvanDB import;
+    import.show();
+    ExpectEnterInTextBoxesPressesNoButton(import);
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 TEST_F(ExchangeWindowsTest, AnExportThatCannotBeMadeIsReportedAndLeavesNoFile)

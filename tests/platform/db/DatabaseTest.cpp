@@ -5,14 +5,21 @@
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
+#include "support/UnfinishedSave.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace db;
 
@@ -195,6 +202,110 @@ TEST_F(DatabaseTest, WritesRefusedByTheFileAreToldInPlainWords)
         setReadOnlyOpeningForTesting(false);
         EXPECT_EQ(refusal(reader, write), std::make_pair(ErrorNumber::ReadOnlyDatabase, readOnly));
     }
+}
+
+// What keeps a user who may change the file from undoing its unfinished
+// save: the folder, where the journal cannot be removed once played back, or
+// the journal itself, which cannot be opened.
+enum class Barred { Folder, Journal };
+
+// Run in a death-test child: opens the file as a user who may change it but
+// not what `barred` names. Permissions do not stop root: the file then goes
+// to another user, who opens it. Exits 0 when the open was refused with the
+// notice.
+[[noreturn]] void openBarredFromTheSave(const QString& path, Barred barred, const QString& notice)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray journal = QFile::encodeName(path + QStringLiteral("-journal"));
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    bool ready = false;
+    if (::geteuid() == 0) {
+        const uid_t other = 65534;
+        ready = ::chown(file.constData(), other, other) == 0 && ::chmod(folder.constData(), 0755) == 0 &&
+                (barred == Barred::Journal ? ::chmod(journal.constData(), 0600) == 0
+                                           : ::chown(journal.constData(), other, other) == 0) &&
+                ::setgid(other) == 0 && ::setuid(other) == 0;
+    } else {
+        ready = barred == Barred::Journal ? ::chmod(journal.constData(), 0) == 0
+                                          : ::chmod(folder.constData(), 0555) == 0;
+    }
+    if (!ready)
+        std::_Exit(10);
+    try {
+        Connection connection;
+        connection.open(path, QStringLiteral("s3cret!"));
+    } catch (const DbError& error) {
+        std::_Exit(error.number() == ErrorNumber::ReadOnlyDatabase && error.description() == notice ? 0 : 2);
+    }
+    std::_Exit(1);
+}
+
+TEST_F(DatabaseTest, AnUnfinishedSaveIsNamedUntilAUserWhoMayChangeTheFileUndoesIt)
+{
+    const QString path = makeDatabaseWith(QStringLiteral("school.mdb"), QStringLiteral("s3cret!"),
+                                          QStringLiteral("CREATE TABLE Plan (Item TEXT); INSERT INTO Plan VALUES ('kept');"));
+    LeaveUnfinishedSave(path, QStringLiteral("s3cret!"));
+    const QString notice = QStringLiteral("The database file '%1' holds an unfinished save that must be undone before "
+                                          "it can be used: open it once as a user who may change the file and its "
+                                          "folder.")
+                               .arg(path);
+
+    setReadOnlyOpeningForTesting(true);
+    QString description;
+    EXPECT_EQ(openError(path, QStringLiteral("s3cret!"), &description), ErrorNumber::ReadOnlyDatabase);
+    setReadOnlyOpeningForTesting(false);
+    EXPECT_EQ(description, notice);
+    Connection reader;
+    try {
+        reader.open(path, QStringLiteral("s3cret!"), OpenMode::ReadOnly);
+        ADD_FAILURE() << "a file opened only to be read was read past its unfinished save";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.description(), notice);
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openBarredFromTheSave(path, Barred::Folder, notice), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(openBarredFromTheSave(path, Barred::Journal, notice), ::testing::ExitedWithCode(0), "");
+
+    Connection writer;
+    writer.open(path, QStringLiteral("s3cret!"));
+    EXPECT_FALSE(writer.tableExists(QStringLiteral("HalfSaved")));
+    EXPECT_EQ(writer.query(QStringLiteral("SELECT Item FROM Plan")).field(0).toString(), QStringLiteral("kept"));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
+// Run in a child on a small disk: rows are added, each saved on its own,
+// until the disk is full. Exits 0 when the save that found it full was
+// refused in plain words and every row saved before it is still there.
+[[noreturn]] void saveUntilTheDiskIsFull(const QString& folder)
+{
+    MountSmallDisk(folder, 16 * 4096);
+    const QString path = folder + QStringLiteral("/school.mdb");
+    int saved = 0;
+    try {
+        Connection::create(path, QStringLiteral("s3cret!"), VerifierStrength::Fast);
+        Connection connection;
+        connection.open(path, QStringLiteral("s3cret!"));
+        connection.execute(QStringLiteral("CREATE TABLE Notes (Note BLOB)"));
+        for (; saved < 100; ++saved)
+            connection.execute(QStringLiteral("INSERT INTO Notes VALUES (randomblob(4000))"));
+        std::_Exit(1);
+    } catch (const DbError& error) {
+        if (error.description() != QStringLiteral("The database could not be written: the disk is full."))
+            std::_Exit(2);
+    }
+    Connection reader;
+    reader.open(path, QStringLiteral("s3cret!"));
+    std::_Exit(saved > 0 && reader.query(QStringLiteral("SELECT COUNT(*) FROM Notes")).field(0).toInt() == saved ? 0 : 3);
+}
+
+TEST_F(DatabaseTest, ASaveOnAFullDiskIsToldInPlainWordsAndKeepsWhatWasSaved)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString folder = tempPath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (!SmallDisksCanBeMounted(folder))
+        GTEST_SKIP() << "this user may not mount a small disk, the only full disk a test can make";
+    EXPECT_EXIT(saveUntilTheDiskIsFull(folder), ::testing::ExitedWithCode(0), "");
 }
 
 // Rows read one at a time give every field as the recordset of the same

@@ -1,5 +1,5 @@
 #include "platform/grid/GridSheet.h"
-#include "support/FileSizeLimit.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/XlrdReadBack.h"
 
@@ -329,27 +329,27 @@ TEST_F(GridExportTest, TheLogTellsEachOutcomeAndAFailedExportLeavesTheOldFileWho
     EXPECT_TRUE(lines[2].contains(u"failed"_s)) << lines[2].toStdString();
 }
 
-// Run in a child whose files may not grow past 4 KB, as on a full disk: a
-// small export (far smaller than a file's write buffer) over an older file.
-// Exits 0 when the export failed with the system's reason, the log says it
-// failed, and the old file is whole with nothing left beside it.
-[[noreturn]] void exportUnderSizeLimit(GridSheet& sheet, const QString& folder)
+// Run in a child with little room left for its files: a small export (far
+// smaller than a file's write buffer) over an older file. Exits 0 when the
+// export failed with the system's reason, the log says it failed, and the old
+// file is whole with nothing left beside it.
+[[noreturn]] void exportWithLittleRoom(GridSheet& sheet, const QString& folder, RoomRunsOut how,
+                                       const QString& systemReason)
 {
     const QString target = folder + u"/list.xls"_s;
     const QString log = folder + u"/LOGFILE.TXT"_s;
     const QByteArray old = "last week's list";
+    LeaveLittleRoom(how, folder);
     {
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
             std::_Exit(10);
     }
-    LimitFileSizes(4096);
 
     QString reason;
     if (sheet.ExportWorkbook(target, u"Sheet"_s, log, &reason))
         std::_Exit(1);
-    if (reason != u"Could not write \"%1\": the file is larger than the system lets this program write "
-                  u"(File too large)"_s.arg(target))
+    if (reason != u"Could not write \"%1\": %2"_s.arg(target, systemReason))
         std::_Exit(2);
     QFile file(target);
     if (!file.open(QIODevice::ReadOnly) || file.readAll() != old)
@@ -364,12 +364,26 @@ TEST_F(GridExportTest, TheLogTellsEachOutcomeAndAFailedExportLeavesTheOldFileWho
     std::_Exit(0);
 }
 
+TEST_F(GridExportTest, AnExportPastTheFileSizeLimitFailsAndKeepsTheOldFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString folder = tempPath(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EXIT(exportWithLittleRoom(sheet, folder, RoomRunsOut::AtTheFileSizeLimit,
+                                     u"the file is larger than the system lets this program write (File too large)"_s),
+                ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(GridExportTest, AnExportThatMeetsAFullDiskFailsAndKeepsTheOldFile)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QString folder = tempPath(u"out"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_EXIT(exportUnderSizeLimit(sheet, folder), ::testing::ExitedWithCode(0), "");
+    if (!SmallDisksCanBeMounted(folder))
+        GTEST_SKIP() << "this user may not mount a small disk, the only full disk a test can make";
+    EXPECT_EXIT(exportWithLittleRoom(sheet, folder, RoomRunsOut::OnAFullDisk,
+                                     u"the disk is full (No space left on device)"_s),
+                ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

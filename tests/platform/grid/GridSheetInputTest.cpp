@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
 
@@ -88,6 +90,42 @@ TEST_F(GridSheetInputTest, TextSetWhileTheCellIsEditedIsWhatTheEditKeeps)
     sheet.SetCellText(2, 3, u"new"_s);
     sheet.FinishEditing();
     EXPECT_EQ(sheet.GetCellText(2, 3), u"new"_s);
+}
+
+// The program moves, copies or clears cells while one of them is open in an
+// editor (a reload, say): the editor shows what the cell then holds, so the
+// end of the edit is no change of the user's.
+TEST_F(GridSheetInputTest, CellsTheProgramRewritesUnderAnOpenEditorAreNoEditOfTheUser)
+{
+    const struct {
+        const char* what;
+        std::function<void(GridSheet&)> write;
+        QStringList column;  // column 2, rows 1 to 4, afterwards
+    } cases[] = {
+        {"rows inserted above", [](GridSheet& s) { s.InsertRows(3, 1); }, {u"a"_s, u"b"_s, u""_s, u"c"_s}},
+        {"rows deleted above", [](GridSheet& s) { s.DeleteRows(2, 1); }, {u"a"_s, u"c"_s, u"d"_s, u""_s}},
+        {"a row copied over", [](GridSheet& s) { s.CopyCells(1, 1, 3, 1, 1, 3); }, {u"a"_s, u"b"_s, u"a"_s, u"d"_s}},
+        {"cleared", [](GridSheet& s) { s.ClearRange(1, 3, 3, 3, true); }, {u"a"_s, u"b"_s, u""_s, u"d"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString texts[] = {u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+        for (int row = 1; row <= 4; ++row)
+            sheet.SetCellText(2, row, texts[row - 1]);
+        sheet.SetActiveCell(2, 3);
+        press(Qt::Key_F2);
+        ASSERT_NE(QApplication::focusWidget(), sheet.view()) << "the editor is open";
+
+        QSignalSpy changes(&sheet, &GridSheet::Change);
+        c.write(sheet);
+        sheet.FinishEditing();
+        sheet.SetActiveCell(1, 1);
+        EXPECT_EQ(changes.count(), 0);
+        QStringList column;
+        for (int row = 1; row <= 4; ++row)
+            column << sheet.GetCellText(2, row);
+        EXPECT_EQ(column, c.column);
+    }
 }
 
 TEST_F(GridSheetInputTest, ALockedCellOfAProtectedSheetRefusesTyping)

@@ -1,7 +1,7 @@
 #include "platform/print/PrintError.h"
 #include "platform/print/Printer.h"
 #include "platform/print/PrinterList.h"
-#include "support/FileSizeLimit.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -22,6 +22,10 @@ protected:
         HollinTest::SetUp();
         ASSERT_TRUE(print::selectPrinter(print::pdfPrinterName()));
     }
+
+    // A short and a long print, each over an older file in a folder of its
+    // own, in a child whose room runs out as `how` says.
+    void expectPrintsWithLittleRoomToFail(RoomRunsOut how, const QString& systemReason);
 
     bool anyPdfIn(const QString& folder) const
     {
@@ -138,21 +142,22 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
     EXPECT_FALSE(anyPdfIn(tempPath(QString())));
 }
 
-// In a process whose files may not grow beyond a few kilobytes, as on a full
-// disk: a PDF print of `pages` pages over an existing file. A long print meets
-// the limit while it starts a page, a short one at its end. Exits 0 when the
-// failure was reported with the system's reason and the old file is whole
-// with nothing beside it.
-[[noreturn]] void printUnderSizeLimit(const QString& folder, ScriptedDialogs& dialogs, int pages)
+// In a process with little room left for its files: a PDF print of `pages`
+// pages over an existing file. A long print meets the end of the room while
+// it starts a page, a short one at its end. Exits 0 when the failure was
+// reported with the system's reason and the old file is whole with nothing
+// beside it.
+[[noreturn]] void printWithLittleRoom(const QString& folder, ScriptedDialogs& dialogs, int pages, RoomRunsOut how,
+                                      const QString& systemReason)
 {
     const QString target = folder + u"/report.pdf"_s;
     const QByteArray old = "the report printed last week";
+    LeaveLittleRoom(how, folder);
     {
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
             std::_Exit(10);
     }
-    LimitFileSizes(4096);
 
     int outcome = 1;  // the print claimed success
     try {
@@ -167,8 +172,7 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
         }
         printer.endDocument();
     } catch (const print::PrintError& error) {
-        const QString expected = u"The file \"%1\" could not be written: the file is larger than the system lets "
-                                 u"this program write (File too large)."_s.arg(target);
+        const QString expected = u"The file \"%1\" could not be written: %2."_s.arg(target, systemReason);
         outcome = error.description() == expected ? 0 : 2;
     }
     QFile file(target);
@@ -179,17 +183,31 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
     std::_Exit(outcome);
 }
 
-}  // namespace
-
-TEST_F(PrinterTest, AFailedPdfWriteKeepsTheOldFileAndSaysSo)
+void PrinterTest::expectPrintsWithLittleRoomToFail(RoomRunsOut how, const QString& systemReason)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const int pages : {5, 200}) {
         SCOPED_TRACE(pages);
         const QString folder = tempPath(u"out%1"_s.arg(pages));
         ASSERT_TRUE(QDir().mkpath(folder));
-        EXPECT_EXIT(printUnderSizeLimit(folder, dialogs(), pages), ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(printWithLittleRoom(folder, dialogs(), pages, how, systemReason), ::testing::ExitedWithCode(0),
+                    "");
     }
+}
+
+}  // namespace
+
+TEST_F(PrinterTest, AFailedPdfWriteKeepsTheOldFileAndSaysSo)
+{
+    expectPrintsWithLittleRoomToFail(RoomRunsOut::AtTheFileSizeLimit,
+                                     u"the file is larger than the system lets this program write (File too large)"_s);
+}
+
+TEST_F(PrinterTest, APdfPrintThatMeetsAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    if (!SmallDisksCanBeMounted(tempPath(QString())))
+        GTEST_SKIP() << "this user may not mount a small disk, the only full disk a test can make";
+    expectPrintsWithLittleRoomToFail(RoomRunsOut::OnAFullDisk, u"the disk is full (No space left on device)"_s);
 }
 
 TEST_F(PrinterTest, APdfPrintReplacesTheOldFileWhole)
