@@ -681,7 +681,7 @@ TEST_F(RegisterWindowTest, EnterInTheSearchBoxOnlySearchesAfterAWindowWasOpenedA
     frmTelvo_Educators* window = openRegister(fx::user::Principal);
     ASSERT_NE(window, nullptr);
     clickEducator(*window, fx::NdlovuA);
-    QTest::mouseClick(window->cmdIdentifiedDevNeeds, Qt::LeftButton);
+    QTest::mouseClick(window->commandButton(u"cmdIdentifiedDevNeeds"), Qt::LeftButton);
     ASSERT_EQ(opened().size(), 1u);
 
     QTest::mouseClick(window->txtSearch, Qt::LeftButton);
