@@ -11,7 +11,6 @@ void ApplyEditedSheetOptions(grid::GridSheet& grid, const QString& printJobName,
     grid.setPrintJobName(printJobName);
     grid.setProtect(true);
     grid.setEditModeFlag(true);
-    grid.setMeasureInTwips(2);
     grid.setScrollBars(scrollBars);
     grid.setTabMovesCell(true);
 }

@@ -16,7 +16,6 @@ void FormatListGrid(grid::GridSheet& sheet, const QColor& gridLines)
     sheet.setPrintUsedAreaOnly(false);
     sheet.setProtect(true);
     sheet.setEditModeFlag(false);
-    sheet.setMeasureInTwips(2);
     sheet.setRowCount(0);
     sheet.setListMode(2);
     sheet.setListHighlightColour(grid::fromWindowsColour(0xC0C0C0));

@@ -8,8 +8,6 @@ HollinProgram gRunningProgram = HollinProgram::TelvoMain;
 
 void SetRunningProgram(HollinProgram program) { gRunningProgram = program; }
 
-HollinProgram RunningProgram() { return gRunningProgram; }
-
 QString ProgramVersion()
 {
     return gRunningProgram == HollinProgram::TelvoMain ? u"1.1.0"_s : u"25.0.0"_s;

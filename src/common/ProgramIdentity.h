@@ -9,7 +9,6 @@ enum class HollinProgram { TelvoMain, OrvanMain };
 
 // Set once by the program's start-up; TelvoMain until then.
 void SetRunningProgram(HollinProgram program);
-HollinProgram RunningProgram();
 
 // major.minor.revision: "1.1.0" (TelvoMain), "25.0.0" (OrvanMain).
 QString ProgramVersion();

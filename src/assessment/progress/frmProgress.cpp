@@ -67,7 +67,6 @@ frmProgress::frmProgress(QWidget* parent) : QDialog(parent)
 void frmProgress::setUpGrid()
 {
     grid::GridSheet& sheet = *gridLearner;
-    sheet.setMeasureInTwips(2);
     sheet.setColCount(3);
     sheet.setRowCount(0);
     sheet.setColWidth(0, 480);

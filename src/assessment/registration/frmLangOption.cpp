@@ -122,7 +122,6 @@ void frmLangOption::setUpGrid()
     const int widths[] = {1995, 0, 960, 1000, 960, 0, 1200, 1320, 1300, 1305, 1305, 960};
     gridLearner->setColCount(SampleCol::Count);
     gridLearner->setRowCount(0);
-    gridLearner->setMeasureInTwips(2);
     gridLearner->setColWidth(0, 480);
     for (int col = 1; col <= SampleCol::Count; ++col) {
         gridLearner->SetCellText(col, 0, headers[col - 1]);

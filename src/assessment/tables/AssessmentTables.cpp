@@ -68,15 +68,6 @@ QStringList AssessmentTableNames()
     return names;
 }
 
-const AssessmentTable& AssessmentTableNamed(const QString& name)
-{
-    for (const AssessmentTable& t : AssessmentTables()) {
-        if (t.name == name)
-            return t;
-    }
-    throw std::out_of_range("not an assessment table");
-}
-
 QString CreateAssessmentTableStatement(const AssessmentTable& t)
 {
     QStringList columns;

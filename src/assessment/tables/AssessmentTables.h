@@ -35,8 +35,6 @@ inline const QString SchoolInfo = QStringLiteral("SchoolInfo");
 // The nine tables, in the order in which the start-up adds missing ones.
 const std::vector<AssessmentTable>& AssessmentTables();
 QStringList AssessmentTableNames();
-// Throws std::out_of_range for a name that is not one of the nine.
-const AssessmentTable& AssessmentTableNamed(const QString& name);
 
 // The CREATE TABLE statement of a table: columns in order, no key.
 QString CreateAssessmentTableStatement(const AssessmentTable& table);

@@ -220,7 +220,6 @@ bool PersonChooserWindow::Form_Load()
         gridDetails->setCellLocked(true);
         gridDetails->setProtect(true);
         gridDetails->setEditModeFlag(true);
-        gridDetails->setMeasureInTwips(2);
         gridDetails->setGridLineColour(grid::fromWindowsColour(0xFFFFFF));
 
         lblCurrentYear->setText(gCurrentYear);

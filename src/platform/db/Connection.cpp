@@ -364,12 +364,6 @@ void Connection::queryRows(const QString& sql, const Params& params,
         throwLastError(m_db);
 }
 
-qint64 Connection::lastInsertRowId() const
-{
-    requireOpen();
-    return sqlite3_last_insert_rowid(m_db);
-}
-
 bool Connection::tableExists(const QString& table, const QString& schema) const
 {
     const Recordset rs = query(QStringLiteral("SELECT 1 FROM ") + quoteName(schema) +

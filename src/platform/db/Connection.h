@@ -73,7 +73,6 @@ public:
     // for loads that put every value straight into a screen.
     void queryRows(const QString& sql, const Params& params,
                    const std::function<void(const RowReader&)>& onRow) const;
-    qint64 lastInsertRowId() const;
 
     // Whether the schema ("main" or an attached alias) has a table of that
     // name; letter case is ignored, as it is in every name the programs use.

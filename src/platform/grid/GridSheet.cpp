@@ -541,9 +541,7 @@ int GridSheet::CursorRow() const { return d->cursorRow; }
 void GridSheet::setCursorRow(int row) { d->cursorRow = row; }
 bool GridSheet::BlockMode() const { return d->blockMode; }
 void GridSheet::setBlockMode(bool on) { d->blockMode = on; }
-int GridSheet::BlockEndCol() const { return d->blockEndCol; }
 void GridSheet::setBlockEndCol(int col) { d->blockEndCol = col; }
-int GridSheet::BlockEndRow() const { return d->blockEndRow; }
 void GridSheet::setBlockEndRow(int row) { d->blockEndRow = row; }
 
 int GridSheet::ActiveCol() const
@@ -568,14 +566,6 @@ void GridSheet::SetActiveCell(int col, int row)
     d->setCurrent(index);
     d->view->scrollTo(index);
     d->rowEdited = false;
-}
-
-void GridSheet::ScrollToCell(int col, int row, int)
-{
-    if (col >= 1 && col <= d->data.colCount())
-        d->view->horizontalScrollBar()->setValue(d->view->horizontalHeader()->sectionPosition(col - 1));
-    if (row >= 1 && row <= d->data.rowCount())
-        d->view->verticalScrollBar()->setValue(d->view->verticalHeader()->sectionPosition(row - 1));
 }
 
 // --- cell settings -----------------------------------------------------------
@@ -818,7 +808,6 @@ void GridSheet::setRowHidden(int row, bool hidden)
 
 // --- sheet options ---------------------------------------------------------------
 
-bool GridSheet::EditModeFlag() const { return d->options.editModeFlag; }
 void GridSheet::setEditModeFlag(bool on)
 {
     d->options.editModeFlag = on;
@@ -830,13 +819,11 @@ void GridSheet::setGridLineColour(const QColor& colour)
     d->options.gridLineColour = colour;
     d->view->viewport()->update();
 }
-int GridSheet::ListMode() const { return d->options.listMode; }
 void GridSheet::setListMode(int mode)
 {
     d->options.listMode = mode;
     d->applyListMode();
 }
-QColor GridSheet::ListHighlightColour() const { return d->options.listHighlightColour; }
 void GridSheet::setListHighlightColour(const QColor& colour)
 {
     d->options.listHighlightColour = colour;
@@ -844,9 +831,6 @@ void GridSheet::setListHighlightColour(const QColor& colour)
 }
 bool GridSheet::Protect() const { return d->options.protect; }
 void GridSheet::setProtect(bool on) { d->options.protect = on; }
-int GridSheet::MeasureInTwips() const { return d->options.measureInTwips; }
-void GridSheet::setMeasureInTwips(int unit) { d->options.measureInTwips = unit; }
-bool GridSheet::TabMovesCell() const { return d->options.tabMovesCell; }
 void GridSheet::setTabMovesCell(bool on)
 {
     d->options.tabMovesCell = on;

@@ -90,9 +90,7 @@ public:
     void setCursorRow(int row);
     bool BlockMode() const;
     void setBlockMode(bool on);
-    int BlockEndCol() const;
     void setBlockEndCol(int col);
-    int BlockEndRow() const;
     void setBlockEndRow(int row);
 
     // The cell that has the keyboard focus in the view.
@@ -102,8 +100,6 @@ public:
     // Ends an edit in progress: the cell takes what the user typed so far,
     // as when the user pressed Enter, with its change event.
     void FinishEditing();
-    // flags 0: (col, row) becomes the top-left cell shown.
-    void ScrollToCell(int col, int row, int flags = 0);
 
     // --- cell settings (cursor cell or block) -------------------------------
     CellKind CellType() const;
@@ -220,27 +216,19 @@ public:
     // --- sheet options ------------------------------------------------------
     // On: a cell opens its editor as soon as it becomes the active cell.
     // Off: typing, F2 or a double click opens it.
-    bool EditModeFlag() const;
     void setEditModeFlag(bool on);
     QColor GridLineColour() const;
     void setGridLineColour(const QColor& colour);
     // 0: a sheet of cells; 1: read-only cells; 2: a list: whole rows are
     // selected in ListHighlightColour, nothing is edited, and a click on a
     // column header sorts the rows by that column.
-    int ListMode() const;
     void setListMode(int mode);
-    QColor ListHighlightColour() const;
     void setListHighlightColour(const QColor& colour);
     // Protected: locked cells refuse input.
     bool Protect() const;
     void setProtect(bool on);
-    // The unit of every size is the twip whatever this holds; the windows set
-    // 2 (twips) and read it back.
-    int MeasureInTwips() const;
-    void setMeasureInTwips(int unit);
     // Enter and Tab move to the next cell inside the sheet rather than the
     // next control of the window.
-    bool TabMovesCell() const;
     void setTabMovesCell(bool on);
     // 0 none, 1 horizontal, 2 vertical, 3 both.
     int ScrollBars() const;

@@ -14,7 +14,6 @@ struct SheetOptions {
     int listMode = 0;
     QColor listHighlightColour = QColor(192, 192, 192);
     bool protect = true;
-    int measureInTwips = 2;
     bool tabMovesCell = true;
     int scrollBars = 3;
 
