@@ -2,7 +2,7 @@
 
 #include "appraisal/devneeds/NeedRecords.h"
 #include "appraisal/scoring/AppraisalPostLevel.h"
-#include "appraisal/scoring/EducatorRow.h"
+#include "appraisal/educator/EducatorRecord.h"
 #include "common/TextPreparation.h"
 #include "platform/db/Connection.h"
 
@@ -24,7 +24,7 @@ const QString LineBreak = u"\r\n"_s;
 
 std::optional<SummaryEducator> ReadSummaryEducator(const db::Connection& connection, qint64 educatorId)
 {
-    const std::optional<scoring::EducatorRow> row = scoring::ReadEducatorRow(connection, educatorId);
+    const std::optional<educator::EducatorRecord> row = educator::ReadEducatorRecord(connection, educatorId);
     if (!row)
         return std::nullopt;
     SummaryEducator educator;

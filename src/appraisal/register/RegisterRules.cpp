@@ -1,6 +1,6 @@
 #include "appraisal/register/RegisterRules.h"
 
-#include "appraisal/scoring/AppraisalPostLevel.h"
+#include "appraisal/educator/PostLevel.h"
 #include "common/LeadingNumber.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/TextPreparation.h"
@@ -122,7 +122,7 @@ ClickOutcome ClickRules(const SignedInUser& user, const SelectedEducator& educat
         if (!educator.postLevel) {
             outcome.message = u"Error Loading Selected Educator"_s;
         } else {
-            const std::optional<int> postLevel = scoring::PostLevelOf(*educator.postLevel);
+            const std::optional<int> postLevel = educator::PostLevelOf(*educator.postLevel);
             if (!postLevel) {
                 outcome.message = u"Invalid PostLevel for Educator."_s;
             } else {
@@ -138,7 +138,7 @@ ClickOutcome ClickRules(const SignedInUser& user, const SelectedEducator& educat
     // Rule C: the work plan and the self appraisal belong to the own record.
     // Without the educator's row there is no post level, and no work plan.
     const bool own = educator.selected && user.ownEducator() == educator.edId;
-    buttons.set(B::Workplan, own && educator.postLevel && scoring::PostLevelOf(*educator.postLevel) != 1);
+    buttons.set(B::Workplan, own && educator.postLevel && educator::PostLevelOf(*educator.postLevel) != 1);
     buttons.set(B::SelfAppraisal, own);
 
     // Rule D: the development appraisal belongs to the educator's panel.

@@ -18,7 +18,7 @@ inline bool IsEducatorSelected(const QString& selectedName) { return !TrimBlanks
 // An educator's post level as the register's commands weigh their
 // prerequisites: the number its PostLevel text begins with; a Null, empty or
 // non-numeric value is 0. Whether it is a post level at all is for
-// scoring::PostLevelOf to say.
+// educator::PostLevelOf to say.
 int PostLevelNumber(const db::Value& postLevel);
 
 // The cell text of a person in a side grid: one blank, then "SName  Initials"

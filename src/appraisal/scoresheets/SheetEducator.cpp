@@ -1,7 +1,7 @@
 #include "appraisal/scoresheets/SheetEducator.h"
 
 #include "appraisal/scoring/AppraisalPostLevel.h"
-#include "appraisal/scoring/EducatorRow.h"
+#include "appraisal/educator/EducatorRecord.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +9,7 @@ namespace scoresheets {
 
 SheetEducatorResult ReadSheetEducator(const db::Connection& connection, qint64 educatorId)
 {
-    const std::optional<scoring::EducatorRow> row = scoring::ReadEducatorRow(connection, educatorId);
+    const std::optional<educator::EducatorRecord> row = educator::ReadEducatorRecord(connection, educatorId);
     if (!row)
         return {std::nullopt, u"Error Loading Selected Educator"_s};
     SheetEducator educator;

@@ -1,8 +1,8 @@
 #include "appraisal/scoresheets/SummativeSheetRows.h"
 
+#include "appraisal/educator/PostLevel.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/scoresheets/ScoreSheetRules.h"
-#include "appraisal/scoring/AppraisalPostLevel.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;
@@ -77,7 +77,7 @@ std::vector<SummativeEducator> ReadSummativeEducators(const db::Connection& conn
 
     std::vector<SummativeEducator> educators;
     for (const std::vector<db::Value>& row : rs.rows()) {
-        const std::optional<ScoreSheetShape> shape = ScoreSheetFor(scoring::PostLevelOf(row[6]).value_or(0));
+        const std::optional<ScoreSheetShape> shape = ScoreSheetFor(educator::PostLevelOf(row[6]).value_or(0));
         const qint64 standard = row[7].toLongLong();
         // A score of a standard the post level does not have would fall into
         // another column; it is left out, and alone it makes no row.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appraisal/scoring/EducatorHeader.h"
+#include "appraisal/scoring/AppraisalHeader.h"
 #include "appraisal/scoring/SavedScores.h"
 #include "appraisal/scoring/StandardRows.h"
 

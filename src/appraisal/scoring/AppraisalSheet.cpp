@@ -236,7 +236,7 @@ void Reset(grid::GridSheet& grid)
     standardsheet::CutToFixedRows(grid);
 }
 
-void WriteHeader(grid::GridSheet& grid, const AppraisalVariant& variant, const EducatorHeader& header, qint64 dataYear)
+void WriteHeader(grid::GridSheet& grid, const AppraisalVariant& variant, const AppraisalHeader& header, qint64 dataYear)
 {
     grid.SetCellText(4, 1, header.name);
     grid.SetCellText(10, 1, header.idNumber);

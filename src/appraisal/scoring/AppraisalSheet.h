@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appraisal/scoring/AppraisalVariant.h"
-#include "appraisal/scoring/EducatorHeader.h"
+#include "appraisal/scoring/AppraisalHeader.h"
 #include "appraisal/scoring/SavedScores.h"
 #include "appraisal/scoring/StandardRows.h"
 
@@ -28,7 +28,7 @@ void Setup(grid::GridSheet& grid, const AppraisalVariant& variant);
 // rows removed.
 void Reset(grid::GridSheet& grid);
 // Row 1's values.
-void WriteHeader(grid::GridSheet& grid, const AppraisalVariant& variant, const EducatorHeader& header, qint64 dataYear);
+void WriteHeader(grid::GridSheet& grid, const AppraisalVariant& variant, const AppraisalHeader& header, qint64 dataYear);
 // The standard's texts and one row per rated item, each block of a heading
 // with its heading and comment cells joined; lockScores locks and greys the
 // score cells of every item row.

@@ -106,7 +106,7 @@ bool AppraisalWindow::getEducatorData()
     QString refusal;
     const bool ran = RunDataRoutine(m_variant.windowName, u"getEducatorData Routine"_s, [&](db::Connection& db) {
         const qint64 year = CurrentDataYear();
-        EducatorHeaderResult result = ReadEducatorHeader(db, m_variant, EducatorID(), year);
+        AppraisalHeaderResult result = ReadAppraisalHeader(db, m_variant, EducatorID(), year);
         if (!result.header) {
             refusal = result.refusal;
             return;

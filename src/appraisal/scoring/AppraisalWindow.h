@@ -2,7 +2,7 @@
 
 #include "appraisal/paging/PagedStandardWindow.h"
 #include "appraisal/scoring/AppraisalVariant.h"
-#include "appraisal/scoring/EducatorHeader.h"
+#include "appraisal/scoring/AppraisalHeader.h"
 #include "appraisal/scoring/SavedScores.h"
 #include "appraisal/scoring/StandardRows.h"
 #include "common/SliceSave.h"

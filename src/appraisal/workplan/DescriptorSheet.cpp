@@ -109,7 +109,7 @@ void Reset(grid::GridSheet& grid)
     standardsheet::CutToFixedRows(grid);
 }
 
-void WriteHeader(grid::GridSheet& grid, const EducatorHeader& header)
+void WriteHeader(grid::GridSheet& grid, const PlanHeader& header)
 {
     grid.SetCellText(2, 1, header.name);
     grid.setRowHeight(1, std::max(400, grid.RowTextHeight(1)));

@@ -19,7 +19,7 @@ inline constexpr int StatusCol = 6;
 
 void Setup(grid::GridSheet& grid, const QString& printJobName);
 void Reset(grid::GridSheet& grid);
-void WriteHeader(grid::GridSheet& grid, const EducatorHeader& header);
+void WriteHeader(grid::GridSheet& grid, const PlanHeader& header);
 void BuildRows(grid::GridSheet& grid, const DescriptorStandard& standard);
 // Writes the statuses into the item rows, in row order.
 void Fill(grid::GridSheet& grid, const std::vector<QString>& statuses);

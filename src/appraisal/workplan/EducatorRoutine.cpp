@@ -3,12 +3,12 @@
 #include "common/DataRoutine.h"
 #include "common/modExtendedMsgBox.h"
 
-std::optional<workplan::EducatorHeader> LoadEducatorHeader(const QString& windowName, const QString& procedure,
+std::optional<workplan::PlanHeader> LoadPlanHeader(const QString& windowName, const QString& procedure,
                                                            qint64 educatorId)
 {
-    workplan::EducatorHeaderResult result;
+    workplan::PlanHeaderResult result;
     if (!RunDataRoutine(windowName, procedure,
-                        [&](db::Connection& db) { result = workplan::ReadEducatorHeader(db, educatorId); }))
+                        [&](db::Connection& db) { result = workplan::ReadPlanHeader(db, educatorId); }))
         return std::nullopt;
     if (!result.header)
         UserMessage(result.refusal);

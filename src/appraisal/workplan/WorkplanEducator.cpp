@@ -1,7 +1,8 @@
 #include "appraisal/workplan/WorkplanEducator.h"
 
+#include "appraisal/educator/PostLevel.h"
 #include "appraisal/scoring/AppraisalPostLevel.h"
-#include "appraisal/scoring/EducatorRow.h"
+#include "appraisal/educator/EducatorRecord.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;
@@ -24,15 +25,15 @@ int StandardCountOf(int postLevel)
 
 int StoredStandardOf(int postLevel, int shownStandard) { return postLevel == 2 ? 6 : shownStandard; }
 
-EducatorHeaderResult ReadEducatorHeader(const db::Connection& connection, qint64 educatorId)
+PlanHeaderResult ReadPlanHeader(const db::Connection& connection, qint64 educatorId)
 {
-    const std::optional<scoring::EducatorRow> educator = scoring::ReadEducatorRow(connection, educatorId);
+    const std::optional<educator::EducatorRecord> educator = educator::ReadEducatorRecord(connection, educatorId);
     if (!educator)
         return {std::nullopt, NoEducator};
-    const std::optional<int> postLevel = scoring::PostLevelOf(educator->postLevel);
+    const std::optional<int> postLevel = educator::PostLevelOf(educator->postLevel);
     if (!postLevel)
         return {std::nullopt, InvalidPostLevel};
-    EducatorHeader header;
+    PlanHeader header;
     header.name = u" "_s + educator->name();
     header.idNumber = u" "_s + educator->idNumber;
     header.postLevel = *postLevel;
@@ -45,7 +46,7 @@ WorkplanPostLevel ReadWorkplanPostLevel(const db::Connection& connection, qint64
     const db::Recordset educator = connection.query(u"SELECT PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
     if (educator.eof())
         return {std::nullopt, NoEducator};
-    const std::optional<int> postLevel = scoring::PostLevelOf(educator.field(0));
+    const std::optional<int> postLevel = educator::PostLevelOf(educator.field(0));
     if (!postLevel || *postLevel < 2)
         return {std::nullopt, InvalidPostLevel};
     return {postLevel, QString()};

@@ -22,20 +22,20 @@ int StandardCountOf(int postLevel);
 int StoredStandardOf(int postLevel, int shownStandard);
 
 // Row 1 of the sheets and the count of standards.
-struct EducatorHeader {
+struct PlanHeader {
     QString name;      // " SName Initials"
     QString idNumber;  // " IDNumber"
     int postLevel = 0;
     int standardCount = 0;
 };
 
-struct EducatorHeaderResult {
-    std::optional<EducatorHeader> header;
+struct PlanHeaderResult {
+    std::optional<PlanHeader> header;
     QString refusal;  // the message when there is none
 };
 
 // Database failures throw db::DbError.
-EducatorHeaderResult ReadEducatorHeader(const db::Connection& connection, qint64 educatorId);
+PlanHeaderResult ReadPlanHeader(const db::Connection& connection, qint64 educatorId);
 
 // The educator's post level as the work plan's rows and save take it: 2 to 5
 // only; otherwise the message that refuses.

@@ -172,7 +172,7 @@ void Reset(grid::GridSheet& grid)
     standardsheet::CutToFixedRows(grid);
 }
 
-void WriteHeader(grid::GridSheet& grid, const EducatorHeader& header)
+void WriteHeader(grid::GridSheet& grid, const PlanHeader& header)
 {
     grid.SetCellText(5, 1, header.name);
     grid.SetCellText(9, 1, header.idNumber);

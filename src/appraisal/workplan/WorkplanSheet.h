@@ -27,7 +27,7 @@ inline constexpr int TargetsCol = 7;
 void Setup(grid::GridSheet& grid, const QString& printJobName);
 // Back to the fixed rows: the title emptied, the item rows removed.
 void Reset(grid::GridSheet& grid);
-void WriteHeader(grid::GridSheet& grid, const EducatorHeader& header);
+void WriteHeader(grid::GridSheet& grid, const PlanHeader& header);
 // The standard's texts and one row per rated item; lockActivities locks and
 // greys the activity columns of every item row.
 void BuildRows(grid::GridSheet& grid, const scoring::StandardSheet& standard, bool lockActivities);

@@ -44,8 +44,8 @@ void frmChooseDescriptors::FormReset() { workplan::descriptors::Reset(*gridPL); 
 
 bool frmChooseDescriptors::getEducatorData()
 {
-    const std::optional<workplan::EducatorHeader> header =
-        LoadEducatorHeader(config().windowName, u"getEducatorData Routine"_s, EducatorID());
+    const std::optional<workplan::PlanHeader> header =
+        LoadPlanHeader(config().windowName, u"getEducatorData Routine"_s, EducatorID());
     if (!header)
         return false;
     workplan::descriptors::WriteHeader(*gridPL, *header);
@@ -81,7 +81,7 @@ bool frmChooseDescriptors::saveStandard()
 {
     // Nothing is written for an educator who is gone or whose post level
     // is no longer valid.
-    if (!LoadEducatorHeader(config().windowName, u"saveEducatorWorkplan Routine"_s, EducatorID()))
+    if (!LoadPlanHeader(config().windowName, u"saveEducatorWorkplan Routine"_s, EducatorID()))
         return false;
     const SliceRows write = workplan::DescriptorWrite(workplan::DescriptorSlice(CurrentDataYear(), EducatorID(), standardNumber()),
                                                       workplan::descriptors::ItemKeys(*gridPL),

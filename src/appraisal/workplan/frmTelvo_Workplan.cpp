@@ -51,8 +51,8 @@ void frmTelvo_Workplan::FormReset() { workplan::sheet::Reset(*gridPL); }
 
 bool frmTelvo_Workplan::getEducatorData()
 {
-    const std::optional<workplan::EducatorHeader> header =
-        LoadEducatorHeader(config().windowName, u"getEducatorData Routine"_s, EducatorID());
+    const std::optional<workplan::PlanHeader> header =
+        LoadPlanHeader(config().windowName, u"getEducatorData Routine"_s, EducatorID());
     if (!header)
         return false;
     workplan::sheet::WriteHeader(*gridPL, *header);

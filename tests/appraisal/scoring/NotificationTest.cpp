@@ -1,7 +1,7 @@
 #include "ScoringTestSchool.h"
 
 #include "appraisal/scoring/AppraisalMail.h"
-#include "appraisal/scoring/EducatorHeader.h"
+#include "appraisal/scoring/AppraisalHeader.h"
 #include "appraisal/scoring/NotificationMode.h"
 
 #include <QUrlQuery>
@@ -36,7 +36,7 @@ TEST_F(EducatorHeaderTest, HeaderAndTheCurrentAppraisersWithAnAddressInSurnameOr
     addAppraiser(fx::SpecialEducator, 999999);                  // no educator row
     addAppraiser(fx::SpecialEducator, fx::DeputyB, Year - 1);   // another year
 
-    const auto dev = ReadEducatorHeader(school(), AppraisalVariant::development(), fx::SpecialEducator, Year);
+    const auto dev = ReadAppraisalHeader(school(), AppraisalVariant::development(), fx::SpecialEducator, Year);
     ASSERT_TRUE(dev.header) << dev.refusal.toStdString();
     const db::Recordset row = school().query(u"SELECT SName, Initials, IDNumber FROM Educators WHERE EdID = ?"_s,
                                              {fx::SpecialEducator});
@@ -49,16 +49,16 @@ TEST_F(EducatorHeaderTest, HeaderAndTheCurrentAppraisersWithAnAddressInSurnameOr
                                                {u"MOKOENA, Thabo"_s, addressOf(fx::Principal).trimmed()},
                                                {u"VAN DER MERWE, Elize"_s, addressOf(fx::HodA).trimmed()}}));
 
-    const auto self = ReadEducatorHeader(school(), AppraisalVariant::self(), fx::SpecialEducator, Year);
+    const auto self = ReadAppraisalHeader(school(), AppraisalVariant::self(), fx::SpecialEducator, Year);
     EXPECT_EQ(self.header->name, u" "_s + dev.header->name);
     EXPECT_EQ(self.header->idNumber, u" "_s + dev.header->idNumber);
 
-    EXPECT_EQ(ReadEducatorHeader(school(), AppraisalVariant::self(), fx::HodA, Year).header->standardCount, 6);
-    EXPECT_EQ(ReadEducatorHeader(school(), AppraisalVariant::self(), fx::PostLevel5, Year).header->standardCount, 7);
-    EXPECT_TRUE(ReadEducatorHeader(school(), AppraisalVariant::self(), fx::HodA, Year).header->appraisers.empty());
-    EXPECT_EQ(ReadEducatorHeader(school(), AppraisalVariant::self(), fx::PostLevel00, Year).refusal,
+    EXPECT_EQ(ReadAppraisalHeader(school(), AppraisalVariant::self(), fx::HodA, Year).header->standardCount, 6);
+    EXPECT_EQ(ReadAppraisalHeader(school(), AppraisalVariant::self(), fx::PostLevel5, Year).header->standardCount, 7);
+    EXPECT_TRUE(ReadAppraisalHeader(school(), AppraisalVariant::self(), fx::HodA, Year).header->appraisers.empty());
+    EXPECT_EQ(ReadAppraisalHeader(school(), AppraisalVariant::self(), fx::PostLevel00, Year).refusal,
               u"Invalid PostLevel for Educator."_s);
-    EXPECT_EQ(ReadEducatorHeader(school(), AppraisalVariant::self(), 999999, Year).refusal,
+    EXPECT_EQ(ReadAppraisalHeader(school(), AppraisalVariant::self(), 999999, Year).refusal,
               u"Error Loading Selected Educator"_s);
 }
 

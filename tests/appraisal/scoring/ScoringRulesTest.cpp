@@ -1,3 +1,4 @@
+#include "appraisal/educator/PostLevel.h"
 #include "appraisal/scoring/AppraisalPostLevel.h"
 #include "appraisal/scoring/ScoreRules.h"
 
@@ -21,7 +22,7 @@ TEST(AppraisalPostLevelTest, OnlyWholeLevelsOneToFiveCountTheirStandards)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toString().toStdString());
-        EXPECT_EQ(PostLevelOf(c.stored).value_or(0), c.level);
+        EXPECT_EQ(educator::PostLevelOf(c.stored).value_or(0), c.level);
         const auto level = ReadAppraisalPostLevel(c.stored);
         EXPECT_EQ(level ? level->standardCount : 0, c.standards);
     }

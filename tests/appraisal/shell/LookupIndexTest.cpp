@@ -5,7 +5,7 @@
 #include "appraisal/devneeds/NeedsSave.h"
 #include "appraisal/scoresheets/ChecklistQueries.h"
 #include "appraisal/scoresheets/ChecklistRules.h"
-#include "appraisal/scoring/EducatorHeader.h"
+#include "appraisal/scoring/AppraisalHeader.h"
 #include "appraisal/scoring/SavedScores.h"
 #include "appraisal/shell/LookupIndexes.h"
 #include "appraisal/workplan/DescriptorChoice.h"
@@ -195,7 +195,7 @@ TEST_F(LookupIndexTest, TheWindowsReadOneEducatorsYearThroughItsLookupIndex)
     for (const scoring::AppraisalVariant* variant :
          {&scoring::AppraisalVariant::development(), &scoring::AppraisalVariant::self()}) {
         scoring::ReadSavedScores(*school, *variant, standard);
-        scoring::ReadEducatorHeader(*school, *variant, ed, year);
+        scoring::ReadAppraisalHeader(*school, *variant, ed, year);
     }
     scoring::ReadFinalScores(*school, year, ed);
     scoresheets::ReadChecklistAnswers(*school, year, ed);

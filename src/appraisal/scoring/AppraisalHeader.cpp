@@ -1,7 +1,7 @@
-#include "appraisal/scoring/EducatorHeader.h"
+#include "appraisal/scoring/AppraisalHeader.h"
 
 #include "appraisal/scoring/AppraisalPostLevel.h"
-#include "appraisal/scoring/EducatorRow.h"
+#include "appraisal/educator/EducatorRecord.h"
 #include "common/TextPreparation.h"
 #include "platform/db/Connection.h"
 
@@ -9,17 +9,17 @@ using namespace Qt::StringLiterals;
 
 namespace scoring {
 
-EducatorHeaderResult ReadEducatorHeader(const db::Connection& connection, const AppraisalVariant& variant,
+AppraisalHeaderResult ReadAppraisalHeader(const db::Connection& connection, const AppraisalVariant& variant,
                                         qint64 educatorId, qint64 dataYear)
 {
-    const std::optional<EducatorRow> educator = ReadEducatorRow(connection, educatorId);
+    const std::optional<educator::EducatorRecord> educator = educator::ReadEducatorRecord(connection, educatorId);
     if (!educator)
         return {std::nullopt, u"Error Loading Selected Educator"_s};
     const std::optional<AppraisalPostLevel> postLevel = ReadAppraisalPostLevel(educator->postLevel);
     if (!postLevel)
         return {std::nullopt, u"Invalid PostLevel for Educator."_s};
 
-    EducatorHeader header;
+    AppraisalHeader header;
     header.name = variant.headerValuePrefix + educator->name();
     header.idNumber = variant.headerValuePrefix + educator->idNumber;
     header.postLevel = educator->postLevelText();

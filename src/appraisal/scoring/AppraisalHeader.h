@@ -24,7 +24,7 @@ struct AppraiserRecipient {
 
 // Row 1 of the sheet, the number of standards to page through and the
 // appraisers to notify.
-struct EducatorHeader {
+struct AppraisalHeader {
     QString name;      // D1
     QString idNumber;  // J1
     QString postLevel; // L1, as stored
@@ -32,15 +32,15 @@ struct EducatorHeader {
     std::vector<AppraiserRecipient> appraisers;
 };
 
-struct EducatorHeaderResult {
-    std::optional<EducatorHeader> header;
+struct AppraisalHeaderResult {
+    std::optional<AppraisalHeader> header;
     QString refusal;
 };
 
 // Reads the appraised educator and the current appraisers of the year with a
 // stored address, in surname and first-name order. Database failures throw
 // db::DbError.
-EducatorHeaderResult ReadEducatorHeader(const db::Connection& connection, const AppraisalVariant& variant,
+AppraisalHeaderResult ReadAppraisalHeader(const db::Connection& connection, const AppraisalVariant& variant,
                                         qint64 educatorId, qint64 dataYear);
 
 }  // namespace scoring

@@ -10,11 +10,12 @@ namespace db {
 class Connection;
 }
 
-namespace scoring {
+namespace educator {
 
-// What the per-educator windows head their sheets with: the educator's row
-// of Educators as stored. Each window reads the post level by its own rule.
-struct EducatorRow {
+// The educator's row of Educators as stored, which every per-educator window
+// heads its sheet with; each reads the post level through PostLevelOf and
+// keeps what it shows in a header of its own.
+struct EducatorRecord {
     QString surname;
     QString initials;
     QString idNumber;
@@ -30,6 +31,6 @@ struct EducatorRow {
 };
 
 // Empty when no educator has that EdID. Database failures throw db::DbError.
-std::optional<EducatorRow> ReadEducatorRow(const db::Connection& connection, qint64 educatorId);
+std::optional<EducatorRecord> ReadEducatorRecord(const db::Connection& connection, qint64 educatorId);
 
-}  // namespace scoring
+}  // namespace educator
