@@ -13,7 +13,11 @@
 extern std::unique_ptr<db::Connection> gDbConnection;  // the running routine's school database connection
 extern QString gSchoolDbPath;  // full path of the school database
 extern QString gSystemYear;    // calendar year, refreshed at the start of every routine
-extern QString gCurrentYear;   // the data year
+// The data year: the year the records of the windows are stored and read
+// under. The register's load and OrvanMain's learner list set it to the
+// calendar year; it stays apart from gSystemYear, which every routine's start
+// refreshes.
+extern QString gCurrentYear;
 // The data year as the number the tables store.
 qint64 CurrentDataYear();
 extern QString gAppFolder;     // the home folder: the user's data folder, where the programs write
