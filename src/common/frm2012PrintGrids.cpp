@@ -313,6 +313,15 @@ int frm2012PrintGrids::printTitleLines(print::Printer& printer) const
     return qRound(printer.currentY());
 }
 
+QString frm2012PrintGrids::printJobName() const
+{
+    // Named after the window that prints, unless its grid names the job.
+    if (!pGrid->PrintJobName().isEmpty())
+        return pGrid->PrintJobName();
+    const QString caption = pGrid->window()->windowTitle();
+    return caption.isEmpty() ? windowTitle() : caption;
+}
+
 void frm2012PrintGrids::PrintGrid()
 {
     const QScopedValueRollback printing(m_printing, true);
@@ -348,9 +357,7 @@ void frm2012PrintGrids::PrintGrid()
 
         if (!UserQuestion(PrintConfirmation(copies, pages)))
             return;
-        const QString documentName =
-            pGrid->PrintJobName().isEmpty() ? windowTitle() : pGrid->PrintJobName();
-        if (!printer.beginDocument(documentName))
+        if (!printer.beginDocument(printJobName()))
             return;
         for (int copy = 1; copy <= copies; ++copy) {
             for (int page = 1; page <= pages; ++page) {

@@ -113,6 +113,8 @@ private:
     // Prints (or, before the job, measures) the title lines from the top
     // margin; gives the top of the grid below them in twips.
     int printTitleLines(print::Printer& printer) const;
+    // The name the print job carries.
+    QString printJobName() const;
 
     PrintSettings m_settings;
     // The user (or the caller) picked a printer before the system's printers
