@@ -4,6 +4,12 @@
 // service runs or not: run it as the machine is, and with CUPS_SERVER naming
 // a service that is down or does not answer. Beside it the page count alone,
 // the grid's own share of the way.
+//
+// With HOLLIN_BENCH_CUPSD_PID naming the process of the print service that
+// CUPS_SERVER names (a cupsd of one's own, with a default printer), the
+// service is also stopped (SIGSTOP) once the dialog lists its printers: the
+// user then waits for the first box, the question or the message that the
+// printer does not answer. The service is let go on after each press.
 
 #include "common/frm2012PrintGrids.h"
 #include "platform/dialogs/DialogHost.h"
@@ -23,6 +29,8 @@
 
 #include <chrono>
 #include <memory>
+
+#include <signal.h>
 
 using namespace Qt::StringLiterals;
 
@@ -97,6 +105,18 @@ private:
     std::unique_ptr<dialogs::DialogHost> m_previous;
 };
 
+// The dialog once it has its printers: the system's default printer chosen.
+std::unique_ptr<frm2012PrintGrids> listedDialog(PrintFromWindow& window)
+{
+    auto dialog = window.openDialog();
+    bool listed = false;
+    QObject::connect(dialog->findChild<print::PrinterQuery*>(), &print::PrinterQuery::answered,
+                     [&listed] { listed = true; });
+    while (!listed)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return dialog;
+}
+
 void BM_PrintClickToQuestion(benchmark::State& state)
 {
     PrintFromWindow window;
@@ -116,17 +136,32 @@ void BM_PrintClickToQuestionOnceListed(benchmark::State& state)
 {
     PrintFromWindow window;
     for (auto _ : state) {
-        const auto dialog = window.openDialog();
-        bool listed = false;
-        QObject::connect(dialog->findChild<print::PrinterQuery*>(), &print::PrinterQuery::answered,
-                         [&listed] { listed = true; });
-        while (!listed)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const auto dialog = listedDialog(window);
         state.SetIterationTime(window.pressPrint(*dialog, Clock::now()));
         state.counters["printer_is_pdf"] = dialog->cboPrinter->currentText() == print::pdfPrinterName();
     }
 }
 BENCHMARK(BM_PrintClickToQuestionOnceListed)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Print pressed on the system's default printer while its print service
+// does not answer: the seconds to the first box.
+void BM_PrintClickWhileTheServiceIsStopped(benchmark::State& state)
+{
+    const pid_t service = qEnvironmentVariableIntValue("HOLLIN_BENCH_CUPSD_PID");
+    if (service <= 0) {
+        state.SkipWithError("HOLLIN_BENCH_CUPSD_PID names no print service of one's own");
+        return;
+    }
+    PrintFromWindow window;
+    for (auto _ : state) {
+        const auto dialog = listedDialog(window);
+        ::kill(service, SIGSTOP);
+        state.SetIterationTime(window.pressPrint(*dialog, Clock::now()));
+        ::kill(service, SIGCONT);
+        state.counters["printer_is_pdf"] = dialog->cboPrinter->currentText() == print::pdfPrinterName();
+    }
+}
+BENCHMARK(BM_PrintClickWhileTheServiceIsStopped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same grid's page count on an A4 page, as the question reports it.
 void BM_PrintPageCountOnly(benchmark::State& state)

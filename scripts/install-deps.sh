@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6printsupport6
+  qt6-base-dev libqt6printsupport6 libcups2-dev
   libsqlite3-dev sqlite3 libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-xlrd poppler-utils
   fonts-liberation
   xvfb xauth qt6-qpa-plugins
+  cups cups-client  # the print tests run a print service of their own
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

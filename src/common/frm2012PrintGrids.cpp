@@ -11,6 +11,7 @@
 #include "platform/print/PrinterList.h"
 #include "platform/print/PrinterQuery.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -188,6 +190,11 @@ void frm2012PrintGrids::FillPrinterList()
         cboPrinter->setCurrentIndex(0);
     }
     m_printerPicked = false;
+    askForSystemPrinters();
+}
+
+void frm2012PrintGrids::askForSystemPrinters()
+{
     auto* query = new print::PrinterQuery(this);
     connect(query, &print::PrinterQuery::answered, this, &frm2012PrintGrids::systemPrintersAnswered);
 }
@@ -199,7 +206,9 @@ void frm2012PrintGrids::systemPrintersAnswered(const print::SystemPrinters& syst
     cboPrinter->clear();
     cboPrinter->addItems(print::installedPrinters(system));
     const int found = cboPrinter->findText(wanted, Qt::MatchExactly);
-    cboPrinter->setCurrentIndex(found >= 0 ? found : 0);
+    // A picked printer that is gone makes way for none: the next print goes
+    // where the user then chooses, not to a printer chosen for the user.
+    cboPrinter->setCurrentIndex(found >= 0 ? found : (m_printerPicked ? -1 : 0));
 }
 
 void frm2012PrintGrids::SetPrintTitle(int pNo, const QString& pFontName, double pFontSize, bool pFontBold,
@@ -243,6 +252,15 @@ void frm2012PrintGrids::VScrollCopies_Change()
 
 void frm2012PrintGrids::cmdDone_Click() { reject(); }
 
+void frm2012PrintGrids::closeEvent(QCloseEvent* event)
+{
+    if (m_printing) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
 void frm2012PrintGrids::cmdPrint_Click()
 {
     if (!readMargins())
@@ -250,6 +268,11 @@ void frm2012PrintGrids::cmdPrint_Click()
     if (cboPrintPNo->currentIndex() < 0) {
         UserMessage(u"Please Select 'Print Page Nos' Option"_s);
         cboPrintPNo->setFocus();
+        return;
+    }
+    if (cboPrinter->currentIndex() < 0) {
+        UserMessage(u"Please select a printer."_s);
+        cboPrinter->setFocus();
         return;
     }
     cboPrintPNo_Change();
@@ -290,13 +313,26 @@ int frm2012PrintGrids::printTitleLines(print::Printer& printer) const
     return qRound(printer.currentY());
 }
 
+QString frm2012PrintGrids::printJobName() const
+{
+    // Named after the window that prints, unless its grid names the job.
+    if (!pGrid->PrintJobName().isEmpty())
+        return pGrid->PrintJobName();
+    const QString caption = pGrid->window()->windowTitle();
+    return caption.isEmpty() ? windowTitle() : caption;
+}
+
 void frm2012PrintGrids::PrintGrid()
 {
+    const QScopedValueRollback printing(m_printing, true);
     try {
         if (pGrid == nullptr)
             throw std::logic_error("There is no grid to print.");
-        print::selectPrinter(cboPrinter->currentText());
-        print::Printer printer;
+        // Only the printer chosen prints, once its service says it is there.
+        const QString chosen = cboPrinter->currentText();
+        const std::unique_ptr<print::Printer> readyPrinter = print::Printer::ready(chosen);
+        print::Printer& printer = *readyPrinter;
+        print::selectPrinter(chosen);
         // A paper size or orientation the printer does not offer is skipped.
         printer.setPaperSize(m_settings.paper == PaperChoice::A3 ? print::PaperSize::A3 : print::PaperSize::A4);
         printer.setOrientation(m_settings.orientation == OrientationChoice::Landscape ? print::Orientation::Landscape
@@ -321,9 +357,7 @@ void frm2012PrintGrids::PrintGrid()
 
         if (!UserQuestion(PrintConfirmation(copies, pages)))
             return;
-        const QString documentName =
-            pGrid->PrintJobName().isEmpty() ? windowTitle() : pGrid->PrintJobName();
-        if (!printer.beginDocument(documentName))
+        if (!printer.beginDocument(printJobName()))
             return;
         for (int copy = 1; copy <= copies; ++copy) {
             for (int page = 1; page <= pages; ++page) {
@@ -336,6 +370,13 @@ void frm2012PrintGrids::PrintGrid()
         }
         printer.endDocument();
         accept();
+    } catch (const print::PrintNotTaken& notTaken) {
+        UserMessage(notTaken.description());
+        if (notTaken.reason() == print::PrintNotTaken::Reason::PrinterGone) {
+            // The list as it is now, without the printer taken for granted.
+            m_printerPicked = true;
+            askForSystemPrinters();
+        }
     } catch (const print::PrintError& error) {
         ReportError(WindowName, error.description(), u"Print Grid Routine"_s, print::PrinterErrorNumber);
         reject();

@@ -32,9 +32,13 @@ struct SystemPrinters;
 //
 // Nothing reaches the printer before the user has confirmed the page count:
 // the title lines and the grid are measured first, the job starts after Yes.
-// Nothing on the way to that question waits for the printing service: the
-// system's printers join the list when the service answers, and the PDF file
-// printer is there from the start.
+// The window never waits on the printing service: the system's printers join
+// the list when the service answers, and the PDF file printer is there from
+// the start. A system printer is asked whether it is there and takes jobs,
+// and its job is handed over, while the dialog goes on painting; a printer or
+// service that does not answer in a few seconds, a printer gone or refusing,
+// and a job lost are each told in plain words, print nothing and keep the
+// dialog open.
 class frm2012PrintGrids : public QDialog {
     Q_OBJECT
 
@@ -85,10 +89,15 @@ public:
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdDone = nullptr;
 
+protected:
+    // Not while a print is under way: it ends first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void Form_Load();
     void FillPrinterList();
+    void askForSystemPrinters();
     void systemPrintersAnswered(const print::SystemPrinters& system);
     void optSize_Click(int index);
     void optOrientation_Click(int index);
@@ -104,11 +113,14 @@ private:
     // Prints (or, before the job, measures) the title lines from the top
     // margin; gives the top of the grid below them in twips.
     int printTitleLines(print::Printer& printer) const;
+    // The name the print job carries.
+    QString printJobName() const;
 
     PrintSettings m_settings;
     // The user (or the caller) picked a printer before the system's printers
     // came: the pick stays when the list fills.
     bool m_printerPicked = false;
+    bool m_printing = false;
 
     int marginTop = 0;
     int marginBottom = 0;

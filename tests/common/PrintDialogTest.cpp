@@ -1,10 +1,13 @@
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/print/PrintService.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/PrinterQuery.h"
 #include "support/EnterInTextBoxes.h"
+#include "support/ListedPrinters.h"
 #include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
+#include "support/TestPrintService.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 namespace Answer = dialogs::Answer;
@@ -269,7 +274,7 @@ TEST_F(PrintDialogTest, APrinterPickedWhileTheServiceIsSlowStaysPicked)
     };
     for (const Case& c : {Case{false, u"Office Laser"_s}, Case{true, print::pdfPrinterName()}}) {
         HeldPrintingService service([system] { return system; });
-        ASSERT_TRUE(print::selectPrinter(u"Office Laser"_s));  // as a print earlier in the run did
+        print::selectPrinter(u"Office Laser"_s);  // as a print earlier in the run did
         frm2012PrintGrids dialog;
         EXPECT_EQ(entries(*dialog.cboPrinter), (QStringList{u"Office Laser"_s, print::pdfPrinterName()}));
         EXPECT_EQ(dialog.cboPrinter->currentText(), u"Office Laser"_s);
@@ -601,5 +606,196 @@ TEST_F(PrintDialogTest, TitleLineNumbersBelowZeroAreRefused)
     frm2012PrintGrids dialog;
     EXPECT_THROW(dialog.SetPrintTitle(-1, u"Arial"_s, 10, true, u"x"_s), std::out_of_range);
 }
+
+// The dialog on a print service of the test's own, whose default printer is
+// "Office"; "Label" prints on A4 only. Every connection made to the service
+// is counted by the thread that made it.
+class PrintServiceDialogTest : public PrintDialogTest {
+protected:
+    void SetUp() override
+    {
+        PrintDialogTest::SetUp();
+        if (!m_service.failure().isEmpty())
+            GTEST_SKIP() << m_service.failure().toStdString();
+        m_service.addQueue(u"Office"_s);
+        m_service.addQueue(u"Label"_s, {u"A4"_s});
+        m_service.setDefault(u"Office"_s);
+        print::setServiceWatch([this] {
+            if (QThread::currentThread() == qApp->thread())
+                ++m_questionsOnTheWindowsThread;
+        });
+    }
+    void TearDown() override
+    {
+        print::setServiceWatch({});
+        PrintDialogTest::TearDown();
+    }
+
+    // The standard dialog once the service's printers are listed, with
+    // `printer` chosen.
+    frm2012PrintGrids& listedDialog(grid::GridSheet& grid, const QString& printer)
+    {
+        frm2012PrintGrids& dialog = standardDialog(grid);
+        EXPECT_TRUE(WaitForTheListedPrinters(dialog));
+        dialog.cboPrinter->setCurrentText(printer);
+        EXPECT_EQ(dialog.cboPrinter->currentText(), printer);
+        return dialog;
+    }
+
+    TestPrintService m_service;
+    std::atomic<int> m_questionsOnTheWindowsThread = 0;
+};
+
+QString noAnswer(const QString& printer)
+{
+    return u"The printer \"%1\" or its print service does not answer. Nothing was printed."_s.arg(printer);
+}
+
+const QString PageCountQuestion = u"Your printout is 1 page long.\r\n\r\nDo you want to continue?"_s;
+
+TEST_F(PrintServiceDialogTest, PrintsOnThePrinterChosenWhatThePdfFileHolds)
+{
+    grid::GridSheet& grid = gridOfPages(2);
+    grid.setPrintJobName(u"Educator Register"_s);
+    const QStringList filed = pdfPageTexts(printToPdf(standardDialog(grid)));
+
+    // A3 chosen for a printer without it: the paper stays A4.
+    frm2012PrintGrids& dialog = listedDialog(grid, u"Label"_s);
+    dialog.optSize[1]->setChecked(true);
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Yes);
+    dialog.cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{u"Your printout is 2 pages long.\r\n\r\nDo you want to continue?"_s});
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_TRUE(m_service.waitUntilPrinted(u"Label"_s, 1));
+    EXPECT_EQ(m_service.jobNames(u"Label"_s), QStringList{u"Educator Register"_s});
+    EXPECT_EQ(pdfPageTexts(m_service.output(u"Label"_s)), filed);
+    const QList<PdfWord> words = pdfWords(m_service.output(u"Label"_s), 1);
+    ASSERT_FALSE(words.isEmpty());
+    EXPECT_NEAR(words.front().pageWidth, 595, 1);
+    EXPECT_NEAR(words.front().pageHeight, 842, 1);
+    EXPECT_EQ(m_service.jobNames(u"Office"_s), QStringList());
+    EXPECT_EQ(print::currentPrinterName({}), u"Label"_s);
+    EXPECT_EQ(m_questionsOnTheWindowsThread, 0);
+}
+
+TEST_F(PrintServiceDialogTest, AServiceThatDoesNotAnswerFreezesNothingAndThePdfFileStillPrints)
+{
+    print::selectPrinter(u"Office"_s);  // as a print earlier in the run did
+    frm2012PrintGrids& dialog = listedDialog(gridOfPages(1), u"Label"_s);
+    m_service.stop();
+
+    // The window's events go on while the service is silent: a timer due at
+    // once runs before anything is said.
+    std::optional<std::size_t> boxesWhenTheWindowWentOn;
+    QTimer::singleShot(0, &dialog, [&] { boxesWhenTheWindowWentOn = dialogs().boxes().size(); });
+    dialogs().queueAnswer(Answer::Ok);
+    dialog.cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{noAnswer(u"Label"_s)});
+    EXPECT_EQ(boxesWhenTheWindowWentOn, std::optional<std::size_t>(0));
+    EXPECT_EQ(m_questionsOnTheWindowsThread, 0);
+    EXPECT_TRUE(dialog.isVisible());
+
+    dialogs().clear();
+    dialog.cboPrinter->setCurrentText(print::pdfPrinterName());
+    EXPECT_EQ(pdfPageTexts(printToPdf(dialog)).size(), 1);
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{PageCountQuestion});
+    EXPECT_FALSE(dialog.isVisible());
+
+    m_service.cont();
+    EXPECT_EQ(m_service.jobNames(u"Label"_s), QStringList());
+    EXPECT_EQ(m_service.jobNames(u"Office"_s), QStringList());
+}
+
+TEST_F(PrintServiceDialogTest, APrinterRemovedUnderTheDialogPrintsNothingElsewhere)
+{
+    print::selectPrinter(u"Office"_s);  // as a print earlier in the run did
+    frm2012PrintGrids& dialog = listedDialog(gridOfPages(1), u"Label"_s);
+    m_service.removeQueue(u"Label"_s);
+
+    dialogs().queueAnswer(Answer::Ok);
+    dialog.cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"The printer \"Label\" is no longer available. Nothing "
+                                                        "was printed; please choose a printer from the list."_s});
+    EXPECT_TRUE(dialog.isVisible());
+    // The list as the service has it now, and no printer chosen for the user.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.cboPrinter->findText(u"Label"_s) < 0; }));
+    EXPECT_EQ(entries(*dialog.cboPrinter), (QStringList{u"Office"_s, print::pdfPrinterName()}));
+    EXPECT_EQ(dialog.cboPrinter->currentIndex(), -1);
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Ok);
+    dialog.cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Please select a printer."_s});
+    EXPECT_EQ(dialog.focusWidget(), dialog.cboPrinter);
+
+    EXPECT_EQ(m_service.jobNames(u"Office"_s), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(m_service.output(u"Office"_s)));
+    EXPECT_EQ(print::currentPrinterName({}), u"Office"_s);
+}
+
+// A dialog host that does what a test says while the page-count question
+// is open, then answers as the scripted dialogs do.
+class WhileTheQuestionIsOpen : public dialogs::DialogHost {
+public:
+    WhileTheQuestionIsOpen(ScriptedDialogs& scripted, std::function<void()> meanwhile)
+        : m_scripted(scripted), m_meanwhile(std::move(meanwhile))
+    {
+    }
+    int messageBox(const dialogs::MessageBoxRequest& request) override
+    {
+        if (request.title == u"User Question?"_s && m_meanwhile)
+            std::exchange(m_meanwhile, {})();
+        return m_scripted.messageBox(request);
+    }
+    QString fileDialog(const dialogs::FileDialogRequest& request) override { return m_scripted.fileDialog(request); }
+
+private:
+    ScriptedDialogs& m_scripted;
+    std::function<void()> m_meanwhile;
+};
+
+TEST_F(PrintServiceDialogTest, ARefusedOrLostJobIsNotAPrintedOne)
+{
+    m_service.addQueue(u"Closed"_s);
+    m_service.refuseJobs(u"Closed"_s);
+    const QString notAccepting = u"The printer \"%1\" does not accept print jobs at present. Nothing was printed."_s;
+    struct Case {
+        QString printer;
+        std::function<void()> whileAsked;  // what happens to the service meanwhile
+        std::vector<QString> told;
+        QString output;  // a file the queue must not have printed
+    };
+    const Case cases[] = {
+        {u"Closed"_s, {}, {notAccepting.arg(u"Closed"_s)}, m_service.output(u"Closed"_s)},
+        {u"Label"_s, [this] { m_service.refuseJobs(u"Label"_s); }, {PageCountQuestion, notAccepting.arg(u"Label"_s)},
+         m_service.output(u"Label"_s)},
+        {u"Office"_s, [this] { m_service.stop(); }, {PageCountQuestion, noAnswer(u"Office"_s)},
+         m_service.output(u"Office"_s)},
+        // Last: the service ends.
+        {u"Office"_s, [this] { m_service.cont(); m_service.end(); },
+         {PageCountQuestion, u"The print job was lost: the print service of the printer \"Office\" ended before "
+                             "it took the job. Nothing was printed."_s},
+         m_service.output(u"Office"_s)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told.back().toStdString());
+        m_service.cont();
+        dialogs().clear();
+        frm2012PrintGrids& dialog = listedDialog(gridOfPages(1), c.printer);
+        auto scripted = dialogs::setHost(std::make_unique<WhileTheQuestionIsOpen>(dialogs(), c.whileAsked));
+        if (c.told.size() > 1)
+            dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueAnswer(Answer::Ok);
+        dialog.cmdPrint->click();
+        dialogs::setHost(std::move(scripted));
+        EXPECT_EQ(dialogs().prompts(), c.told);
+        EXPECT_EQ(dialogs().boxes().back().title, u"User Message"_s);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(QFileInfo::exists(c.output));
+        EXPECT_EQ(m_questionsOnTheWindowsThread, 0);
+    }
+}
+
 
 }  // namespace

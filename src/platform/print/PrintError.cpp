@@ -1,9 +1,40 @@
 #include "platform/print/PrintError.h"
 
+using namespace Qt::StringLiterals;
+
 namespace print {
+namespace {
+QString notTakenDescription(PrintNotTaken::Reason reason, const QString& printer, const QString& serviceReason)
+{
+    using Reason = PrintNotTaken::Reason;
+    switch (reason) {
+    case Reason::NoAnswer:
+        return u"The printer \"%1\" or its print service does not answer. Nothing was printed."_s.arg(printer);
+    case Reason::PrinterGone:
+        return u"The printer \"%1\" is no longer available. Nothing was printed; please choose a printer from "
+               "the list."_s.arg(printer);
+    case Reason::NotAccepting:
+        return u"The printer \"%1\" does not accept print jobs at present. Nothing was printed."_s.arg(printer);
+    case Reason::Refused:
+        return u"The printer \"%1\" refused the print job (%2). Nothing was printed."_s.arg(printer, serviceReason);
+    case Reason::Lost:
+        return u"The print job was lost: the print service of the printer \"%1\" ended before it took the job. "
+               "Nothing was printed."_s.arg(printer);
+    case Reason::Unconfirmed:
+        return u"The print service of the printer \"%1\" did not confirm the print job, which may not have been "
+               "printed. Please look at the printer before you print again."_s.arg(printer);
+    }
+    return {};
+}
+}  // namespace
 
 PrintError::PrintError(const QString& description)
     : std::runtime_error(description.toStdString()), m_description(description)
+{
+}
+
+PrintNotTaken::PrintNotTaken(Reason reason, const QString& printer, const QString& serviceReason)
+    : PrintError(notTakenDescription(reason, printer, serviceReason)), m_reason(reason)
 {
 }
 

@@ -21,4 +21,27 @@ private:
     QString m_description;
 };
 
+// A print that the printer or its print service did not take: nothing was
+// printed (or nothing for certain), and the description says why in the
+// user's words. The user may try again or choose another printer.
+class PrintNotTaken : public PrintError {
+public:
+    enum class Reason {
+        NoAnswer,      // the service did not answer in time, or is not there
+        PrinterGone,   // the printer was removed
+        NotAccepting,  // the printer does not take jobs at present
+        Refused,       // the service refused the job, for the reason it gave
+        Lost,          // the service ended before it took the job
+        Unconfirmed,   // the job was sent, but its receipt never came
+    };
+
+    // serviceReason: the service's own words, for Refused.
+    PrintNotTaken(Reason reason, const QString& printer, const QString& serviceReason = {});
+
+    Reason reason() const { return m_reason; }
+
+private:
+    Reason m_reason;
+};
+
 }  // namespace print

@@ -4,16 +4,17 @@
 #include "platform/files/SafeFileName.h"
 #include "platform/files/WholeFile.h"
 #include "platform/print/PrintError.h"
+#include "platform/print/PrintService.h"
 #include "platform/print/PrinterList.h"
+#include "platform/print/QuestionThread.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -37,14 +38,10 @@ QFont printersOwnFont()
     return font;
 }
 
-bool printerOffers(const QString& deviceName, const QPageSize& size)
+// The paper sizes by the standard names print services know them by.
+QString standardMediaName(int code)
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
-    const QList<QPageSize> sizes = info.supportedPageSizes();
-    if (info.isNull() || sizes.isEmpty())
-        return true;  // nothing known against it; the printer itself decides
-    return std::any_of(sizes.begin(), sizes.end(),
-                       [&](const QPageSize& offered) { return offered.id() == size.id(); });
+    return code == PaperSize::A3 ? u"iso_a3_297x420mm"_s : u"iso_a4_210x297mm"_s;
 }
 QString pdfNotWritten(const QString& file, const QString& reason = {})
 {
@@ -105,29 +102,38 @@ bool replaceFile(const QString& from, const QString& to)
 
 }  // namespace
 
-Printer::Printer() : m_deviceName(currentPrinterName()), m_font(printersOwnFont())
+Printer::Printer(const QString& deviceName, const QStringList& offeredMedia)
+    : m_deviceName(deviceName), m_offeredMedia(offeredMedia), m_font(printersOwnFont())
 {
+    // The writer's file opens only when the job begins.
     if (m_deviceName == pdfPrinterName()) {
-        // Not a QPrinter: making one asks the printing service for its
-        // printers, which keeps a user waiting when no service answers. The
-        // writer's file opens only when the job begins.
         m_pdfOutput = std::make_unique<QFile>();
         m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfOutput.get());
-        // The PDF page keeps a narrow border of its own, as a printer's
-        // unprintable edge, so the user's margins mean the same on both.
-        m_pdfWriter->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
-        m_device = m_pdfWriter.get();
     } else {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setPrinterName(m_deviceName);
-        m_device = m_printer.get();
+        m_jobDocument = std::make_unique<QBuffer>();
+        m_pdfWriter = std::make_unique<QPdfWriter>(m_jobDocument.get());
     }
-    const int dpi = m_device->logicalDpiY();
+    // The page keeps a narrow border of its own, as a printer's unprintable
+    // edge, so the user's margins mean the same on paper and in a file.
+    m_pdfWriter->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+    const int dpi = m_pdfWriter->logicalDpiY();
     const int dotsPerMetre = qRound(dpi / 0.0254);
     m_measuringSurface = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
     m_measuringSurface.setDotsPerMeterX(dotsPerMetre);
     m_measuringSurface.setDotsPerMeterY(dotsPerMetre);
     m_measuringPainter = std::make_unique<QPainter>(&m_measuringSurface);
+}
+
+std::unique_ptr<Printer> Printer::ready(const QString& deviceName)
+{
+    if (deviceName == pdfPrinterName())
+        return std::make_unique<Printer>(deviceName);
+    // Shared with the question, which outlives this call when the bound passes.
+    auto answer = std::make_shared<PrinterAnswer>();
+    if (!askAndWait([answer, deviceName] { *answer = askAboutPrinter(deviceName); }, ServiceAnswerBound))
+        throw PrintNotTaken(PrintNotTaken::Reason::NoAnswer, deviceName);
+    answer->expectTaken(deviceName);
+    return std::make_unique<Printer>(deviceName, answer->media);
 }
 
 Printer::~Printer()
@@ -145,28 +151,32 @@ bool Printer::setPaperSize(int code)
         size = QPageSize(QPageSize::A3);
     else
         return false;
-    if (m_printer && !printerOffers(m_deviceName, size))
+    const QString media = standardMediaName(code);
+    if (!m_offeredMedia.isEmpty() && !m_offeredMedia.contains(media))
         return false;
-    return m_device->setPageSize(size);
+    if (!m_pdfWriter->setPageSize(size))
+        return false;
+    m_media = media;
+    return true;
 }
 
 bool Printer::setOrientation(int code)
 {
     if (code == Orientation::Portrait)
-        return m_device->setPageOrientation(QPageLayout::Portrait);
+        return m_pdfWriter->setPageOrientation(QPageLayout::Portrait);
     if (code == Orientation::Landscape)
-        return m_device->setPageOrientation(QPageLayout::Landscape);
+        return m_pdfWriter->setPageOrientation(QPageLayout::Landscape);
     return false;
 }
 
 int Printer::pageWidth() const
 {
-    return qRound(m_device->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch);
+    return qRound(m_pdfWriter->pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch);
 }
 
 int Printer::pageHeight() const
 {
-    return qRound(m_device->pageLayout().paintRect(QPageLayout::Inch).height() * TwipsPerInch);
+    return qRound(m_pdfWriter->pageLayout().paintRect(QPageLayout::Inch).height() * TwipsPerInch);
 }
 
 bool Printer::setFontName(const QString& name)
@@ -193,7 +203,7 @@ double Printer::lineHeight() const
 {
     // Measured on the printer itself, which needs no job, so that a measured
     // layout and the printed one agree.
-    return QFontMetricsF(m_font, m_device).lineSpacing() * TwipsPerInch / m_device->logicalDpiY();
+    return QFontMetricsF(m_font, m_pdfWriter.get()).lineSpacing() * TwipsPerInch / m_pdfWriter->logicalDpiY();
 }
 
 void Printer::printLine(const QString& text)
@@ -221,10 +231,11 @@ bool Printer::beginDocument(const QString& documentName)
 {
     if (hasJob())
         return true;
-    if (m_printer) {
-        m_printer->setDocName(documentName);
+    m_pdfWriter->setTitle(documentName);
+    if (!isPdfFilePrinter()) {
+        m_jobName = documentName;
+        m_jobDocument->open(QIODevice::WriteOnly | QIODevice::Truncate);
     } else {
-        m_pdfWriter->setTitle(documentName);
         dialogs::FileDialogRequest request;
         request.mode = dialogs::FileDialogRequest::Mode::Save;
         request.title = u"Print To File"_s;
@@ -244,9 +255,10 @@ bool Printer::beginDocument(const QString& documentName)
             throw PrintError(pdfNotWritten(takePdfFile()));
     }
     auto jobPainter = std::make_unique<QPainter>();
-    if (!jobPainter->begin(m_device)) {
-        throw PrintError(m_pdfWriter ? pdfNotWritten(takePdfFile())
-                                     : u"The printer \"%1\" could not start the print job."_s.arg(m_deviceName));
+    if (!jobPainter->begin(m_pdfWriter.get())) {
+        throw PrintError(isPdfFilePrinter()
+                             ? pdfNotWritten(takePdfFile())
+                             : u"The printer \"%1\" could not start the print job."_s.arg(m_deviceName));
     }
     m_jobPainter = std::move(jobPainter);
     return true;
@@ -254,7 +266,7 @@ bool Printer::beginDocument(const QString& documentName)
 
 void Printer::newPage()
 {
-    if (hasJob() && m_device->newPage() && (!m_printer || m_printer->printerState() != QPrinter::Error))
+    if (hasJob() && m_pdfWriter->newPage())
         return;
     // A PDF page fails only when its file cannot be written.
     if (hasJob() && !m_pdfFile.isEmpty())
@@ -268,9 +280,10 @@ void Printer::endDocument()
         return;
     bool ended = m_jobPainter->end();
     m_jobPainter.reset();
-    if (m_printer) {
-        if (!ended || m_printer->printerState() == QPrinter::Error)
+    if (!isPdfFilePrinter()) {
+        if (!ended)
             throw PrintError(u"The printer \"%1\" could not finish the print job."_s.arg(m_deviceName));
+        sendToPrintService();
         return;
     }
     ended = m_pdfOutput->flush() && ended;
@@ -287,10 +300,21 @@ void Printer::endDocument()
         throw PrintError(pdfNotWritten(file, reason));
 }
 
+void Printer::sendToPrintService()
+{
+    const QByteArray document = std::exchange(m_jobDocument->buffer(), QByteArray());
+    m_jobDocument->close();
+    // Every step of the job has its bound in the question itself: a long
+    // document that keeps going out is waited for.
+    auto answer = std::make_shared<ServiceAnswer>();
+    askAndWait([answer, printer = m_deviceName, jobName = m_jobName, media = m_media, document] {
+        *answer = sendJob(printer, jobName, media, document);
+    }, std::nullopt);
+    answer->expectTaken(m_deviceName);
+}
+
 void Printer::abandonJob()
 {
-    if (m_printer)
-        m_printer->abort();
     m_jobPainter->end();
     m_jobPainter.reset();
     takePdfFile();

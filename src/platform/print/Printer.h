@@ -3,14 +3,14 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
+class QBuffer;
 class QFile;
-class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
-class QPrinter;
 
 namespace print {
 
@@ -33,10 +33,24 @@ inline constexpr int Landscape = 2;
 // painter() work on a measuring surface of the printer's resolution, so that a
 // print can be laid out, counted and confirmed without leaving a job or a file
 // behind.
+//
+// Every printer draws a PDF document: the PDF file printer into the file the
+// user names, a system printer into memory, which endDocument hands to the
+// print service as the job. So a printout is the same on paper as in its
+// file, and drawing it never waits for the service.
 class Printer {
 public:
-    // The process-wide current printer.
-    Printer();
+    // The PDF file printer, or the system printer of that device name, which
+    // offers the paper sizes `offeredMedia` by their standard names (none
+    // given: nothing is known against any size).
+    explicit Printer(const QString& deviceName, const QStringList& offeredMedia = {});
+    // The printer of that device name once it is ready: a system printer
+    // when the print service says it is there and takes jobs. The service is
+    // asked on a thread of its own while the window's events go on, for at
+    // most ServiceAnswerBound; throws PrintNotTaken when the printer is not
+    // ready or the service does not answer. The PDF file printer is always
+    // ready.
+    static std::unique_ptr<Printer> ready(const QString& deviceName);
     // An open job that was never ended is abandoned (a half-written PDF file
     // is removed).
     ~Printer();
@@ -82,18 +96,27 @@ public:
     bool hasJob() const;
     // Throw PrintError when the printer fails.
     void newPage();
+    // Ends the document and sends it to the printer. A system printer's job
+    // goes to the print service on a thread of its own while the window's
+    // events go on; throws PrintNotTaken when the service does not take it,
+    // PrintError when the PDF file cannot be written.
     void endDocument();
 
 private:
     double lineHeight() const;  // of the current font, in twips
     void abandonJob();
 
+    bool isPdfFilePrinter() const { return m_pdfOutput != nullptr; }
+    void sendToPrintService();
+
     QString m_deviceName;
-    // A system printer, or the PDF file printer's writer and its file.
-    std::unique_ptr<QPrinter> m_printer;
+    QStringList m_offeredMedia;
+    QString m_media;     // the standard name of the paper size set
+    QString m_jobName;
+    // The PDF file printer's file, or a system printer's document in memory.
     std::unique_ptr<QFile> m_pdfOutput;
+    std::unique_ptr<QBuffer> m_jobDocument;
     std::unique_ptr<QPdfWriter> m_pdfWriter;
-    QPagedPaintDevice* m_device = nullptr;  // whichever of the two
     QImage m_measuringSurface;
     std::unique_ptr<QPainter> m_measuringPainter;
     std::unique_ptr<QPainter> m_jobPainter;

@@ -1,6 +1,6 @@
 #include "platform/print/PrinterList.h"
 
-#include <QPrinterInfo>
+#include "platform/print/PrintService.h"
 
 #include <mutex>
 
@@ -21,14 +21,6 @@ std::function<SystemPrinters()> testQuestion;
 }  // namespace
 
 QString pdfPrinterName() { return u"PDF file"_s; }
-
-SystemPrinters askPrintingService()
-{
-    // Qt loads its printing support on first use without a lock of its own.
-    static std::mutex oneAtATime;
-    const std::lock_guard lock(oneAtATime);
-    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
-}
 
 void setPrinterQuestion(std::function<SystemPrinters()> question)
 {
@@ -53,8 +45,6 @@ QStringList installedPrinters(const SystemPrinters& system)
     return names;
 }
 
-QStringList installedPrinters() { return installedPrinters(systemPrinters()); }
-
 QString currentPrinterName(const SystemPrinters& system)
 {
     if (!selectedPrinter().isEmpty())
@@ -62,17 +52,6 @@ QString currentPrinterName(const SystemPrinters& system)
     return system.defaultName.isEmpty() ? pdfPrinterName() : system.defaultName;
 }
 
-QString currentPrinterName()
-{
-    return selectedPrinter().isEmpty() ? currentPrinterName(systemPrinters()) : selectedPrinter();
-}
-
-bool selectPrinter(const QString& deviceName)
-{
-    if (deviceName != pdfPrinterName() && !installedPrinters().contains(deviceName))
-        return false;
-    selectedPrinter() = deviceName;
-    return true;
-}
+void selectPrinter(const QString& deviceName) { selectedPrinter() = deviceName; }
 
 }  // namespace print

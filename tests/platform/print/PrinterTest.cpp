@@ -1,13 +1,14 @@
 #include "platform/print/PrintError.h"
+#include "platform/print/PrintService.h"
 #include "platform/print/Printer.h"
 #include "platform/print/PrinterList.h"
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
+#include "support/TestPrintService.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinterInfo>
 
 #include <cstdlib>
 
@@ -17,12 +18,6 @@ namespace {
 
 class PrinterTest : public HollinTest {
 protected:
-    void SetUp() override
-    {
-        HollinTest::SetUp();
-        ASSERT_TRUE(print::selectPrinter(print::pdfPrinterName()));
-    }
-
     // A short and a long print, each over an older file in a folder of its
     // own, in a child whose room runs out as `how` says.
     void expectPrintsWithLittleRoomToFail(RoomRunsOut how, const QString& systemReason);
@@ -33,20 +28,60 @@ protected:
     }
 };
 
-TEST_F(PrinterTest, ListHoldsTheSystemsPrintersAndThePdfFilePrinter)
+TEST_F(PrinterTest, TheServiceNamesItsPrintersAndSaysWhichAreReady)
 {
-    QStringList expected = QPrinterInfo::availablePrinterNames();
-    expected.append(u"PDF file"_s);
-    EXPECT_EQ(print::installedPrinters(), expected);
-    // Selecting a printer that is not installed leaves the current one.
-    EXPECT_FALSE(print::selectPrinter(u"No Such Printer"_s));
-    EXPECT_EQ(print::currentPrinterName(), u"PDF file"_s);
-    EXPECT_EQ(print::Printer().deviceName(), u"PDF file"_s);
+    TestPrintService service;
+    if (!service.failure().isEmpty())
+        GTEST_SKIP() << service.failure().toStdString();
+    service.addQueue(u"Office"_s);
+    service.addQueue(u"Label"_s, {u"A4"_s});
+    service.addQueue(u"Closed"_s);
+    service.setDefault(u"Label"_s);
+    service.refuseJobs(u"Closed"_s);
+
+    const print::SystemPrinters system = print::askPrintingService();
+    EXPECT_EQ(system.names, (QStringList{u"Closed"_s, u"Label"_s, u"Office"_s}));
+    EXPECT_EQ(system.defaultName, u"Label"_s);
+    EXPECT_EQ(print::installedPrinters(system), (QStringList{u"Closed"_s, u"Label"_s, u"Office"_s, u"PDF file"_s}));
+    // Before any print of the run the system's default is the current printer.
+    EXPECT_EQ(print::currentPrinterName(system), u"Label"_s);
+
+    // A printer that takes jobs is ready, with the paper sizes it offers.
+    const auto office = print::Printer::ready(u"Office"_s);
+    EXPECT_EQ(office->deviceName(), u"Office"_s);
+    EXPECT_TRUE(office->setPaperSize(print::PaperSize::A3));
+    const auto label = print::Printer::ready(u"Label"_s);
+    EXPECT_TRUE(label->setPaperSize(print::PaperSize::A4));
+    EXPECT_FALSE(label->setPaperSize(print::PaperSize::A3));
+
+    struct Case {
+        QString printer;
+        QString message;
+    };
+    const Case notReady[] = {
+        {u"Closed"_s, u"The printer \"Closed\" does not accept print jobs at present. Nothing was printed."_s},
+        {u"No Such Printer"_s, u"The printer \"No Such Printer\" is no longer available. Nothing was printed; please "
+                               "choose a printer from the list."_s},
+    };
+    for (const Case& c : notReady) {
+        try {
+            print::Printer::ready(c.printer);
+            ADD_FAILURE() << c.printer.toStdString() << " was ready";
+        } catch (const print::PrintNotTaken& notTaken) {
+            EXPECT_EQ(notTaken.description(), c.message);
+        }
+    }
+
+    // A service that no longer runs lists nothing, and has no printer ready.
+    service.end();
+    EXPECT_EQ(print::askPrintingService().names, QStringList());
+    EXPECT_THROW(print::Printer::ready(u"Office"_s), print::PrintNotTaken);
+    EXPECT_EQ(print::Printer::ready(print::pdfPrinterName())->deviceName(), u"PDF file"_s);
 }
 
 TEST_F(PrinterTest, PaperAndOrientationByTheirCodesAndUnknownCodesRefused)
 {
-    print::Printer printer;
+    print::Printer printer(print::pdfPrinterName());
     ASSERT_TRUE(printer.setPaperSize(print::PaperSize::A4));
     ASSERT_TRUE(printer.setOrientation(print::Orientation::Portrait));
     const int a4Width = printer.pageWidth();
@@ -67,7 +102,7 @@ TEST_F(PrinterTest, PaperAndOrientationByTheirCodesAndUnknownCodesRefused)
 
 TEST_F(PrinterTest, PrintedLinesMoveDownByTheirFontsHeightWithoutAJob)
 {
-    print::Printer printer;
+    print::Printer printer(print::pdfPrinterName());
     printer.setCurrentX(454);
     printer.setCurrentY(454);
     ASSERT_TRUE(printer.setFontName(u"Arial"_s));
@@ -96,7 +131,7 @@ TEST_F(PrinterTest, PrintedLinesMoveDownByTheirFontsHeightWithoutAJob)
 
 TEST_F(PrinterTest, PdfJobAsksForTheFileAndWritesItsPages)
 {
-    print::Printer printer;
+    print::Printer printer(print::pdfPrinterName());
     const QString file = tempPath(u"report"_s);
     dialogs().queueFile(file);
     ASSERT_TRUE(printer.beginDocument(u"Staff: List"_s));
@@ -117,7 +152,7 @@ TEST_F(PrinterTest, PdfJobAsksForTheFileAndWritesItsPages)
 
 TEST_F(PrinterTest, NoFileNameNoJob)
 {
-    print::Printer printer;
+    print::Printer printer(print::pdfPrinterName());
     dialogs().queueFile(QString());
     EXPECT_FALSE(printer.beginDocument(u"List"_s));
     EXPECT_FALSE(printer.hasJob());
@@ -127,14 +162,14 @@ TEST_F(PrinterTest, NoFileNameNoJob)
 TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
 {
     {
-        print::Printer printer;
+        print::Printer printer(print::pdfPrinterName());
         dialogs().queueFile(tempPath(u"missing/out.pdf"_s));
         EXPECT_THROW(printer.beginDocument(u"List"_s), print::PrintError);
         EXPECT_FALSE(printer.hasJob());
         EXPECT_THROW(printer.newPage(), print::PrintError);
     }
     {
-        print::Printer printer;
+        print::Printer printer(print::pdfPrinterName());
         dialogs().queueFile(tempPath(u"half.pdf"_s));
         ASSERT_TRUE(printer.beginDocument(u"List"_s));
         printer.printLine(u"One"_s);
@@ -161,7 +196,7 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
 
     int outcome = 1;  // the print claimed success
     try {
-        print::Printer printer;
+        print::Printer printer(print::pdfPrinterName());
         dialogs.queueFile(target);
         printer.beginDocument(u"Report"_s);
         for (int page = 1; page <= pages; ++page) {
@@ -219,7 +254,7 @@ TEST_F(PrinterTest, APdfPrintReplacesTheOldFileWhole)
         file.write("the report printed last week");
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     }
-    print::Printer printer;
+    print::Printer printer(print::pdfPrinterName());
     dialogs().queueFile(target);
     ASSERT_TRUE(printer.beginDocument(u"Report"_s));
     printer.printLine(u"This week"_s);
