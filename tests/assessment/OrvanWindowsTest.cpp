@@ -21,6 +21,7 @@
 #include "platform/settings/Settings.h"
 #include "schooldb/HostSchema.h"
 #include "schooldb/TestSchool.h"
+#include "support/ControlPlaces.h"
 #include "support/CutCaptions.h"
 #include "support/EnterInTextBoxes.h"
 #include "support/PdfReadBack.h"
@@ -47,6 +48,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <map>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -561,6 +563,35 @@ TEST_F(OrvanWindowsTest, TheLearnerListListsEveryRegistrationAndShowsTheSelected
     EXPECT_EQ(list.selectedLearnerId(), 100001);
     ExpectEnterInTextBoxesPressesNoButton(list);
     EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+// The assessor panel's caption comes with the first selection; nothing in the
+// list's window moves for it, nor for a selection after.
+TEST_F(OrvanWindowsTest, TheLearnerListStandsStillAsLearnersAreSelected)
+{
+    makeSchool();
+    const auto school = openSchool();
+    school->executeScript(uR"(
+        INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, RegistrationDate)
+        VALUES (100001, 'Andile Sipho', '1801015800081', '1', 'English', 2026, '2026/03/01'),
+               (100061, 'Botha Anna', '1802020800082', '1', 'Afrikaans', 2026, '2026/03/01');
+    )"_s);
+    school->execute(u"INSERT INTO Orvan_Assessor (DataYear, LNID, Assessor) VALUES (2026, 100061, ?)"_s,
+                    {fx::AssessorA});
+    ASSERT_TRUE(ShowLearnerList());
+    frmOrvan_Learners& list = LearnerListWindow();
+    QApplication::processEvents();
+    const std::map<QString, QRect> places = ControlPlaces(list);
+    ASSERT_TRUE(list.frameAssessor->title().isEmpty());
+    QTableView* view = list.gridLearner->view();
+    for (int row : {1, 2, 1}) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row - 1, 0)).center());
+        QApplication::processEvents();
+        ASSERT_FALSE(list.frameAssessor->title().isEmpty());
+        EXPECT_EQ(MovedControls(places, ControlPlaces(list)), std::vector<QString>{});
+    }
+    EXPECT_EQ(list.selectedLearnerId(), 100001);
 }
 
 TEST_F(OrvanWindowsTest, TheListsStepsOpenOverItAndItsPanelShowsTheAssessorJustChosen)

@@ -99,7 +99,7 @@ void frmTelvo_Educators::buildControls()
     educatorsLayout->addWidget(gridEducator, 1);
     educatorsLayout->addLayout(countRow);
 
-    frameDSGMember = named(new QGroupBox, u"frameDSGMember"_s);
+    frameDSGMember = CaptionRoomFrame(u"frameDSGMember"_s);
     grdAppraiser = oneColumnGrid(u"grdAppraiser"_s, u"Appraiser Member"_s);
     grdResource = oneColumnGrid(u"grdResource"_s, u"Resource Member"_s);
     lblDSGCount = named(new QLabel, u"lblDSGCount"_s);
@@ -172,6 +172,7 @@ void frmTelvo_Educators::buildCommandButtons(QLayout& column)
 {
     for (const RegisterCommandRow& command : RegisterCommandTable) {
         QPushButton* button = CommandButton(command.objectName.toString(), command.caption.toString());
+        KeepPlaceWhenHidden(button);
         m_commandButtons.push_back(button);
         column.addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });

@@ -85,7 +85,7 @@ void frmOrvan_Learners::buildControls()
     countRow->addWidget(lblCountDesc);
     countRow->addWidget(lblCount);
 
-    frameAssessor = Named(new QGroupBox, u"frameAssessor"_s);
+    frameAssessor = CaptionRoomFrame(u"frameAssessor"_s);
     grdAssessor = Named(new grid::GridSheet, u"grdAssessor"_s);
     grdAssessor->setColCount(1);
     grdAssessor->setRowCount(0);
