@@ -7,6 +7,7 @@
 #include "common/ListWindow.h"
 #include "common/OpeningSize.h"
 #include "common/WindowControls.h"
+#include "common/WindowPlacement.h"
 #include "common/chooser/PersonChooserWindow.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frm2012PrintGrids.h"
@@ -66,6 +67,7 @@ frmTelvo_Educators::frmTelvo_Educators(QWidget* parent) : QWidget(parent)
 {
     setObjectName(WindowName);
     buildControls();
+    OpenInsideScreen(*this);
 }
 
 frmTelvo_Educators::~frmTelvo_Educators() = default;

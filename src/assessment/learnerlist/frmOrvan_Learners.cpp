@@ -8,6 +8,7 @@
 #include "common/OpeningSize.h"
 #include "common/TextPreparation.h"
 #include "common/WindowControls.h"
+#include "common/WindowPlacement.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/Connection.h"
@@ -55,6 +56,7 @@ frmOrvan_Learners::frmOrvan_Learners(QWidget* parent) : QWidget(parent)
 {
     setObjectName(WindowName);
     buildControls();
+    OpenInsideScreen(*this);
 }
 
 frmOrvan_Learners::~frmOrvan_Learners() = default;
