@@ -1,12 +1,11 @@
 #include "common/OpeningSize.h"
 
+#include "common/WindowPlacement.h"
 #include "platform/dialogs/TitleWidth.h"
 #include "platform/grid/GridSheet.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QWidget>
@@ -29,19 +28,7 @@ int WholeSheetWidth(const grid::GridSheet& sheet)
 
 namespace {
 
-int availableWidth(const QWidget& window)
-{
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return QWIDGETSIZE_MAX;
-    // The window manager's frame takes its share of the free area too.
-    const int frame = window.isWindow() && window.frameGeometry().width() > window.width()
-                          ? window.frameGeometry().width() - window.width()
-                          : 0;
-    return screen->availableGeometry().width() - frame;
-}
-
-int missingWidth(std::initializer_list<const grid::GridSheet*> sheets)
+int missingWidth(std::initializer_list<grid::GridSheet*> sheets)
 {
     int missing = 0;
     for (const grid::GridSheet* sheet : sheets)
@@ -63,11 +50,42 @@ void layOut(QWidget& widget)
             layOut(*inner);
 }
 
+// On a screen too small for the design, a sheet and what holds it yield
+// the designed smallest size in the direction that does not fit, and the
+// sheet scrolls in that direction to what it no longer shows.
+void letSheetsGiveWay(QWidget& window, bool across, bool down)
+{
+    for (grid::GridSheet* sheet : window.findChildren<grid::GridSheet*>()) {
+        sheet->setScrollBars(sheet->ScrollBars() | (across ? grid::HorizontalScrollBar : grid::NoScrollBars) |
+                             (down ? grid::VerticalScrollBar : grid::NoScrollBars));
+        for (QWidget* holder = sheet; holder != nullptr && holder != &window; holder = holder->parentWidget()) {
+            if (across)
+                holder->setMinimumWidth(0);
+            if (down)
+                holder->setMinimumHeight(0);
+        }
+    }
+}
+
 }  // namespace
 
-void GrowToShowSheets(QWidget& window, std::initializer_list<const grid::GridSheet*> sheets)
+void FitOpeningSize(QWidget& window)
 {
-    const int limit = availableWidth(window);
+    const QSize room = ScreenRoom(window);
+    const bool across = window.width() > room.width();
+    const bool down = window.height() > room.height();
+    if (!across && !down)
+        return;
+    letSheetsGiveWay(window, across, down);
+    layOut(window);
+    const QSize least = window.minimumSize();
+    window.resize(std::max(std::min(window.width(), room.width()), least.width()),
+                  std::max(std::min(window.height(), room.height()), least.height()));
+}
+
+void GrowToShowSheets(QWidget& window, std::initializer_list<grid::GridSheet*> sheets)
+{
+    const int limit = ScreenRoom(window).width();
     layOut(window);
     // A sheet may get only a share of what the window gains (a stretch shared
     // with a neighbour), so the window grows until the sheets fit or the
@@ -76,14 +94,18 @@ void GrowToShowSheets(QWidget& window, std::initializer_list<const grid::GridShe
         const int missing = missingWidth(sheets);
         const int wanted = std::min(window.width() + missing, limit);
         if (missing <= 0 || wanted <= window.width())
-            return;
+            break;
         window.resize(wanted, window.height());
         layOut(window);
     }
+    // A screen too narrow for a sheet's columns: the sheet scrolls across.
+    for (grid::GridSheet* sheet : sheets)
+        if (sheet != nullptr && !sheet->isHidden() && WholeSheetWidth(*sheet) > sheet->width())
+            sheet->setScrollBars(sheet->ScrollBars() | grid::HorizontalScrollBar);
 }
 
 void GrowToShowTitle(QWidget& window)
 {
     const int wanted = dialogs::WidthToShowTitle(window);
-    window.setMinimumWidth(std::max(window.minimumWidth(), std::min(wanted, availableWidth(window))));
+    window.setMinimumWidth(std::max(window.minimumWidth(), std::min(wanted, ScreenRoom(window).width())));
 }

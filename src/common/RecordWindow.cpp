@@ -1,11 +1,15 @@
 #include "common/RecordWindow.h"
 
+#include "common/WindowPlacement.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QMetaObject>
 
-RecordWindow::RecordWindow(QWidget* parent) : QDialog(parent) {}
+RecordWindow::RecordWindow(QWidget* parent) : QDialog(parent)
+{
+    OpenInsideScreen(*this);
+}
 
 RecordWindow::~RecordWindow() = default;
 

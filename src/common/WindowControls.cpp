@@ -1,10 +1,13 @@
 #include "common/WindowControls.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 
@@ -34,6 +37,26 @@ protected:
 
 private:
     QSize m_design;
+};
+
+class CaptionRoomGroupBox : public QGroupBox {
+public:
+    CaptionRoomGroupBox()
+    {
+        // The frame measured its caption's room before this class could
+        // keep it: measured again.
+        QEvent restyled(QEvent::StyleChange);
+        QCoreApplication::sendEvent(this, &restyled);
+    }
+
+protected:
+    // An empty caption is measured, and drawn, as a blank one.
+    void initStyleOption(QStyleOptionGroupBox* option) const override
+    {
+        QGroupBox::initStyleOption(option);
+        if (option->text.isEmpty())
+            option->text = QStringLiteral(" ");
+    }
 };
 
 }  // namespace
@@ -78,4 +101,18 @@ QLabel* NamedLabel(const QString& name, const QString& caption, bool bold)
         label->setFont(font);
     }
     return label;
+}
+
+void KeepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+QGroupBox* CaptionRoomFrame(const QString& name)
+{
+    auto* frame = new CaptionRoomGroupBox;
+    frame->setObjectName(name);
+    return frame;
 }

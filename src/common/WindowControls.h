@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,3 +44,12 @@ T* Named(T* widget, const QString& name)
 
 // A named label, bold when asked.
 QLabel* NamedLabel(const QString& name, const QString& caption, bool bold = false);
+
+// The control keeps its place while it is hidden: a window whose rules show
+// and hide it never moves what stands around it.
+void KeepPlaceWhenHidden(QWidget* widget);
+
+// A named frame whose caption the window sets and empties as it runs. The
+// caption's room stays while the caption is empty, so that what the frame
+// holds, and what stands beside it, never moves when a caption comes.
+QGroupBox* CaptionRoomFrame(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "common/PrintOptions.h"
 #include "common/WindowControls.h"
+#include "common/WindowPlacement.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/grid/GridSheet.h"
@@ -53,6 +54,7 @@ QGroupBox* optionFrame(const QString& name, const QString& caption, std::array<Q
 frm2012PrintGrids::frm2012PrintGrids(QWidget* parent) : QDialog(parent)
 {
     setObjectName(WindowName);
+    OpenInsideScreen(*this);
     setWindowTitle(u"Print Options"_s);
     buildControls();
     Form_Load();

@@ -1,6 +1,7 @@
 #include "common/frmAbout.h"
 
 #include "common/ProgramIdentity.h"
+#include "common/WindowPlacement.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/settings/Settings.h"
@@ -68,6 +69,7 @@ QString sysInfoProgram()
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"frmAbout"_s);
+    OpenInsideScreen(*this);
     setWindowTitle(u"About Hollin"_s);
     buildControls();
     Form_Load();

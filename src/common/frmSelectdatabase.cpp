@@ -6,6 +6,7 @@
 #include "common/SchoolDatabaseCheck.h"
 #include "common/SchoolDatabaseSetting.h"
 #include "common/StartupFolders.h"
+#include "common/WindowPlacement.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
 #include "platform/dialogs/DialogHost.h"
@@ -25,6 +26,7 @@ frmSelectdatabase::frmSelectdatabase(StartupProgram program, QWidget* parent)
     : QWidget(parent), m_program(std::move(program))
 {
     setObjectName(QStringLiteral("frmSelectdatabase"));
+    OpenInsideScreen(*this);
     auto* layout = new QVBoxLayout(this);
 
     auto* frameTitle = new QGroupBox(this);

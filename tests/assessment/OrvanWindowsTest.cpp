@@ -14,6 +14,7 @@
 #include "assessment/tables/AssessmentTables.h"
 #include "common/OpeningSize.h"
 #include "common/frm2012PrintGrids.h"
+#include "common/frmAbout.h"
 #include "common/frmSelectdatabase.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/grid/GridSheet.h"
@@ -21,8 +22,10 @@
 #include "platform/settings/Settings.h"
 #include "schooldb/HostSchema.h"
 #include "schooldb/TestSchool.h"
+#include "support/ControlPlaces.h"
 #include "support/CutCaptions.h"
 #include "support/EnterInTextBoxes.h"
+#include "support/InsideTheScreen.h"
 #include "support/PdfReadBack.h"
 #include "support/SchoolTablesRead.h"
 #include "support/UnfinishedSave.h"
@@ -47,6 +50,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <map>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +106,16 @@ protected:
     }
 
     static void tick(frmLangOption& window, int row) { window.gridLearner->SetCellText(7, row, u"1"_s); }
+
+    // Two registrations of this year.
+    void registerTwoLearners()
+    {
+        openSchool()->executeScript(uR"(
+            INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, RegistrationDate)
+            VALUES (100001, 'Andile Sipho', '1801015800081', '1', 'English', 2026, '2026/03/01'),
+                   (100076, 'Dlamini Zanele', '1803030800083', '1', 'IsiZulu', 2026, '2026/03/02');
+        )"_s);
+    }
 
     std::unique_ptr<frmSelectdatabase> m_startup;
 };
@@ -563,14 +577,34 @@ TEST_F(OrvanWindowsTest, TheLearnerListListsEveryRegistrationAndShowsTheSelected
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
+// The assessor panel's caption comes with the first selection; nothing in the
+// list's window moves for it, nor for a selection after.
+TEST_F(OrvanWindowsTest, TheLearnerListStandsStillAsLearnersAreSelected)
+{
+    makeSchool();
+    registerTwoLearners();
+    openSchool()->execute(u"INSERT INTO Orvan_Assessor (DataYear, LNID, Assessor) VALUES (2026, 100076, ?)"_s,
+                          {fx::AssessorA});
+    ASSERT_TRUE(ShowLearnerList());
+    frmOrvan_Learners& list = LearnerListWindow();
+    QApplication::processEvents();
+    const std::map<QString, QRect> places = ControlPlaces(list);
+    ASSERT_TRUE(list.frameAssessor->title().isEmpty());
+    QTableView* view = list.gridLearner->view();
+    for (int row : {1, 2, 1}) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row - 1, 0)).center());
+        QApplication::processEvents();
+        ASSERT_FALSE(list.frameAssessor->title().isEmpty());
+        EXPECT_EQ(MovedControls(places, ControlPlaces(list)), std::vector<QString>{});
+    }
+    EXPECT_EQ(list.selectedLearnerId(), 100001);
+}
+
 TEST_F(OrvanWindowsTest, TheListsStepsOpenOverItAndItsPanelShowsTheAssessorJustChosen)
 {
     makeSchool();
-    openSchool()->executeScript(uR"(
-        INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, RegistrationDate)
-        VALUES (100001, 'Andile Sipho', '1801015800081', '1', 'English', 2026, '2026/03/01'),
-               (100076, 'Dlamini Zanele', '1803030800083', '1', 'IsiZulu', 2026, '2026/03/02');
-    )"_s);
+    registerTwoLearners();
     ShowLearnerList();
     frmOrvan_Learners& list = LearnerListWindow();
     list.gridLearner_Click(1, 2);
@@ -975,3 +1009,54 @@ TEST_F(OrvanWindowsTest, TheLearnerWindowsOpenWithEveryCaptionWhole)
     LearnerListWindow().cmdProgress->click();
     EXPECT_EQ(progressCut, std::vector<QString>{});
 }
+
+// Every window of OrvanMain opens inside the screen it is shown on: at its
+// designed size where the screen holds it, otherwise at the screen's free
+// size with every button on the screen and its sheets scrolled. The ctest
+// run shows them on a 1024x768 and a 1600x1000 screen too.
+TEST_F(OrvanWindowsTest, EveryWindowOpensInsideTheScreen)
+{
+    OpeningSizes sizes;
+    makeSchool();
+    registerTwoLearners();
+    ASSERT_TRUE(m_startup->Form_Load());
+    m_startup->show();
+    ExpectOpenedInsideTheScreen(*m_startup, sizes.of(*m_startup));
+    m_startup->cmdDisclaimer->click();
+    const auto about = m_startup->findChild<frmAbout*>();
+    ASSERT_NE(about, nullptr);
+    ExpectOpenedInsideTheScreen(*about, sizes.of(*about));
+    about->close();
+
+    continueWith(gSchoolDbPath);
+    ExpectOpenedInsideTheScreen(RegistrationWindow(), sizes.of(RegistrationWindow()));
+    ASSERT_TRUE(ShowLearnerList());
+    frmOrvan_Learners& list = LearnerListWindow();
+    ExpectOpenedInsideTheScreen(list, sizes.of(list));
+    list.gridLearner_Click(1, 1);
+
+    // The list's steps, each modal over it.
+    for (QPushButton* step : {list.cmdAssignLearnerAssessor, list.cmdExport, list.cmdImport, list.cmdProgress,
+                              list.cmdPrintLearnerList})
+        ExpectModalOpensInsideTheScreen(*step, sizes);
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+// A start-up window that the desktop placed low on the screen stays inside
+// it when the choice of "On the Network" adds the path to the window.
+TEST_F(OrvanWindowsTest, TheStartUpWindowGrowingNearTheBottomStaysInsideTheScreen)
+{
+    ASSERT_TRUE(m_startup->Form_Load());
+    m_startup->show();
+    const QRect area = m_startup->screen()->availableGeometry();
+    m_startup->move(m_startup->x(), area.bottom() + 1 - m_startup->frameGeometry().height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.contains(m_startup->frameGeometry()) &&
+                                             m_startup->frameGeometry().bottom() == area.bottom(); }));
+    const int before = m_startup->height();
+    m_startup->optNetDB->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_startup->height() > before; }));
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(m_startup->frameGeometry()))
+        << m_startup->frameGeometry().bottom() << " below the free area's " << area.bottom();
+}
+

@@ -268,7 +268,9 @@ bool frmTelvo_IdentifiedDevNeeds::loadWindow()
         summary->setVisible(summary == summaryGrid(*family));
     if (!getEducatorData(*family) || !loadNeeds())
         return false;
-    GrowToShowSheets(*this, {summaryGrid(*family)});
+    // The needs sheets' columns show whole too: the first tab's stands for
+    // both, which share their columns.
+    GrowToShowSheets(*this, {summaryGrid(*family), gridPS});
     return true;
 }
 

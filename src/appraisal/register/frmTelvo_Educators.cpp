@@ -7,6 +7,7 @@
 #include "common/ListWindow.h"
 #include "common/OpeningSize.h"
 #include "common/WindowControls.h"
+#include "common/WindowPlacement.h"
 #include "common/chooser/PersonChooserWindow.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/frm2012PrintGrids.h"
@@ -66,6 +67,7 @@ frmTelvo_Educators::frmTelvo_Educators(QWidget* parent) : QWidget(parent)
 {
     setObjectName(WindowName);
     buildControls();
+    OpenInsideScreen(*this);
 }
 
 frmTelvo_Educators::~frmTelvo_Educators() = default;
@@ -99,7 +101,7 @@ void frmTelvo_Educators::buildControls()
     educatorsLayout->addWidget(gridEducator, 1);
     educatorsLayout->addLayout(countRow);
 
-    frameDSGMember = named(new QGroupBox, u"frameDSGMember"_s);
+    frameDSGMember = CaptionRoomFrame(u"frameDSGMember"_s);
     grdAppraiser = oneColumnGrid(u"grdAppraiser"_s, u"Appraiser Member"_s);
     grdResource = oneColumnGrid(u"grdResource"_s, u"Resource Member"_s);
     lblDSGCount = named(new QLabel, u"lblDSGCount"_s);
@@ -172,6 +174,7 @@ void frmTelvo_Educators::buildCommandButtons(QLayout& column)
 {
     for (const RegisterCommandRow& command : RegisterCommandTable) {
         QPushButton* button = CommandButton(command.objectName.toString(), command.caption.toString());
+        KeepPlaceWhenHidden(button);
         m_commandButtons.push_back(button);
         column.addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });

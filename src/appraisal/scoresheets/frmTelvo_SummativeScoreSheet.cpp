@@ -13,6 +13,7 @@
 #include "common/SignInNotice.h"
 #include "common/WindowBusy.h"
 #include "common/WindowControls.h"
+#include "common/WindowPlacement.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -414,9 +414,7 @@ void frmTelvo_SummativeScoreSheet::widenToSheet()
     const int missing = grid::pixelsFromTwips(sheetTwips) + ColCount - gridSchoolSummary->view()->viewport()->width();
     if (missing <= 0)
         return;
-    int wanted = width() + missing;
-    if (const QScreen* shownOn = screen())
-        wanted = std::min(wanted, shownOn->availableGeometry().width());
+    const int wanted = std::min(width() + missing, ScreenRoom(*this).width());
     resize(std::max(width(), wanted), height());
 }
 

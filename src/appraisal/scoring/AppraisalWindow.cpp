@@ -172,15 +172,14 @@ void AppraisalWindow::showSaved()
         PagedStandardWindow::showSaved();
         return;
     }
-    QString message = NotifiedSaveMessage(m_appraisers);
+    bool drafted = false;
     if (m_standard) {
         const SavedStandardNotice notice{m_variant.kind, m_educatorName, CurrentDataYear(), standardNumber(),
                                          &*m_standard, sheet::Entries(*gridPL)};
         const QUrl draft = AppraisalMailDraft(m_appraisers, notice);
-        if (!draft.isEmpty() && !dialogs::openMailDraft(draft))
-            message += u"\r\n\r\n"_s + NoMailProgramSentence();
+        drafted = !draft.isEmpty() && dialogs::openMailDraft(draft);
     }
-    UserMessage(message);
+    UserMessage(NotifiedSaveMessage(m_appraisers, drafted));
 }
 
 void AppraisalWindow::chkEmailMode_Click()

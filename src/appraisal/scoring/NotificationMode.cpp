@@ -34,19 +34,17 @@ QString SaveQuestion(bool notificationMode, const std::vector<AppraiserRecipient
     return lines.join(kCrLf);
 }
 
-QString NotifiedSaveMessage(const std::vector<AppraiserRecipient>& appraisers)
+QString NotifiedSaveMessage(const std::vector<AppraiserRecipient>& appraisers, bool drafted)
 {
+    const QString saved = u"Your Information has been Saved."_s + kCrLf + kCrLf;
     const bool anyAddress = std::any_of(appraisers.begin(), appraisers.end(),
                                         [](const AppraiserRecipient& a) { return !a.address.isEmpty(); });
-    if (anyAddress) {
-        return u"Your Information has been Saved."_s + kCrLf + kCrLf +
-               u"If the system was able to send Emails, please look in your Drafts or Inbox folders."_s + kCrLf +
-               u"You can review and send the Emails."_s;
-    }
-    return u"Your Information has been Saved."_s + kCrLf + kCrLf +
-           u"However No Email was sent (error: Unable to get Emails)."_s;
+    if (!anyAddress)
+        return saved + u"However No Email was sent (error: Unable to get Emails)."_s;
+    if (!drafted)
+        return saved + u"No mail program could be opened, so no message was drafted."_s;
+    return saved + u"If the system was able to send Emails, please look in your Drafts or Inbox folders."_s + kCrLf +
+           u"You can review and send the Emails."_s;
 }
-
-QString NoMailProgramSentence() { return u"No mail program could be opened, so no message was drafted."_s; }
 
 }  // namespace scoring

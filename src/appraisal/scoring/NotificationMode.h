@@ -22,10 +22,8 @@ QString NotificationNotice();
 // appraisers first.
 QString SaveQuestion(bool notificationMode, const std::vector<AppraiserRecipient>& appraisers);
 
-// The message after a save in the notification mode.
-QString NotifiedSaveMessage(const std::vector<AppraiserRecipient>& appraisers);
-
-// Added to that message when no mail program took the draft.
-QString NoMailProgramSentence();
+// The message after a save in the notification mode. It speaks of e-mails
+// in the user's mail program only when a draft was opened there.
+QString NotifiedSaveMessage(const std::vector<AppraiserRecipient>& appraisers, bool drafted);
 
 }  // namespace scoring

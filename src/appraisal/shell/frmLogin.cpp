@@ -5,6 +5,7 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/SignInNotice.h"
+#include "common/WindowPlacement.h"
 #include "common/modExtendedMsgBox.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 frmLogin::frmLogin(MainFormLaunchers launchers, QWidget* parent) : QWidget(parent), m_launchers(std::move(launchers))
 {
     setObjectName(QStringLiteral("frmLogin"));
+    OpenInsideScreen(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("User Login"));
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "appraisal/shell/AddTelvoTables.h"
 #include "common/ButtonMark.h"
+#include "common/WindowPlacement.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -29,6 +30,7 @@ frmdatabase* frmdatabase::Show()
 frmdatabase::frmdatabase()
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    OpenInsideScreen(*this);
     setWindowTitle(u"Telvo "_s);
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Box);

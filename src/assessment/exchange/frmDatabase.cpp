@@ -7,6 +7,7 @@
 #include "common/ModDatabaseConnection.h"
 #include "common/OpeningSize.h"
 #include "common/WindowControls.h"
+#include "common/WindowPlacement.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
 #include "platform/grid/Twips.h"
@@ -38,6 +39,7 @@ void closeStartupWindow()
 frmDatabase::frmDatabase(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"frmDatabase"_s);
+    OpenInsideScreen(*this);
     setWindowTitle(u"Export\\Create  School Orvan Database"_s);
 
     Frame1 = new QGroupBox(this);

@@ -6,6 +6,7 @@
 #include "common/ButtonMark.h"
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/WindowPlacement.h"
 #include "common/frmAbout.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/dialogs/DialogHost.h"
@@ -39,6 +40,7 @@ QPushButton* boldButton(const QString& name, const QString& caption, QWidget* pa
 frmSelectOrvanDB::frmSelectOrvanDB(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"frmSelectOrvanDB"_s);
+    OpenInsideScreen(*this);
     setWindowTitle(u"Select School Orvan  database"_s);
 
     auto* frameTitle = new QGroupBox(this);

@@ -8,6 +8,7 @@
 #include "common/OpeningSize.h"
 #include "common/TextPreparation.h"
 #include "common/WindowControls.h"
+#include "common/WindowPlacement.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/Connection.h"
@@ -55,6 +56,7 @@ frmOrvan_Learners::frmOrvan_Learners(QWidget* parent) : QWidget(parent)
 {
     setObjectName(WindowName);
     buildControls();
+    OpenInsideScreen(*this);
 }
 
 frmOrvan_Learners::~frmOrvan_Learners() = default;
@@ -85,7 +87,7 @@ void frmOrvan_Learners::buildControls()
     countRow->addWidget(lblCountDesc);
     countRow->addWidget(lblCount);
 
-    frameAssessor = Named(new QGroupBox, u"frameAssessor"_s);
+    frameAssessor = CaptionRoomFrame(u"frameAssessor"_s);
     grdAssessor = Named(new grid::GridSheet, u"grdAssessor"_s);
     grdAssessor->setColCount(1);
     grdAssessor->setRowCount(0);

@@ -6,6 +6,7 @@
 #include "common/DataRoutine.h"
 #include "common/QenExportGrid.h"
 #include "common/WindowControls.h"
+#include "common/WindowPlacement.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/Twips.h"
@@ -36,6 +37,7 @@ void writeState(grid::GridSheet& sheet, int col, int row, int subjectGroup, int 
 frmProgress::frmProgress(QWidget* parent) : QDialog(parent)
 {
     setObjectName(u"frmProgress"_s);
+    OpenInsideScreen(*this);
     setWindowTitle(u"Assessment Progress"_s);
 
     gridLearner = new grid::GridSheet(this);

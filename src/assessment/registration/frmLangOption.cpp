@@ -9,6 +9,7 @@
 #include "common/ModDatabaseConnection.h"
 #include "common/WindowControls.h"
 #include "common/SaveRoutine.h"
+#include "common/WindowPlacement.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/db/Connection.h"
@@ -45,6 +46,7 @@ frmLangOption::frmLangOption(QWidget* parent) : QWidget(parent)
 {
     setObjectName(WindowName);
     buildControls();
+    OpenInsideScreen(*this);
 }
 
 frmLangOption::~frmLangOption() = default;

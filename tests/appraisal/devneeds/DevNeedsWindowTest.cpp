@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace devneeds;
 namespace fx = schooldb::fixture;
@@ -442,7 +444,8 @@ TEST_F(DevNeedsWindowTest, OpensShowingEveryCriterionNumberWholeAndTheWholeSumma
         EXPECT_TRUE(summary.width() >= WholeSheetWidth(summary) || window.frameGeometry().width() >= available - 1)
             << "the summary's " << summary.width() << " px of " << WholeSheetWidth(summary) << " px at a window "
             << window.width() << " px wide on a screen of " << available;
-        EXPECT_GE(window.width(), 14640 / 15) << "never narrower than designed";
+        const int room = window.screen()->availableGeometry().width() - (window.frameGeometry().width() - window.width());
+        EXPECT_GE(window.width(), std::min(14640 / 15, room)) << "never narrower than designed where the screen holds it";
     }
 }
 

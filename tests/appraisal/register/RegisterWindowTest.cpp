@@ -1,5 +1,6 @@
 #include "appraisal/register/RegisterWindowTest.h"
 #include "common/OpeningSize.h"
+#include "support/ControlPlaces.h"
 #include "support/EnterInTextBoxes.h"
 
 #include <QGroupBox>
@@ -10,6 +11,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 namespace fx = schooldb::fixture;
@@ -704,4 +707,56 @@ TEST_F(RegisterWindowTest, OpensShowingEveryColumnOfTheList)
         << "the list's " << window->gridEducator->width() << " px of " << WholeSheetWidth(*window->gridEducator)
         << " px at a window " << window->width() << " px wide on a screen of " << available;
     EXPECT_GE(window->width(), 11220 / 15) << "never narrower than designed";
+}
+
+// A button the rules hide leaves its place empty, and nothing in the window
+// moves as educators of every post level are selected, whatever the user's
+// profile, nor on the return from a window the register opened.
+TEST_F(RegisterWindowTest, NothingMovesAsTheSelectionAndTheShownButtonsChange)
+{
+    fakeEveryWindow();
+    // Post levels 1 to 5, and one the appraiser user appraises.
+    const int educators[] = {fx::SpecialEducator, fx::HodA, fx::DeputyA, fx::Principal, fx::PostLevel5, 1018};
+    const int users[] = {fx::user::Principal, fx::user::PostLevel1, fx::user::Profile1, fx::user::Profile2,
+                         fx::user::Profile3,  fx::user::Profile4,   fx::user::Profile5, fx::user::Profile6,
+                         fx::user::Profile7,  fx::user::Appraiser};
+    addAppraiser(1018, fx::HodA);
+    std::optional<std::map<QString, QRect>> firstUsers;
+    for (int user : users) {
+        SCOPED_TRACE(testing::Message() << "user " << user);
+        frmTelvo_Educators* window = openRegister(user);
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+        const std::map<QString, QRect> places = ControlPlaces(*window);
+        ASSERT_TRUE(places.contains(u"txtSearch"_s));
+        if (!firstUsers)
+            firstUsers = places;
+        // The counts differ from user to user; the command column and the
+        // search stand alike for all.
+        std::map<QString, QRect> column;
+        for (const QWidget* control : window->frameControls->findChildren<QWidget*>())
+            if (places.contains(control->objectName()))
+                column[control->objectName()] = places.at(control->objectName());
+        EXPECT_EQ(MovedControls(column, *firstUsers), std::vector<QString>{}) << "the same places for every profile";
+        int clicked = 0;
+        std::vector<int> selected(std::begin(educators), std::end(educators));
+        selected.push_back(static_cast<int>(window->userEdID()));  // the own record
+        for (int edId : selected) {
+            if (rowOf(*window, edId) == 0)
+                continue;
+            ++clicked;
+            SCOPED_TRACE(testing::Message() << "educator " << edId);
+            const std::vector<QString> before = shownCommands(*window);
+            clickEducator(*window, edId);
+            QApplication::processEvents();
+            EXPECT_EQ(MovedControls(places, ControlPlaces(*window)), std::vector<QString>{})
+                << "shown before: " << before.size() << ", after: " << shownCommands(*window).size();
+            window->commandButton(u"cmdIdentifiedDevNeeds")->click();
+            QApplication::processEvents();
+            EXPECT_EQ(MovedControls(places, ControlPlaces(*window)), std::vector<QString>{}) << "back from a window";
+        }
+        EXPECT_EQ(clicked > 0, window->gridEducator->RowCount() > 0);
+        window->close();
+    }
+    EXPECT_TRUE(dialogs().boxes().empty());
 }

@@ -433,11 +433,11 @@ TEST_F(AppraisalWindowTest, NotificationModeForTheAppraisedEducator)
     EXPECT_TRUE(body.contains(u": Mid-Year 3, Annual -"_s)) << body.toStdString();
     EXPECT_TRUE(QUrlQuery(drafts[0]).queryItemValue(u"subject"_s, QUrl::FullyDecoded).contains(u"Performance Standard 1, 2026"_s));
 
-    // No mail program took the draft: the save stands and the user is told.
+    // No mail program took the draft: the save stands, and the box says so
+    // and nothing of drafts.
     mailProgramAnswers = false;
     edit(window, 5, 10, u"2"_s);
-    EXPECT_EQ(save(window), u"Your Information has been Saved.\r\n\r\nIf the system was able to send Emails, please look "
-                            u"in your Drafts or Inbox folders.\r\nYou can review and send the Emails.\r\n\r\n"
+    EXPECT_EQ(save(window), u"Your Information has been Saved.\r\n\r\n"
                             u"No mail program could be opened, so no message was drafted."_s);
     EXPECT_EQ(count(u"SELECT MidYearSelf FROM Telvo_Educator_SelfAppraisal WHERE CriteriaID = "
                     u"(SELECT MIN(CriteriaID) FROM Telvo_Educator_SelfAppraisal) + 1"_s),

@@ -82,11 +82,23 @@ TEST(NotificationModeTest, QuestionListsTheRecipientsAndTheMessageFollowsTheirAd
                                        u"  - DLAMINI, Nomsa ()\r\n"
                                        u"  - MOKOENA, Thabo (t@x.example)\r\n"_s +
                                            kOutlook + u"\r\n\r\nSave Data ?\r\n\r\nAre you Sure ?"_s);
-    EXPECT_EQ(NotifiedSaveMessage(two), u"Your Information has been Saved.\r\n\r\n"
-                                        u"If the system was able to send Emails, please look in your Drafts or Inbox "
-                                        u"folders.\r\nYou can review and send the Emails."_s);
-    EXPECT_EQ(NotifiedSaveMessage({{u"DLAMINI, Nomsa"_s, u""_s}}),
-              u"Your Information has been Saved.\r\n\r\nHowever No Email was sent (error: Unable to get Emails)."_s);
+    // The message says only what happened: a draft in the user's mail
+    // program, no draft for want of one, or no address to write to.
+    const struct {
+        std::vector<AppraiserRecipient> appraisers;
+        bool drafted;
+        QString message;
+    } cases[] = {
+        {two, true,
+         u"Your Information has been Saved.\r\n\r\nIf the system was able to send Emails, please look in your "
+         u"Drafts or Inbox folders.\r\nYou can review and send the Emails."_s},
+        {two, false,
+         u"Your Information has been Saved.\r\n\r\nNo mail program could be opened, so no message was drafted."_s},
+        {{{u"DLAMINI, Nomsa"_s, u""_s}}, false,
+         u"Your Information has been Saved.\r\n\r\nHowever No Email was sent (error: Unable to get Emails)."_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NotifiedSaveMessage(c.appraisers, c.drafted), c.message) << c.appraisers.size() << c.drafted;
 }
 
 TEST(AppraisalMailTest, DraftAddressesTheAppraisersAndCarriesTheSavedScores)
