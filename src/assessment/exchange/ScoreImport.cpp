@@ -128,13 +128,18 @@ RowRefusals refusedRows(const db::Connection& school)
     return refusals;
 }
 
-qint64 answerCount(const db::Connection& school, const QString& schema)
+qint64 rowCount(const db::Connection& school, const QString& schema, const QString& name)
 {
-    if (!school.tableExists(table::AssessmentScore, schema))
+    if (!school.tableExists(name, schema))
         return 0;
-    return school.query(u"SELECT count(*) FROM "_s + db::quoteName(schema) + u".Orvan_AssessmentScore"_s)
+    return school.query(u"SELECT count(*) FROM "_s + db::quoteName(schema) + u"."_s + db::quoteName(name))
         .field(0)
         .toLongLong();
+}
+
+ScoreCounts scoreCounts(const db::Connection& school, const QString& schema)
+{
+    return {rowCount(school, schema, table::AssessmentScore), rowCount(school, schema, table::FinalScore)};
 }
 
 void replaceTable(db::Connection& school, const QString& name)
@@ -176,8 +181,8 @@ ImportOutcome ImportAssessmentScores(const QString& schoolDbPath, const QString&
                        u"imported."_s.arg(rows.count)
                            .arg(rows.first));
     // The question waits on the user: no lock is held while it is open.
-    if (const qint64 held = answerCount(school, u"main"_s);
-        held > 0 && !confirmReplace(held, answerCount(school, ReturnedAlias)))
+    if (const ScoreCounts held = scoreCounts(school, u"main"_s);
+        held != ScoreCounts{} && !confirmReplace(held, scoreCounts(school, ReturnedAlias)))
         return {ImportOutcome::Status::Declined, {}};
 
     {

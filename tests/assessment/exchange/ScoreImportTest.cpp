@@ -34,10 +34,11 @@ protected:
     // the questions asked are kept.
     ImportOutcome import(const QString& returned, bool replace = true)
     {
-        return ImportAssessmentScores(m_school, returned, password(), [this, replace](qint64 held, qint64 incoming) {
-            m_asked.emplace_back(held, incoming);
-            return replace;
-        });
+        return ImportAssessmentScores(m_school, returned, password(),
+                                      [this, replace](const ScoreCounts& held, const ScoreCounts& incoming) {
+                                          m_asked.emplace_back(held, incoming);
+                                          return replace;
+                                      });
     }
 
     QString importError(const QString& returned)
@@ -56,7 +57,7 @@ protected:
         return rows(m_school, QStringLiteral("Orvan_AssessmentScore")) + rows(m_school, QStringLiteral("Orvan_FinalScore"));
     }
 
-    std::vector<std::pair<qint64, qint64>> m_asked;
+    std::vector<std::pair<ScoreCounts, ScoreCounts>> m_asked;
 };
 
 TEST_F(ScoreImportTest, ScoreTablesAreReplacedWholeByTheReturnedOnes)
@@ -240,11 +241,12 @@ TEST_F(ScoreImportTest, AReturnedFileOfAnotherSchoolIsRefusedAndChangesNothing)
 }
 
 // A fresh export holds no answers yet: imported over an earlier import it
-// would take every answer away.
-TEST_F(ScoreImportTest, AnswersOfAnEarlierImportGoOnlyWhenTheUserSaysSo)
+// would take every answer and final score away.
+TEST_F(ScoreImportTest, ScoresOfAnEarlierImportGoOnlyWhenTheUserSaysSo)
 {
     const QString fresh = makeReturned(u"fresh.mdb"_s, 0, 0);
     const QString answered = makeReturned(u"answered.mdb"_s, 59, 2);
+    const QString finalScoresOnly = makeReturned(u"final scores only.mdb"_s, 0, 3);
 
     // Nothing to lose: nothing is asked.
     EXPECT_EQ(import(answered).status, ImportOutcome::Status::Imported);
@@ -252,12 +254,21 @@ TEST_F(ScoreImportTest, AnswersOfAnEarlierImportGoOnlyWhenTheUserSaysSo)
     const QStringList imported = scoreRows();
 
     EXPECT_EQ(import(fresh, false).status, ImportOutcome::Status::Declined);
-    EXPECT_EQ(m_asked, (std::vector<std::pair<qint64, qint64>>{{59, 0}}));
+    EXPECT_EQ(m_asked, (std::vector<std::pair<ScoreCounts, ScoreCounts>>{{{59, 2}, {0, 0}}}));
     EXPECT_EQ(scoreRows(), imported);
 
     EXPECT_EQ(import(fresh, true).status, ImportOutcome::Status::Imported);
     EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 0);
     EXPECT_EQ(countRows(m_school, u"Orvan_FinalScore"_s), 0);
+
+    // Final scores without a single answer are asked about too.
+    m_asked.clear();
+    EXPECT_EQ(import(finalScoresOnly).status, ImportOutcome::Status::Imported);
+    EXPECT_TRUE(m_asked.empty());
+    const QStringList finalScores = scoreRows();
+    EXPECT_EQ(import(fresh, false).status, ImportOutcome::Status::Declined);
+    EXPECT_EQ(m_asked, (std::vector<std::pair<ScoreCounts, ScoreCounts>>{{{0, 3}, {0, 0}}}));
+    EXPECT_EQ(scoreRows(), finalScores);
 }
 
 // Rows written by hand or by a faulty tool, as the sqlite3 command writes
