@@ -5,6 +5,7 @@
 #include "common/GeneralInfo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ReadingCopy.h"
 #include "platform/db/RowReader.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
@@ -26,6 +27,18 @@ bool hasColumn(const std::vector<db::ColumnInfo>& columns, const QString& name)
             return true;
     }
     return false;
+}
+
+// The returned file is read from a copy, so that its folder stays as the
+// assessor left it; what is wrong with the file is told of the file chosen.
+void attachReturned(db::Connection& school, const db::ReadingCopy& returned, const QString& returnedPath,
+                    const QString& password)
+{
+    try {
+        school.attach(returned.path(), ReturnedAlias, password, db::OpenMode::ReadOnly);
+    } catch (const db::DbError& error) {
+        throw db::DbError(error.number(), QString(error.description()).replace(returned.path(), returnedPath));
+    }
 }
 
 void requireReturnedColumns(const db::Connection& school, const QString& name, const QStringList& needed)
@@ -165,9 +178,10 @@ ImportOutcome ImportAssessmentScores(const QString& schoolDbPath, const QString&
         throw db::DbError(db::ErrorNumber::FileInUse,
                           u"The selected file is the school database itself. Select the assessment database "
                           u"returned by the assessor."_s);
+    const db::ReadingCopy returned(returnedPath);
     db::Connection school;
     school.open(schoolDbPath, password);
-    school.attach(returnedPath, ReturnedAlias, password, db::OpenMode::ReadOnly);
+    attachReturned(school, returned, returnedPath, password);
     checkReturnedFileWhole(school);
     checkReturnedTables(school);
 

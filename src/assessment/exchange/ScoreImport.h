@@ -31,9 +31,9 @@ using ConfirmReplace = std::function<bool(const ScoreCounts& held, const ScoreCo
 
 // Replaces the score tables of the school database (Orvan_AssessmentScore,
 // then Orvan_FinalScore) as a whole with those of an assessment database file
-// returned by an assessor. The returned file is opened read-only and never
-// changed; the school database itself is refused as the returned file,
-// whatever its name.
+// returned by an assessor. The returned file is only read, from a copy, and
+// nothing is written into its folder; the school database itself is refused
+// as the returned file, whatever its name.
 //
 // Before anything is written the file must be whole and hold both tables
 // with every column the school's tables have; it must be this school's (its

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace assessment;
 using namespace Qt::StringLiterals;
@@ -191,6 +192,52 @@ TEST_F(ScoreImportTest, AReadOnlyReturnedFileImports)
     QFile::setPermissions(returned, QFile::ReadOwner);
     EXPECT_EQ(import(returned).status, ImportOutcome::Status::Imported);
     EXPECT_EQ(countRows(m_school, QStringLiteral("Orvan_AssessmentScore")), 4);
+}
+
+// Opening a database file writes beside it: the returned file's folder must
+// stay as the assessor left it, whatever the file's journal mode.
+TEST_F(ScoreImportTest, TheReturnedFilesFolderStaysAsItWasFound)
+{
+    // The entries of a folder, each with its bytes.
+    const auto folderAsFound = [](const QString& folder) {
+        QStringList found;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            found << name + QLatin1Char(' ') + QString::fromLatin1(fileHash(QDir(folder).filePath(name)).toHex());
+        return found;
+    };
+    const auto inFolder = [this](const QString& folder, const QString& name) {
+        EXPECT_TRUE(QDir().mkpath(tempPath(folder)));
+        return tempPath(folder + QLatin1Char('/') + name);
+    };
+
+    const QString plain = makeReturned(inFolder(u"plain"_s, u"returned.mdb"_s), 4, 1);
+    const QString wal = makeReturned(inFolder(u"wal"_s, u"returned.mdb"_s), 5, 1);
+    openFile(wal)->query(u"PRAGMA journal_mode = WAL"_s);
+    // A file whose last answers are still in its write-ahead log, as the
+    // assessor's tool leaves it when it ends without closing the file.
+    const QString logged = inFolder(u"logged"_s, u"returned.mdb"_s);
+    {
+        const QString source = makeReturned(u"source.mdb"_s, 6, 1);
+        auto writer = openFile(source);
+        writer->query(u"PRAGMA journal_mode = WAL"_s);
+        writer->execute(u"INSERT INTO Orvan_AssessmentScore (DataYear, LNID, SubjectGroup, keyquestion, Score) "
+                        u"VALUES (2026, 102, 1, 2001, 1)"_s);
+        ASSERT_TRUE(QFile::exists(source + u"-wal"_s));
+        ASSERT_TRUE(QFile::copy(source, logged));
+        ASSERT_TRUE(QFile::copy(source + u"-wal"_s, logged + u"-wal"_s));
+    }
+    const struct {
+        QString file;
+        qint64 answers;
+    } cases[] = {{plain, 4}, {wal, 5}, {logged, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString folder = QFileInfo(c.file).path();
+        const QStringList before = folderAsFound(folder);
+        EXPECT_EQ(import(c.file).status, ImportOutcome::Status::Imported);
+        EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), c.answers);
+        EXPECT_EQ(folderAsFound(folder), before);
+    }
 }
 
 // An assessor's file of another school would put another school's scores in
