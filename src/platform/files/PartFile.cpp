@@ -22,8 +22,9 @@ namespace {
 // The files a database write keeps beside the file it writes.
 const QString Companions[] = {u"-journal"_s, u"-wal"_s, u"-shm"_s};
 
-// A part file, or one a database write kept beside it. The first export
-// files were named ".export-XXXXXX.part"; they are cleared as well.
+// A part file: a hidden name that ends in six letters or digits and ".part"
+// (".Term 1.mdb.Ab12Cd.part", ".export-Ab12Cd.part"); or a file that a
+// database write kept beside one.
 const QRegularExpression& leftoverName()
 {
     static const QRegularExpression name(u"^(\\..+[.-][A-Za-z0-9]{6}\\.part)(-journal|-wal|-shm)?$"_s);
