@@ -57,6 +57,13 @@ inline int RunWithUnsavedWork(const QStringList& arguments, int (*run)())
     return 0;
 }
 
+// The role of the program that `run` runs whole.
+template <int (*run)()>
+int RunWithUnsavedWorkOf(const QStringList& arguments)
+{
+    return RunWithUnsavedWork(arguments, run);
+}
+
 // The test: the system asks the program to end, by each signal it sends for
 // that. No to the question keeps the program and the work: the next request
 // asks again; Yes ends the program as Exit does.

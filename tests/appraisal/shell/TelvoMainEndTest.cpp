@@ -4,11 +4,7 @@
 
 namespace {
 
-int telvoMainWithUnsavedWork(const QStringList& arguments)
-{
-    return system_end::RunWithUnsavedWork(arguments, RunTelvoMain);
-}
-const TestRoleRegistration telvoMainRole("TelvoMain with unsaved work", telvoMainWithUnsavedWork);
+const TestRoleRegistration telvoMainRole("TelvoMain with unsaved work", system_end::RunWithUnsavedWorkOf<RunTelvoMain>);
 
 class TelvoMainEndTest : public HollinTest {};
 

@@ -292,30 +292,28 @@ TEST_F(ScoreImportTest, AReturnedFileOfAnotherSchoolIsRefusedAndChangesNothing)
 TEST_F(ScoreImportTest, ScoresOfAnEarlierImportGoOnlyWhenTheUserSaysSo)
 {
     const QString fresh = makeReturned(u"fresh.mdb"_s, 0, 0);
-    const QString answered = makeReturned(u"answered.mdb"_s, 59, 2);
-    const QString finalScoresOnly = makeReturned(u"final scores only.mdb"_s, 0, 3);
+    // Answers with their final scores, and final scores without a single answer.
+    const struct {
+        QString file;
+        ScoreCounts held;
+    } earlier[] = {{makeReturned(u"answered.mdb"_s, 59, 2), {59, 2}},
+                   {makeReturned(u"final scores only.mdb"_s, 0, 3), {0, 3}}};
+    for (const auto& e : earlier) {
+        SCOPED_TRACE(e.file.toStdString());
+        m_asked.clear();
+        // Nothing to lose: nothing is asked.
+        EXPECT_EQ(import(e.file).status, ImportOutcome::Status::Imported);
+        EXPECT_TRUE(m_asked.empty());
+        const QStringList imported = scoreRows();
 
-    // Nothing to lose: nothing is asked.
-    EXPECT_EQ(import(answered).status, ImportOutcome::Status::Imported);
-    EXPECT_TRUE(m_asked.empty());
-    const QStringList imported = scoreRows();
+        EXPECT_EQ(import(fresh, false).status, ImportOutcome::Status::Declined);
+        EXPECT_EQ(m_asked, (std::vector<std::pair<ScoreCounts, ScoreCounts>>{{e.held, {0, 0}}}));
+        EXPECT_EQ(scoreRows(), imported);
 
-    EXPECT_EQ(import(fresh, false).status, ImportOutcome::Status::Declined);
-    EXPECT_EQ(m_asked, (std::vector<std::pair<ScoreCounts, ScoreCounts>>{{{59, 2}, {0, 0}}}));
-    EXPECT_EQ(scoreRows(), imported);
-
-    EXPECT_EQ(import(fresh, true).status, ImportOutcome::Status::Imported);
-    EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 0);
-    EXPECT_EQ(countRows(m_school, u"Orvan_FinalScore"_s), 0);
-
-    // Final scores without a single answer are asked about too.
-    m_asked.clear();
-    EXPECT_EQ(import(finalScoresOnly).status, ImportOutcome::Status::Imported);
-    EXPECT_TRUE(m_asked.empty());
-    const QStringList finalScores = scoreRows();
-    EXPECT_EQ(import(fresh, false).status, ImportOutcome::Status::Declined);
-    EXPECT_EQ(m_asked, (std::vector<std::pair<ScoreCounts, ScoreCounts>>{{{0, 3}, {0, 0}}}));
-    EXPECT_EQ(scoreRows(), finalScores);
+        EXPECT_EQ(import(fresh, true).status, ImportOutcome::Status::Imported);
+        EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 0);
+        EXPECT_EQ(countRows(m_school, u"Orvan_FinalScore"_s), 0);
+    }
 }
 
 // Rows written by hand or by a faulty tool, as the sqlite3 command writes

@@ -1,15 +1,10 @@
-#include "assessment/OrvanWindows.h"
 #include "assessment/startup/OrvanMainStartup.h"
 #include "support/SystemEndChild.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-int orvanMainWithUnsavedWork(const QStringList& arguments)
-{
-    return system_end::RunWithUnsavedWork(arguments, RunOrvanMain);
-}
-const TestRoleRegistration orvanMainRole("OrvanMain with unsaved work", orvanMainWithUnsavedWork);
+const TestRoleRegistration orvanMainRole("OrvanMain with unsaved work", system_end::RunWithUnsavedWorkOf<RunOrvanMain>);
 
 class OrvanMainEndTest : public HollinTest {};
 

@@ -150,6 +150,18 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
 // it starts a page, a short one at its end. Exits 0 when the failure was
 // reported with the system's reason and the old file is whole with nothing
 // beside it.
+// Prints the pages of a report, 60 lines each, and ends the job.
+void printReport(print::Printer& printer, int pages)
+{
+    for (int page = 1; page <= pages; ++page) {
+        for (int line = 1; line <= 60; ++line)
+            printer.printLine(u"Page %1, line %2 of the report"_s.arg(page).arg(line));
+        if (page < pages)
+            printer.newPage();
+    }
+    printer.endDocument();
+}
+
 [[noreturn]] void printWithLittleRoom(const QString& folder, ScriptedDialogs& dialogs, int pages, RoomRunsOut how,
                                       const QString& systemReason)
 {
@@ -167,13 +179,7 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
         print::Printer printer;
         dialogs.queueFile(target);
         printer.beginDocument(u"Report"_s);
-        for (int page = 1; page <= pages; ++page) {
-            for (int line = 1; line <= 60; ++line)
-                printer.printLine(u"Page %1, line %2 of the report that does not fit"_s.arg(page).arg(line));
-            if (page < pages)
-                printer.newPage();
-        }
-        printer.endDocument();
+        printReport(printer, pages);
     } catch (const print::PrintError& error) {
         const QString expected = u"The file \"%1\" could not be written: %2."_s.arg(target, systemReason);
         outcome = error.description() == expected ? 0 : 2;
@@ -196,17 +202,6 @@ void PrinterTest::expectPrintsWithLittleRoomToFail(RoomRunsOut how, const QStrin
         EXPECT_EXIT(printWithLittleRoom(folder, dialogs(), pages, how, systemReason), ::testing::ExitedWithCode(0),
                     "");
     }
-}
-
-void printReport(print::Printer& printer, int pages)
-{
-    for (int page = 1; page <= pages; ++page) {
-        for (int line = 1; line <= 60; ++line)
-            printer.printLine(u"Page %1, line %2 of the report"_s.arg(page).arg(line));
-        if (page < pages)
-            printer.newPage();
-    }
-    printer.endDocument();
 }
 
 // A program killed by its user half-way through a print to a PDF file: the
