@@ -10,6 +10,7 @@
 #include "appraisal/scoring/AppraisalWindow.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RawHandle.h"
 #include "platform/dialogs/DialogHost.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/settings/Settings.h"
@@ -110,8 +111,8 @@ void BM_AppraisalStandardLoadSql(benchmark::State& state)
     const qint64 edId = appraisedEducator();
     const std::unique_ptr<db::Connection> connection = openBenchSchool();
     for (auto _ : state) {
-        loadStandardSql(connection->handle(), edId, 2);
-        loadStandardSql(connection->handle(), edId, 1);
+        loadStandardSql(db::rawHandle(*connection), edId, 2);
+        loadStandardSql(db::rawHandle(*connection), edId, 1);
     }
 }
 BENCHMARK(BM_AppraisalStandardLoadSql)->Unit(benchmark::kMillisecond);
@@ -137,7 +138,7 @@ void BM_AppraisalSaveSql(benchmark::State& state)
 {
     const qint64 edId = appraisedEducator();
     const std::unique_ptr<db::Connection> connection = openBenchSchool();
-    sqlite3* db = connection->handle();
+    sqlite3* db = ::db::rawHandle(*connection);
     const qint64 year = BenchSchool::Year;
     const db::Recordset stored = connection->query(
         u"SELECT CriteriaID, MidYearAppraiser, AnnualAppraiser FROM Telvo_Educator_Appraisal "

@@ -114,7 +114,8 @@ void BM_Import(benchmark::State& state)
     ExchangeFiles& f = files();
     for (auto _ : state) {
         const assessment::ImportOutcome outcome =
-            assessment::ImportAssessmentScores(f.school, f.returned, QString(), [](qint64, qint64) { return true; });
+            assessment::ImportAssessmentScores(f.school, f.returned, QString(),
+                                               [](const assessment::ScoreCounts&, const assessment::ScoreCounts&) { return true; });
         if (outcome.status != assessment::ImportOutcome::Status::Imported)
             state.SkipWithError(outcome.refusal.toStdString().c_str());
     }

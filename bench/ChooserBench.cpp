@@ -8,6 +8,7 @@
 #include "appraisal/register/frmTelvo_EducatorData.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RawHandle.h"
 #include "platform/settings/Settings.h"
 
 #include <QListWidget>
@@ -74,7 +75,7 @@ void BM_ChooserLoadSql(benchmark::State& state)
 {
     const qint64 edId = chosenEducator();
     const std::unique_ptr<db::Connection> connection = openBenchSchool();
-    sqlite3* db = connection->handle();
+    sqlite3* db = ::db::rawHandle(*connection);
     const qint64 year = BenchSchool::Year;
     for (auto _ : state) {
         stepThrough(db, "SELECT * FROM Educators WHERE EdID = ? AND Status = 'C'", {edId});
@@ -112,7 +113,7 @@ void BM_ChooserSaveSql(benchmark::State& state)
 {
     const qint64 edId = chosenEducator();
     const std::unique_ptr<db::Connection> connection = openBenchSchool();
-    sqlite3* db = connection->handle();
+    sqlite3* db = ::db::rawHandle(*connection);
     const qint64 year = BenchSchool::Year;
     const db::Recordset chosen = connection->query(
         u"SELECT Appraiser_Member FROM Telvo_Educator_Appraiser WHERE EdID = ? AND DataYear = ?"_s, {edId, year});

@@ -8,6 +8,7 @@
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RawHandle.h"
 #include "platform/grid/GridSheet.h"
 
 #include <benchmark/benchmark.h>
@@ -97,7 +98,7 @@ void BM_DevNeedsOpenSql(benchmark::State& state)
     const qint64 edId = educatorOf(PostLevels[state.range(0)]);
     const std::unique_ptr<db::Connection> connection = openBenchSchool();
     for (auto _ : state)
-        loadSql(connection->handle(), edId, state.range(0) < 2);
+        loadSql(db::rawHandle(*connection), edId, state.range(0) < 2);
 }
 BENCHMARK(BM_DevNeedsOpenSql)->Arg(0)->Arg(2)->ArgNames({"family"})->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "appraisal/devneeds/NeedsLoad.h"
 #include "appraisal/devneeds/NeedsSave.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RawHandle.h"
 #include "platform/grid/GridSheet.h"
 
 #include <benchmark/benchmark.h>
@@ -66,7 +67,7 @@ void BM_NeedsLoadSql(benchmark::State& state)
     const devneeds::NeedsOwner owner = benchOwner();
     const std::unique_ptr<db::Connection> connection = openBenchSchool();
     for (auto _ : state)
-        loadNeedsSql(connection->handle(), owner.educatorId, owner.yearNumber(), false);
+        loadNeedsSql(db::rawHandle(*connection), owner.educatorId, owner.yearNumber(), false);
 }
 BENCHMARK(BM_NeedsLoadSql)->Unit(benchmark::kMillisecond);
 
@@ -91,7 +92,7 @@ void BM_NeedsSaveSql(benchmark::State& state)
 {
     const devneeds::NeedsOwner owner = benchOwner();
     const std::unique_ptr<db::Connection> connection = openBenchSchool();
-    sqlite3* db = connection->handle();
+    sqlite3* db = ::db::rawHandle(*connection);
     const qint64 year = owner.yearNumber();
     const db::Recordset items = connection->query(
         u"SELECT StandardID, CriteriaID, Action, Responsibility, Timeframe, Remarks FROM Telvo_Educator_DevNeeds "

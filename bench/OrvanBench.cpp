@@ -14,6 +14,7 @@
 #include "assessment/tables/AssessmentTables.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RawHandle.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/settings/Settings.h"
@@ -122,7 +123,7 @@ void BM_SampleAndRegisterSql(benchmark::State& state)
     const int language = orvanSchool().language;
     db::Connection connection;
     connection.open(gSchoolDbPath, settings::DatabasePassword());
-    sqlite3* db = connection.handle();
+    sqlite3* db = ::db::rawHandle(connection);
     const QByteArray date = Day.date.toUtf8();
     for (auto _ : state) {
         SampleRandom random(Seed);
@@ -221,7 +222,7 @@ void BM_LearnerListLoadSql(benchmark::State& state)
         db::Connection connection;
         connection.open(gSchoolDbPath, settings::DatabasePassword());
         sqlite3_stmt* statement =
-            prepare(connection.handle(), "SELECT Name, IDNo, Gender, Class, LOLT, CitizenShip, DOB, LSENStatus, "
+            prepare(db::rawHandle(connection), "SELECT Name, IDNo, Gender, Class, LOLT, CitizenShip, DOB, LSENStatus, "
                                          "GradeYears, Status, ID FROM Orvan_LearnerRegistration");
         rows = 0;
         while (sqlite3_step(statement) == SQLITE_ROW) {

@@ -8,6 +8,7 @@
 #include "appraisal/register/frmTelvo_Educators.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RawHandle.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/settings/Settings.h"
 
@@ -81,13 +82,13 @@ void BM_RegisterLoadSql(benchmark::State& state)
     int rows = 0;
     for (auto _ : state) {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(connection.handle(), lookup, -1, &statement, nullptr);
+        sqlite3_prepare_v2(db::rawHandle(connection), lookup, -1, &statement, nullptr);
         sqlite3_bind_int64(statement, 1, account.userId);
         sqlite3_step(statement);
         const qint64 own = sqlite3_column_int64(statement, 0);
         sqlite3_finalize(statement);
 
-        sqlite3_prepare_v2(connection.handle(), list.constData(), -1, &statement, nullptr);
+        sqlite3_prepare_v2(db::rawHandle(connection), list.constData(), -1, &statement, nullptr);
         if (!everyone) {
             sqlite3_bind_int64(statement, 1, own);
             sqlite3_bind_int64(statement, 2, Year);
@@ -146,7 +147,7 @@ void BM_RegisterClickSql(benchmark::State& state)
         const qint64 edId = ids[n++ % ids.size()];
         for (const char* sql : statements) {
             sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(connection.handle(), sql, -1, &statement, nullptr);
+            sqlite3_prepare_v2(db::rawHandle(connection), sql, -1, &statement, nullptr);
             sqlite3_bind_int64(statement, 1, edId);
             if (sqlite3_bind_parameter_count(statement) >= 2)
                 sqlite3_bind_int64(statement, 2, Year);

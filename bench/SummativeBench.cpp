@@ -8,6 +8,7 @@
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RawHandle.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ void BM_SummativeSheetLoadSql(benchmark::State& state)
                                "WHERE DataYear = ?1 AND Appraiser_Member = ?2))")) +
         ") ORDER BY e.PostLevel COLLATE NOCASE DESC, e.SName COLLATE NOCASE, e.Initials COLLATE NOCASE, e.EdID, "
         "f.StandardID, f.FinalScore";
-    sqlite3* db = connection->handle();
+    sqlite3* db = ::db::rawHandle(*connection);
     for (auto _ : state) {
         stepThrough(db, "SELECT SchoolName, District, Circuit, EmisCode, TelCode1, Telephone1 FROM General_Info LIMIT 1",
                     {});

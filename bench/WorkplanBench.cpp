@@ -11,6 +11,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RawHandle.h"
 #include "platform/db/Transaction.h"
 #include "platform/dialogs/DialogHost.h"
 #include "platform/settings/Settings.h"
@@ -154,7 +155,7 @@ void BM_WorkplanStandardLoadSql(benchmark::State& state)
     const qint64 edId = plannedEducator();
     const std::unique_ptr<db::Connection> connection = openBenchSchool();
     for (auto _ : state)
-        rawStandardLoad(connection->handle(), edId);
+        rawStandardLoad(db::rawHandle(*connection), edId);
 }
 BENCHMARK(BM_WorkplanStandardLoadSql)->Unit(benchmark::kMillisecond);
 
@@ -177,7 +178,7 @@ void BM_WorkplanSaveSql(benchmark::State& state)
 {
     const qint64 edId = plannedEducator();
     const std::unique_ptr<db::Connection> connection = openBenchSchool();
-    sqlite3* db = connection->handle();
+    sqlite3* db = ::db::rawHandle(*connection);
     const qint64 year = BenchSchool::Year;
     const qint64 standard = 2;
     const db::Recordset items = connection->query(

@@ -17,14 +17,15 @@ target_compile_definitions(hollin_options INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 
 # A component library of this project: name, sources, and the libraries it
-# uses. A library names its LAYER (platform < common < appraisal, assessment
+# uses: LIBS reach its users too, PRIVATE_LIBS stay its own (a library whose
+# calls only it may make). A library names its LAYER (platform < common < appraisal, assessment
 # < tools) and whether it is a CORE: rules, queries and stored formats on
 # Qt Core, free of widgets. The layering test checks every library so named.
 function(hollin_library name)
-  cmake_parse_arguments(ARG "CORE" "LAYER" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "LAYER" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC hollin_options ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC hollin_options ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   if(ARG_LAYER)
     set_target_properties(${name} PROPERTIES HOLLIN_LAYER ${ARG_LAYER} HOLLIN_CORE ${ARG_CORE})
     set_property(GLOBAL APPEND PROPERTY HOLLIN_LAYERED_LIBRARIES ${name})

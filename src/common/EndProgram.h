@@ -5,3 +5,7 @@
 // OrvanMain. A window that keeps its unsaved edits at its question keeps the
 // program running.
 void EndProgram();
+
+// Whether a window of the program stays open: one that kept its unsaved work
+// at its question, after EndProgram.
+bool WindowsStayOpen();

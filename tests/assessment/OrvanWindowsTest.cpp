@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -599,6 +600,40 @@ TEST_F(OrvanWindowsTest, TheLearnerListStandsStillAsLearnersAreSelected)
         EXPECT_EQ(MovedControls(places, ControlPlaces(list)), std::vector<QString>{});
     }
     EXPECT_EQ(list.selectedLearnerId(), 100001);
+}
+
+// A header click sorts the list; the selected learner's row stays the active
+// one wherever the sort put it, and the assessor panel is not read again.
+TEST_F(OrvanWindowsTest, TheSelectedLearnerStaysTheActiveRowAfterASort)
+{
+    makeSchool();
+    openSchool()->executeScript(uR"(
+        INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, RegistrationDate)
+        VALUES (100001, 'Andile Sipho', '1801015800081', '1', 'English', 2026, '2026/03/01'),
+               (100061, 'Botha Anna', '1802020800082', '1', 'Afrikaans', 2026, '2026/03/01'),
+               (100076, 'Dlamini Zanele', '1803030800083', '1', 'IsiZulu', 2026, '2026/03/02');
+        INSERT INTO Orvan_Assessor (DataYear, LNID, Assessor) VALUES (2026, 100001, 5001);
+    )"_s);
+    ShowLearnerList();
+    frmOrvan_Learners& list = LearnerListWindow();
+    grid::GridSheet& sheet = *list.gridLearner;
+    list.gridLearner_Click(ListCol::Name, 1);
+    ASSERT_EQ(list.selectedLearnerId(), 100001);
+    const QString panel = list.grdAssessor->GetCellText(1, 1);
+    ASSERT_FALSE(panel.trimmed().isEmpty());
+    openSchool()->execute(u"DELETE FROM Orvan_Assessor"_s);
+
+    // By name, twice: from Z to A the first learner is the last row.
+    QHeaderView* header = sheet.view()->horizontalHeader();
+    const QPoint name(header->sectionViewportPosition(ListCol::Name - 1) + 4, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
+    ASSERT_EQ(sheet.GetCellText(ListCol::Name, 1), u"Dlamini Zanele"_s);
+    EXPECT_EQ(sheet.ActiveRow(), 3);
+    EXPECT_EQ(sheet.GetCellText(ListCol::Id, sheet.ActiveRow()).trimmed(), u"100001"_s);
+    EXPECT_EQ(list.selectedLearnerId(), 100001);
+    EXPECT_EQ(list.grdAssessor->GetCellText(1, 1), panel);
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 TEST_F(OrvanWindowsTest, TheListsStepsOpenOverItAndItsPanelShowsTheAssessorJustChosen)

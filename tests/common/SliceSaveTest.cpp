@@ -3,6 +3,7 @@
 #include "common/SliceSave.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RawHandle.h"
 #include "support/TestEnvironment.h"
 
 #include <sqlite3.h>
@@ -186,7 +187,7 @@ TEST_F(SliceSaveTest, RefusedAtOnceWhileAnotherUserHoldsTheWriteLock)
 {
     SliceSave saved;
     saved.remember(m_first, {plan()});
-    sqlite3_busy_timeout(m_first.handle(), 0);
+    sqlite3_busy_timeout(db::rawHandle(m_first), 0);
     m_second.execute(u"BEGIN IMMEDIATE"_s);
     m_second.execute(u"DELETE FROM Plan"_s);
     try {

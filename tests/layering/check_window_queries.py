@@ -3,8 +3,10 @@
 
 A window library's objects may call none of the calls that run SQL text:
 db::Connection's query, queryRows, execute and executeScript, and QenLookup,
-whose condition is SQL. A window reads and writes through the cores'
-functions, and may hand them the connection it holds.
+whose condition is SQL; nor SQLite itself (any sqlite3_ function), nor ask
+for a connection's raw SQLite handle. A window reads and writes through the
+cores' functions, and may hand them the connection it holds. The raw handle
+stays inside the database layer: no other library asks for it either.
 
 Usage: check_window_queries.py LAYERING_FILE NM
 """
@@ -12,18 +14,21 @@ import subprocess
 import sys
 
 RUNS_SQL = ("db::Connection::query(", "db::Connection::queryRows(", "db::Connection::execute(",
-            "db::Connection::executeScript(", "QenLookup(")
+            "db::Connection::executeScript(", "QenLookup(", "sqlite3_")
+RAW_HANDLE = ("db::rawHandle(",)
+DATABASE_LAYER = "platform_db"
 
 
-def sql_calls(nm, archive):
-    """Each object of the archive with the calls of RUNS_SQL it leaves undefined."""
+def undefined_calls(nm, archive, calls):
+    """Each object of the archive with the calls it leaves undefined that
+    start with one of calls."""
     output = subprocess.run([nm, "-u", "--demangle", archive], check=True, capture_output=True, text=True).stdout
     found, member = [], None
     for line in output.splitlines():
         line = line.strip()
         if line.startswith("U "):
             symbol = line[2:]
-            if symbol.startswith(RUNS_SQL):
+            if symbol.startswith(calls):
                 found.append((member, symbol))
         elif line.endswith(":"):
             member = line[:-1]
@@ -32,18 +37,25 @@ def sql_calls(nm, archive):
 
 def main():
     layering, nm = sys.argv[1:3]
-    windows = []
+    libraries = []
     with open(layering, encoding="utf-8") as facts:
         for line in facts:
             words = line.split()
-            if words and words[0] == "library" and words[3] == "windows":
-                windows.append((words[1], words[4]))
+            if words and words[0] == "library":
+                libraries.append((words[1], words[3], words[4]))
 
-    faults = [f"{name}: {member} runs SQL through {symbol}"
-              for name, archive in windows for member, symbol in sql_calls(nm, archive)]
+    faults = []
+    for name, kind, archive in libraries:
+        if name != DATABASE_LAYER:
+            faults += [f"{name}: {member} takes the database layer's handle through {symbol}"
+                       for member, symbol in undefined_calls(nm, archive, RAW_HANDLE)]
+        if kind == "windows":
+            faults += [f"{name}: {member} runs SQL through {symbol}"
+                       for member, symbol in undefined_calls(nm, archive, RUNS_SQL)]
     for fault in faults:
         print(fault)
-    print(f"{len(windows)} window libraries checked, {len(faults)} faults")
+    windows = sum(kind == "windows" for _, kind, _ in libraries)
+    print(f"{windows} window libraries and {len(libraries) - windows} others checked, {len(faults)} faults")
     return 1 if faults else 0
 
 

@@ -11,7 +11,7 @@ layering file.
 Usage:
   planted_faults.py includes CHECK LAYERING_FILE
   planted_faults.py core-symbols CHECK LAYERING_FILE NM READELF WIDGET_CALL CORE_CALL WINDOW_CALL
-  planted_faults.py window-queries CHECK LAYERING_FILE NM WINDOW_QUERY WINDOW_HAND_OVER
+  planted_faults.py window-queries CHECK LAYERING_FILE NM WINDOW_QUERY WINDOW_HAND_OVER WINDOW_SQLITE
 """
 import os
 import subprocess
@@ -116,7 +116,7 @@ def core_symbols_cases(args, folder):
 
 
 def window_queries_cases(args, folder):
-    check, layering, nm, window_query, window_hand_over = args
+    check, layering, nm, window_query, window_hand_over, window_sqlite = args
     calls = ["db::Connection::query(", "db::Connection::queryRows(", "db::Connection::execute(",
              "db::Connection::executeScript(", "QenLookup("]
     cases = [
@@ -125,6 +125,12 @@ def window_queries_cases(args, folder):
         ("a window that hands its connection to a core", [f"library planted_windows common windows {window_hand_over}"],
          []),
         ("a core that runs SQL", [f"library planted_core common core {window_query}"], []),
+        ("a window that calls SQLite on the raw handle", [f"library planted_windows common windows {window_sqlite}"],
+         ["planted_windows: WindowSqlite.cpp.o runs SQL through sqlite3_exec",
+          "planted_windows: WindowSqlite.cpp.o takes the database layer's handle through db::rawHandle("]),
+        ("a core that takes the raw handle", [f"library planted_core common core {window_sqlite}"],
+         ["planted_core: WindowSqlite.cpp.o takes the database layer's handle through db::rawHandle("]),
+        ("the database layer with its own handle", [f"library platform_db platform core {window_sqlite}"], []),
     ]
     return [run_case(title, [check, nm], folder, lines, expected) for title, lines, expected in cases]
 

@@ -71,6 +71,15 @@ QImage pdfPageImage(const QString& pdfFile, int dpi)
         run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-png"_s, u"-singlefile"_s, pdfFile}), "PNG");
 }
 
+QImage pdfPageArea(const QString& pdfFile, int dpi, const QRect& area)
+{
+    return QImage::fromData(run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-x"_s, QString::number(area.x()),
+                                                u"-y"_s, QString::number(area.y()), u"-W"_s,
+                                                QString::number(area.width()), u"-H"_s,
+                                                QString::number(area.height()), u"-png"_s, u"-singlefile"_s, pdfFile}),
+                            "PNG");
+}
+
 int rightmostVerticalLine(const QImage& image, int length)
 {
     for (int x = image.width() - 1; x >= 0; --x) {

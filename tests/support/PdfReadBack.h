@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ QStringList pdfFontNames(const QString& pdfFile);
 // The first page of a PDF file rendered at `dpi` dots per inch (pdftoppm);
 // a null image when it cannot be rendered.
 QImage pdfPageImage(const QString& pdfFile, int dpi);
+
+// The part `area` (in pixels) of the first page rendered at `dpi`: a strip
+// of a page rendered fine, without the whole page's image.
+QImage pdfPageArea(const QString& pdfFile, int dpi, const QRect& area);
 
 // The x of the right-most pixel column of the image whose dark pixels run
 // unbroken over at least `length` rows: the right-most vertical line drawn.

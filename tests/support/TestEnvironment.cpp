@@ -25,6 +25,8 @@ void HollinTest::SetUp()
     QDir(m_dir.path()).mkpath(QStringLiteral("config/system"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tempPath(QStringLiteral("config/user")));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, tempPath(QStringLiteral("config/system")));
+    // A child the test starts takes the same settings (ChildProgram).
+    qputenv("HOLLIN_TEST_CONFIG", QFile::encodeName(tempPath(QStringLiteral("config"))));
     // What the programs write into the user's data folder stays in the test's folder.
     qputenv("XDG_DATA_HOME", QFile::encodeName(tempPath(QStringLiteral("data"))));
     setNow(fixedTestNow());

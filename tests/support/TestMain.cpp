@@ -1,3 +1,5 @@
+#include "support/ChildProgram.h"
+
 #include <QApplication>
 #include <QLocale>
 
@@ -14,6 +16,8 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::SouthAfrica));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (const int role = RunRequestedTestRole(); role >= 0)
+        return role;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

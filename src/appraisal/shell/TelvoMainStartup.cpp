@@ -7,12 +7,12 @@
 #include "appraisal/shell/TelvoTemplate.h"
 #include "appraisal/shell/frmLogin.h"
 #include "appraisal/shell/frmdatabase.h"
+#include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
+#include "common/SystemEnd.h"
 #include "common/frmAbout.h"
 #include "common/frmSelectdatabase.h"
-
-#include <QApplication>
 
 MainFormLaunchers TelvoMainFormLaunchers()
 {
@@ -54,5 +54,5 @@ int RunTelvoMain()
     if (!startup->Form_Load())
         return 0;
     startup->show();
-    return QApplication::exec();
+    return RunUntilEnd(EndProgram);
 }

@@ -8,18 +8,15 @@
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
+#include "platform/files/PartFile.h"
 #include "platform/files/WholeFile.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QTemporaryFile>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -44,28 +41,6 @@ ExportOutcome failure(ExportOutcome::Status status, long number, const QString& 
     return outcome;
 }
 
-// The part files an export names its file under while it makes it.
-const QString PartFilePattern = u".export-XXXXXX.part"_s;
-
-// Part files an export left when it was stopped half-way (the program
-// killed, the machine switched off): nobody holds them any more. A part file
-// still held belongs to an export under way in another window of the user's.
-void removeAbandonedPartFiles(const QDir& folder)
-{
-    static const QRegularExpression partFile(u"^\\.export-[A-Za-z0-9]{6}\\.part$"_s);
-    for (const QString& name : folder.entryList({u".export-*.part"_s}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!partFile.match(name).hasMatch())
-            continue;
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(path.constData());
-        ::close(fd);
-    }
-}
-
 // A template the program cannot read is named as the template, not as the
 // copy made of it.
 void checkTemplate(const QString& templatePath, const QString& password)
@@ -74,9 +49,8 @@ void checkTemplate(const QString& templatePath, const QString& password)
     connection.open(templatePath, password, db::OpenMode::ReadOnly);
 }
 
-// Copies the template's bytes into the open part file, which stays open and
-// held until it is renamed or removed.
-void copyTemplate(const QString& templatePath, const QString& finalPath, QTemporaryFile& target)
+// Copies the template's bytes into the part file.
+void copyTemplate(const QString& templatePath, const QString& finalPath, const files::PartFile& target)
 {
     QFile source(templatePath);
     if (!source.open(QIODevice::ReadOnly))
@@ -148,25 +122,25 @@ ExportOutcome ExportAssessmentDatabase(const ExportRequest& request)
     if (QFileInfo::exists(finalPath))
         return {ExportOutcome::Status::NameExists, {}, 0, {}};
 
-    const QDir folder(request.dataFolder);
-    removeAbandonedPartFiles(folder);
-    // Hidden while it is being made, held so that no other export takes it
-    // for abandoned, and gone with this object unless renamed.
-    QTemporaryFile building(folder.filePath(PartFilePattern));
+    try {
+        checkTemplate(request.templatePath, request.password);
+    } catch (const db::DbError& error) {
+        return failure(ExportOutcome::Status::NotCreated, error.number(), error.description());
+    }
+    // Hidden while it is being made, held so that no other write takes it
+    // for abandoned, and gone with this object unless placed.
+    files::PartFile building(finalPath);
+    if (!building.isOpen())
+        return failure(ExportOutcome::Status::NotCreated, db::ErrorNumber::PathNotFound,
+                       u"The new database '%1' cannot be made: %2"_s.arg(QDir::toNativeSeparators(finalPath),
+                                                                        files::systemReason(building.error())));
     // What goes wrong with the part file is told of the file the user chose.
     const auto named = [&building, &finalPath](const db::DbError& error) {
         QString description = error.description();
-        if (!building.fileName().isEmpty())
-            description.replace(building.fileName(), QDir::toNativeSeparators(finalPath));
+        description.replace(building.path(), QDir::toNativeSeparators(finalPath));
         return description;
     };
     try {
-        checkTemplate(request.templatePath, request.password);
-        if (!building.open())
-            throw db::DbError(db::ErrorNumber::PathNotFound,
-                              u"The new database '%1' cannot be made: %2"_s.arg(QDir::toNativeSeparators(finalPath),
-                                                                                building.errorString()));
-        ::flock(building.handle(), LOCK_EX);
         copyTemplate(request.templatePath, finalPath, building);
     } catch (const db::DbError& error) {
         const bool notWritten = error.number() == db::ErrorNumber::DiskFull;
@@ -174,23 +148,22 @@ ExportOutcome ExportAssessmentDatabase(const ExportRequest& request)
                        error.number(), named(error));
     }
     try {
-        checkNewDatabase(building.fileName(), request.password);
+        checkNewDatabase(building.path(), request.password);
     } catch (const db::DbError& error) {
         return failure(ExportOutcome::Status::NotCreated, error.number(), named(error));
     }
     try {
-        fillNewDatabase(building.fileName(), request);
+        fillNewDatabase(building.path(), request);
     } catch (const db::DatabaseInUse& error) {
         return failure(ExportOutcome::Status::SchoolDatabaseInUse, error.number(), error.description());
     } catch (const db::DbError& error) {
         return failure(ExportOutcome::Status::NotFilled, error.number(), named(error));
     }
-    // The rename never replaces a file: a file of the name made meanwhile wins.
-    if (!building.rename(finalPath))
-        return QFileInfo::exists(finalPath)
-                   ? ExportOutcome{ExportOutcome::Status::NameExists, {}, 0, {}}
-                   : failure(ExportOutcome::Status::NotFilled, db::ErrorNumber::PathNotFound, building.errorString());
-    building.setAutoRemove(false);
+    // Never over a file: a file of the name made meanwhile wins.
+    if (!building.placeAsNew())
+        return errno == EEXIST ? ExportOutcome{ExportOutcome::Status::NameExists, {}, 0, {}}
+                               : failure(ExportOutcome::Status::NotFilled, db::ErrorNumber::PathNotFound,
+                                         files::systemReason(errno));
     return {ExportOutcome::Status::Exported, finalPath, 0, {}};
 }
 

@@ -34,9 +34,9 @@ struct ExportOutcome {
 // registrations (all years and languages) and school details. The file is
 // made under a hidden part file's name and renamed into place only when
 // everything succeeded, never over an existing file; whatever fails, no file
-// is left. Part files that an export stopped half-way (the program killed)
-// left in the folder are removed first; one that an export under way holds
-// is left alone.
+// is left. Part files that a write stopped half-way (the program killed)
+// left in the folder are removed first, with their journals; one that a
+// write under way holds is left alone.
 ExportOutcome ExportAssessmentDatabase(const ExportRequest& request);
 
 // The settings an export leaves for the host product, with the file's name.

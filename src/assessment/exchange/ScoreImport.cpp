@@ -5,6 +5,7 @@
 #include "common/GeneralInfo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ReadingCopy.h"
 #include "platform/db/RowReader.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
@@ -26,6 +27,18 @@ bool hasColumn(const std::vector<db::ColumnInfo>& columns, const QString& name)
             return true;
     }
     return false;
+}
+
+// The returned file is read from a copy, so that its folder stays as the
+// assessor left it; what is wrong with the file is told of the file chosen.
+void attachReturned(db::Connection& school, const db::ReadingCopy& returned, const QString& returnedPath,
+                    const QString& password)
+{
+    try {
+        school.attach(returned.path(), ReturnedAlias, password, db::OpenMode::ReadOnly);
+    } catch (const db::DbError& error) {
+        throw db::DbError(error.number(), QString(error.description()).replace(returned.path(), returnedPath));
+    }
 }
 
 void requireReturnedColumns(const db::Connection& school, const QString& name, const QStringList& needed)
@@ -128,13 +141,18 @@ RowRefusals refusedRows(const db::Connection& school)
     return refusals;
 }
 
-qint64 answerCount(const db::Connection& school, const QString& schema)
+qint64 rowCount(const db::Connection& school, const QString& schema, const QString& name)
 {
-    if (!school.tableExists(table::AssessmentScore, schema))
+    if (!school.tableExists(name, schema))
         return 0;
-    return school.query(u"SELECT count(*) FROM "_s + db::quoteName(schema) + u".Orvan_AssessmentScore"_s)
+    return school.query(u"SELECT count(*) FROM "_s + db::quoteName(schema) + u"."_s + db::quoteName(name))
         .field(0)
         .toLongLong();
+}
+
+ScoreCounts scoreCounts(const db::Connection& school, const QString& schema)
+{
+    return {rowCount(school, schema, table::AssessmentScore), rowCount(school, schema, table::FinalScore)};
 }
 
 void replaceTable(db::Connection& school, const QString& name)
@@ -160,9 +178,10 @@ ImportOutcome ImportAssessmentScores(const QString& schoolDbPath, const QString&
         throw db::DbError(db::ErrorNumber::FileInUse,
                           u"The selected file is the school database itself. Select the assessment database "
                           u"returned by the assessor."_s);
+    const db::ReadingCopy returned(returnedPath);
     db::Connection school;
     school.open(schoolDbPath, password);
-    school.attach(returnedPath, ReturnedAlias, password, db::OpenMode::ReadOnly);
+    attachReturned(school, returned, returnedPath, password);
     checkReturnedFileWhole(school);
     checkReturnedTables(school);
 
@@ -176,8 +195,8 @@ ImportOutcome ImportAssessmentScores(const QString& schoolDbPath, const QString&
                        u"imported."_s.arg(rows.count)
                            .arg(rows.first));
     // The question waits on the user: no lock is held while it is open.
-    if (const qint64 held = answerCount(school, u"main"_s);
-        held > 0 && !confirmReplace(held, answerCount(school, ReturnedAlias)))
+    if (const ScoreCounts held = scoreCounts(school, u"main"_s);
+        held != ScoreCounts{} && !confirmReplace(held, scoreCounts(school, ReturnedAlias)))
         return {ImportOutcome::Status::Declined, {}};
 
     {

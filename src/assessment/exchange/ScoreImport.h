@@ -17,22 +17,31 @@ struct ImportOutcome {
     QString refusal;  // what the user is told, when refused
 };
 
-// Asked before answers of an earlier import are replaced: the school holds
-// `held` answers, the file brings `incoming`. True to replace them.
-using ConfirmReplace = std::function<bool(qint64 held, qint64 incoming)>;
+// The rows of the two score tables of a file.
+struct ScoreCounts {
+    qint64 answers = 0;      // Orvan_AssessmentScore
+    qint64 finalScores = 0;  // Orvan_FinalScore
+
+    bool operator==(const ScoreCounts&) const = default;
+};
+
+// Asked before the scores of an earlier import are replaced: the school
+// holds `held`, the file brings `incoming`. True to replace them.
+using ConfirmReplace = std::function<bool(const ScoreCounts& held, const ScoreCounts& incoming)>;
 
 // Replaces the score tables of the school database (Orvan_AssessmentScore,
 // then Orvan_FinalScore) as a whole with those of an assessment database file
-// returned by an assessor. The returned file is opened read-only and never
-// changed; the school database itself is refused as the returned file,
-// whatever its name.
+// returned by an assessor. The returned file is only read, from a copy, and
+// nothing is written into its folder; the school database itself is refused
+// as the returned file, whatever its name.
 //
 // Before anything is written the file must be whole and hold both tables
 // with every column the school's tables have; it must be this school's (its
 // SchoolInfo names the school of General_Info); and every row must be an
 // answer of a learner registered in this school, with whole numbers where
 // the tables keep numbers. A refused file changes nothing. When the school
-// already holds answers, confirmReplace decides whether they go.
+// already holds answers or final scores, confirmReplace decides whether they
+// go.
 //
 // Of the returned tables only the columns the school's tables have are
 // copied; a school database that lacks a table gets it, with the returned

@@ -108,17 +108,20 @@ void frmSelectOrvanDB::cmdOrvanDBBrowse_Click()
 void frmSelectOrvanDB::cmdOpenOrvanDB_Click()
 {
     const QString returned = txtNetDBPath->text().trimmed();
-    const auto replaceEarlierAnswers = [](qint64 held, qint64 incoming) {
-        return UserQuestion(u"The school database already holds %1 answers from an earlier import. Replace them "
-                            u"with the %2 answers of this file?"_s.arg(held)
-                                .arg(incoming));
+    const auto replaceEarlierScores = [](const assessment::ScoreCounts& held, const assessment::ScoreCounts& incoming) {
+        return UserQuestion(u"The school database already holds %1 answers and %2 final scores from an earlier "
+                            u"import. Replace them with the %3 answers and %4 final scores of this file?"_s
+                                .arg(held.answers)
+                                .arg(held.finalScores)
+                                .arg(incoming.answers)
+                                .arg(incoming.finalScores));
     };
     // After a failure or a refusal the school database is as it was; the
     // window stays for another file.
     assessment::ImportOutcome outcome;
     if (!RunRoutine(objectName(), u"Import Assessment Scores Routine"_s, [&] {
             outcome = assessment::ImportAssessmentScores(gSchoolDbPath, returned, settings::DatabasePassword(),
-                                                         replaceEarlierAnswers);
+                                                         replaceEarlierScores);
         }))
         return;
     if (outcome.status == assessment::ImportOutcome::Status::Refused)

@@ -6,10 +6,9 @@
 #include "common/EndProgram.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
+#include "common/SystemEnd.h"
 #include "common/frmAbout.h"
 #include "common/frmSelectdatabase.h"
-
-#include <QApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +43,7 @@ int RunOrvanMain()
     if (!startup->Form_Load())
         return 0;
     startup->show();
-    const int code = QApplication::exec();
+    const int code = RunUntilEnd(EndOrvanMain);
     ForgetOrvanWindows();
     return code;
 }

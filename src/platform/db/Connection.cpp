@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"
+#include "platform/db/RawHandle.h"
 #include "platform/db/RowReader.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/StatementCache.h"
@@ -264,6 +265,8 @@ bool Connection::isReadOnly() const
     requireOpen();
     return sqlite3_db_readonly(m_db, "main") == 1;
 }
+
+sqlite3* rawHandle(const Connection& connection) { return connection.m_db; }
 
 void setReadOnlyOpeningForTesting(bool readOnly) { openReadOnly() = readOnly; }
 

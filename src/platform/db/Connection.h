@@ -87,9 +87,10 @@ public:
                 OpenMode mode = OpenMode::ReadWrite);
     void detach(const QString& alias);
 
-    sqlite3* handle() const { return m_db; }
-
 private:
+    // The SQLite handle stays inside the database layer; see RawHandle.h.
+    friend sqlite3* rawHandle(const Connection& connection);
+
     void requireOpen() const;
     void queryRows(const QString& sql, const Params& params, const std::function<void(const RowReader&)>& onRow,
                    QStringList* fieldNames) const;

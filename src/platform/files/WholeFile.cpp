@@ -1,9 +1,10 @@
 #include "platform/files/WholeFile.h"
 
+#include "platform/files/PartFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,22 +26,6 @@ void report(QString* error, const QString& message)
 {
     if (error)
         *error = message;
-}
-
-// Opens a new file of an unused name beside target, for writing only; -1
-// with errno set when the folder takes no new file.
-int createPartFile(const QString& target, QByteArray* partPath)
-{
-    const QFileInfo info(target);
-    const QString stem = info.absolutePath() + u"/."_s + info.fileName() + u"."_s;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *partPath = QFile::encodeName(stem + QString::number(QRandomGenerator::system()->generate(), 36));
-        const int fd = ::open(partPath->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
 }
 
 }  // namespace
@@ -84,22 +69,24 @@ bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* err
     struct stat existing {};
     const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
 
-    QByteArray partPath;
-    const int fd = createPartFile(target, &partPath);
-    if (fd < 0) {
-        report(error, u"Could not create \"%1\": %2"_s.arg(shownPath, systemReason(errno)));
-        return false;
-    }
     auto fail = [&](const QString& step, int reason) {
-        ::unlink(partPath.constData());
         report(error, step.arg(shownPath, systemReason(reason)));
         return false;
     };
+    const QString notCreated = u"Could not create \"%1\": %2"_s;
     const QString notWritten = u"Could not write \"%1\": %2"_s;
+    PartFile part(target, 0666);
+    if (!part.isOpen())
+        return fail(notCreated, part.error());
+    // Written through a descriptor of its own, whose close is checked; the
+    // part file stays held until it is in place.
+    const int fd = ::open(QFile::encodeName(part.path()).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return fail(notCreated, errno);
     if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
         const int reason = errno;
         ::close(fd);
-        return fail(u"Could not create \"%1\": %2"_s, reason);
+        return fail(notCreated, reason);
     }
     if (const int reason = writeAll(fd, bytes.constData(), bytes.size()); reason != 0) {
         ::close(fd);
@@ -114,7 +101,7 @@ bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* err
     }
     if (::close(fd) != 0)
         return fail(notWritten, errno);
-    if (std::rename(partPath.constData(), QFile::encodeName(target).constData()) != 0)
+    if (!part.replaceTarget())
         return fail(u"Could not put the new \"%1\" in place: %2"_s, errno);
     return true;
 }

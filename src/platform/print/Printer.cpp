@@ -1,6 +1,7 @@
 #include "platform/print/Printer.h"
 
 #include "platform/dialogs/DialogHost.h"
+#include "platform/files/PartFile.h"
 #include "platform/files/SafeFileName.h"
 #include "platform/files/WholeFile.h"
 #include "platform/print/PrintError.h"
@@ -15,11 +16,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
@@ -66,20 +65,18 @@ QString whyThePartStopped(const QString& partFile)
 }
 
 // An empty file beside the target, for the job to write before it replaces
-// the target; empty when the folder takes no new file. It gets the target's
+// the target; null when the folder takes no new file. It gets the target's
 // permissions, or the usual ones of a new file.
-QString makePartFile(const QString& target)
+std::unique_ptr<files::PartFile> makePartFile(const QString& target)
 {
+    auto part = std::make_unique<files::PartFile>(target);
+    if (!part->isOpen())
+        return nullptr;
     const QFileInfo info(target);
-    QTemporaryFile part(info.absolutePath() + u"/."_s + info.fileName() + u".XXXXXX"_s);
-    part.setAutoRemove(false);
-    if (!part.open())
-        return {};
-    part.close();
     const QFileDevice::Permissions usual = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(part.fileName(), info.exists() ? info.permissions() : usual);
-    return part.fileName();
+    QFile::setPermissions(part->path(), info.exists() ? info.permissions() : usual);
+    return part;
 }
 
 // Whether the file holds a whole PDF document: its last part carries the
@@ -91,13 +88,6 @@ bool isCompletePdf(const QString& path)
         return false;
     file.seek(std::max<qint64>(0, file.size() - 64));
     return file.readAll().trimmed().endsWith("%%EOF");
-}
-
-// Puts the file in the target's place in one step, so the target is whole
-// before and after.
-bool replaceFile(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 }  // namespace
@@ -247,10 +237,10 @@ bool Printer::beginDocument(const QString& documentName)
         if (QFileInfo(file).suffix().isEmpty())
             file += u".pdf"_s;
         m_pdfFile = file;
-        m_pdfPartFile = makePartFile(file);
-        if (m_pdfPartFile.isEmpty())
+        m_pdfPart = makePartFile(file);
+        if (!m_pdfPart)
             throw PrintError(pdfNotWritten(takePdfFile()));
-        m_pdfOutput->setFileName(m_pdfPartFile);
+        m_pdfOutput->setFileName(m_pdfPart->path());
         if (!m_pdfOutput->open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw PrintError(pdfNotWritten(takePdfFile()));
     }
@@ -270,7 +260,7 @@ void Printer::newPage()
         return;
     // A PDF page fails only when its file cannot be written.
     if (hasJob() && !m_pdfFile.isEmpty())
-        throw PrintError(pdfNotWritten(m_pdfFile, whyThePartStopped(m_pdfPartFile)));
+        throw PrintError(pdfNotWritten(m_pdfFile, whyThePartStopped(m_pdfPart->path())));
     throw PrintError(u"The printer \"%1\" could not start a new page."_s.arg(m_deviceName));
 }
 
@@ -290,9 +280,9 @@ void Printer::endDocument()
     m_pdfOutput->close();
     // The PDF writer does not notice a write that failed (a full disk, a
     // size limit): only a file that ends as a PDF ends replaces the target.
-    const bool complete = ended && isCompletePdf(m_pdfPartFile);
-    QString reason = complete ? QString() : whyThePartStopped(m_pdfPartFile);
-    const bool placed = complete && replaceFile(m_pdfPartFile, m_pdfFile);
+    const bool complete = ended && isCompletePdf(m_pdfPart->path());
+    QString reason = complete ? QString() : whyThePartStopped(m_pdfPart->path());
+    const bool placed = complete && m_pdfPart->replaceTarget();
     if (complete && !placed)
         reason = files::systemReason(errno);
     const QString file = takePdfFile();
@@ -324,9 +314,7 @@ QString Printer::takePdfFile()
 {
     if (m_pdfOutput)
         m_pdfOutput->close();
-    if (!m_pdfPartFile.isEmpty())
-        QFile::remove(m_pdfPartFile);
-    m_pdfPartFile.clear();
+    m_pdfPart.reset();
     return std::exchange(m_pdfFile, QString());
 }
 

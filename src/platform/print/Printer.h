@@ -12,6 +12,10 @@ class QFile;
 class QPainter;
 class QPdfWriter;
 
+namespace files {
+class PartFile;
+}
+
 namespace print {
 
 // Paper sizes and orientations by the codes the programs pass around, which
@@ -124,8 +128,9 @@ private:
     // it answers.
     QString takePdfFile();
 
-    QString m_pdfFile;      // the file a PDF job is for
-    QString m_pdfPartFile;  // the file it writes, put in the target's place at the end
+    QString m_pdfFile;  // the file a PDF job is for
+    // The file it writes, put in the target's place at the end.
+    std::unique_ptr<files::PartFile> m_pdfPart;
     QFont m_font;
     double m_currentX = 0;
     double m_currentY = 0;

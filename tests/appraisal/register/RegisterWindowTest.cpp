@@ -146,6 +146,35 @@ TEST_F(RegisterWindowTest, TheCommandsStandInTheirOrderWithTheirCaptions)
     }
 }
 
+// Every row of the command table makes one button, and the column holds
+// nothing else but the window's own buttons: no command twice, none stray.
+TEST_F(RegisterWindowTest, TheCommandColumnIsTheCommandTableAndTheWindowsOwnButtons)
+{
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    QStringList expected;
+    for (const RegisterCommandRow& command : RegisterCommandTable)
+        expected << command.objectName.toString() + u" / "_s + command.caption.toString();
+    expected << u"cmdSUmmativeScore / Telvo Summative Score Sheet"_s << u"cmdPrintEducatorList / Print Educator List"_s
+             << u"cmdDone / Done"_s;
+
+    QStringList column;
+    const QLayout& layout = *window->frameControls->layout();
+    for (int item = 0; item < layout.count(); ++item)
+        if (const auto* button = qobject_cast<const QPushButton*>(layout.itemAt(item)->widget()))
+            column << button->objectName() + u" / "_s + button->text();
+    EXPECT_EQ(column, expected);
+
+    // A button of the frame that the column does not lay out would stand
+    // loose over it.
+    QStringList inFrame;
+    for (const QPushButton* button : window->frameControls->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        inFrame << button->objectName() + u" / "_s + button->text();
+    inFrame.sort();
+    expected.sort();
+    EXPECT_EQ(inFrame, expected);
+}
+
 TEST_F(RegisterWindowTest, AnEmptyListDisablesTheCountedButtons)
 {
     for (const int userId : {fx::user::Profile1, fx::user::Profile2, fx::user::Profile4, fx::user::Profile7,

@@ -11,6 +11,7 @@
 #include "appraisal/workplan/DescriptorChoice.h"
 #include "appraisal/workplan/SavedWorkplan.h"
 #include "common/SliceSave.h"
+#include "platform/db/RawHandle.h"
 #include "schooldb/SchoolBuilder.h"
 #include "schooldb/TestSchool.h"
 
@@ -187,7 +188,7 @@ TEST_F(LookupIndexTest, TheWindowsReadOneEducatorsYearThroughItsLookupIndex)
     const std::vector<SliceKey> slices{devneeds::ItemNeedsSlice(owner), devneeds::SubjectNeedsSlice(owner),
                                        scoresheets::ChecklistSlice(year, ed)};
 
-    StatementLog log(school->handle());
+    StatementLog log(db::rawHandle(*school));
     devneeds::ReadItemNeedRecords(*school, owner, 1);
     devneeds::ReadItemNeedRecords(*school, owner, 3);
     devneeds::ReadSubjectNeedRecords(*school, owner);
@@ -208,7 +209,7 @@ TEST_F(LookupIndexTest, TheWindowsReadOneEducatorsYearThroughItsLookupIndex)
 
     QStringList read;
     for (const QString& sql : log.statements()) {
-        const QStringList plan = planOf(school->handle(), sql);
+        const QStringList plan = planOf(db::rawHandle(*school), sql);
         for (const QString& table : appraisal::TelvoTableNames()) {
             if (appraisal::TelvoTable(table).lookupIndex.isEmpty() || readsOf(sql, table) == 0)
                 continue;

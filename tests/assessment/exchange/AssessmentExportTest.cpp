@@ -4,12 +4,14 @@
 #include "assessment/exchange/AssessmentFileName.h"
 #include "platform/db/DbError.h"
 #include "platform/settings/Settings.h"
+#include "support/ChildProgram.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
@@ -202,13 +204,16 @@ TEST_F(AssessmentExportTest, AFullDiskIsNamedAndLeavesNoFile)
                 ::testing::ExitedWithCode(0), "");
 }
 
-// An export stopped half-way (the program killed) leaves its part file; the
-// next export into the folder clears it, and only it.
+// An export stopped half-way (the program killed) leaves its part file and
+// the part file's journal; the next export into the folder clears them, and
+// only them.
 TEST_F(AssessmentExportTest, PartFilesOfAStoppedExportGoAtTheNextExport)
 {
     const QString folder = tempPath(QStringLiteral("home/Data"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QStringList planted{QStringLiteral(".export-Ab12Cd.part"), QStringLiteral(".export-held01.part"),
+    const QStringList planted{QStringLiteral(".export-Ab12Cd.part"), QStringLiteral(".export-Ab12Cd.part-journal"),
+                              QStringLiteral(".Term 0.mdb.Zz11Yy.part"), QStringLiteral(".Term 0.mdb.Zz11Yy.part-journal"),
+                              QStringLiteral(".export-held01.part"), QStringLiteral(".export-held01.part-journal"),
                               QStringLiteral(".export-Ab12Cd.part.bak"), QStringLiteral("notes.part"),
                               QStringLiteral(".export-toolong1.part")};
     for (const QString& name : planted) {
@@ -222,11 +227,37 @@ TEST_F(AssessmentExportTest, PartFilesOfAStoppedExportGoAtTheNextExport)
     ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
 
     ASSERT_EQ(ExportAssessmentDatabase(request(QStringLiteral("Term 1"))).status, Status::Exported);
-    QStringList left = dataFolderEntries();
-    left.sort();
-    EXPECT_EQ(left, (QStringList{QStringLiteral(".export-Ab12Cd.part.bak"), QStringLiteral(".export-held01.part"),
-                                 QStringLiteral(".export-toolong1.part"), QStringLiteral("Term 1.mdb"),
-                                 QStringLiteral("notes.part")}));
+    EXPECT_EQ(dataFolderEntries(),
+              (QStringList{QStringLiteral(".export-Ab12Cd.part.bak"), QStringLiteral(".export-held01.part"),
+                           QStringLiteral(".export-held01.part-journal"), QStringLiteral(".export-toolong1.part"),
+                           QStringLiteral("Term 1.mdb"), QStringLiteral("notes.part")}));
+}
+
+// The export killed while it fills the new file, in the middle of its
+// database write: the file grows past the template's size there.
+int killedExport(const QStringList& arguments)
+{
+    const ExportRequest request{arguments.at(0), arguments.at(1), arguments.at(2), arguments.at(3), arguments.at(4)};
+    KillAtFileSizeLimit(rlim_t(QFileInfo(request.templatePath).size()));
+    ExportAssessmentDatabase(request);
+    return 0;  // the export was not killed: the test fails on the exit
+}
+const TestRoleRegistration killedExportRole("killed export", killedExport);
+
+TEST_F(AssessmentExportTest, AnExportKilledHalfWayLeavesNothingAfterTheNextExport)
+{
+    const ExportRequest killed = request(QStringLiteral("Term 1"));
+    ChildProgram child(QStringLiteral("killed export"),
+                       {killed.templatePath, killed.schoolDbPath, killed.dataFolder, killed.name, killed.password});
+    const ChildProgram::End end = child.waitForEnd();
+    ASSERT_TRUE(end.bySignal && end.code == SIGKILL) << "ended by signal " << end.bySignal << ", code " << end.code;
+    const QStringList left = dataFolderEntries();
+    ASSERT_EQ(left.size(), 2) << left.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(left[0].startsWith(QStringLiteral(".Term 1.mdb.")) && left[1] == left[0] + QStringLiteral("-journal"))
+        << left.join(QLatin1Char(' ')).toStdString();
+
+    ASSERT_EQ(ExportAssessmentDatabase(request(QStringLiteral("Term 2"))).status, Status::Exported);
+    EXPECT_EQ(dataFolderEntries(), QStringList{QStringLiteral("Term 2.mdb")});
 }
 
 TEST_F(AssessmentExportTest, AFolderThatCannotBeMadeIsReported)

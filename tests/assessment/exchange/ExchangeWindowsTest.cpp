@@ -124,8 +124,9 @@ TEST_F(ExchangeWindowsTest, RoundTripFromExportThroughTheAssessorsAnswersToProgr
     dialogs().queueAnswer(Answer::Ok);
     importFrom(import, second);
     ASSERT_EQ(dialogs().boxes().size(), 2u);
-    EXPECT_EQ(dialogs().boxes()[0].prompt, u"The school database already holds 172 answers from an earlier import. "
-                                           u"Replace them with the 39 answers of this file?"_s);
+    EXPECT_EQ(dialogs().boxes()[0].prompt, u"The school database already holds 172 answers and 0 final scores from an "
+                                           u"earlier import. Replace them with the 39 answers and 0 final scores of "
+                                           u"this file?"_s);
     EXPECT_EQ(dialogs().boxes()[0].title, u"User Question?"_s);
     EXPECT_EQ(dialogs().boxes()[1].prompt, u"Import successful "_s);
     dialogs().clear();
@@ -276,6 +277,8 @@ TEST_F(ExchangeWindowsTest, AFailedImportIsReportedAndTheWindowStays)
 TEST_F(ExchangeWindowsTest, AnotherSchoolsFileIsRefusedAndNoKeepsTheEarlierAnswers)
 {
     addAnswers(m_school, 101, assessment::SubjectGroup::Language, FirstLanguageKey, 5);
+    openFile(m_school)->executeScript(u"INSERT INTO Orvan_FinalScore (LNID, SubjectGroup, FinalScore) "
+                                      u"VALUES (101, 0, 30), (102, 1, 41);"_s);
     frmSelectOrvanDB import;
     import.show();
 
@@ -296,11 +299,13 @@ TEST_F(ExchangeWindowsTest, AnotherSchoolsFileIsRefusedAndNoKeepsTheEarlierAnswe
     dialogs().queueAnswer(Answer::No);
     importFrom(import, fresh);
     ASSERT_EQ(dialogs().boxes().size(), 1u);
-    EXPECT_EQ(dialogs().boxes()[0].prompt, u"The school database already holds 5 answers from an earlier import. "
-                                           u"Replace them with the 0 answers of this file?"_s);
+    EXPECT_EQ(dialogs().boxes()[0].prompt, u"The school database already holds 5 answers and 2 final scores from an "
+                                           u"earlier import. Replace them with the 0 answers and 0 final scores of "
+                                           u"this file?"_s);
     EXPECT_EQ(dialogs::Style::defaultButton(dialogs().boxes()[0].style), 2) << "No is preselected";
     EXPECT_TRUE(import.isVisible());
     EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 5);
+    EXPECT_EQ(countRows(m_school, u"Orvan_FinalScore"_s), 2);
 }
 
 }  // namespace

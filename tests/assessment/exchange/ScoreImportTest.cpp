@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace assessment;
 using namespace Qt::StringLiterals;
@@ -34,10 +35,11 @@ protected:
     // the questions asked are kept.
     ImportOutcome import(const QString& returned, bool replace = true)
     {
-        return ImportAssessmentScores(m_school, returned, password(), [this, replace](qint64 held, qint64 incoming) {
-            m_asked.emplace_back(held, incoming);
-            return replace;
-        });
+        return ImportAssessmentScores(m_school, returned, password(),
+                                      [this, replace](const ScoreCounts& held, const ScoreCounts& incoming) {
+                                          m_asked.emplace_back(held, incoming);
+                                          return replace;
+                                      });
     }
 
     QString importError(const QString& returned)
@@ -56,7 +58,7 @@ protected:
         return rows(m_school, QStringLiteral("Orvan_AssessmentScore")) + rows(m_school, QStringLiteral("Orvan_FinalScore"));
     }
 
-    std::vector<std::pair<qint64, qint64>> m_asked;
+    std::vector<std::pair<ScoreCounts, ScoreCounts>> m_asked;
 };
 
 TEST_F(ScoreImportTest, ScoreTablesAreReplacedWholeByTheReturnedOnes)
@@ -192,6 +194,52 @@ TEST_F(ScoreImportTest, AReadOnlyReturnedFileImports)
     EXPECT_EQ(countRows(m_school, QStringLiteral("Orvan_AssessmentScore")), 4);
 }
 
+// Opening a database file writes beside it: the returned file's folder must
+// stay as the assessor left it, whatever the file's journal mode.
+TEST_F(ScoreImportTest, TheReturnedFilesFolderStaysAsItWasFound)
+{
+    // The entries of a folder, each with its bytes.
+    const auto folderAsFound = [](const QString& folder) {
+        QStringList found;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            found << name + QLatin1Char(' ') + QString::fromLatin1(fileHash(QDir(folder).filePath(name)).toHex());
+        return found;
+    };
+    const auto inFolder = [this](const QString& folder, const QString& name) {
+        EXPECT_TRUE(QDir().mkpath(tempPath(folder)));
+        return tempPath(folder + QLatin1Char('/') + name);
+    };
+
+    const QString plain = makeReturned(inFolder(u"plain"_s, u"returned.mdb"_s), 4, 1);
+    const QString wal = makeReturned(inFolder(u"wal"_s, u"returned.mdb"_s), 5, 1);
+    openFile(wal)->query(u"PRAGMA journal_mode = WAL"_s);
+    // A file whose last answers are still in its write-ahead log, as the
+    // assessor's tool leaves it when it ends without closing the file.
+    const QString logged = inFolder(u"logged"_s, u"returned.mdb"_s);
+    {
+        const QString source = makeReturned(u"source.mdb"_s, 6, 1);
+        auto writer = openFile(source);
+        writer->query(u"PRAGMA journal_mode = WAL"_s);
+        writer->execute(u"INSERT INTO Orvan_AssessmentScore (DataYear, LNID, SubjectGroup, keyquestion, Score) "
+                        u"VALUES (2026, 102, 1, 2001, 1)"_s);
+        ASSERT_TRUE(QFile::exists(source + u"-wal"_s));
+        ASSERT_TRUE(QFile::copy(source, logged));
+        ASSERT_TRUE(QFile::copy(source + u"-wal"_s, logged + u"-wal"_s));
+    }
+    const struct {
+        QString file;
+        qint64 answers;
+    } cases[] = {{plain, 4}, {wal, 5}, {logged, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString folder = QFileInfo(c.file).path();
+        const QStringList before = folderAsFound(folder);
+        EXPECT_EQ(import(c.file).status, ImportOutcome::Status::Imported);
+        EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), c.answers);
+        EXPECT_EQ(folderAsFound(folder), before);
+    }
+}
+
 // An assessor's file of another school would put another school's scores in
 // place of this school's.
 TEST_F(ScoreImportTest, AReturnedFileOfAnotherSchoolIsRefusedAndChangesNothing)
@@ -240,24 +288,32 @@ TEST_F(ScoreImportTest, AReturnedFileOfAnotherSchoolIsRefusedAndChangesNothing)
 }
 
 // A fresh export holds no answers yet: imported over an earlier import it
-// would take every answer away.
-TEST_F(ScoreImportTest, AnswersOfAnEarlierImportGoOnlyWhenTheUserSaysSo)
+// would take every answer and final score away.
+TEST_F(ScoreImportTest, ScoresOfAnEarlierImportGoOnlyWhenTheUserSaysSo)
 {
     const QString fresh = makeReturned(u"fresh.mdb"_s, 0, 0);
-    const QString answered = makeReturned(u"answered.mdb"_s, 59, 2);
+    // Answers with their final scores, and final scores without a single answer.
+    const struct {
+        QString file;
+        ScoreCounts held;
+    } earlier[] = {{makeReturned(u"answered.mdb"_s, 59, 2), {59, 2}},
+                   {makeReturned(u"final scores only.mdb"_s, 0, 3), {0, 3}}};
+    for (const auto& e : earlier) {
+        SCOPED_TRACE(e.file.toStdString());
+        m_asked.clear();
+        // Nothing to lose: nothing is asked.
+        EXPECT_EQ(import(e.file).status, ImportOutcome::Status::Imported);
+        EXPECT_TRUE(m_asked.empty());
+        const QStringList imported = scoreRows();
 
-    // Nothing to lose: nothing is asked.
-    EXPECT_EQ(import(answered).status, ImportOutcome::Status::Imported);
-    EXPECT_TRUE(m_asked.empty());
-    const QStringList imported = scoreRows();
+        EXPECT_EQ(import(fresh, false).status, ImportOutcome::Status::Declined);
+        EXPECT_EQ(m_asked, (std::vector<std::pair<ScoreCounts, ScoreCounts>>{{e.held, {0, 0}}}));
+        EXPECT_EQ(scoreRows(), imported);
 
-    EXPECT_EQ(import(fresh, false).status, ImportOutcome::Status::Declined);
-    EXPECT_EQ(m_asked, (std::vector<std::pair<qint64, qint64>>{{59, 0}}));
-    EXPECT_EQ(scoreRows(), imported);
-
-    EXPECT_EQ(import(fresh, true).status, ImportOutcome::Status::Imported);
-    EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 0);
-    EXPECT_EQ(countRows(m_school, u"Orvan_FinalScore"_s), 0);
+        EXPECT_EQ(import(fresh, true).status, ImportOutcome::Status::Imported);
+        EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 0);
+        EXPECT_EQ(countRows(m_school, u"Orvan_FinalScore"_s), 0);
+    }
 }
 
 // Rows written by hand or by a faulty tool, as the sqlite3 command writes

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"
+#include "platform/db/RawHandle.h"
 #include "platform/db/RowReader.h"
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
@@ -191,7 +192,7 @@ TEST_F(DatabaseTest, WritesRefusedByTheFileAreToldInPlainWords)
         holder.execute(QStringLiteral("BEGIN IMMEDIATE"));
         Connection second;
         second.open(path, QStringLiteral("s3cret!"));
-        sqlite3_busy_timeout(second.handle(), 0);
+        sqlite3_busy_timeout(db::rawHandle(second), 0);
         EXPECT_EQ(refusal(second, write), std::make_pair(ErrorNumber::FileInUse, inUse));
         holder.execute(QStringLiteral("ROLLBACK"));
         second.close();

@@ -204,6 +204,86 @@ TEST_F(GridPrintTest, AGridShrunkToFitKeepsItsRightBorderOnThePaper)
     }
 }
 
+// The ink of each dark run along a line of pixels, from its first pixel on:
+// a line's width times its darkness, whatever pixels the renderer spread it
+// over.
+std::vector<double> inkOfLines(const std::vector<QColor>& pixels)
+{
+    std::vector<double> runs;
+    bool inRun = false;
+    for (const QColor& pixel : pixels) {
+        const double ink = (255 - pixel.lightness()) / 255.0;
+        if (ink > 0.1) {
+            if (!inRun)
+                runs.push_back(0);
+            runs.back() += ink;
+        }
+        inRun = ink > 0.1;
+    }
+    return runs;
+}
+
+TEST_F(GridPrintTest, EveryOuterLineOfAPageLiesWhollyOnThePaper)
+{
+    // The print area is the whole paper, as with margins of 0 mm on a
+    // printer that prints to its edges, and the grid with its outer lines
+    // fills it exactly: each outer line is as wide on the page as the lines
+    // inside the grid, on all four sides.
+    const QString pdf = tempPath(u"edges.pdf"_s);
+    auto writer = a4Writer(pdf);
+    const QRect paper = writer->pageLayout().fullRectPoints();  // whole points
+    const int paperWidth = paper.width() * 20;
+    const int paperHeight = paper.height() * 20;
+    constexpr int Reach = 15;  // of the two outer lines together
+    noHeaders();
+    sheet.setColCount(4);
+    for (int col = 1; col <= 4; ++col)
+        sheet.setColWidth(col, col < 4 ? 3000 : paperWidth - Reach - 3 * 3000);
+    constexpr int Rows = 66;
+    sheet.setRowCount(Rows);
+    for (int row = 1; row <= Rows; ++row)
+        sheet.setRowHeight(row, row < Rows ? 255 : paperHeight - Reach - (Rows - 1) * 255);
+    sheet.SetCellBorders(1, 1, 4, Rows, grid::Side::All, Qt::black, grid::BorderStyle::Solid);
+    {
+        QPainter painter(writer.get());
+        const auto run = sheet.StartPrintRun(0, 0, paperWidth, paperHeight);
+        ASSERT_EQ(run->pageCount(), 1);
+        run->drawPage(painter, 1);
+    }
+    writer.reset();
+
+    // A strip across the middle of the first row, and one down the middle
+    // of the first column, rendered fine.
+    constexpr int Dpi = 600;
+    const int pageWidth = paper.width() * Dpi / 72;
+    const int pageHeight = paper.height() * Dpi / 72;
+    const QImage across = pdfPageArea(pdf, Dpi, QRect(0, 120 * Dpi / 1440, pageWidth, 1));
+    const QImage down = pdfPageArea(pdf, Dpi, QRect(1500 * Dpi / 1440, 0, 1, pageHeight));
+    ASSERT_EQ(across.width(), pageWidth);
+    ASSERT_EQ(down.height(), pageHeight);
+    std::vector<QColor> row;
+    for (int x = 0; x < across.width(); ++x)
+        row.push_back(across.pixelColor(x, 0));
+    std::vector<QColor> column;
+    for (int y = 0; y < down.height(); ++y)
+        column.push_back(down.pixelColor(0, y));
+
+    const std::vector<double> vertical = inkOfLines(row);
+    const std::vector<double> horizontal = inkOfLines(column);
+    ASSERT_EQ(vertical.size(), 5u);
+    ASSERT_EQ(horizontal.size(), size_t(Rows + 1));
+    const double inner = vertical[1];
+    const struct {
+        const char* side;
+        double ink;
+    } sides[] = {{"left", vertical.front()},
+                 {"right", vertical.back()},
+                 {"top", horizontal.front()},
+                 {"bottom", horizontal.back()}};
+    for (const auto& side : sides)
+        EXPECT_GT(side.ink, 0.8 * inner) << "the " << side.side << " line is cut: " << side.ink << " of " << inner;
+}
+
 TEST_F(GridPrintTest, DrawnPagesCarryTheCellTextsAndPageNumbers)
 {
     sheet.setColCount(10);

@@ -2,6 +2,8 @@
 #include "platform/print/PrintService.h"
 #include "platform/print/Printer.h"
 #include "platform/print/PrinterList.h"
+#include "support/ChildProgram.h"
+#include "support/FileSizeLimit.h"
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/TestPrintService.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -182,6 +185,18 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
 // it starts a page, a short one at its end. Exits 0 when the failure was
 // reported with the system's reason and the old file is whole with nothing
 // beside it.
+// Prints the pages of a report, 60 lines each, and ends the job.
+void printReport(print::Printer& printer, int pages)
+{
+    for (int page = 1; page <= pages; ++page) {
+        for (int line = 1; line <= 60; ++line)
+            printer.printLine(u"Page %1, line %2 of the report"_s.arg(page).arg(line));
+        if (page < pages)
+            printer.newPage();
+    }
+    printer.endDocument();
+}
+
 [[noreturn]] void printWithLittleRoom(const QString& folder, ScriptedDialogs& dialogs, int pages, RoomRunsOut how,
                                       const QString& systemReason)
 {
@@ -199,13 +214,7 @@ TEST_F(PrinterTest, FailuresAreThrownAndAnAbandonedJobLeavesNoFile)
         print::Printer printer(print::pdfPrinterName());
         dialogs.queueFile(target);
         printer.beginDocument(u"Report"_s);
-        for (int page = 1; page <= pages; ++page) {
-            for (int line = 1; line <= 60; ++line)
-                printer.printLine(u"Page %1, line %2 of the report that does not fit"_s.arg(page).arg(line));
-            if (page < pages)
-                printer.newPage();
-        }
-        printer.endDocument();
+        printReport(printer, pages);
     } catch (const print::PrintError& error) {
         const QString expected = u"The file \"%1\" could not be written: %2."_s.arg(target, systemReason);
         outcome = error.description() == expected ? 0 : 2;
@@ -230,7 +239,40 @@ void PrinterTest::expectPrintsWithLittleRoomToFail(RoomRunsOut how, const QStrin
     }
 }
 
+// A program killed by its user half-way through a print to a PDF file: the
+// print is killed at its first write past 4 KB.
+int killedPdfPrint(const QStringList& arguments)
+{
+    dialogs::setHost(std::make_unique<TellingDialogs>(std::deque<int>{}, std::deque<QString>{arguments.at(0)}));
+    print::selectPrinter(print::pdfPrinterName());
+    print::Printer printer;
+    if (!printer.beginDocument(u"Report"_s))
+        return 1;
+    KillAtFileSizeLimit(4096);
+    printReport(printer, 200);
+    return 0;  // the print was not killed: the test fails on the exit
+}
+const TestRoleRegistration killedPdfPrintRole("killed pdf print", killedPdfPrint);
+
 }  // namespace
+
+TEST_F(PrinterTest, APdfPrintKilledHalfWayLeavesNothingAfterTheNextPrint)
+{
+    const QString folder = tempPath(u"Documents"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ChildProgram child(u"killed pdf print"_s, {folder + u"/report.pdf"_s});
+    const ChildProgram::End end = child.waitForEnd();
+    ASSERT_TRUE(end.bySignal && end.code == SIGKILL) << "ended by signal " << end.bySignal << ", code " << end.code;
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_TRUE(left[0].startsWith(u".report.pdf."_s)) << left[0].toStdString();
+
+    print::Printer printer;
+    dialogs().queueFile(folder + u"/next.pdf"_s);
+    ASSERT_TRUE(printer.beginDocument(u"Report"_s));
+    printReport(printer, 1);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"next.pdf"_s});
+}
 
 TEST_F(PrinterTest, AFailedPdfWriteKeepsTheOldFileAndSaysSo)
 {

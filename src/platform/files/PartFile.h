@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+namespace files {
+
+// A hidden file beside the file a write makes, which the write fills first
+// and puts in the target's place only when it is whole: ".<target's
+// name>.XXXXXX.part". Every write of the programs makes its file this way
+// (workbooks, PDF prints, assessment files).
+//
+// The part file is held (flock) from its making to its end, so that any
+// other write sees that it is in use. A program killed half-way leaves its
+// part file, and the journal a database write made beside it, held by
+// nobody: the next part file made in that folder removes them first.
+class PartFile {
+public:
+    // Clears the folder's abandoned part files, then makes and holds a new
+    // part file for target, with the mode given (as the system's umask
+    // allows). isOpen() tells whether it was made; error() why not.
+    explicit PartFile(const QString& target, mode_t mode = 0600);
+    // A part file not put in place is removed, with its journal.
+    ~PartFile();
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int error() const { return m_error; }  // errno of the failed making
+    // Open for reading and writing, at its start.
+    int handle() const { return m_fd; }
+    const QString& path() const { return m_path; }
+
+    // Puts the part file in the target's place, replacing a file there.
+    // False with errno set when it cannot.
+    bool replaceTarget();
+    // Puts the part file in the target's place only when no file of that
+    // name is there; false with errno EEXIST when one is.
+    bool placeAsNew();
+
+private:
+    QString m_target;
+    QString m_path;
+    int m_fd = -1;
+    int m_error = 0;
+    bool m_placed = false;
+};
+
+// Removes the part files in folder that a write stopped half-way left
+// behind, with their journals; a part file that is held stays.
+void removeAbandonedPartFiles(const QString& folder);
+
+}  // namespace files

@@ -1,0 +1,17 @@
+#include "assessment/startup/OrvanMainStartup.h"
+#include "support/SystemEndChild.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const TestRoleRegistration orvanMainRole("OrvanMain with unsaved work", system_end::RunWithUnsavedWorkOf<RunOrvanMain>);
+
+class OrvanMainEndTest : public HollinTest {};
+
+TEST_F(OrvanMainEndTest, AnEndAskedByTheSystemAsksAboutUnsavedWorkFirst)
+{
+    system_end::ExpectEndAskedBySignalsAsksAboutUnsavedWork(QStringLiteral("OrvanMain with unsaved work"),
+                                                            tempPath(QString()));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "platform/xls/WorkbookWriter.h"
+#include "support/ChildProgram.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+#include <sys/file.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList entries(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+bool saveWorkbook(const QString& path, int rows)
+{
+    xls::WorkbookWriter book(u"List"_s);
+    for (int row = 0; row < rows; ++row)
+        book.setText(row, 0, u"Learner %1 of the list that is being written"_s.arg(row));
+    return book.save(path);
+}
+
+// A program killed by its user half-way through saving a workbook: the
+// save is killed at its first write past 4 KB.
+int killedWorkbookSave(const QStringList& arguments)
+{
+    KillAtFileSizeLimit(4096);
+    saveWorkbook(QDir(arguments.at(0)).filePath(u"Learners.xls"_s), 2000);
+    return 0;  // the save was not killed: the test fails on the exit
+}
+const TestRoleRegistration killedWorkbookSaveRole("killed workbook save", killedWorkbookSave);
+
+class PartFileTest : public HollinTest {
+protected:
+    void plant(const QString& folder, const QString& name)
+    {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("left");
+    }
+
+    // Holds the file as a write under way holds its part file.
+    void hold(const QString& folder, const QString& name)
+    {
+        auto& file = m_held.emplace_back(std::make_unique<QFile>(QDir(folder).filePath(name)));
+        ASSERT_TRUE(file->open(QIODevice::ReadOnly));
+        ASSERT_EQ(::flock(file->handle(), LOCK_EX | LOCK_NB), 0);
+    }
+
+    std::vector<std::unique_ptr<QFile>> m_held;
+};
+
+// What a write stopped half-way leaves, of every kind of write, goes at the
+// next write into the folder; what a write under way holds stays, and so
+// does every file that is not the programs' own.
+TEST_F(PartFileTest, LeftoversThatNobodyHoldsGoAtTheNextWrite)
+{
+    const QString folder = tempPath(u"Documents"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        QString name;
+        bool held;
+        bool stays;
+    } planted[] = {
+        {u".Learners.xls.Ab12Cd.part"_s, false, false},
+        {u".Report.pdf.x9Y8z7.part"_s, false, false},
+        {u".Term 1.mdb.Qq11Rr.part"_s, false, false},
+        {u".Term 1.mdb.Qq11Rr.part-journal"_s, false, false},
+        {u".Term 1.mdb.Ww22Ee.part-wal"_s, false, false},  // its part file is gone
+        {u".export-Ab12Cd.part"_s, false, false},
+        {u".export-Ab12Cd.part-journal"_s, false, false},
+        // Writes under way in other windows.
+        {u".Term 2.mdb.Held01.part"_s, true, true},
+        {u".Term 2.mdb.Held01.part-journal"_s, false, true},
+        {u".Plan.xls.Held02.part"_s, true, true},
+        // The user's own files.
+        {u"Learners.xls"_s, false, true},
+        {u"notes.part"_s, false, true},
+        {u".Learners.xls.Ab12Cd.part.bak"_s, false, true},
+        {u".Learners.xls.Ab12Cd"_s, false, true},
+        {u".export-toolong1.part"_s, false, true},
+        {u".Term 1.mdb.Qq11Rr.part-journal.old"_s, false, true},
+    };
+    QStringList staying{u"Other.xls"_s};
+    for (const auto& p : planted) {
+        plant(folder, p.name);
+        if (p.held)
+            hold(folder, p.name);
+        if (p.stays)
+            staying << p.name;
+    }
+    // A folder and a link of a part file's name are no part files.
+    ASSERT_TRUE(QDir(folder).mkdir(u".Folder.xls.Ab12Cd.part"_s));
+    ASSERT_TRUE(QFile::link(QDir(folder).filePath(u"Learners.xls"_s), QDir(folder).filePath(u".Link.xls.Ab12Cd.part"_s)));
+    staying << u".Folder.xls.Ab12Cd.part"_s << u".Link.xls.Ab12Cd.part"_s;
+    staying.sort();
+
+    ASSERT_TRUE(saveWorkbook(QDir(folder).filePath(u"Other.xls"_s), 3));
+    EXPECT_EQ(entries(folder), staying);
+}
+
+TEST_F(PartFileTest, AWorkbookSaveKilledHalfWayLeavesNothingAfterTheNextWrite)
+{
+    const QString folder = tempPath(u"Documents"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ChildProgram child(u"killed workbook save"_s, {folder});
+    const ChildProgram::End end = child.waitForEnd();
+    ASSERT_TRUE(end.bySignal && end.code == SIGKILL) << "ended by signal " << end.bySignal << ", code " << end.code;
+    const QStringList left = entries(folder);
+    ASSERT_EQ(left.size(), 1);
+    ASSERT_TRUE(left[0].startsWith(u".Learners.xls."_s)) << left[0].toStdString();
+
+    ASSERT_TRUE(saveWorkbook(QDir(folder).filePath(u"Other.xls"_s), 3));
+    EXPECT_EQ(entries(folder), QStringList{u"Other.xls"_s});
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/dialogs/DialogHost.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+// This test binary, started again as a child process that plays a role: a
+// program killed half-way through a write, a program that the system asks to
+// end. A test starts the child, reads what it tells on its output, sends it
+// signals, and sees how it ended.
+
+// A role, run by name with the arguments the test gave; its result is the
+// child's exit status.
+using TestRole = int (*)(const QStringList& arguments);
+
+// Registers a role; a test file holds one of these at namespace scope.
+struct TestRoleRegistration {
+    TestRoleRegistration(const char* name, TestRole role);
+};
+
+// In the test binary's main: when it was started as a child, runs the role
+// asked for and gives its exit status; -1 otherwise.
+int RunRequestedTestRole();
+
+class ChildProgram {
+public:
+    // Starts the child playing the role; the child's settings are the test's.
+    ChildProgram(const QString& role, const QStringList& arguments = {});
+    ~ChildProgram();
+
+    // The next line the child tells, waiting for it; empty once the child
+    // has ended without a further line.
+    QString readLine();
+    void sendSignal(int number);
+
+    struct End {
+        bool bySignal = false;
+        int code = 0;  // the exit status, or the signal that ended the child
+    };
+    // Waits until the child has ended.
+    End waitForEnd();
+
+private:
+    QProcess m_process;
+};
+
+// In a child: answers every box from the answers given, each from an event
+// loop of its own as a real box runs one, and tells each box on the output
+// as "box: " and its prompt once it is answered. A box without an answer
+// left is dismissed. File dialogs give the files given, in turn.
+class TellingDialogs : public dialogs::DialogHost {
+public:
+    explicit TellingDialogs(std::deque<int> answers, std::deque<QString> files = {})
+        : m_answers(std::move(answers)), m_files(std::move(files))
+    {
+    }
+
+    int messageBox(const dialogs::MessageBoxRequest& request) override;
+    QString fileDialog(const dialogs::FileDialogRequest& request) override;
+
+private:
+    std::deque<int> m_answers;
+    std::deque<QString> m_files;
+};
+
+// In a child: tells a line on the output at once.
+void TellParent(const QString& line);
