@@ -244,8 +244,7 @@ void PrinterTest::expectPrintsWithLittleRoomToFail(RoomRunsOut how, const QStrin
 int killedPdfPrint(const QStringList& arguments)
 {
     dialogs::setHost(std::make_unique<TellingDialogs>(std::deque<int>{}, std::deque<QString>{arguments.at(0)}));
-    print::selectPrinter(print::pdfPrinterName());
-    print::Printer printer;
+    print::Printer printer(print::pdfPrinterName());
     if (!printer.beginDocument(u"Report"_s))
         return 1;
     KillAtFileSizeLimit(4096);
@@ -267,7 +266,7 @@ TEST_F(PrinterTest, APdfPrintKilledHalfWayLeavesNothingAfterTheNextPrint)
     ASSERT_EQ(left.size(), 1);
     ASSERT_TRUE(left[0].startsWith(u".report.pdf."_s)) << left[0].toStdString();
 
-    print::Printer printer;
+    print::Printer printer(print::pdfPrinterName());
     dialogs().queueFile(folder + u"/next.pdf"_s);
     ASSERT_TRUE(printer.beginDocument(u"Report"_s));
     printReport(printer, 1);
