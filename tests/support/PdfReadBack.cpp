@@ -71,6 +71,14 @@ QImage pdfPageImage(const QString& pdfFile, int dpi)
         run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-png"_s, u"-singlefile"_s, pdfFile}), "PNG");
 }
 
+QImage pdfPageImage(const QString& pdfFile, int dpi, int page)
+{
+    const QString number = QString::number(page);
+    return QImage::fromData(run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-f"_s, number, u"-l"_s, number,
+                                                u"-png"_s, u"-singlefile"_s, pdfFile}),
+                            "PNG");
+}
+
 int rightmostVerticalLine(const QImage& image, int length)
 {
     for (int x = image.width() - 1; x >= 0; --x) {

@@ -24,6 +24,8 @@ QStringList pdfFontNames(const QString& pdfFile);
 // The first page of a PDF file rendered at `dpi` dots per inch (pdftoppm);
 // a null image when it cannot be rendered.
 QImage pdfPageImage(const QString& pdfFile, int dpi);
+// Page `page` (from 1) of a PDF file, rendered the same way.
+QImage pdfPageImage(const QString& pdfFile, int dpi, int page);
 
 // The x of the right-most pixel column of the image whose dark pixels run
 // unbroken over at least `length` rows: the right-most vertical line drawn.

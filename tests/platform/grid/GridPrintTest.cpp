@@ -1,15 +1,20 @@
+#include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/PageText.h"
 #include "platform/grid/PrintRun.h"
 #include "support/PdfReadBack.h"
+#include "support/ShownWhole.h"
 #include "support/TestEnvironment.h"
+#include "support/XlrdReadBack.h"
 
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTableView>
 #include <QRegularExpression>
+#include <QTableView>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
@@ -32,6 +37,10 @@ std::unique_ptr<QPdfWriter> a4Writer(const QString& path)
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     return writer;
 }
+
+const QString kHeading = u"(1) Providing leadership, mentoring, support and development, (2) Administration of "
+                         u"resources and records, (3) Decision-making and accountability, (4) Policy Development "
+                         u"and implementation"_s;
 
 // The horizontal extent, in points, of the first word on the page equal to text.
 std::pair<double, double> wordExtent(const QString& pdf, int page, const QString& text)
@@ -74,6 +83,17 @@ protected:
     {
         sheet.setRowHeight(0, 0);
         sheet.setColWidth(0, 0);
+    }
+
+    // As the windows show their sheets: on screen, without the grid's own
+    // headers, and exported without them.
+    void showWithoutHeaders()
+    {
+        noHeaders();
+        sheet.setShowColHeaders(false);
+        sheet.setShowRowHeaders(false);
+        sheet.resize(900, 400);
+        sheet.show();
     }
 };
 
@@ -319,6 +339,71 @@ TEST_F(GridPrintTest, LinesAndColoursReachThePaperAsAsked)
     EXPECT_GT(inkOf(u"colour"_s).second, 0);
     sheet.setPrintInColour(false);
     EXPECT_EQ(inkOf(u"nocolour"_s), std::pair(borders, 0));
+}
+
+TEST_F(GridPrintTest, ARowFittedToItsTextShowsItWholeOnScreenOnPaperAndInTheWorkbook)
+{
+    showWithoutHeaders();
+    // The text stands in row 1, the next row holds text of its own, and
+    // every cell is framed, as on the appraisal sheets.
+    struct Case {
+        const char* shape;
+        std::function<void(GridSheet&)> layOut;
+        QString text;
+    };
+    const Case cases[] = {
+        {"joined over columns, one of them hidden",
+         [](GridSheet& s) {
+             s.MergeCells(1, 1, 5, 1);
+             s.setColHidden(3, true);
+         },
+         kHeading},
+        {"joined over columns, one of them of no width",
+         [](GridSheet& s) {
+             s.MergeCells(1, 1, 5, 1);
+             s.setColWidth(3, 0);
+         },
+         kHeading},
+        {"one cell as wide as the text needs on one line on paper",
+         [](GridSheet& s) {
+             s.setCursorCol(1);
+             s.setCursorRow(1);
+             s.setColWidth(1, s.CellTextWidth());
+         },
+         u"(1) Knowledge of subject, (2) Planning and presentation"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        sheet.setColCount(0);
+        sheet.setRowCount(0);
+        sheet.setColCount(5);
+        sheet.setRowCount(2);
+        for (int col = 1; col <= 5; ++col)
+            sheet.setColWidth(col, 1500);
+        {
+            grid::CellBlock all(sheet, 1, 1, 5, 2);
+            all->setCellMultiLine(true);
+            all->setCellFontName(u"Arial"_s);
+            all->setCellFontSize(8.25);
+        }
+        sheet.SetCellBorders(1, 1, 5, 2, grid::Side::All, Qt::black, grid::BorderStyle::Solid);
+        sheet.SetCellText(1, 1, c.text);
+        sheet.SetCellText(1, 2, u"Levels of perfomance:"_s);
+        c.layOut(sheet);
+        sheet.setRowHeight(1, std::max(270, sheet.RowTextHeight(1)));
+
+        EXPECT_EQ(ScreenInkCutOff(sheet, 1, 1), 0) << "dark pixels cut off on screen";
+
+        const QString pdf = tempPath(u"fitted.pdf"_s);
+        ASSERT_EQ(printTo(pdf), 1);
+        EXPECT_EQ(PrintedTextFault(pdf, 1, c.text), QString());
+
+        const QString xls = tempPath(u"fitted.xls"_s);
+        ASSERT_TRUE(sheet.ExportWorkbook(xls, u"Fitted"_s, tempPath(u"LOGFILE.TXT"_s)));
+        ReadBook book;
+        readWithXlrd(xls, &book);
+        EXPECT_GE(book.rows.value(0).height, WorkbookTextNeeds(book, 0, 0));
+    }
 }
 
 }  // namespace
