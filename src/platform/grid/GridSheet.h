@@ -253,7 +253,9 @@ public:
     bool PrintUsedAreaOnly() const;
     void setPrintUsedAreaOnly(bool on);
     // On: a grid wider than the page shrinks to the page width, down to 60%;
-    // one that would need less than 60% prints at 100%.
+    // one that would need less than 60% prints at 100%. On or off, a column
+    // still wider than the page prints at the page's width, its text wrapped
+    // and its rows grown to show it whole.
     bool PrintToFit() const;
     void setPrintToFit(bool on);
     bool PrintGridLines() const;

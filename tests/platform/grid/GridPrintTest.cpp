@@ -406,4 +406,88 @@ TEST_F(GridPrintTest, ARowFittedToItsTextShowsItWholeOnScreenOnPaperAndInTheWork
     }
 }
 
+TEST_F(GridPrintTest, AColumnWiderThanThePagePrintsAtThePagesWidthWithItsTextWrapped)
+{
+    showWithoutHeaders();
+    // A plan as a wide window shows it: headings, an activity, the targets
+    // as wide as the window leaves them, joined down a block of three rows,
+    // and a time frame; the last row holds one line of text in the targets.
+    const QString targets = u"Hold a meeting with the staff in the first week of each term to set the goals of the "
+                            u"term, follow them up every month with the heads of department and record the "
+                            u"outcome"_s;
+    const QString shortLine = u"Report to the governing body"_s;
+    const QString longLine = u"Report to the governing body at the end of every term on what the school reached, "
+                             u"what it did not reach and why, with the plan for the term that follows"_s;
+    struct Case {
+        int targetsWidth;  // the print area is 11452 wide
+        int pages;
+        QString oneLine;
+    };
+    const Case cases[] = {
+        {6000, 1, shortLine},    // shrunk to fit the page
+        {11000, 3, shortLine},   // at 100%: the targets fit a page of their own
+        {11500, 3, shortLine},   // a little wider than the page
+        {30000, 3, longLine},    // far wider: its line of text is wider than the page too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targetsWidth);
+        sheet.setColCount(0);
+        sheet.setRowCount(0);
+        sheet.setColCount(4);
+        sheet.setRowCount(5);
+        const int widths[] = {2500, 6000, c.targetsWidth, 2000};
+        for (int col = 1; col <= 4; ++col)
+            sheet.setColWidth(col, widths[col - 1]);
+        {
+            grid::CellBlock items(sheet, 1, 2, 4, 4);
+            items->setCellMultiLine(true);
+        }
+        const QStringList headings = {u"Criterias"_s, u"Key Activities"_s, u"TARGETS"_s, u"TIME - FRAME"_s};
+        for (int col = 1; col <= 4; ++col)
+            sheet.SetCellText(col, 1, headings[col - 1]);
+        for (int row = 2; row <= 4; ++row) {
+            sheet.SetCellText(2, row, u"(%1)Plans the school year with the staff"_s.arg(QChar(u'a' + row - 2)));
+            sheet.setRowHeight(row, 500);
+        }
+        sheet.SetCellText(1, 2, u"(1) Planning"_s);
+        sheet.SetCellText(3, 2, targets);
+        sheet.SetCellText(4, 2, u"Each term"_s);
+        for (int col : {1, 3, 4})
+            sheet.MergeCells(col, 2, 1, 3);
+        sheet.SetCellText(3, 5, c.oneLine);
+        sheet.SetCellBorders(1, 1, 4, 5, grid::Side::All, Qt::black, grid::BorderStyle::Solid);
+        sheet.setPrintToFit(true);
+        sheet.setPageFooter(u"/rPage /p of /pc"_s);
+
+        const QString pdf = tempPath(u"plan.pdf"_s);
+        ASSERT_EQ(printTo(pdf), c.pages);
+        const QStringList printed =
+            pdfPageTexts(pdf).join(u"\n"_s).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+        for (const QString& word : ShownWords(sheet))
+            EXPECT_TRUE(printed.contains(word)) << word.toStdString() << " is not printed";
+        const int targetsPage = c.pages == 1 ? 1 : 2;
+        for (int page = 1; page <= c.pages; ++page)
+            EXPECT_EQ(PrintedFrameFault(pdf, page), QString());
+        EXPECT_EQ(PrintedTextFault(pdf, targetsPage, targets), QString());
+        EXPECT_EQ(PrintedTextFault(pdf, targetsPage, c.oneLine), QString());
+    }
+}
+
+TEST_F(GridPrintTest, EveryPageOfAGridRunningDownSeveralPagesIsFramed)
+{
+    noHeaders();
+    // Each row draws the line it shares with the row above: the first row of
+    // a page draws it itself, or the page starts open.
+    sheet.setColCount(3);
+    sheet.setRowCount(150);
+    for (int row = 1; row <= 150; ++row)
+        sheet.SetCellText(1, row, u"Row %1"_s.arg(row));
+    sheet.SetCellBorders(1, 1, 3, 150, grid::Side::All, Qt::black, grid::BorderStyle::Solid);
+    sheet.setPageFooter(u"/rPage /p of /pc"_s);
+    const QString pdf = tempPath(u"rows.pdf"_s);
+    ASSERT_EQ(printTo(pdf), 3);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(PrintedFrameFault(pdf, page), QString());
+}
+
 }  // namespace
