@@ -449,19 +449,25 @@ TEST_F(WorkplanWindowTest, NoPrintoutCutsAWordOrTheRightBorderAtAnyWindowWidth)
     ASSERT_NE(window, nullptr);
     grid::GridSheet& grid = *window->gridPL;
     const int row = appraisal::standardsheet::FirstItemRow;
-    UserEditsCell(grid, workplan::sheet::TargetsCol, row,
-                  u"Hold a meeting with the heads of department in the first week of each term to set the goals "
-                  u"of the term, follow them up every month and record the outcome"_s);
+    const QString targets = u"Hold a meeting with the heads of department in the first week of each term to set "
+                            u"the goals of the term, follow them up every month and record the outcome"_s;
+    UserEditsCell(grid, workplan::sheet::TargetsCol, row, targets);
     UserEditsCell(grid, workplan::sheet::TargetsCol + 1, row, u"Every term"_s);
     UserEditsCell(grid, workplan::sheet::TargetsCol + 2, row, u"Minutes of the meetings"_s);
     UserEditsCell(grid, workplan::sheet::TargetsCol + 3, row, u"Staff turnover"_s);
 
     // From a window narrow enough to shrink the sheet onto one page to one
-    // wider than a full-HD screen.
+    // wider than a full-HD screen; from 2,100 pixels on, the targets column
+    // alone is wider than the page.
     for (const int width : {1400, 1700, 2000, 2100, 2300, 2600}) {
         SCOPED_TRACE(width);
         window->resize(width, window->height());
         QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(window->width(), width);
+        if (width >= 2100) {
+            // A4 less the print dialog's left margin of 8 mm.
+            ASSERT_GT(grid.ColWidth(workplan::sheet::TargetsCol), 11906 - 454);
+        }
         const QString pdf = tempPath(u"plan-%1.pdf"_s.arg(width));
         PrintToPdf(dialogs(), *window->cmdPrint, pdf);
         const QStringList pages = pdfPageTexts(pdf);
@@ -470,6 +476,10 @@ TEST_F(WorkplanWindowTest, NoPrintoutCutsAWordOrTheRightBorderAtAnyWindowWidth)
             EXPECT_TRUE(printed.contains(word)) << word.toStdString() << " is not printed";
         for (int page = 1; page <= pages.size(); ++page)
             EXPECT_EQ(PrintedRightBorderFault(pdf, page), QString());
+        const auto targetsPage = std::find_if(pages.begin(), pages.end(),
+                                              [](const QString& page) { return page.contains(u"Hold a"_s); });
+        ASSERT_NE(targetsPage, pages.end());
+        EXPECT_EQ(PrintedTextFault(pdf, int(targetsPage - pages.begin()) + 1, targets), QString());
     }
 }
 
