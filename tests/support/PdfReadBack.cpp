@@ -66,9 +66,7 @@ QStringList pdfFontNames(const QString& pdfFile)
 
 QImage pdfPageImage(const QString& pdfFile, int dpi)
 {
-    // Without an output name pdftoppm writes the image to its standard output.
-    return QImage::fromData(
-        run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-png"_s, u"-singlefile"_s, pdfFile}), "PNG");
+    return pdfPageImage(pdfFile, dpi, 1);
 }
 
 QImage pdfPageArea(const QString& pdfFile, int dpi, const QRect& area)
@@ -77,6 +75,15 @@ QImage pdfPageArea(const QString& pdfFile, int dpi, const QRect& area)
                                                 u"-y"_s, QString::number(area.y()), u"-W"_s,
                                                 QString::number(area.width()), u"-H"_s,
                                                 QString::number(area.height()), u"-png"_s, u"-singlefile"_s, pdfFile}),
+                            "PNG");
+}
+
+QImage pdfPageImage(const QString& pdfFile, int dpi, int page)
+{
+    // Without an output name pdftoppm writes the image to its standard output.
+    const QString number = QString::number(page);
+    return QImage::fromData(run(u"pdftoppm"_s, {u"-r"_s, QString::number(dpi), u"-f"_s, number, u"-l"_s, number,
+                                                u"-png"_s, u"-singlefile"_s, pdfFile}),
                             "PNG");
 }
 

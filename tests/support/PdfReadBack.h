@@ -25,6 +25,8 @@ QStringList pdfFontNames(const QString& pdfFile);
 // The first page of a PDF file rendered at `dpi` dots per inch (pdftoppm);
 // a null image when it cannot be rendered.
 QImage pdfPageImage(const QString& pdfFile, int dpi);
+// Page `page` (from 1) of a PDF file, rendered the same way.
+QImage pdfPageImage(const QString& pdfFile, int dpi, int page);
 
 // The part `area` (in pixels) of the first page rendered at `dpi`: a strip
 // of a page rendered fine, without the whole page's image.

@@ -47,6 +47,23 @@ CellEdges edgesToDraw(const SheetData& sheet, const Span& area)
     return edges;
 }
 
+CellEdges edgesToDraw(const SheetData& sheet, const Span& area, bool pageStartsAcross, bool pageStartsDown)
+{
+    CellEdges edges = edgesToDraw(sheet, area);
+    const auto& borders = sheet.format(area.col, area.row).borders;
+    auto ownOrNeighbours = [&](int side, int col, int row, int facingSide) {
+        if (borders[size_t(side)].style != BorderStyle::None)
+            return borders[size_t(side)];
+        const CellBorder* neighbour = neighbourBorder(sheet, col, row, facingSide);
+        return neighbour ? *neighbour : CellBorder();
+    };
+    if (pageStartsAcross)
+        edges.left = ownOrNeighbours(LeftSide, area.col - 1, area.row, RightSide);
+    if (pageStartsDown)
+        edges.top = ownOrNeighbours(TopSide, area.col, area.row - 1, BottomSide);
+    return edges;
+}
+
 QPen screenBorderPen(const CellBorder& border)
 {
     QPen pen(border.colour, 1, penStyle(border.style));

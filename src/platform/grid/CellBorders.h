@@ -20,6 +20,11 @@ struct CellEdges {
 };
 
 CellEdges edgesToDraw(const SheetData& sheet, const Span& area);
+// The same on a printed page that starts at the area's left edge (across)
+// or top edge (down): the neighbour that draws the shared edge is on another
+// page, so the area draws the edge itself, its own border or else the
+// neighbour's.
+CellEdges edgesToDraw(const SheetData& sheet, const Span& area, bool pageStartsAcross, bool pageStartsDown);
 
 // The pen of a border on screen (one pixel) or on paper, where the painter
 // works in twips: a solid line of 15 twips and a fine one of 5.

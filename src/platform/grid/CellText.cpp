@@ -146,8 +146,10 @@ int upwardTextLength(const QFontMetrics& metrics, int flags, const QString& show
     return std::max(longest, metrics.boundingRect(QRect(0, 0, longest, 1 << 24), flags, shown).width());
 }
 
-// Marks an upward measure in its key's flags, apart from every Qt flag.
+// Marks an upward measure, and one on screen, in its key's flags, apart
+// from every Qt flag.
 constexpr int UpwardMeasure = 1 << 30;
+constexpr int ScreenMeasure = 1 << 29;
 
 // Windows lay the same labels and values out each time they open, and each
 // measure is a full text layout: a result is kept for the next time the same
@@ -206,6 +208,22 @@ int textHeightTwips(const CellFormat& format, const QString& text, int widthTwip
         const QRect bounds =
             metrics.boundingRect(QRect(0, 0, width, 1 << 24), flags, shown.isEmpty() ? QStringLiteral(" ") : shown);
         return bounds.height() + 2 * CellPaddingTwips;
+    });
+}
+
+int screenTextHeightPixels(const CellFormat& format, const QString& text, int widthPixels)
+{
+    const QString shown = displayText(format, text);
+    const int width = std::max(1, widthPixels);
+    const int flags = textFlags(format);
+    // The screen font is sized in points: its key tells sizes apart to a
+    // hundredth of a point.
+    MeasureKey key{servedFamily(format.fontName), format.bold, qRound(fontPoints(format) * 100),
+                   flags | ScreenMeasure, width, shown};
+    return remembered(std::move(key), [&] {
+        return QFontMetrics(screenFont(format))
+            .boundingRect(QRect(0, 0, width, 1 << 24), flags, shown.isEmpty() ? QStringLiteral(" ") : shown)
+            .height();
     });
 }
 

@@ -43,6 +43,10 @@ QString displayText(const CellFormat& format, const QString& text);
 // width takes when the cell is multi-line.
 int textHeightTwips(const CellFormat& format, const QString& text, int widthTwips);
 
+// Height in pixels that the text, as the cell shows it, takes on screen in
+// the cell's screen font when its lines are widthPixels long.
+int screenTextHeightPixels(const CellFormat& format, const QString& text, int widthPixels);
+
 // Width in twips that the text, as the cell shows it, needs on one line
 // (its longest line when it has several).
 int textWidthTwips(const CellFormat& format, const QString& text);

@@ -70,6 +70,15 @@ public:
     // Twips the cell's text needs on one line on screen: its font's advance
     // within the margins the view's style keeps from the cell's edges.
     int screenTextTwips(int col, int row) const;
+    // Twips the text of (col, row) needs down the cell, on screen as on
+    // paper, across the columns of its joined cells that show; 0 for a cell
+    // that shows nowhere.
+    int textHeightTwips(int col, int row) const;
+    // The same on screen alone, in a cell widthPixels wide; 0 for text the
+    // paper's measure serves.
+    int screenTextHeightTwips(int col, int row, int widthPixels) const;
+    // The pixels the view's style keeps between a cell's side and its text.
+    int textMargin() const;
     // After a change, cells elsewhere may show new formula results.
     void showResults()
     {
@@ -235,8 +244,46 @@ int GridSheetPrivate::screenTextTwips(int col, int row) const
     const QFontMetrics metrics(screenFont(format));
     const QRect unbounded(0, 0, 1 << 24, 1 << 24);
     const int width = metrics.boundingRect(unbounded, textFlags(format) & ~Qt::TextWordWrap, shown).width();
-    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    return twipsFromPixels(width + 2 * margin);
+    return twipsFromPixels(width + 2 * textMargin());
+}
+
+int GridSheetPrivate::textMargin() const
+{
+    return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
+
+int GridSheetPrivate::textHeightTwips(int col, int row) const
+{
+    const Span* span = data.spanAt(col, row);
+    const int first = span ? span->col : col;
+    const int last = span ? span->lastCol() : col;
+    // Hidden columns and those of no width take no room on screen or paper.
+    int twips = 0;
+    int pixels = 0;
+    for (int c = first; c <= last; ++c) {
+        if (data.colShown(c)) {
+            twips += data.colWidth(c);
+            pixels += view->horizontalHeader()->sectionSize(c - 1);
+        }
+    }
+    if (twips <= 0)
+        return 0;
+    return std::max(grid::textHeightTwips(data.format(col, row), data.text(col, row), twips),
+                    screenTextHeightTwips(col, row, pixels));
+}
+
+int GridSheetPrivate::screenTextHeightTwips(int col, int row, int widthPixels) const
+{
+    // The screen's font and the margins its style keeps from the cell's
+    // edges are not the paper's: a text that fits a line on paper may take
+    // two on screen.
+    const CellFormat& format = data.format(col, row);
+    if (!format.multiLine || format.orientation == TextOrientation::Upward || format.type == CellKind::CheckBox)
+        return 0;
+    const int textPixels = screenTextHeightPixels(format, data.text(col, row), widthPixels - 2 * textMargin());
+    // A pixel of room above and below the text, and the line along the
+    // cell's bottom edge, which is drawn inside the cell.
+    return twipsFromPixels(textPixels + 3);
 }
 
 void GridSheetPrivate::applyRowSize(int row)
@@ -681,18 +728,7 @@ void GridSheet::setCellTag(const QString& tag)
     }
 }
 
-int GridSheet::CellTextHeight() const
-{
-    const int col = d->readCol();
-    const int row = d->readRow();
-    const Span* span = d->data.spanAt(col, row);
-    const int first = span ? span->col : col;
-    const int last = span ? span->lastCol() : col;
-    int width = 0;
-    for (int c = first; c <= last; ++c)
-        width += d->data.colWidth(c);
-    return textHeightTwips(d->data.format(col, row), d->data.text(col, row), width);
-}
+int GridSheet::CellTextHeight() const { return d->textHeightTwips(d->readCol(), d->readRow()); }
 
 int GridSheet::CellTextWidth() const
 {
@@ -727,10 +763,7 @@ int GridSheet::RowTextHeight(int row) const
         const Span* span = d->data.spanAt(col, row);
         if (span && (span->col != col || span->row != row))
             continue;
-        int width = 0;
-        for (int c = col; c <= (span ? span->lastCol() : col); ++c)
-            width += d->data.colWidth(c);
-        height = std::max(height, textHeightTwips(d->data.format(col, row), d->data.text(col, row), width));
+        height = std::max(height, d->textHeightTwips(col, row));
     }
     return height;
 }

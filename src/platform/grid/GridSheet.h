@@ -170,9 +170,10 @@ public:
     // The tag of one cell, without moving the cursor; "" outside the sheet.
     QString GetCellTag(int col, int row) const;
 
-    // Height in twips that the cursor cell's text needs at the cell's width
-    // (the span's width for a merged cell), and the most that any cell of
-    // the row needs.
+    // Height in twips that the cursor cell's text needs to show whole at the
+    // cell's width (for joined cells, the width of their columns that show),
+    // on screen in this desktop's font as on paper; and the most that any
+    // cell of the row needs. A cell that shows nowhere needs none.
     int CellTextHeight() const;
     int RowTextHeight(int row) const;
     // Width in twips that the cursor cell's text needs on one line, as it is
@@ -252,7 +253,9 @@ public:
     bool PrintUsedAreaOnly() const;
     void setPrintUsedAreaOnly(bool on);
     // On: a grid wider than the page shrinks to the page width, down to 60%;
-    // one that would need less than 60% prints at 100%.
+    // one that would need less than 60% prints at 100%. On or off, a column
+    // still wider than the page prints at the page's width, its text wrapped
+    // and its rows grown to show it whole.
     bool PrintToFit() const;
     void setPrintToFit(bool on);
     bool PrintGridLines() const;

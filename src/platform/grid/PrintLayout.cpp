@@ -23,10 +23,13 @@ namespace {
 
 constexpr int PrintedGridLineWidth = 5;  // twips: a fine line on paper
 
-// A cell or joined cells as placed on a page.
+// A cell or joined cells as placed on a page: rect is their part on the
+// page, layout the whole of them, which joined cells running on over other
+// pages lay their text out in.
 struct PlacedArea {
     QRect rect;
     Span area;
+    QRect layout;
 };
 
 QPen gridLinePen() { return QPen(Qt::black, PrintedGridLineWidth); }
@@ -125,11 +128,17 @@ PrintLayout::PrintLayout(const SheetData& sheet, const SheetOptions& options, co
     }
     m_colHeaders = options.showColHeaders && sheet.rowShown(0);
     m_rowHeaders = options.showRowHeaders && sheet.colShown(0);
+    m_rowHeights.resize(size_t(sheet.rowCount()) + 1);
+    for (int r = 0; r <= sheet.rowCount(); ++r)
+        m_rowHeights[size_t(r)] = sheet.rowHeight(r);
+    m_colWidths.resize(size_t(sheet.colCount()) + 1);
+    for (int c = 0; c <= sheet.colCount(); ++c)
+        m_colWidths[size_t(c)] = sheet.colWidth(c);
 
-    const int headerWidth = m_rowHeaders ? sheet.colWidth(0) : 0;
+    const int headerWidth = m_rowHeaders ? m_colWidths[0] : 0;
     int gridWidth = headerWidth;
     for (int c : m_cols)
-        gridWidth += sheet.colWidth(c);
+        gridWidth += m_colWidths[size_t(c)];
     // The lines on the grid's outer edges reach past its cells, and the print
     // area may end at the paper's printable edge: the grid keeps that reach
     // inside the area on every side, or its outer lines are cut.
@@ -141,14 +150,73 @@ PrintLayout::PrintLayout(const SheetData& sheet, const SheetOptions& options, co
             m_scale = m_area.width() / inkWidth;
     }
 
+    // Rounded, not cut: a grid shrunk to the page's width must find the room
+    // of its whole width, or its last column goes onto a page of its own.
+    const int colRoom = int(std::lround(m_area.width() / m_scale - 2 * PaperLineReach)) - headerWidth;
+    wrapWideColumns(colRoom);
+
     m_headerBand = options.pageHeader.isEmpty() ? 0 : pageTextHeight();
     m_footerBand = options.pageFooter.isEmpty() ? 0 : pageTextHeight();
     const int gridHeight = m_area.height() - m_headerBand - m_footerBand;
-    const int headerHeight = m_colHeaders ? sheet.rowHeight(0) : 0;
+    const int headerHeight = m_colHeaders ? m_rowHeights[0] : 0;
     m_rowPages = paginate(m_rows, true, int(gridHeight / m_scale - 2 * PaperLineReach) - headerHeight);
-    // Rounded, not cut: a grid shrunk to the page's width must find the room
-    // of its whole width, or its last column goes onto a page of its own.
-    m_colPages = paginate(m_cols, false, int(std::lround(m_area.width() / m_scale - 2 * PaperLineReach)) - headerWidth);
+    m_colPages = paginate(m_cols, false, colRoom);
+}
+
+void PrintLayout::wrapWideColumns(int room)
+{
+    // Such a column on a page of its own would still be cut at the page's
+    // edge, its text and its right border with it.
+    if (room <= 0)
+        return;
+    std::vector<int> wide;
+    for (int c : m_cols) {
+        if (m_colWidths[size_t(c)] > room) {
+            m_colWidths[size_t(c)] = room;
+            wide.push_back(c);
+        }
+    }
+    if (wide.empty())
+        return;
+    m_wrapped.assign(m_colWidths.size(), 0);
+    for (int c : wide)
+        m_wrapped[size_t(c)] = 1;
+    CellFormat wrapped;
+    for (int r : m_rows) {
+        for (int c : wide) {
+            const Span* span = m_sheet.spanAt(c, r);
+            if (span && (span->col != c || span->row != r || span->cols > 1))
+                continue;  // joined across columns: laid out with them
+            const Span area = span ? *span : Span{c, r, 1, 1};
+            const QString& text = m_sheet.text(c, r);
+            const CellFormat& format = printedFormat(area, wrapped);
+            if (text.isEmpty() || format.orientation == TextOrientation::Upward)
+                continue;
+            // Joined down several rows, the text has their heights together;
+            // the last of them grows by what it lacks.
+            int height = 0;
+            int last = r;
+            for (int row = r; row <= area.lastRow(); ++row) {
+                if (m_sheet.rowShown(row)) {
+                    height += m_rowHeights[size_t(row)];
+                    last = row;
+                }
+            }
+            const int needed = textHeightTwips(format, text, room);
+            if (needed > height)
+                m_rowHeights[size_t(last)] += needed - height;
+        }
+    }
+}
+
+const CellFormat& PrintLayout::printedFormat(const Span& area, CellFormat& wrapped) const
+{
+    const CellFormat& format = m_sheet.format(area.col, area.row);
+    if (area.cols > 1 || m_wrapped.empty() || !m_wrapped[size_t(area.col)] || format.multiLine)
+        return format;
+    wrapped = format;
+    wrapped.multiLine = true;
+    return wrapped;
 }
 
 int PrintLayout::pageCount() const { return int(m_rowPages.size() * m_colPages.size()); }
@@ -159,7 +227,7 @@ std::vector<PrintLayout::Band> PrintLayout::paginate(const std::vector<int>& ite
     Band page;
     int used = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        const int size = rows ? m_sheet.rowHeight(items[i]) : m_sheet.colWidth(items[i]);
+        const int size = rows ? m_rowHeights[size_t(items[i])] : m_colWidths[size_t(items[i])];
         if (used + size > room && page.last > page.first) {
             pages.push_back(page);
             page = Band{i, i};
@@ -179,7 +247,7 @@ std::vector<int> PrintLayout::place(const std::vector<int>& items, const Band& b
     int offset = start;
     for (size_t i = band.first; i < band.last; ++i) {
         offsets[size_t(items[i])] = offset;
-        offset += rows ? m_sheet.rowHeight(items[i]) : m_sheet.colWidth(items[i]);
+        offset += rows ? m_rowHeights[size_t(items[i])] : m_colWidths[size_t(items[i])];
     }
     return offsets;
 }
@@ -235,8 +303,8 @@ void PrintLayout::drawPageText(QPainter& painter, const QString& codes, const QR
 
 void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& cols) const
 {
-    const int left = m_rowHeaders ? m_sheet.colWidth(0) : 0;
-    const int top = m_colHeaders ? m_sheet.rowHeight(0) : 0;
+    const int left = m_rowHeaders ? m_colWidths[0] : 0;
+    const int top = m_colHeaders ? m_rowHeights[0] : 0;
     const std::vector<int> xs = place(m_cols, cols, false, left, size_t(m_sheet.colCount()));
     const std::vector<int> ys = place(m_rows, rows, true, top, size_t(m_sheet.rowCount()));
 
@@ -252,11 +320,11 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
     };
     if (m_colHeaders) {
         for (size_t i = cols.first; i < cols.last; ++i)
-            drawHeader(QRect(xs[size_t(m_cols[i])], 0, m_sheet.colWidth(m_cols[i]), top), m_cols[i], 0);
+            drawHeader(QRect(xs[size_t(m_cols[i])], 0, m_colWidths[size_t(m_cols[i])], top), m_cols[i], 0);
     }
     if (m_rowHeaders) {
         for (size_t i = rows.first; i < rows.last; ++i)
-            drawHeader(QRect(0, ys[size_t(m_rows[i])], left, m_sheet.rowHeight(m_rows[i])), 0, m_rows[i]);
+            drawHeader(QRect(0, ys[size_t(m_rows[i])], left, m_rowHeights[size_t(m_rows[i])]), 0, m_rows[i]);
     }
     if (m_colHeaders && m_rowHeaders)
         drawHeader(QRect(0, 0, left, top), 0, 0);
@@ -283,11 +351,27 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
                 if (c < span.col || c > span.lastCol())
                     continue;
                 covered[(i - rows.first) * colsOnPage + (j - cols.first)] = 1;
-                rect |= QRect(xs[size_t(c)], ys[size_t(r)], m_sheet.colWidth(c), m_sheet.rowHeight(r));
+                rect |= QRect(xs[size_t(c)], ys[size_t(r)], m_colWidths[size_t(c)], m_rowHeights[size_t(r)]);
             }
         }
-        if (!rect.isEmpty())
-            areas.push_back({rect, span});
+        if (rect.isEmpty())
+            continue;
+        // The printed size of the joined cells, and how much of it lies on
+        // the pages before this one, across and down.
+        int across = 0, before = 0, down = 0, above = 0;
+        for (int c = span.col; c <= std::min(span.lastCol(), m_cols.back()); ++c) {
+            if (m_sheet.colShown(c)) {
+                across += m_colWidths[size_t(c)];
+                before += c < firstCol ? m_colWidths[size_t(c)] : 0;
+            }
+        }
+        for (int r = span.row; r <= std::min(span.lastRow(), m_rows.back()); ++r) {
+            if (m_sheet.rowShown(r)) {
+                down += m_rowHeights[size_t(r)];
+                above += r < firstRow ? m_rowHeights[size_t(r)] : 0;
+            }
+        }
+        areas.push_back({rect, span, QRect(rect.left() - before, rect.top() - above, across, down)});
     }
     for (size_t i = rows.first; i < rows.last; ++i) {
         const int r = m_rows[i];
@@ -295,15 +379,16 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
             if (covered[(i - rows.first) * colsOnPage + (j - cols.first)])
                 continue;
             const int c = m_cols[j];
-            areas.push_back({QRect(xs[size_t(c)], ys[size_t(r)], m_sheet.colWidth(c), m_sheet.rowHeight(r)),
-                             Span{c, r, 1, 1}});
+            const QRect rect(xs[size_t(c)], ys[size_t(r)], m_colWidths[size_t(c)], m_rowHeights[size_t(r)]);
+            areas.push_back({rect, Span{c, r, 1, 1}, rect});
         }
     }
 
+    CellFormat wrapped;
     for (const PlacedArea& placed : areas) {
         const bool oneCell = placed.area.cols == 1 && placed.area.rows == 1;
-        drawCell(painter, fonts, placed.rect, m_sheet.format(placed.area.col, placed.area.row),
-                 m_sheet.text(placed.area.col, placed.area.row), oneCell ? &columnTexts : nullptr);
+        drawCell(painter, fonts, placed.rect, printedFormat(placed.area, wrapped),
+                 m_sheet.text(placed.area.col, placed.area.row), oneCell ? &columnTexts : nullptr, placed.layout);
     }
     columnTexts.draw(painter, fonts);
 
@@ -316,7 +401,7 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
             painter.drawRect(placed.rect);
     }
     for (const PlacedArea& placed : areas) {
-        CellEdges edges = edgesToDraw(m_sheet, placed.area);
+        CellEdges edges = edgesToDraw(m_sheet, placed.area, placed.area.col <= firstCol, placed.area.row <= firstRow);
         if (!m_options.printInColour) {
             for (CellBorder* border : {&edges.left, &edges.right, &edges.top, &edges.bottom})
                 border->colour = Qt::black;
@@ -340,7 +425,7 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
 }
 
 void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rect, const CellFormat& format,
-                           const QString& text, ColumnTexts* columnTexts) const
+                           const QString& text, ColumnTexts* columnTexts, const QRect& layout) const
 {
     if (m_options.printInColour && format.backColour.isValid() && format.backColour != QColor(Qt::white))
         painter.fillRect(rect, format.backColour);
@@ -367,7 +452,8 @@ void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rec
     QString shown = displayText(format, text);
     if (shown.isEmpty())
         return;
-    const QRect inner = rect.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
+    const QRect& frame = layout.isNull() ? rect : layout;
+    const QRect inner = frame.adjusted(CellPaddingTwips, format.multiLine ? CellPaddingTwips : 0, -CellPaddingTwips, 0);
     if (columnTexts != nullptr && !format.multiLine && format.orientation != TextOrientation::Upward
         && fonts.lineSpacing(format) <= inner.height()) {
         columnTexts->add(inner, format, std::move(shown), ink);
@@ -379,8 +465,20 @@ void PrintLayout::drawCell(QPainter& painter, PageFonts& fonts, const QRect& rec
     if (format.orientation == TextOrientation::Upward) {
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
-        const QRect frame = orientTextFrame(painter, rect, format);
-        painter.drawText(frame.adjusted(CellPaddingTwips, 0, -CellPaddingTwips, 0), flags, shown);
+        const QRect turned = orientTextFrame(painter, frame, format);
+        painter.drawText(turned.adjusted(CellPaddingTwips, 0, -CellPaddingTwips, 0), flags, shown);
+        painter.restore();
+        return;
+    }
+    if (frame != rect) {
+        // Joined cells running on over other pages keep one layout of their
+        // text across the pages, each page showing its part of it; a page
+        // that shows none of it gets none, rather than a stray cut piece.
+        if (!painter.boundingRect(inner, flags, shown).intersects(rect))
+            return;
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.drawText(inner, flags, shown);
         painter.restore();
         return;
     }

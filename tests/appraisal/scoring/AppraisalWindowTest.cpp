@@ -3,6 +3,7 @@
 #include "appraisal/scoring/SavedScores.h"
 #include "support/CutCaptions.h"
 #include "support/PrintToPdf.h"
+#include "support/ShownWhole.h"
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 
@@ -380,6 +381,59 @@ TEST_F(AppraisalWindowTest, PrintsAndExportsUnderTheirTitlesFromEitherWindow)
     EXPECT_TRUE(text.contains(u"2026/03/03"_s));
     EXPECT_TRUE(text.contains(u"TOTAL SCORES"_s));
     EXPECT_TRUE(text.contains(u"Performance Standard 1"_s));
+}
+
+// Row 4 holds the standard's criteria headings, joined over the columns from
+// the mid-year score on, some of which are hidden: the row is as tall as the
+// headings need across the columns that show.
+TEST_F(AppraisalWindowTest, TheLongestCriteriaHeadingsOfEachPostLevelFamilyShowWholeOnScreenOnPaperAndInTheWorkbook)
+{
+    signIn(fx::user::Profile3);
+    for (int standard = 1; standard <= 7; ++standard)
+        chooseAll(fx::PostLevel5, standard);
+    struct Case {
+        const char* family;
+        EducatorWindow which;
+        int edId;
+    };
+    for (const Case& c : {Case{"post levels 1 and 2", EducatorWindow::DevelopmentAppraisal, fx::HodA},
+                          Case{"post levels 3 to 5", EducatorWindow::SelfAppraisal, fx::PostLevel5}}) {
+        SCOPED_TRACE(c.family);
+        AppraisalWindow& window = open(c.which, c.edId);
+        grid::GridSheet& grid = *window.gridPL;
+        // Paged through, then back to the standard of the longest headings.
+        const int count = window.txtStandardMax->text().toInt();
+        QString longest;
+        int longestStandard = 0;
+        for (int standard = 1; standard <= count; ++standard) {
+            if (standard > 1)
+                window.cmdNext->click();
+            if (grid.GetCellText(5, 4).size() > longest.size()) {
+                longest = grid.GetCellText(5, 4);
+                longestStandard = standard;
+            }
+        }
+        for (int standard = count; standard > longestStandard; --standard)
+            window.cmdPrevious->click();
+        ASSERT_EQ(grid.GetCellText(5, 4), longest);
+
+        EXPECT_EQ(ScreenInkCutOff(grid, 5, 4), 0) << "dark pixels cut off on screen of " << longest.toStdString();
+
+        const QString pdf = tempPath(u"appraisal.pdf"_s);
+        PrintToPdf(dialogs(), *window.cmdPrint, pdf);
+        EXPECT_EQ(PrintedTextFault(pdf, 1, longest), QString());
+
+        const QString file = tempPath(u"appraisal.xls"_s);
+        QFile::remove(file);
+        dialogs().queueFile(file);
+        window.cmdExport->click();
+        dialogs().clear();
+        ReadBook book;
+        readWithXlrd(file, &book);
+        const ReadCell* headings = findCell(book, longest);
+        ASSERT_NE(headings, nullptr);
+        EXPECT_GE(book.rows.value(headings->row).height, WorkbookTextNeeds(book, headings->row, headings->col));
+    }
 }
 
 TEST_F(AppraisalWindowTest, NotificationModeForTheAppraisedEducator)

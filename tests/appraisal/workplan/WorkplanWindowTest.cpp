@@ -7,6 +7,7 @@
 #include "appraisal/workplan/WorkplanSheet.h"
 #include "common/ButtonMark.h"
 #include "support/PrintToPdf.h"
+#include "support/ShownWhole.h"
 #include "support/GridWorkbookLayout.h"
 #include "support/UnsavedWayOut.h"
 #include "support/UserEdit.h"
@@ -16,6 +17,7 @@
 #include <QMap>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -436,6 +438,49 @@ TEST_F(WorkplanWindowTest, PrintsAndExportsWhatTheSheetShows)
     EXPECT_TRUE(targets.wrap);
     EXPECT_EQ(targets.down, 0) << "at the top";
     EXPECT_EQ(targets.left, (ReadBorder{1, u"#000000"_s})) << "the fine line of paper";
+}
+
+// The targets column takes what the window's width leaves it: from a wide
+// window it is wider than the page, and prints at the page's width.
+TEST_F(WorkplanWindowTest, NoPrintoutCutsAWordOrTheRightBorderAtAnyWindowWidth)
+{
+    chooseAll(Deputy, 1);
+    appraisal::PagedStandardWindow* window = openPlan(Deputy);
+    ASSERT_NE(window, nullptr);
+    grid::GridSheet& grid = *window->gridPL;
+    const int row = appraisal::standardsheet::FirstItemRow;
+    const QString targets = u"Hold a meeting with the heads of department in the first week of each term to set "
+                            u"the goals of the term, follow them up every month and record the outcome"_s;
+    UserEditsCell(grid, workplan::sheet::TargetsCol, row, targets);
+    UserEditsCell(grid, workplan::sheet::TargetsCol + 1, row, u"Every term"_s);
+    UserEditsCell(grid, workplan::sheet::TargetsCol + 2, row, u"Minutes of the meetings"_s);
+    UserEditsCell(grid, workplan::sheet::TargetsCol + 3, row, u"Staff turnover"_s);
+
+    // From a window narrow enough to shrink the sheet onto one page to one
+    // wider than a full-HD screen; from 2,100 pixels on, the targets column
+    // alone is wider than the page.
+    for (const int width : {1400, 1700, 2000, 2100, 2300, 2600}) {
+        SCOPED_TRACE(width);
+        window->resize(width, window->height());
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(window->width(), width);
+        if (width >= 2100) {
+            // A4 less the print dialog's left margin of 8 mm.
+            ASSERT_GT(grid.ColWidth(workplan::sheet::TargetsCol), 11906 - 454);
+        }
+        const QString pdf = tempPath(u"plan-%1.pdf"_s.arg(width));
+        PrintToPdf(dialogs(), *window->cmdPrint, pdf);
+        const QStringList pages = pdfPageTexts(pdf);
+        const QStringList printed = pages.join(u"\n"_s).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+        for (const QString& word : ShownWords(grid))
+            EXPECT_TRUE(printed.contains(word)) << word.toStdString() << " is not printed";
+        for (int page = 1; page <= pages.size(); ++page)
+            EXPECT_EQ(PrintedRightBorderFault(pdf, page), QString());
+        const auto targetsPage = std::find_if(pages.begin(), pages.end(),
+                                              [](const QString& page) { return page.contains(u"Hold a"_s); });
+        ASSERT_NE(targetsPage, pages.end());
+        EXPECT_EQ(PrintedTextFault(pdf, int(targetsPage - pages.begin()) + 1, targets), QString());
+    }
 }
 
 TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescriptors)

@@ -1,15 +1,20 @@
+#include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/PageText.h"
 #include "platform/grid/PrintRun.h"
 #include "support/PdfReadBack.h"
+#include "support/ShownWhole.h"
 #include "support/TestEnvironment.h"
+#include "support/XlrdReadBack.h"
 
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTableView>
 #include <QRegularExpression>
+#include <QTableView>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
@@ -32,6 +37,10 @@ std::unique_ptr<QPdfWriter> a4Writer(const QString& path)
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     return writer;
 }
+
+const QString kHeading = u"(1) Providing leadership, mentoring, support and development, (2) Administration of "
+                         u"resources and records, (3) Decision-making and accountability, (4) Policy Development "
+                         u"and implementation"_s;
 
 // The horizontal extent, in points, of the first word on the page equal to text.
 std::pair<double, double> wordExtent(const QString& pdf, int page, const QString& text)
@@ -74,6 +83,17 @@ protected:
     {
         sheet.setRowHeight(0, 0);
         sheet.setColWidth(0, 0);
+    }
+
+    // As the windows show their sheets: on screen, without the grid's own
+    // headers, and exported without them.
+    void showWithoutHeaders()
+    {
+        noHeaders();
+        sheet.setShowColHeaders(false);
+        sheet.setShowRowHeaders(false);
+        sheet.resize(900, 400);
+        sheet.show();
     }
 };
 
@@ -399,6 +419,155 @@ TEST_F(GridPrintTest, LinesAndColoursReachThePaperAsAsked)
     EXPECT_GT(inkOf(u"colour"_s).second, 0);
     sheet.setPrintInColour(false);
     EXPECT_EQ(inkOf(u"nocolour"_s), std::pair(borders, 0));
+}
+
+TEST_F(GridPrintTest, ARowFittedToItsTextShowsItWholeOnScreenOnPaperAndInTheWorkbook)
+{
+    showWithoutHeaders();
+    // The text stands in row 1, the next row holds text of its own, and
+    // every cell is framed, as on the appraisal sheets.
+    struct Case {
+        const char* shape;
+        std::function<void(GridSheet&)> layOut;
+        QString text;
+    };
+    const Case cases[] = {
+        {"joined over columns, one of them hidden",
+         [](GridSheet& s) {
+             s.MergeCells(1, 1, 5, 1);
+             s.setColHidden(3, true);
+         },
+         kHeading},
+        {"joined over columns, one of them of no width",
+         [](GridSheet& s) {
+             s.MergeCells(1, 1, 5, 1);
+             s.setColWidth(3, 0);
+         },
+         kHeading},
+        {"one cell as wide as the text needs on one line on paper",
+         [](GridSheet& s) {
+             s.setCursorCol(1);
+             s.setCursorRow(1);
+             s.setColWidth(1, s.CellTextWidth());
+         },
+         u"(1) Knowledge of subject, (2) Planning and presentation"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        sheet.setColCount(0);
+        sheet.setRowCount(0);
+        sheet.setColCount(5);
+        sheet.setRowCount(2);
+        for (int col = 1; col <= 5; ++col)
+            sheet.setColWidth(col, 1500);
+        {
+            grid::CellBlock all(sheet, 1, 1, 5, 2);
+            all->setCellMultiLine(true);
+            all->setCellFontName(u"Arial"_s);
+            all->setCellFontSize(8.25);
+        }
+        sheet.SetCellBorders(1, 1, 5, 2, grid::Side::All, Qt::black, grid::BorderStyle::Solid);
+        sheet.SetCellText(1, 1, c.text);
+        sheet.SetCellText(1, 2, u"Levels of perfomance:"_s);
+        c.layOut(sheet);
+        sheet.setRowHeight(1, std::max(270, sheet.RowTextHeight(1)));
+
+        EXPECT_EQ(ScreenInkCutOff(sheet, 1, 1), 0) << "dark pixels cut off on screen";
+
+        const QString pdf = tempPath(u"fitted.pdf"_s);
+        ASSERT_EQ(printTo(pdf), 1);
+        EXPECT_EQ(PrintedTextFault(pdf, 1, c.text), QString());
+
+        const QString xls = tempPath(u"fitted.xls"_s);
+        ASSERT_TRUE(sheet.ExportWorkbook(xls, u"Fitted"_s, tempPath(u"LOGFILE.TXT"_s)));
+        ReadBook book;
+        readWithXlrd(xls, &book);
+        EXPECT_GE(book.rows.value(0).height, WorkbookTextNeeds(book, 0, 0));
+    }
+}
+
+TEST_F(GridPrintTest, AColumnWiderThanThePagePrintsAtThePagesWidthWithItsTextWrapped)
+{
+    showWithoutHeaders();
+    // A plan as a wide window shows it: headings, an activity, the targets
+    // as wide as the window leaves them, joined down a block of three rows,
+    // and a time frame; the last row holds one line of text in the targets.
+    const QString targets = u"Hold a meeting with the staff in the first week of each term to set the goals of the "
+                            u"term, follow them up every month with the heads of department and record the "
+                            u"outcome"_s;
+    const QString shortLine = u"Report to the governing body"_s;
+    const QString longLine = u"Report to the governing body at the end of every term on what the school reached, "
+                             u"what it did not reach and why, with the plan for the term that follows"_s;
+    struct Case {
+        int targetsWidth;  // the print area is 11452 wide
+        int pages;
+        QString oneLine;
+    };
+    const Case cases[] = {
+        {6000, 1, shortLine},    // shrunk to fit the page
+        {11000, 3, shortLine},   // at 100%: the targets fit a page of their own
+        {11500, 3, shortLine},   // a little wider than the page
+        {30000, 3, longLine},    // far wider: its line of text is wider than the page too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targetsWidth);
+        sheet.setColCount(0);
+        sheet.setRowCount(0);
+        sheet.setColCount(4);
+        sheet.setRowCount(5);
+        const int widths[] = {2500, 6000, c.targetsWidth, 2000};
+        for (int col = 1; col <= 4; ++col)
+            sheet.setColWidth(col, widths[col - 1]);
+        {
+            grid::CellBlock items(sheet, 1, 2, 4, 4);
+            items->setCellMultiLine(true);
+        }
+        const QStringList headings = {u"Criterias"_s, u"Key Activities"_s, u"TARGETS"_s, u"TIME - FRAME"_s};
+        for (int col = 1; col <= 4; ++col)
+            sheet.SetCellText(col, 1, headings[col - 1]);
+        for (int row = 2; row <= 4; ++row) {
+            sheet.SetCellText(2, row, u"(%1)Plans the school year with the staff"_s.arg(QChar(u'a' + row - 2)));
+            sheet.setRowHeight(row, 500);
+        }
+        sheet.SetCellText(1, 2, u"(1) Planning"_s);
+        sheet.SetCellText(3, 2, targets);
+        sheet.SetCellText(4, 2, u"Each term"_s);
+        for (int col : {1, 3, 4})
+            sheet.MergeCells(col, 2, 1, 3);
+        sheet.SetCellText(3, 5, c.oneLine);
+        sheet.SetCellBorders(1, 1, 4, 5, grid::Side::All, Qt::black, grid::BorderStyle::Solid);
+        sheet.setPrintToFit(true);
+        sheet.setPageFooter(u"/rPage /p of /pc"_s);
+
+        const QString pdf = tempPath(u"plan.pdf"_s);
+        ASSERT_EQ(printTo(pdf), c.pages);
+        const QStringList printed =
+            pdfPageTexts(pdf).join(u"\n"_s).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+        for (const QString& word : ShownWords(sheet))
+            EXPECT_TRUE(printed.contains(word)) << word.toStdString() << " is not printed";
+        const int targetsPage = c.pages == 1 ? 1 : 2;
+        for (int page = 1; page <= c.pages; ++page)
+            EXPECT_EQ(PrintedFrameFault(pdf, page), QString());
+        EXPECT_EQ(PrintedTextFault(pdf, targetsPage, targets), QString());
+        EXPECT_EQ(PrintedTextFault(pdf, targetsPage, c.oneLine), QString());
+    }
+}
+
+TEST_F(GridPrintTest, EveryPageOfAGridRunningDownSeveralPagesIsFramed)
+{
+    noHeaders();
+    // Each row draws the line it shares with the row above: the first row of
+    // a page draws it itself, or the page starts open.
+    sheet.setColCount(3);
+    sheet.setRowCount(150);
+    for (int row = 1; row <= 150; ++row)
+        sheet.SetCellText(1, row, u"Row %1"_s.arg(row));
+    sheet.SetCellBorders(1, 1, 3, 150, grid::Side::All, Qt::black, grid::BorderStyle::Solid);
+    sheet.setPageFooter(u"/rPage /p of /pc"_s);
+    const QString pdf = tempPath(u"rows.pdf"_s);
+    ASSERT_EQ(printTo(pdf), 3);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(PrintedFrameFault(pdf, page), QString());
 }
 
 }  // namespace
