@@ -93,8 +93,8 @@ void BM_SummativeSheetLoadSql(benchmark::State& state)
     const QByteArray educators = "SELECT EdID, SName, Initials, PersalNumber, Actual, NatureofApointment, PostLevel "
                                  "FROM Educators WHERE Status = 'C' COLLATE NOCASE AND " +
                                  listed +
-                                 " ORDER BY PostLevel COLLATE NOCASE DESC, SName COLLATE NOCASE, "
-                                 "Initials COLLATE NOCASE, EdID";
+                                 " ORDER BY PostLevel COLLATE NOCASE DESC, SName COLLATE NAMES, "
+                                 "Initials COLLATE NAMES, EdID";
     const QByteArray scores = "SELECT f.EdID, f.StandardID, f.FinalScore FROM Telvo_Educator_FinalScore f "
                               "WHERE f.DataYear = ?1 AND f.EdID IN (SELECT EdID FROM Educators WHERE " +
                               listed + ") ORDER BY f.EdID, f.StandardID, f.FinalScore";

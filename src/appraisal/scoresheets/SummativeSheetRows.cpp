@@ -80,7 +80,7 @@ std::vector<SummativeEducator> ReadSummativeEducators(const db::Connection& conn
         u"SELECT EdID, SName, Initials, PersalNumber, Actual, NatureofApointment, PostLevel FROM Educators "
         "WHERE Status = 'C' COLLATE NOCASE AND "_s +
             listed->sql +
-            u" ORDER BY PostLevel COLLATE NOCASE DESC, SName COLLATE NOCASE, Initials COLLATE NOCASE, EdID"_s,
+            u" ORDER BY PostLevel COLLATE NOCASE DESC, SName COLLATE NAMES, Initials COLLATE NAMES, EdID"_s,
         listed->params, [&candidates, &rowOf](const db::RowReader& row) {
             const std::optional<ScoreSheetShape> shape = ScoreSheetFor(educator::PostLevelOf(row.value(6)).value_or(0));
             if (!shape)
