@@ -82,14 +82,14 @@ void BM_ChooserLoadSql(benchmark::State& state)
         stepThrough(db,
                     "SELECT p.EdID AS PersonKey, p.SName, p.Initials, p.Status FROM Telvo_Educator_Appraiser AS c "
                     "INNER JOIN Educators AS p ON c.Appraiser_Member = p.EdID WHERE c.EdID = ? AND c.DataYear = ? "
-                    "ORDER BY p.Status, p.SName, p.Initials",
+                    "ORDER BY p.Status, p.SName COLLATE NAMES, p.Initials COLLATE NAMES",
                     {edId, year});
         stepThrough(db, "SELECT Actual, Acting FROM Educators WHERE EdID = ?", {edId});
         stepThrough(db,
                     "SELECT p.EdID AS PersonKey, p.SName, p.Initials FROM Educators AS p WHERE p.Status = 'C' "
                     "AND (p.EdID <> ? AND p.PostLevel NOT IN ('01')) AND NOT EXISTS (SELECT 1 FROM "
                     "Telvo_Educator_Appraiser AS c WHERE c.EdID = ? AND c.DataYear = ? AND c.Appraiser_Member = "
-                    "p.EdID) ORDER BY p.SName, p.Initials",
+                    "p.EdID) ORDER BY p.SName COLLATE NAMES, p.Initials COLLATE NAMES",
                     {edId, edId, year});
     }
 }

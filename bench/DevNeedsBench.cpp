@@ -43,7 +43,7 @@ void loadSql(sqlite3* db, qint64 edId, bool levels1to2)
                 {edId});
     stepThrough(db,
                 "SELECT s.Name FROM SubjectSpecialisation AS q INNER JOIN Subjects AS s ON q.Subjectid = s.Id "
-                "WHERE q.Educatorid = ? AND q.TrainingYears > 0 ORDER BY s.Name",
+                "WHERE q.Educatorid = ? AND q.TrainingYears > 0 ORDER BY s.Name COLLATE NAMES",
                 {edId});
     stepThrough(db,
                 levels1to2

@@ -77,7 +77,7 @@ void BM_RegisterLoadSql(benchmark::State& state)
         (everyone ? QByteArray()
                   : QByteArray(" AND (EdID = ?1 OR EdID IN (SELECT EdID FROM Telvo_Educator_Appraiser "
                                "WHERE DataYear = ?2 AND Appraiser_Member = ?1))")) +
-        " ORDER BY SName, Initials";
+        " ORDER BY SName COLLATE NAMES, Initials COLLATE NAMES";
     const char* lookup = "SELECT [LinkID] AS MyField FROM [GlobalSec] WHERE LinkType = 1 AND UserID = ?";
     int rows = 0;
     for (auto _ : state) {
@@ -133,10 +133,11 @@ void BM_RegisterClickSql(benchmark::State& state)
         ids.push_back(row[0].toLongLong());
     const char* statements[] = {
         "SELECT e.SName, e.Initials, e.Status FROM Educators e INNER JOIN Telvo_Educator_Appraiser a "
-        "ON a.Appraiser_Member = e.EdID WHERE a.DataYear = ?2 AND a.EdID = ?1 ORDER BY e.Status, e.SName, e.Initials",
+        "ON a.Appraiser_Member = e.EdID WHERE a.DataYear = ?2 AND a.EdID = ?1 "
+        "ORDER BY e.Status, e.SName COLLATE NAMES, e.Initials COLLATE NAMES",
         "SELECT s.SName, s.Initials, s.Status FROM StaffMembers s INNER JOIN Telvo_Educator_ResourcePerson r "
         "ON r.ResourcePerson_Member = s.StaffID WHERE r.DataYear = ?2 AND r.EdID = ?1 "
-        "ORDER BY s.Status, s.SName, s.Initials",
+        "ORDER BY s.Status, s.SName COLLATE NAMES, s.Initials COLLATE NAMES",
         "SELECT PostLevel FROM Educators WHERE EdID = ?1",
         "SELECT 1 FROM Telvo_Educator_Appraiser WHERE EdID = ?1 AND Appraiser_Member = ?3 LIMIT 1",
         "SELECT 1 FROM Telvo_Educator_ResourcePerson WHERE EdID = ?1 AND ResourcePerson_Member = ?3 LIMIT 1",

@@ -1,8 +1,9 @@
 // The summative score sheet of a generated school of 2,000 educators, all
-// with final scores: the window's load with its formulas computed beside the
-// raw SQL that feeds it, and the recalculation after one changed cell.
+// with final scores: from the click to the painted window beside the raw SQL
+// that feeds it, and the recalculation after one changed cell.
 
 #include "support/BenchSchool.h"
+#include "support/FirstPaint.h"
 
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
@@ -55,14 +56,17 @@ void closeSheet(frmTelvo_SummativeScoreSheet* sheet)
     settleEvents();
 }
 
-// Showing the sheet: the school's details, the scores of every listed
-// educator placed on the sheet, and the totals worked out.
+// Showing the sheet, from the click to its first painted frame: the school's
+// details, the scores of every listed educator placed on the sheet, the
+// totals worked out and the paint.
 void BM_SummativeSheetLoad(benchmark::State& state)
 {
     signInForTheSheet(static_cast<int>(state.range(0)));
     int rows = 0;
     for (auto _ : state) {
+        FirstPaint paint;
         frmTelvo_SummativeScoreSheet* sheet = openSheet();
+        paint.waitFor(sheet);
         benchmark::DoNotOptimize(grandTotal(*sheet));
         rows = sheet->totalsRow() - frmTelvo_SummativeScoreSheet::FirstEducatorRow;
         state.PauseTiming();
@@ -75,23 +79,27 @@ BENCHMARK(BM_SummativeSheetLoad)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(
 
 // The raw SQL of the same load, stepped through the SQLite C API on an open
 // connection: the school row, the principal, the count paid by the state,
-// the user's own educator and the scores of the listed educators.
+// the user's own educator, the listed educators in the sheet's order and
+// their scores.
 void BM_SummativeSheetLoadSql(benchmark::State& state)
 {
     const schooldb::Account& account = benchSchool().benchAccount(static_cast<int>(state.range(0)));
     const std::unique_ptr<db::Connection> connection = openBenchSchool();
     const bool everyone = state.range(0) == 0;
-    const QByteArray scores =
-        QByteArray("SELECT e.EdID, e.SName, e.Initials, e.PersalNumber, e.Actual, e.NatureofApointment, e.PostLevel, "
-                   "f.StandardID, f.FinalScore FROM Telvo_Educator_FinalScore f INNER JOIN Educators e "
-                   "ON e.EdID = f.EdID WHERE e.Status = 'C' COLLATE NOCASE AND f.DataYear = ?1 "
-                   "AND e.EdID IN (SELECT EdID FROM Educators WHERE PostLevel IN ('01', '02', '03', '04', '05') "
-                   "AND Status = 'C'") +
+    const QByteArray listed =
+        QByteArray("PostLevel IN ('01', '02', '03', '04', '05') AND Status = 'C'") +
         (everyone ? QByteArray()
                   : QByteArray(" AND (EdID = ?2 OR EdID IN (SELECT EdID FROM Telvo_Educator_Appraiser "
-                               "WHERE DataYear = ?1 AND Appraiser_Member = ?2))")) +
-        ") ORDER BY e.PostLevel COLLATE NOCASE DESC, e.SName COLLATE NOCASE, e.Initials COLLATE NOCASE, e.EdID, "
-        "f.StandardID, f.FinalScore";
+                               "WHERE DataYear = ?1 AND Appraiser_Member = ?2))"));
+    const QByteArray educators = "SELECT EdID, SName, Initials, PersalNumber, Actual, NatureofApointment, PostLevel "
+                                 "FROM Educators WHERE Status = 'C' COLLATE NOCASE AND " +
+                                 listed +
+                                 " ORDER BY PostLevel COLLATE NOCASE DESC, SName COLLATE NAMES, "
+                                 "Initials COLLATE NAMES, EdID";
+    const QByteArray scores = "SELECT f.EdID, f.StandardID, f.FinalScore FROM Telvo_Educator_FinalScore f "
+                              "WHERE f.DataYear = ?1 AND f.EdID IN (SELECT EdID FROM Educators WHERE " +
+                              listed + ") ORDER BY f.EdID, f.StandardID, f.FinalScore";
+    const std::vector<qint64> numbers = everyone ? std::vector<qint64>{Year} : std::vector<qint64>{Year, *account.linkId};
     sqlite3* db = ::db::rawHandle(*connection);
     for (auto _ : state) {
         stepThrough(db, "SELECT SchoolName, District, Circuit, EmisCode, TelCode1, Telephone1 FROM General_Info LIMIT 1",
@@ -106,8 +114,8 @@ void BM_SummativeSheetLoadSql(benchmark::State& state)
                     {});
         stepThrough(db, "SELECT [LinkID] AS MyField FROM [GlobalSec] WHERE LinkType = 1 AND UserID = ?",
                     {account.userId});
-        stepThrough(db, scores.constData(),
-                    everyone ? std::vector<qint64>{Year} : std::vector<qint64>{Year, *account.linkId});
+        stepThrough(db, educators.constData(), numbers);
+        stepThrough(db, scores.constData(), numbers);
     }
 }
 BENCHMARK(BM_SummativeSheetLoadSql)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(benchmark::kMillisecond);

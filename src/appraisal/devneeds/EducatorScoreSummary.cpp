@@ -55,7 +55,8 @@ QStringList ReadQualifiedSubjects(const db::Connection& connection, qint64 educa
 {
     db::Recordset rs = connection.query(u"SELECT s.Name FROM SubjectSpecialisation AS q "
                                         u"INNER JOIN Subjects AS s ON q.Subjectid = s.Id "
-                                        u"WHERE q.Educatorid = ? AND q.TrainingYears > 0 ORDER BY s.Name"_s,
+                                        u"WHERE q.Educatorid = ? AND q.TrainingYears > 0 "
+                                        u"ORDER BY s.Name COLLATE NAMES"_s,
                                         {educatorId});
     QStringList names;
     for (; !rs.eof(); rs.moveNext())

@@ -53,7 +53,7 @@ std::vector<EducatorListRow> RegisterQueries::educatorList(ListScope scope, qint
     std::vector<EducatorListRow> rows;
     m_db.queryRows(
         u"SELECT DISTINCT EdID, [Key], IDNumber, Initials, SName, PersalNumber, PostLevel FROM Educators WHERE "_s +
-            listed->sql + u" ORDER BY SName, Initials"_s,
+            listed->sql + u" ORDER BY SName COLLATE NAMES, Initials COLLATE NAMES"_s,
         listed->params, [&rows](const db::RowReader& row) {
             rows.push_back({JoinedText(row, 4, 3), row.text(2), row.text(5), row.text(6), row.text(0), row.text(1)});
         });
@@ -74,7 +74,8 @@ std::vector<QString> RegisterQueries::appraiserCells(qint64 edId, qint64 dataYea
 {
     return panelCells(u"SELECT e.SName, e.Initials, e.Status FROM Educators e "
                       "INNER JOIN Telvo_Educator_Appraiser a ON a.Appraiser_Member = e.EdID "
-                      "WHERE a.DataYear = ? AND a.EdID = ? ORDER BY e.Status, e.SName, e.Initials"_s,
+                      "WHERE a.DataYear = ? AND a.EdID = ? "
+                      "ORDER BY e.Status, e.SName COLLATE NAMES, e.Initials COLLATE NAMES"_s,
                       edId, dataYear);
 }
 
@@ -82,7 +83,8 @@ std::vector<QString> RegisterQueries::resourcePersonCells(qint64 edId, qint64 da
 {
     return panelCells(u"SELECT s.SName, s.Initials, s.Status FROM StaffMembers s "
                       "INNER JOIN Telvo_Educator_ResourcePerson r ON r.ResourcePerson_Member = s.StaffID "
-                      "WHERE r.DataYear = ? AND r.EdID = ? ORDER BY s.Status, s.SName, s.Initials"_s,
+                      "WHERE r.DataYear = ? AND r.EdID = ? "
+                      "ORDER BY s.Status, s.SName COLLATE NAMES, s.Initials COLLATE NAMES"_s,
                       edId, dataYear);
 }
 

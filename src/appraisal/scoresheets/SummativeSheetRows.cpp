@@ -4,6 +4,11 @@
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/scoresheets/ScoreSheetRules.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowReader.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -62,40 +67,59 @@ std::vector<SummativeEducator> ReadSummativeEducators(const db::Connection& conn
     const std::optional<ListedEducatorsCondition> listed = ListedEducators(scope, ownEducatorId, dataYear);
     if (!listed)
         return {};
+    // The educators in the sheet's order, then their scores: a school's sheet
+    // sorts its educators by name, not each of their scores.
+    struct Candidate {
+        SummativeEducator educator;
+        int standardCount = 0;
+        bool scored = false;
+    };
+    std::vector<Candidate> candidates;
+    QHash<qint64, std::size_t> rowOf;
+    connection.queryRows(
+        u"SELECT EdID, SName, Initials, PersalNumber, Actual, NatureofApointment, PostLevel FROM Educators "
+        "WHERE Status = 'C' COLLATE NOCASE AND "_s +
+            listed->sql +
+            u" ORDER BY PostLevel COLLATE NOCASE DESC, SName COLLATE NAMES, Initials COLLATE NAMES, EdID"_s,
+        listed->params, [&candidates, &rowOf](const db::RowReader& row) {
+            const std::optional<ScoreSheetShape> shape = ScoreSheetFor(educator::PostLevelOf(row.value(6)).value_or(0));
+            if (!shape)
+                return;
+            Candidate& candidate = candidates.emplace_back();
+            candidate.standardCount = std::min(shape->standardCount, SummativeStandards);
+            SummativeEducator& educator = candidate.educator;
+            educator.edId = row.integer(0);
+            educator.name = row.text(1) + u", "_s + row.text(2);
+            educator.persalNumber = row.text(3);
+            educator.post = row.text(4);
+            educator.appointment = AppointmentOf(row.text(5));
+            educator.postLevel = row.text(6);
+            rowOf.insert(educator.edId, candidates.size() - 1);
+        });
     db::Params params{dataYear};
     params.insert(params.end(), listed->params.begin(), listed->params.end());
-    const db::Recordset rs = connection.query(
-        u"SELECT e.EdID, e.SName, e.Initials, e.PersalNumber, e.Actual, e.NatureofApointment, e.PostLevel, "
-        "f.StandardID, f.FinalScore "
-        "FROM Telvo_Educator_FinalScore f INNER JOIN Educators e ON e.EdID = f.EdID "
-        "WHERE e.Status = 'C' COLLATE NOCASE AND f.DataYear = ? "
-        "AND e.EdID IN (SELECT EdID FROM Educators WHERE "_s +
-            listed->sql +
-            u") ORDER BY e.PostLevel COLLATE NOCASE DESC, e.SName COLLATE NOCASE, e.Initials COLLATE NOCASE, "
-            "e.EdID, f.StandardID, f.FinalScore"_s,
-        params);
-
+    connection.queryRows(
+        u"SELECT f.EdID, f.StandardID, f.FinalScore FROM Telvo_Educator_FinalScore f "
+        "WHERE f.DataYear = ? AND f.EdID IN (SELECT EdID FROM Educators WHERE "_s +
+            listed->sql + u") ORDER BY f.EdID, f.StandardID, f.FinalScore"_s,
+        params, [&candidates, &rowOf](const db::RowReader& row) {
+            const auto found = rowOf.constFind(row.integer(0));
+            if (found == rowOf.constEnd() || row.isNull(1))
+                return;
+            Candidate& candidate = candidates[*found];
+            const qint64 standard = row.value(1).toLongLong();
+            // A score of a standard the post level does not have would fall
+            // into another column; it is left out, and alone it makes no row.
+            if (standard < 1 || standard > candidate.standardCount)
+                return;
+            candidate.scored = true;
+            // Scores come lowest first: the highest of a standard stays.
+            candidate.educator.scores[static_cast<std::size_t>(standard - 1)] = row.text(2);
+        });
     std::vector<SummativeEducator> educators;
-    for (const std::vector<db::Value>& row : rs.rows()) {
-        const std::optional<ScoreSheetShape> shape = ScoreSheetFor(educator::PostLevelOf(row[6]).value_or(0));
-        const qint64 standard = row[7].toLongLong();
-        // A score of a standard the post level does not have would fall into
-        // another column; it is left out, and alone it makes no row.
-        if (!shape || row[7].isNull() || standard < 1 || standard > shape->standardCount)
-            continue;
-        const qint64 edId = row[0].toLongLong();
-        if (educators.empty() || educators.back().edId != edId) {
-            SummativeEducator& educator = educators.emplace_back();
-            educator.edId = edId;
-            educator.name = row[1].toString() + u", "_s + row[2].toString();
-            educator.persalNumber = row[3].toString();
-            educator.post = row[4].toString();
-            educator.appointment = AppointmentOf(row[5].toString());
-            educator.postLevel = row[6].toString();
-        }
-        // Rows come lowest score first: the highest of a standard stays.
-        educators.back().scores[static_cast<std::size_t>(standard - 1)] = row[8].toString();
-    }
+    for (Candidate& candidate : candidates)
+        if (candidate.scored)
+            educators.push_back(std::move(candidate.educator));
     return educators;
 }
 

@@ -31,7 +31,7 @@ AppraisalHeaderResult ReadAppraisalHeader(const db::Connection& connection, cons
         u"SELECT e.SName, e.FName, e.EmailAddress FROM Telvo_Educator_Appraiser AS a "
         u"INNER JOIN Educators AS e ON a.Appraiser_Member = e.EdID "
         u"WHERE a.DataYear = ? AND a.EdID = ? AND e.Status = 'C' AND e.EmailAddress <> '' "
-        u"ORDER BY e.SName, e.FName"_s,
+        u"ORDER BY e.SName COLLATE NAMES, e.FName COLLATE NAMES"_s,
         {dataYear, educatorId});
     for (; !appraisers.eof(); appraisers.moveNext()) {
         header.appraisers.push_back({appraisers.text(u"SName"_s).toUpper() + u", "_s + appraisers.text(u"FName"_s),

@@ -31,7 +31,7 @@ std::vector<QString> LearnerAssessorCells(const db::Connection& connection, qint
     const db::Recordset rs = connection.query(
         u"SELECT s.StaffID, s.SName, s.FName, s.Initials, s.Status FROM Orvan_Assessor a "
         "INNER JOIN StaffMembers s ON a.Assessor = s.StaffID WHERE a.LNID = ? AND a.DataYear = ? "
-        "ORDER BY s.Status, s.SName, s.Initials"_s,
+        "ORDER BY s.Status, s.SName COLLATE NAMES, s.Initials COLLATE NAMES"_s,
         {learnerId, year});
     std::vector<QString> cells;
     for (const auto& row : rs.rows())

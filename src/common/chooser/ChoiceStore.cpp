@@ -26,7 +26,7 @@ std::vector<Entry> ChoiceStore::selected(const db::Connection& connection, qint6
     m_saved.remember(connection, {choiceOf(owner, year)});
     const QString sql = u"SELECT p.%1 AS PersonKey, p.SName, p.Initials, p.Status FROM %2 AS c "
                         u"INNER JOIN %3 AS p ON c.%4 = p.%1 WHERE c.%5 = ? AND c.DataYear = ? "
-                        u"ORDER BY p.Status, p.SName, p.Initials"_s
+                        u"ORDER BY p.Status, p.SName COLLATE NAMES, p.Initials COLLATE NAMES"_s
                             .arg(db::quoteName(m_persons.keyColumn), db::quoteName(m_choices.table),
                                  db::quoteName(m_persons.table), db::quoteName(m_choices.memberColumn),
                                  db::quoteName(m_choices.ownerColumn));
@@ -50,9 +50,9 @@ std::vector<Entry> ChoiceStore::available(const db::Connection& connection, qint
         params = condition.params;
     }
     sql += u" AND NOT EXISTS (SELECT 1 FROM %1 AS c WHERE c.%2 = ? AND c.DataYear = ? AND c.%3 = p.%4)"
-           u" ORDER BY p.SName, p.Initials"_s.arg(db::quoteName(m_choices.table), db::quoteName(m_choices.ownerColumn),
-                                                 db::quoteName(m_choices.memberColumn),
-                                                 db::quoteName(m_persons.keyColumn));
+           u" ORDER BY p.SName COLLATE NAMES, p.Initials COLLATE NAMES"_s.arg(
+               db::quoteName(m_choices.table), db::quoteName(m_choices.ownerColumn),
+               db::quoteName(m_choices.memberColumn), db::quoteName(m_persons.keyColumn));
     params.push_back(owner);
     params.push_back(year);
     std::vector<Entry> entries;

@@ -1,5 +1,7 @@
 #include "common/chooser/ChooserLists.h"
 
+#include "platform/text/NameOrder.h"
+
 #include <algorithm>
 
 namespace chooser {
@@ -10,7 +12,7 @@ bool validRow(const std::vector<Entry>& list, int row) { return row >= 0 && row 
 int insertInOrder(std::vector<Entry>& list, Entry entry)
 {
     const auto place = std::find_if(list.begin(), list.end(), [&entry](const Entry& other) {
-        return QString::compare(other.text, entry.text, Qt::CaseInsensitive) > 0;
+        return text::compareNames(other.text, entry.text) > 0;
     });
     const auto row = static_cast<int>(place - list.begin());
     list.insert(place, std::move(entry));

@@ -7,6 +7,7 @@
 #include "platform/db/SqlNames.h"
 #include "platform/db/StatementCache.h"
 #include "platform/files/WholeFile.h"
+#include "platform/text/NameOrder.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -153,6 +154,12 @@ QString plainDescription(sqlite3* db, const QString& sqliteText)
 
 [[noreturn]] void throwLastError(sqlite3* db) { throwError(db, QString::fromUtf8(sqlite3_errmsg(db))); }
 
+int collateNames(void*, int lengthA, const void* a, int lengthB, const void* b)
+{
+    return text::compareNamesUtf8(QByteArrayView(static_cast<const char*>(a), lengthA),
+                                  QByteArrayView(static_cast<const char*>(b), lengthB));
+}
+
 // Lends the statement of sql from the connection's cache with the
 // parameters bound; throws what the statement's text or values are refused for.
 void prepareAndBind(StatementCache& cache, StatementCache::Lease& lease, sqlite3* db, const QString& sql,
@@ -208,6 +215,14 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
     }
     sqlite3_busy_timeout(db, 3000);
     sqlite3_extended_result_codes(db, 1);
+    // Names are ordered as a grid's header sort orders them; queries name the
+    // comparison, and no table or index does, so that other SQLite tools
+    // still read the file.
+    if (sqlite3_create_collation_v2(db, text::NameCollation, SQLITE_UTF8, nullptr, collateNames, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw DbError(kProviderFailure, QStringLiteral("Could not open file '%1'.").arg(path));
+    }
     m_db = db;
     m_path = path;
     m_openedReadOnly = readOnly;

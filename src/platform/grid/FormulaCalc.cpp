@@ -4,6 +4,7 @@
 #include "platform/grid/SheetData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace grid {
 
@@ -20,6 +21,21 @@ double plainValue(const QString& text)
 {
     if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
         return 0;
+    // Sums read whole columns of short whole numbers: digits alone are
+    // worked out here, exactly, without the general number reading.
+    if (text.size() <= 15) {
+        qint64 digits = 0;
+        bool onlyDigits = true;
+        for (const QChar c : text) {
+            if (c < u'0' || c > u'9') {
+                onlyDigits = false;
+                break;
+            }
+            digits = digits * 10 + (c.unicode() - u'0');
+        }
+        if (onlyDigits)
+            return static_cast<double>(digits);
+    }
     bool ok = false;
     const double value = text.toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0;
@@ -27,7 +43,13 @@ double plainValue(const QString& text)
 
 QString resultText(double value)
 {
-    return value == 0 ? QStringLiteral("0") : QString::number(value, 'g', 15);
+    if (value == 0)
+        return QStringLiteral("0");
+    // Totals are mostly whole numbers, which 15 significant digits write as
+    // their digits: written so at once.
+    if (std::abs(value) < 1e15 && std::trunc(value) == value)
+        return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'g', 15);
 }
 
 }  // namespace

@@ -295,6 +295,12 @@ void GridSheetPrivate::applyRowSizes(int first, int last)
 {
     applyingSizes = true;
     QHeaderView* rows = view->verticalHeader();
+    // A header that paints works out, at each resize, where every row below
+    // the resized one starts: the rows of a long sheet are sized with its
+    // painting off, and it paints once when it is on again.
+    const bool painting = rows->updatesEnabled();
+    if (painting)
+        rows->setUpdatesEnabled(false);
     for (int row = std::max(0, first); row <= std::min(last, data.rowCount()); ++row) {
         const int pixels = pixelsFromTwips(data.rowHeight(row));
         if (row == 0) {
@@ -308,6 +314,8 @@ void GridSheetPrivate::applyRowSizes(int first, int last)
         if (rows->isSectionHidden(row - 1) != hidden)
             view->setRowHidden(row - 1, hidden);
     }
+    if (painting)
+        rows->setUpdatesEnabled(true);
     applyingSizes = false;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/grid/SheetData.h"
 
 #include "platform/grid/Formula.h"
+#include "platform/text/NameOrder.h"
 
 #include <algorithm>
 #include <optional>
@@ -365,7 +366,8 @@ void SheetData::sortRows(int col, bool ascending)
     std::vector<int> order(static_cast<size_t>(rowCount()));
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i) + 1;
-    // Empty cells go last either way; numbers compare by value.
+    // Empty cells go last either way; numbers compare by value, texts as
+    // the database orders names.
     auto before = [&](int a, int b) {
         const QString& ta = cell(col, a).text;
         const QString& tb = cell(col, b).text;
@@ -373,7 +375,7 @@ void SheetData::sortRows(int col, bool ascending)
             return !ta.isEmpty() && tb.isEmpty();
         const auto na = numberOf(ta);
         const auto nb = numberOf(tb);
-        const int cmp = na && nb ? (*na < *nb ? -1 : (*na > *nb ? 1 : 0)) : ta.compare(tb, Qt::CaseInsensitive);
+        const int cmp = na && nb ? (*na < *nb ? -1 : (*na > *nb ? 1 : 0)) : text::compareNames(ta, tb);
         return ascending ? cmp < 0 : cmp > 0;
     };
     std::stable_sort(order.begin(), order.end(), before);

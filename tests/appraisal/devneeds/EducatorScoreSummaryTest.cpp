@@ -210,6 +210,10 @@ TEST_F(EducatorScoreSummaryTest, SubjectsQualifiedToTeachAndOnePerLine)
 {
     QStringList names = ReadQualifiedSubjects(school(), fx::Profile6Educator);
     EXPECT_EQ(names, (QStringList{u"English Home Language"_s, u"Mathematics"_s}));
+    school().execute(u"UPDATE Subjects SET Name = ? WHERE Id = ?"_s, {u"Ëngels Huistaal"_s, fx::subject::English4});
+    EXPECT_EQ(ReadQualifiedSubjects(school(), fx::Profile6Educator),
+              (QStringList{u"Ëngels Huistaal"_s, u"Mathematics"_s}))
+        << "a name with an accent stands among its letter";
     EXPECT_EQ(ReadQualifiedSubjects(school(), fx::NoSpecialisation), QStringList());
     EXPECT_EQ(ReadQualifiedSubjects(school(), fx::HodA), QStringList{u"Mathematics"_s});
 

@@ -74,6 +74,10 @@ struct ChooserCase {
     qint64 renamed;
     QString renamedInitials;
     std::vector<OfferCase> offers;
+    // Surnames with accents given to people offered to the owner, and the
+    // available list that then follows.
+    std::vector<std::pair<qint64, QString>> accented;
+    QStringList readOrder;
 };
 
 void PrintTo(const ChooserCase& c, std::ostream* out) { *out << c.name; }
@@ -136,6 +140,9 @@ ChooserCase appraiserCase()
              everyCurrentEducatorBut(Owner), false},
             {"special educator", SpecialEducator, {}, everyCurrentEducatorBut(SpecialEducator), false},
         },
+        {{PostLevelEmpty, u"Ödendaal"_s}, {PostLevel00, u"élan"_s}},  // were Cele and Hendricks
+        {u"Adams  F"_s, u"Botha  J"_s, u"Dlamini  N"_s, u"élan  M"_s, u"Khumalo  SB"_s, u"Mokoena  T"_s,
+         u"Moodley  A"_s, u"Naidoo  P"_s, u"Ödendaal  M"_s, u"van der Merwe  E"_s, u"Venter  P"_s},
     };
 }
 
@@ -174,6 +181,8 @@ ChooserCase resourcePersonCase()
              {ResourcePersonB, ResourcePersonA, AdministrationClerk, CircuitManager}},
             {"whatever the educator", Principal, {}, {ResourcePersonB, ResourcePersonA, CircuitManager}},
         },
+        {{CircuitManager, u"Ëksteen"_s}, {ResourcePersonA, u"Ödendaal"_s}},  // were Ramokgopa and Mahlaba
+        {u"Ëksteen  P"_s, u"Mahlaba  G"_s, u"Ödendaal  J"_s},
     };
 }
 
@@ -296,13 +305,14 @@ protected:
         return members;
     }
 
-    void renamePerson() const
+    void renamePerson(qint64 key, const QString& surname) const
     {
         const bool staff = GetParam().window == EducatorWindow::ResourcePerson;
         execute(staff ? u"UPDATE StaffMembers SET SName = ? WHERE StaffID = ?"_s
                       : u"UPDATE Educators SET SName = ? WHERE EdID = ?"_s,
-                {RenamedSurname, GetParam().renamed});
+                {surname, key});
     }
+    void renamePerson() const { renamePerson(GetParam().renamed, RenamedSurname); }
     QString renamedText() const { return RenamedSurname + u"  "_s + GetParam().renamedInitials; }
 
     // The chooser as the register makes it, not yet shown.
@@ -539,6 +549,24 @@ TEST_P(PanelChooserTest, SavesTheYearsChoiceAndSignalsTheRegister)
     window.cmdSave->click();
     EXPECT_TRUE(stored(Owner, 2026).empty());
     EXPECT_EQ(m_saves, 1);
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_P(PanelChooserTest, ListsNamesAsTheyAreReadAndPutsAMovedOneBackInItsPlace)
+{
+    const ChooserCase& c = GetParam();
+    for (const auto& [key, surname] : c.accented)
+        renamePerson(key, surname);
+    chooser::PersonChooserWindow& window = open();
+    EXPECT_EQ(textsOf(window.lstAvailable), c.readOrder);
+
+    const auto& [moved, surname] = c.accented.front();
+    highlight(window.lstAvailable, moved);
+    window.cmdSelect->click();
+    window.lstSelected->setCurrentRow(0);
+    window.cmdDeselect->click();
+    EXPECT_EQ(textsOf(window.lstAvailable), c.readOrder);
+    EXPECT_TRUE(textsOf(window.lstAvailable).at(highlightedRow(window.lstAvailable)).startsWith(surname));
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 

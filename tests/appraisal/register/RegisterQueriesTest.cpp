@@ -101,6 +101,42 @@ TEST_F(RegisterQueriesTest, ListRowsAreOrderedAndShowTheStoredTexts)
     EXPECT_EQ(dOliveira.key, stored.text(u"Key"_s));
 }
 
+TEST_F(RegisterQueriesTest, NamesAreListedAsTheyAreRead)
+{
+    const auto rename = [this](const QString& table, const QString& key, int id, const QString& surname) {
+        school().execute(u"UPDATE "_s + table + u" SET SName = ? WHERE "_s + key + u" = ?"_s, {surname, id});
+    };
+    rename(u"Educators"_s, u"EdID"_s, fx::RemedialEducator, u"Ödendaal"_s);  // was Pillay
+    rename(u"Educators"_s, u"EdID"_s, 1022, u"élan"_s);                      // was Fortuin
+    rename(u"Educators"_s, u"EdID"_s, fx::HodC, u"adams"_s);
+    signIn(fx::user::Principal);
+    const RegisterQueries queries(school());
+    QStringList surnames;
+    for (const EducatorListRow& row : queries.educatorList(ListScope::Everyone, 0, Year))
+        surnames << row.name.section(u' ', 0, -2);
+    EXPECT_EQ(surnames, (QStringList{u"adams"_s,  u"Baloyi"_s,  u"Botha"_s,    u"D'Oliveira"_s, u"Dlamini"_s,
+                                     u"élan"_s,   u"Jacobs"_s,  u"Khumalo"_s,  u"Mahlangu"_s,   u"Mokoena"_s,
+                                     u"Molefe"_s, u"Mthembu"_s, u"Mudau"_s,    u"Naidoo"_s,     u"Ndlovu"_s,
+                                     u"Ndlovu"_s, u"Nkosi"_s,   u"Ödendaal"_s, u"Petersen"_s,   u"Radebe"_s,
+                                     u"Shabalala"_s, u"Sithole"_s, u"van der Merwe"_s, u"Venter"_s}));
+
+    // The side grids, in the same order.
+    rename(u"StaffMembers"_s, u"StaffID"_s, fx::CircuitManager, u"Ëksteen"_s);  // was Ramokgopa
+    for (int appraiser : {fx::HodA, fx::RemedialEducator, 1022})
+        addAppraiser(1018, appraiser);
+    for (int staff : {fx::ResourcePersonB, fx::CircuitManager})
+        addResourcePerson(1018, staff);
+    const auto surnamesOf = [](const std::vector<QString>& cells) {
+        QStringList names;
+        for (const QString& cell : cells)
+            names << cell.trimmed().section(u"  "_s, 0, 0);
+        return names;
+    };
+    EXPECT_EQ(surnamesOf(queries.appraiserCells(1018, Year)),
+              (QStringList{u"élan"_s, u"Ödendaal"_s, u"van der Merwe"_s}));
+    EXPECT_EQ(surnamesOf(queries.resourcePersonCells(1018, Year)), (QStringList{u"Ëksteen"_s, u"Mahlaba"_s}));
+}
+
 TEST_F(RegisterQueriesTest, OwnEducatorLookupBindsTheUserAndTreatsNullAsNoLink)
 {
     const struct {

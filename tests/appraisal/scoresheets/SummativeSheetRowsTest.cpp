@@ -53,6 +53,17 @@ TEST_F(SummativeSheetRowsTest, OrdersByPostLevelDownThenNameIgnoringLetterCase)
         << "standard 8 is beyond every sheet";
 }
 
+TEST_F(SummativeSheetRowsTest, NamesWithAccentsStandAmongTheirLetters)
+{
+    const QString rename = u"UPDATE Educators SET SName = ? WHERE EdID = ?"_s;
+    school().execute(rename, {u"Ödendaal"_s, fx::SpecialEducator});  // was Nkosi
+    school().execute(rename, {u"élan"_s, fx::HodB});                 // was Khumalo
+    EXPECT_EQ(names(rows(ListScope::Everyone)),
+              (std::vector<QString>{u"Botha, J"_s, u"Mokoena, T"_s, u"Dlamini, N"_s, u"adams, F"_s, u"élan, SB"_s,
+                                    u"van der Merwe, E"_s, u"Mthembu, T"_s, u"Ndlovu, A"_s, u"Ndlovu, T"_s,
+                                    u"Ödendaal, Z"_s, u"Shabalala, M"_s}));
+}
+
 TEST_F(SummativeSheetRowsTest, ShowsOnlyTheStandardsOfThePostLevelAndTheHigherOfTwoScores)
 {
     const std::vector<SummativeEducator> educators = rows(ListScope::Everyone);

@@ -62,6 +62,21 @@ TEST_F(EducatorHeaderTest, HeaderAndTheCurrentAppraisersWithAnAddressInSurnameOr
               u"Error Loading Selected Educator"_s);
 }
 
+TEST_F(EducatorHeaderTest, AppraisersWithAccentsStandAmongTheirLetters)
+{
+    const QString rename = u"UPDATE Educators SET SName = ? WHERE EdID = ?"_s;
+    school().execute(rename, {u"Ödendaal"_s, fx::Principal});  // was Mokoena
+    school().execute(rename, {u"élan"_s, fx::HodA});           // was van der Merwe
+    for (int appraiser : {fx::Principal, fx::HodA, fx::RemedialEducator})  // Pillay
+        addAppraiser(fx::SpecialEducator, appraiser);
+    const auto dev = ReadAppraisalHeader(school(), AppraisalVariant::development(), fx::SpecialEducator, Year);
+    ASSERT_TRUE(dev.header) << dev.refusal.toStdString();
+    QStringList surnames;
+    for (const AppraiserRecipient& appraiser : dev.header->appraisers)
+        surnames << appraiser.name.section(u", "_s, 0, 0);
+    EXPECT_EQ(surnames, (QStringList{u"ÉLAN"_s, u"ÖDENDAAL"_s, u"PILLAY"_s}));
+}
+
 TEST(NotificationModeTest, OfferedOnlyToTheAppraisedEducatorWithAnAppraiserToNotify)
 {
     const std::vector<AppraiserRecipient> one{{u"MOKOENA, Thabo"_s, u"t@x.example"_s}};

@@ -66,6 +66,7 @@ TEST_F(GridFormulaTest, FormulasWorkOutNumbersReferencesAndSums)
     sheet.SetCellText(4, 4, u" 117"_s);
     sheet.SetCellText(4, 5, u"0"_s);
     sheet.SetCellText(4, 6, u"-2.5"_s);
+    sheet.SetCellText(5, 10, u"0012"_s);
 
     struct Case {
         QString formula;
@@ -90,6 +91,10 @@ TEST_F(GridFormulaTest, FormulasWorkOutNumbersReferencesAndSums)
         {u"C6 + C7 + D4"_s, u"0"_s},
         {u"sum(C4:C1000000)"_s, u"75"_s},
         {u"sum(A4:ZZZ8)"_s, u"72.5"_s},
+        {u"E10*2"_s, u"24"_s},
+        {u"999999999999999+0"_s, u"999999999999999"_s},
+        {u"1000000000000000+0"_s, u"1e+15"_s},
+        {u"0.1+0.2"_s, u"0.3"_s},
         {u"C4/D5"_s, QString()},
         {u"C4/(C5-30)"_s, QString()},
         {u"sum(C4:C8)/C7"_s, QString()},

@@ -1,3 +1,5 @@
+#include "platform/db/Connection.h"
+#include "platform/db/RowReader.h"
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
 
@@ -260,6 +262,38 @@ TEST_F(GridSheetInputTest, KeyPressReportsEveryTypedCharacter)
     press(Qt::Key_Return);
     EXPECT_EQ(codes, (std::vector<int>{'a', 'Z', '{', 8, 13}));
     EXPECT_EQ(sheet.GetCellText(2, 1), u"aZ"_s);
+}
+
+TEST_F(GridSheetInputTest, AHeaderClickSortsNamesAsTheDatabaseOrdersThem)
+{
+    // Afrikaans and isiZulu names, with and without accents, in no order.
+    const QStringList names{u"Zulu"_s,       u"élan"_s,   u"Ödendaal"_s, u"ngcobo"_s,
+                            u"Érasmus"_s,    u"Ndlovu"_s, u"Ëksteen"_s,  u"Oosthuizen"_s};
+    const QStringList read{u"Ëksteen"_s, u"élan"_s,     u"Érasmus"_s,    u"Ndlovu"_s,
+                           u"ngcobo"_s,  u"Ödendaal"_s, u"Oosthuizen"_s, u"Zulu"_s};
+
+    const QString path = tempPath(u"names.mdb"_s);
+    db::Connection::create(path, QString(), db::VerifierStrength::Fast);
+    db::Connection connection;
+    connection.open(path, QString());
+    connection.execute(u"CREATE TABLE People (Name TEXT COLLATE NOCASE)"_s);
+    for (const QString& name : names)
+        connection.execute(u"INSERT INTO People (Name) VALUES (?)"_s, {name});
+    QStringList ordered;
+    connection.queryRows(u"SELECT Name FROM People ORDER BY Name COLLATE NAMES"_s, {},
+                         [&ordered](const db::RowReader& row) { ordered << row.text(0); });
+    EXPECT_EQ(ordered, read);
+
+    sheet.setListMode(2);
+    sheet.setColCount(1);
+    sheet.setRowCount(static_cast<int>(names.size()));
+    for (int row = 1; row <= sheet.RowCount(); ++row)
+        sheet.SetCellText(1, row, names[row - 1]);
+    clickHeader(1);
+    QStringList shown;
+    for (int row = 1; row <= sheet.RowCount(); ++row)
+        shown << sheet.GetCellText(1, row);
+    EXPECT_EQ(shown, read);
 }
 
 TEST_F(GridSheetInputTest, AUserSortKeepsHiddenColumnsWithTheirRowsAndIsReportedOnce)
