@@ -81,7 +81,6 @@ AppraisalWindow::AppraisalWindow(const AppraisalVariant& variant, QWidget* paren
     resize(std::max(width(), layout()->minimumSize().width()), height());
 
     connect(gridPL, &grid::GridSheet::Change, this, [this](int col, int row) { gridPL_Change(col, row); });
-    connect(gridPL, &grid::GridSheet::KeyPress, this, [this](int& keyAscii) { gridPL_KeyPress(keyAscii); });
 }
 
 AppraisalWindow::~AppraisalWindow() = default;
@@ -215,16 +214,6 @@ void AppraisalWindow::gridPL_Change(int col, int row)
         gridPL->SetCellText(col, row, sheet::AcceptedScore(*gridPL, col, row));
         return;
     }
-}
-
-void AppraisalWindow::gridPL_KeyPress(int& keyAscii)
-{
-    if (unsaved().isUnsaved() || gridPL->ActiveRow() < FirstItemRow)
-        return;
-    gridPL->setCursorRow(gridPL->ActiveRow());
-    gridPL->setCursorCol(gridPL->ActiveCol());
-    if (!gridPL->CellLocked() && KeyEditsCell(keyAscii))
-        unsaved().markUnsaved();
 }
 
 }  // namespace scoring

@@ -38,7 +38,6 @@ protected:
 
 private:
     void gridPL_Change(int col, int row);
-    void gridPL_KeyPress(int& keyAscii);
     void chkEmailMode_Click();
     bool notificationMode() const;
     StandardSlice slice() const;

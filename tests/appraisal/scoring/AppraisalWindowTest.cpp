@@ -146,13 +146,24 @@ TEST_F(AppraisalWindowTest, EveryEditOfAnUnlockedItemCellMarksTheWindowUnsaved)
     window.cmdPrevious->click();
     EXPECT_TRUE(dialogs().boxes().empty());
     EXPECT_FALSE(yellow(window));
-    window.gridPL->SetActiveCell(10, 9);
-    for (int key : {13, 9, 27}) {
-        Q_EMIT window.gridPL->KeyPress(key);
-        EXPECT_FALSE(yellow(window)) << key;
-    }
-    int typed = '~';
-    Q_EMIT window.gridPL->KeyPress(typed);
+
+    // Typed into a comment, Save is yellow from the first keystroke for as
+    // long as the typing differs from what the cell holds.
+    focusCell(window, 10, 9);
+    press(Qt::Key_F2);
+    EXPECT_FALSE(yellow(window)) << "an open editor is no edit";
+    type(u"~"_s);
+    EXPECT_TRUE(yellow(window));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(yellow(window)) << "Esc dropped the typing: nothing differs from what is stored";
+    EXPECT_TRUE(window.isVisible());
+    press(Qt::Key_F2);
+    type(u"a"_s);
+    press(Qt::Key_Backspace);
+    EXPECT_FALSE(yellow(window)) << "typed back to what the cell holds";
+    type(u"b"_s);
+    press(Qt::Key_Return);
+    EXPECT_EQ(window.gridPL->GetCellText(10, 9), u"b"_s);
     EXPECT_TRUE(yellow(window));
 }
 
@@ -179,9 +190,9 @@ TEST_F(AppraisalWindowTest, DevelopmentScoresAreLockedForProfilesOneTwoAndSix)
         window.gridPL->setCursorRow(TotalRow);
         EXPECT_FALSE(window.gridPL->CellLocked());
         // Keys typed into a locked cell change nothing.
-        window.gridPL->SetActiveCell(5, 9);
-        int key = '3';
-        Q_EMIT window.gridPL->KeyPress(key);
+        focusCell(window, 5, 9);
+        type(u"3"_s);
+        EXPECT_EQ(window.gridPL->GetCellText(5, 9), c.locked ? u""_s : u"3"_s) << c.user;
         EXPECT_EQ(yellow(window), !c.locked) << c.user;
     }
 }
