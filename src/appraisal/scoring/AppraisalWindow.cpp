@@ -81,6 +81,8 @@ AppraisalWindow::AppraisalWindow(const AppraisalVariant& variant, QWidget* paren
     resize(std::max(width(), layout()->minimumSize().width()), height());
 
     connect(gridPL, &grid::GridSheet::Change, this, [this](int col, int row) { gridPL_Change(col, row); });
+    connect(gridPL, &grid::GridSheet::KeyNotInList, this,
+            [this](int col, int row, const QString& typed) { gridPL_KeyNotInList(col, row, typed); });
 }
 
 AppraisalWindow::~AppraisalWindow() = default;
@@ -214,6 +216,17 @@ void AppraisalWindow::gridPL_Change(int col, int row)
         gridPL->SetCellText(col, row, sheet::AcceptedScore(*gridPL, col, row));
         return;
     }
+}
+
+// A key that is no score keeps the cell as it was; the user is told what a
+// score may be rather than left to wonder why nothing happened.
+void AppraisalWindow::gridPL_KeyNotInList(int col, int row, const QString& typed)
+{
+    if (formTag().isLoading())
+        return;
+    const ScoreRuling ruling = JudgeScoreChange(col, row, typed, gridPL->GetCellText(MidYearCol, row));
+    if (ruling.verdict == ScoreVerdict::Refused)
+        UserMessage(ruling.message);
 }
 
 }  // namespace scoring
