@@ -9,6 +9,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 #include "support/EnterInTextBoxes.h"
+#include "support/EnterOnButtons.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -250,6 +252,27 @@ TEST_F(StartupWindowTest, EnterInThePathBoxPressesNoButton)
     ExpectEnterInTextBoxesPressesNoButton(*window);
     EXPECT_EQ(installs, 0);
     EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(StartupWindowTest, EnterOnAFocusedButtonPressesIt)
+{
+    auto window = makeWindow();
+    ASSERT_TRUE(window->Form_Load());
+    window->show();
+    window->optNetDB->click();
+    window->txtNetDBPath->setText(makeSchool(QStringLiteral("school.mdb")));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->cmdNetDBOpen->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->cmdNetDBOpen, Qt::Key_Return);
+    EXPECT_EQ(installs, 1) << "Enter on Continue continues";
+    EXPECT_EQ(handOvers, 1);
+
+    auto other = makeWindow();
+    ASSERT_TRUE(other->Form_Load());
+    other->show();
+    other->optNetDB->click();
+    ExpectEnterPressesEveryFocusedButton(*other);
 }
 
 TEST_F(StartupWindowTest, ContinueWithAnEmptyBoxOnlyAsks)

@@ -10,6 +10,7 @@
 #include "common/LeadingNumber.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/SaveRoutine.h"
+#include "common/WindowControls.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/dialogs/MailDraft.h"
@@ -61,9 +62,7 @@ AppraisalWindow::AppraisalWindow(const AppraisalVariant& variant, QWidget* paren
     // A wider control frame must not take the room of the sheet's columns.
     frameGrid->setMinimumWidth(grid::pixelsFromTwips(SheetFrameWidth));
     // Nothing is attached to the rating guide.
-    cmdRatingGuide = new QPushButton(u"&Rating Guide"_s);
-    cmdRatingGuide->setObjectName(u"cmdRatingGuide"_s);
-    cmdRatingGuide->setAutoDefault(false);
+    cmdRatingGuide = CommandButton(u"cmdRatingGuide"_s, u"&Rating Guide"_s);
     addControlAtTop(cmdRatingGuide);
 
     chkEmailMode = new QCheckBox(u"Email Notification"_s);

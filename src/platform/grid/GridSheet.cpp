@@ -335,7 +335,12 @@ void GridSheetPrivate::setCurrent(const QModelIndex& index)
     settingCurrent = true;
     const auto command = options.isList() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
                                           : QItemSelectionModel::NoUpdate;
+    // The program's move opens no editor: the cell shows framed, and the
+    // user's first key or move opens one.
+    const QAbstractItemView::EditTriggers triggers = view->editTriggers();
+    view->setEditTriggers(triggers & ~QAbstractItemView::CurrentChanged);
     view->selectionModel()->setCurrentIndex(index, command);
+    view->setEditTriggers(triggers);
     settingCurrent = false;
 }
 

@@ -93,7 +93,8 @@ public:
     void setBlockEndCol(int col);
     void setBlockEndRow(int row);
 
-    // The cell that has the keyboard focus in the view.
+    // The cell that has the keyboard focus in the view. Made active by the
+    // program, a cell opens no editor: typing or a move of the user's does.
     int ActiveCol() const;
     int ActiveRow() const;
     void SetActiveCell(int col, int row);

@@ -2,10 +2,13 @@
 
 #include "appraisal/scoring/SavedScores.h"
 #include "support/CutCaptions.h"
+#include "support/EnterOnButtons.h"
 #include "support/PrintToPdf.h"
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 
+#include <QGroupBox>
+#include <QImage>
 #include <QTableView>
 #include <QUrlQuery>
 
@@ -167,6 +170,59 @@ TEST_F(AppraisalWindowTest, EveryEditOfAnUnlockedItemCellMarksTheWindowUnsaved)
     EXPECT_TRUE(yellow(window));
 }
 
+// The keys reach what the mouse reaches: the sheet shows from the start
+// where they will go, pass over the total, which takes no input, and
+// Ctrl+Tab leaves the sheet for the buttons, where Enter presses the one
+// that has the focus.
+TEST_F(AppraisalWindowTest, TheKeysReachTheButtonsAndPassOverTheTotal)
+{
+    signIn(fx::user::Profile3);
+    AppraisalWindow& window = open(EducatorWindow::SelfAppraisal, fx::SpecialEducator);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid::GridSheet& sheet = *window.gridPL;
+    QTableView* view = sheet.view();
+    ASSERT_EQ(QApplication::focusWidget(), view) << "the sheet has the focus after the load";
+    EXPECT_EQ(sheet.ActiveRow(), 9);
+    EXPECT_FALSE(sheet.ColHidden(sheet.ActiveCol())) << "the active cell is one the user sees";
+    const QRect active = view->visualRect(view->currentIndex());
+    ASSERT_TRUE(active.isValid());
+    EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(active.left() + 1, active.center().y()),
+              QColor(Qt::black))
+        << "the active cell is framed before the first key";
+
+    // The total row's cells, reached with the keys, open no editor and take no key.
+    focusCell(window, 6, TotalRow - 1);
+    press(Qt::Key_Down);
+    for (int col : {6, 5, 4}) {
+        EXPECT_EQ(sheet.ActiveCol(), col);
+        EXPECT_EQ(sheet.ActiveRow(), TotalRow);
+        EXPECT_EQ(QApplication::focusWidget(), view) << col;
+        type(u"7"_s);
+        press(Qt::Key_Left);
+    }
+    EXPECT_EQ(sheet.GetCellText(6, TotalRow), u"0"_s);
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_FALSE(yellow(window));
+
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the sheet for the buttons; Tab
+    // walks on to Save, where Enter saves.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::ControlModifier | Qt::ShiftModifier,
+                                                  Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        view->setFocus();
+        QTest::keyClick(view, modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        EXPECT_TRUE(window.frameControls->isAncestorOf(QApplication::focusWidget()));
+    }
+    for (int tabs = 0; tabs < 12 && QApplication::focusWidget() != window.cmdSave; ++tabs)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.cmdSave);
+    dialogs().queueAnswer(Answer::Ok);
+    press(Qt::Key_Return);
+    expectOneMessage(u"Nothing to Save."_s);
+
+    ExpectEnterPressesEveryFocusedButton(window);
+}
+
 TEST_F(AppraisalWindowTest, DevelopmentScoresAreLockedForProfilesOneTwoAndSix)
 {
     struct Case {
@@ -187,8 +243,12 @@ TEST_F(AppraisalWindowTest, DevelopmentScoresAreLockedForProfilesOneTwoAndSix)
             window.gridPL->setCursorRow(row);
             EXPECT_EQ(window.gridPL->CellLocked(), c.locked) << c.user;
         }
-        window.gridPL->setCursorRow(TotalRow);
-        EXPECT_FALSE(window.gridPL->CellLocked());
+        // The total is shown only.
+        for (int col : {4, 5, 6}) {
+            window.gridPL->setCursorCol(col);
+            window.gridPL->setCursorRow(TotalRow);
+            EXPECT_TRUE(window.gridPL->CellLocked()) << col;
+        }
         // Keys typed into a locked cell change nothing.
         focusCell(window, 5, 9);
         type(u"3"_s);

@@ -302,6 +302,7 @@ TEST_F(GridKeyboardTest, TheActiveCellIsMarkedWhileTheSheetHasTheFocus)
 
     view->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
+    EXPECT_EQ(view->indexWidget(view->currentIndex()), nullptr) << "the program's move opens no editor";
     EXPECT_EQ(inner(3, 4), QColor(Qt::black));
     EXPECT_EQ(inner(3, 3), QColor(Qt::white));
 
