@@ -49,6 +49,16 @@ protected:
                 marksEdits ? m_window->findChild<QPushButton*>(u"cmdSave"_s) : nullptr};
     }
 
+    // An appraisal of the first standard with every mid-year score a 4 and
+    // no annual score.
+    Opened openAppraisal(EducatorWindow which, const QString& table)
+    {
+        signIn(fx::user::Profile3);
+        for (int item = 1; item <= 7; ++item)
+            storeScore(table, fx::SpecialEducator, 1, item, qlonglong(4), db::Null());
+        return open(which, fx::SpecialEducator, true);
+    }
+
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
@@ -104,21 +114,10 @@ TEST_F(ListCellKeysTest, TheKeysMoveOverEveryListAndOnlyATypedItemChangesOne)
              return open(EducatorWindow::Descriptors, fx::DeputyA, true);
          },
          6, 10, u"Yes"_s, 'n', u"No"_s, 'x', QString()},
-        {"self appraisal",
-         [this] {
-             signIn(fx::user::Profile3);
-             for (int item = 1; item <= 7; ++item)
-                 storeScore(u"Telvo_Educator_SelfAppraisal"_s, fx::SpecialEducator, 1, item, qlonglong(4), db::Null());
-             return open(EducatorWindow::SelfAppraisal, fx::SpecialEducator, true);
-         },
+        {"self appraisal", [this] { return openAppraisal(EducatorWindow::SelfAppraisal, u"Telvo_Educator_SelfAppraisal"_s); },
          5, 10, u"4"_s, '3', u"3"_s, '5', NotAScore},
         {"development appraisal",
-         [this] {
-             signIn(fx::user::Profile3);
-             for (int item = 1; item <= 7; ++item)
-                 storeScore(u"Telvo_Educator_Appraisal"_s, fx::SpecialEducator, 1, item, qlonglong(4), db::Null());
-             return open(EducatorWindow::DevelopmentAppraisal, fx::SpecialEducator, true);
-         },
+         [this] { return openAppraisal(EducatorWindow::DevelopmentAppraisal, u"Telvo_Educator_Appraisal"_s); },
          5, 10, u"4"_s, '2', u"2"_s, 'a', NotAScore},
         {"score sheet of post level 4",
          [this] {

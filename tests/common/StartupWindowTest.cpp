@@ -65,6 +65,19 @@ protected:
         return window;
     }
 
+    // The window shown as the user leaves it after choosing "On the
+    // Network", with the path typed when one is given.
+    std::unique_ptr<frmSelectdatabase> shownOnTheNetwork(const QString& path = QString())
+    {
+        auto window = makeWindow();
+        EXPECT_TRUE(window->Form_Load());
+        window->show();
+        window->optNetDB->click();
+        if (!path.isEmpty())
+            window->txtNetDBPath->setText(path);
+        return window;
+    }
+
     // A small school database with the tables the program reads.
     QString makeSchool(const QString& name, const QString& password = settings::DatabasePassword())
     {
@@ -244,11 +257,7 @@ TEST_F(StartupWindowTest, OptionFillsThePathFromTheSettingAndMarksContinue)
 
 TEST_F(StartupWindowTest, EnterInThePathBoxPressesNoButton)
 {
-    auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
-    window->show();
-    window->optNetDB->click();
-    window->txtNetDBPath->setText(makeSchool(QStringLiteral("school.mdb")));
+    auto window = shownOnTheNetwork(makeSchool(QStringLiteral("school.mdb")));
     ExpectEnterInTextBoxesPressesNoButton(*window);
     EXPECT_EQ(installs, 0);
     EXPECT_TRUE(dialogs().boxes().empty());
@@ -256,11 +265,7 @@ TEST_F(StartupWindowTest, EnterInThePathBoxPressesNoButton)
 
 TEST_F(StartupWindowTest, EnterOnAFocusedButtonPressesIt)
 {
-    auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
-    window->show();
-    window->optNetDB->click();
-    window->txtNetDBPath->setText(makeSchool(QStringLiteral("school.mdb")));
+    auto window = shownOnTheNetwork(makeSchool(QStringLiteral("school.mdb")));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->cmdNetDBOpen->setFocus(Qt::TabFocusReason);
@@ -268,11 +273,7 @@ TEST_F(StartupWindowTest, EnterOnAFocusedButtonPressesIt)
     EXPECT_EQ(installs, 1) << "Enter on Continue continues";
     EXPECT_EQ(handOvers, 1);
 
-    auto other = makeWindow();
-    ASSERT_TRUE(other->Form_Load());
-    other->show();
-    other->optNetDB->click();
-    ExpectEnterPressesEveryFocusedButton(*other);
+    ExpectEnterPressesEveryFocusedButton(*shownOnTheNetwork());
 }
 
 TEST_F(StartupWindowTest, ContinueWithAnEmptyBoxOnlyAsks)
