@@ -38,6 +38,14 @@ bool RecordWindow::ensureLoaded()
     return *m_loaded;
 }
 
+void RecordWindow::trackEdits(QPushButton* saveButton)
+{
+    m_unsaved = UnsavedMarker(saveButton);
+    for (grid::GridSheet* sheet : findChildren<grid::GridSheet*>())
+        connect(sheet, &grid::GridSheet::EditPending, this,
+                [this](int, int, bool pending) { m_unsaved.markTyping(pending); });
+}
+
 bool RecordWindow::mayDiscardEdits()
 {
     // Text still in an open cell editor is the user's work too: it counts

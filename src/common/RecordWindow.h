@@ -23,7 +23,9 @@
 //   - recordID() is the key the caller set; a subclass gives the setter the
 //     record's own name (setEducatorID, setLearnerID).
 //   - A window that tracks the user's edits calls trackEdits() with its Save
-//     button and marks through unsaved(). While Save is yellow, every way out
+//     button, once its sheets are built, and marks what it judges an edit
+//     through unsaved(); typing into a cell of its sheets turns Save yellow
+//     from the first keystroke by itself. While Save is yellow, every way out
 //     that the user takes (Done, the close box, Esc, the program's end) first
 //     asks whether to go on without saving; No keeps the window as it is.
 //     The window's own close after a failure (closeWindow()) does not ask.
@@ -55,7 +57,7 @@ protected:
     // modal show that has just begun ends as soon as it runs.
     void closeWindow();
 
-    void trackEdits(QPushButton* saveButton) { m_unsaved = UnsavedMarker(saveButton); }
+    void trackEdits(QPushButton* saveButton);
     UnsavedMarker& unsaved() { return m_unsaved; }
     const UnsavedMarker& unsaved() const { return m_unsaved; }
 

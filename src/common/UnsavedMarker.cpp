@@ -3,9 +3,28 @@
 #include "common/ButtonMark.h"
 #include "common/modExtendedMsgBox.h"
 
-void UnsavedMarker::markUnsaved() { SetButtonMarked(m_saveButton, true); }
+void UnsavedMarker::markUnsaved()
+{
+    m_yellowForTyping = false;
+    SetButtonMarked(m_saveButton, true);
+}
 
-void UnsavedMarker::markSaved() { SetButtonMarked(m_saveButton, false); }
+void UnsavedMarker::markSaved()
+{
+    m_yellowForTyping = false;
+    SetButtonMarked(m_saveButton, false);
+}
+
+void UnsavedMarker::markTyping(bool typing)
+{
+    if (typing && !isUnsaved()) {
+        m_yellowForTyping = true;
+        SetButtonMarked(m_saveButton, true);
+    } else if (!typing && m_yellowForTyping) {
+        m_yellowForTyping = false;
+        SetButtonMarked(m_saveButton, false);
+    }
+}
 
 bool UnsavedMarker::isUnsaved() const { return IsButtonMarked(m_saveButton); }
 

@@ -6,6 +6,7 @@
 #include "common/SchoolDatabaseCheck.h"
 #include "common/SchoolDatabaseSetting.h"
 #include "common/StartupFolders.h"
+#include "common/WindowControls.h"
 #include "common/WindowPlacement.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
@@ -52,8 +53,8 @@ frmSelectdatabase::frmSelectdatabase(StartupProgram program, QWidget* parent)
     frameNetDB = new QGroupBox(QStringLiteral("Select a Database"), this);
     auto* pathLayout = new QHBoxLayout(frameNetDB);
     txtNetDBPath = new QLineEdit(frameNetDB);
-    cmdNetDBBrowse = new QPushButton(QStringLiteral("Browse......."), frameNetDB);
-    cmdNetDBOpen = new QPushButton(QStringLiteral("Continue"), frameNetDB);
+    cmdNetDBBrowse = CommandButton(QStringLiteral("cmdNetDBBrowse"), QStringLiteral("Browse......."));
+    cmdNetDBOpen = CommandButton(QStringLiteral("cmdNetDBOpen"), QStringLiteral("Continue"));
     pathLayout->addWidget(txtNetDBPath, 1);
     pathLayout->addWidget(cmdNetDBBrowse);
     pathLayout->addWidget(cmdNetDBOpen);
@@ -62,8 +63,8 @@ frmSelectdatabase::frmSelectdatabase(StartupProgram program, QWidget* parent)
 
     auto* frameControl = new QGroupBox(this);
     auto* controlLayout = new QHBoxLayout(frameControl);
-    cmdDisclaimer = new QPushButton(QStringLiteral("About"), frameControl);
-    cmdExit = new QPushButton(QStringLiteral("Exit "), frameControl);
+    cmdDisclaimer = CommandButton(QStringLiteral("cmdDisclaimer"), QStringLiteral("About"));
+    cmdExit = CommandButton(QStringLiteral("cmdExit"), QStringLiteral("Exit "));
     controlLayout->addStretch();
     controlLayout->addWidget(cmdDisclaimer);
     controlLayout->addWidget(cmdExit);

@@ -366,6 +366,38 @@ TEST_F(OrvanWindowsTest, AClickOnTheStatusBoxMarksTheLearnerPresent)
               1);
 }
 
+// The keys alone tick a learner and reach Register: Space ticks, Tab walks
+// the cells, Ctrl+Tab leaves the sheet for the buttons, Enter presses one.
+TEST_F(OrvanWindowsTest, TheKeysTickALearnerAndReachRegister)
+{
+    makeSchool();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QApplication::processEvents();
+    };
+    grid::GridSheet& sheet = *window.gridLearner;
+    sheet.SetActiveCell(7, 3);
+    sheet.view()->setFocus();
+    press(Qt::Key_Space);
+    EXPECT_EQ(sheet.GetCellText(7, 3), u"1"_s);
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(sheet.isAncestorOf(QApplication::focusWidget())) << "Tab walks the cells";
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_FALSE(sheet.isAncestorOf(QApplication::focusWidget())) << "Ctrl+Tab leaves the sheet";
+    for (int tabs = 0; tabs < 12 && QApplication::focusWidget() != window.cmdSave; ++tabs)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.cmdSave);
+    dialogs().queueAnswer(Answer::Ok);
+    press(Qt::Key_Return);
+    EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_LearnerRegistration WHERE ID = ?"_s,
+                    {sheet.GetCellText(6, 3).toLongLong()}),
+              1);
+}
+
 TEST_F(OrvanWindowsTest, SampledLearnersStoresNothingAndDoneEndsTheProgram)
 {
     makeSchool();

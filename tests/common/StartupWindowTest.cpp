@@ -9,6 +9,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
 #include "support/EnterInTextBoxes.h"
+#include "support/EnterOnButtons.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +62,19 @@ protected:
         };
         program.handOver = [this] { ++handOvers; };
         auto window = std::make_unique<frmSelectdatabase>(program);
+        return window;
+    }
+
+    // The window shown as the user leaves it after choosing "On the
+    // Network", with the path typed when one is given.
+    std::unique_ptr<frmSelectdatabase> shownOnTheNetwork(const QString& path = QString())
+    {
+        auto window = makeWindow();
+        EXPECT_TRUE(window->Form_Load());
+        window->show();
+        window->optNetDB->click();
+        if (!path.isEmpty())
+            window->txtNetDBPath->setText(path);
         return window;
     }
 
@@ -242,14 +257,23 @@ TEST_F(StartupWindowTest, OptionFillsThePathFromTheSettingAndMarksContinue)
 
 TEST_F(StartupWindowTest, EnterInThePathBoxPressesNoButton)
 {
-    auto window = makeWindow();
-    ASSERT_TRUE(window->Form_Load());
-    window->show();
-    window->optNetDB->click();
-    window->txtNetDBPath->setText(makeSchool(QStringLiteral("school.mdb")));
+    auto window = shownOnTheNetwork(makeSchool(QStringLiteral("school.mdb")));
     ExpectEnterInTextBoxesPressesNoButton(*window);
     EXPECT_EQ(installs, 0);
     EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+TEST_F(StartupWindowTest, EnterOnAFocusedButtonPressesIt)
+{
+    auto window = shownOnTheNetwork(makeSchool(QStringLiteral("school.mdb")));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->cmdNetDBOpen->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->cmdNetDBOpen, Qt::Key_Return);
+    EXPECT_EQ(installs, 1) << "Enter on Continue continues";
+    EXPECT_EQ(handOvers, 1);
+
+    ExpectEnterPressesEveryFocusedButton(*shownOnTheNetwork());
 }
 
 TEST_F(StartupWindowTest, ContinueWithAnEmptyBoxOnlyAsks)

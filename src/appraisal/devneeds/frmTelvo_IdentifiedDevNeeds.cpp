@@ -43,8 +43,6 @@ constexpr int FrameHeight = 9855;
 constexpr int SummaryHeight = 2655;
 constexpr int LegendHeight = 255;
 constexpr std::array<int, 3> LegendWidths{2460, 2280, 4795};
-constexpr int FirstKey = 32;   // the blank
-constexpr int LastKey = 122;   // "z"
 
 const std::array<QString, 3> LegendCaptions{u"Black = Existing Records"_s, u"Green = New Records"_s,
                                             u"Red = No longer Valid (will be Deleted when Saving)"_s};
@@ -154,10 +152,6 @@ void frmTelvo_IdentifiedDevNeeds::buildControls()
             [this](int col, int row) { needsGrid_Change(*gridPS, PerItemBlocks, col, row); });
     connect(gridSubjects, &grid::GridSheet::Change, this,
             [this](int col, int row) { needsGrid_Change(*gridSubjects, PerSubjectBlocks, col, row); });
-    connect(gridPS, &grid::GridSheet::KeyPress, this,
-            [this](int& key) { needsGrid_KeyPress(*gridPS, PerItemBlocks, key); });
-    connect(gridSubjects, &grid::GridSheet::KeyPress, this,
-            [this](int& key) { needsGrid_KeyPress(*gridSubjects, PerSubjectBlocks, key); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
@@ -373,21 +367,6 @@ void frmTelvo_IdentifiedDevNeeds::needsGrid_Change(grid::GridSheet& grid, const 
         grid.setRowHeight(row, grid.RowTextHeight(row));
         unsaved().markUnsaved();
     });
-}
-
-void frmTelvo_IdentifiedDevNeeds::needsGrid_KeyPress(grid::GridSheet& grid, const NeedBlockLayout& layout,
-                                                     int keyAscii)
-{
-    if (unsaved().isUnsaved() || keyAscii < FirstKey || keyAscii > LastKey)
-        return;
-    const int col = grid.ActiveCol();
-    const int row = grid.ActiveRow();
-    if (col != EntryCol || !layout.isBlockRow(row))
-        return;
-    grid.setCursorCol(col);
-    grid.setCursorRow(row);
-    if (!grid.CellLocked())
-        unsaved().markUnsaved();
 }
 
 // --- save, print, export ----------------------------------------------------------

@@ -95,7 +95,6 @@ private:
     void chkRecSubj_Click();
     void chkSubjPerLine_Click();
     void needsGrid_Change(grid::GridSheet& grid, const NeedBlockLayout& layout, int col, int row);
-    void needsGrid_KeyPress(grid::GridSheet& grid, const NeedBlockLayout& layout, int keyAscii);
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdExport_Click();

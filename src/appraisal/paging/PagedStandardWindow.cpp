@@ -36,11 +36,17 @@ constexpr int GapBelowExtraControl = 60;
 }  // namespace
 
 // After a load or save the window comes back with the first item row's
-// cell active, when there is one.
+// cell active, when there is one: the configured column, or the first shown
+// one after it where the sheet hides it, so that the user sees where the
+// keys will go.
 void PagedStandardWindow::activateFirstItem()
 {
-    if (gridPL->RowCount() > appraisal::standardsheet::FirstItemRow)
-        gridPL->SetActiveCell(m_config.activeColAfterLoad, appraisal::standardsheet::FirstItemRow);
+    if (gridPL->RowCount() <= appraisal::standardsheet::FirstItemRow)
+        return;
+    int col = m_config.activeColAfterLoad;
+    while (col < gridPL->ColCount() && gridPL->ColHidden(col))
+        ++col;
+    gridPL->SetActiveCell(col, appraisal::standardsheet::FirstItemRow);
 }
 
 // A new standard starts at the sheet's left edge, with the criteria and

@@ -63,7 +63,6 @@ void frmTelvo_Checklist::buildControls()
     connect(gridCheckList, &grid::GridSheet::ButtonClicked, this,
             [this](int col, int row, bool) { gridCheckList_ButtonClicked(col, row); });
     connect(gridCheckList, &grid::GridSheet::Change, this, [this](int col, int row) { gridCheckList_Change(col, row); });
-    connect(gridCheckList, &grid::GridSheet::KeyPress, this, [this](int& key) { gridCheckList_KeyPress(key); });
 }
 
 bool frmTelvo_Checklist::Form_Load()
@@ -329,16 +328,6 @@ void frmTelvo_Checklist::gridCheckList_Change(int col, int row)
         fitRow(row);
     }
     unsaved().markUnsaved();
-}
-
-void frmTelvo_Checklist::gridCheckList_KeyPress(int keyAscii)
-{
-    if (unsaved().isUnsaved() || keyAscii < 32 || keyAscii > 122)
-        return;
-    gridCheckList->setCursorCol(gridCheckList->ActiveCol());
-    gridCheckList->setCursorRow(gridCheckList->ActiveRow());
-    if (!gridCheckList->CellLocked())
-        unsaved().markUnsaved();
 }
 
 bool frmTelvo_Checklist::eventFilter(QObject* watched, QEvent* event)

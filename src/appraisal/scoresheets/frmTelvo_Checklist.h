@@ -52,7 +52,6 @@ private:
 
     void gridCheckList_ButtonClicked(int col, int row);
     void gridCheckList_Change(int col, int row);
-    void gridCheckList_KeyPress(int keyAscii);
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdExport_Click();

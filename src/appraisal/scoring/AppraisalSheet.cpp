@@ -182,10 +182,11 @@ void setupTotalRow(grid::GridSheet& grid)
         title->setCellMultiLine(true);
     }
     {
+        // The total is the sheet's own figure, shown only: the row stays
+        // locked, so no key opens an editor on it.
         Block numbers(grid, 4, r, AnnualCol, r);
         numbers->setCellType(grid::CellKind::Number);
         numbers->setCellDecimals(0);
-        numbers->setCellLocked(false);
         numbers->setCellBold(true);
         numbers->setCellHAlign(grid::HAlign::Centre);
     }

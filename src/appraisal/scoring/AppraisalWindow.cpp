@@ -10,6 +10,7 @@
 #include "common/LeadingNumber.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/SaveRoutine.h"
+#include "common/WindowControls.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/dialogs/MailDraft.h"
@@ -61,9 +62,7 @@ AppraisalWindow::AppraisalWindow(const AppraisalVariant& variant, QWidget* paren
     // A wider control frame must not take the room of the sheet's columns.
     frameGrid->setMinimumWidth(grid::pixelsFromTwips(SheetFrameWidth));
     // Nothing is attached to the rating guide.
-    cmdRatingGuide = new QPushButton(u"&Rating Guide"_s);
-    cmdRatingGuide->setObjectName(u"cmdRatingGuide"_s);
-    cmdRatingGuide->setAutoDefault(false);
+    cmdRatingGuide = CommandButton(u"cmdRatingGuide"_s, u"&Rating Guide"_s);
     addControlAtTop(cmdRatingGuide);
 
     chkEmailMode = new QCheckBox(u"Email Notification"_s);
@@ -81,7 +80,8 @@ AppraisalWindow::AppraisalWindow(const AppraisalVariant& variant, QWidget* paren
     resize(std::max(width(), layout()->minimumSize().width()), height());
 
     connect(gridPL, &grid::GridSheet::Change, this, [this](int col, int row) { gridPL_Change(col, row); });
-    connect(gridPL, &grid::GridSheet::KeyPress, this, [this](int& keyAscii) { gridPL_KeyPress(keyAscii); });
+    connect(gridPL, &grid::GridSheet::KeyNotInList, this,
+            [this](int col, int row, const QString& typed) { gridPL_KeyNotInList(col, row, typed); });
 }
 
 AppraisalWindow::~AppraisalWindow() = default;
@@ -216,14 +216,15 @@ void AppraisalWindow::gridPL_Change(int col, int row)
     }
 }
 
-void AppraisalWindow::gridPL_KeyPress(int& keyAscii)
+// A key that is no score keeps the cell as it was; the user is told what a
+// score may be rather than left to wonder why nothing happened.
+void AppraisalWindow::gridPL_KeyNotInList(int col, int row, const QString& typed)
 {
-    if (unsaved().isUnsaved() || gridPL->ActiveRow() < FirstItemRow)
+    if (formTag().isLoading())
         return;
-    gridPL->setCursorRow(gridPL->ActiveRow());
-    gridPL->setCursorCol(gridPL->ActiveCol());
-    if (!gridPL->CellLocked() && KeyEditsCell(keyAscii))
-        unsaved().markUnsaved();
+    const ScoreRuling ruling = JudgeScoreChange(col, row, typed, gridPL->GetCellText(MidYearCol, row));
+    if (ruling.verdict == ScoreVerdict::Refused)
+        UserMessage(ruling.message);
 }
 
 }  // namespace scoring

@@ -38,7 +38,7 @@ protected:
 
 private:
     void gridPL_Change(int col, int row);
-    void gridPL_KeyPress(int& keyAscii);
+    void gridPL_KeyNotInList(int col, int row, const QString& typed);
     void chkEmailMode_Click();
     bool notificationMode() const;
     StandardSlice slice() const;

@@ -23,12 +23,6 @@ ScoreRuling JudgeScoreChange(int col, int row, const QString& text, const QStrin
     return {ScoreVerdict::Accepted, score, QString()};
 }
 
-bool KeyEditsCell(int keyAscii)
-{
-    constexpr int Backspace = 8, LineFeed = 10, Paste = 22, Cut = 24;
-    return keyAscii >= 32 || keyAscii == Backspace || keyAscii == LineFeed || keyAscii == Paste || keyAscii == Cut;
-}
-
 qint64 StoredScore(const QString& cellText) { return LeadingNumber(cellText); }
 
 QString ShownScore(const db::Value& stored)

@@ -34,10 +34,6 @@ struct ScoreRuling {
 // accepted.
 ScoreRuling JudgeScoreChange(int col, int row, const QString& text, const QString& midYearText);
 
-// Whether a typed character code edits a cell: every character, Backspace,
-// a new line (Ctrl+Enter), paste and cut; not Tab, Enter or Escape.
-bool KeyEditsCell(int keyAscii);
-
 // A score cell's value as stored: its leading whole number, 0 when empty.
 qint64 StoredScore(const QString& cellText);
 

@@ -5,6 +5,7 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/SignInNotice.h"
+#include "common/WindowControls.h"
 #include "common/WindowPlacement.h"
 #include "common/modExtendedMsgBox.h"
 
@@ -59,7 +60,7 @@ frmLogin::frmLogin(MainFormLaunchers launchers, QWidget* parent) : QWidget(paren
     cmdContinue = new QPushButton(QStringLiteral("Log In"), this);
     cmdContinue->setDefault(true);
     cmdContinue->setAutoDefault(true);
-    cmdExit = new QPushButton(QStringLiteral("Exit "), this);
+    cmdExit = CommandButton(QStringLiteral("cmdExit"), QStringLiteral("Exit "));
     buttons->addStretch();
     buttons->addWidget(cmdContinue);
     buttons->addWidget(cmdExit);

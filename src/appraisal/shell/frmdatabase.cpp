@@ -2,6 +2,7 @@
 
 #include "appraisal/shell/AddTelvoTables.h"
 #include "common/ButtonMark.h"
+#include "common/WindowControls.h"
 #include "common/WindowPlacement.h"
 
 #include <QFrame>
@@ -34,7 +35,7 @@ frmdatabase::frmdatabase()
     setWindowTitle(u"Telvo "_s);
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Box);
-    cmdDone = new QPushButton(u"Done"_s, Frame1);
+    cmdDone = CommandButton(u"cmdDone"_s, u"Done"_s);
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(cmdDone);
     auto* layout = new QVBoxLayout(this);

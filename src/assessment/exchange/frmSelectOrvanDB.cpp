@@ -6,6 +6,7 @@
 #include "common/ButtonMark.h"
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/WindowControls.h"
 #include "common/WindowPlacement.h"
 #include "common/frmAbout.h"
 #include "common/modExtendedMsgBox.h"
@@ -26,13 +27,12 @@ using namespace Qt::StringLiterals;
 namespace {
 QPushButton* boldButton(const QString& name, const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
+    QPushButton* button = CommandButton(name, caption);
+    button->setParent(parent);
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
     button->setMinimumSize(grid::pixelsFromTwips(1400), grid::pixelsFromTwips(350));
-    button->setAutoDefault(false);
     return button;
 }
 }  // namespace
@@ -55,10 +55,9 @@ frmSelectOrvanDB::frmSelectOrvanDB(QWidget* parent) : QDialog(parent)
     txtNetDBPath = new QLineEdit(frameNetDB);
     txtNetDBPath->setObjectName(u"txtNetDBPath"_s);
     txtNetDBPath->setMinimumWidth(grid::pixelsFromTwips(5895));
-    cmdOrvanDBBrowse = new QPushButton(u"Browse......."_s, frameNetDB);
-    cmdOrvanDBBrowse->setObjectName(u"cmdOrvanDBBrowse"_s);
+    cmdOrvanDBBrowse = CommandButton(u"cmdOrvanDBBrowse"_s, u"Browse......."_s);
+    cmdOrvanDBBrowse->setParent(frameNetDB);
     cmdOrvanDBBrowse->setMinimumSize(grid::pixelsFromTwips(1400), grid::pixelsFromTwips(350));
-    cmdOrvanDBBrowse->setAutoDefault(false);
     cmdOpenOrvanDB = boldButton(u"cmdOpenOrvanDB"_s, u"Continue"_s, frameNetDB);
     auto* pathButtons = new QVBoxLayout;
     pathButtons->addWidget(cmdOrvanDBBrowse);

@@ -2,17 +2,21 @@
 
 #include "platform/grid/CellBorders.h"
 #include "platform/grid/CellText.h"
+#include "platform/grid/GridKeys.h"
 #include "platform/grid/SheetData.h"
 #include "platform/grid/SheetOptions.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QDoubleValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -36,6 +40,30 @@ void limitLength(QPlainTextEdit* editor, int maxLength)
         editor->setPlainText(text.left(maxLength));
         editor->moveCursor(QTextCursor::End);
     });
+}
+
+// The text an editor holds, as it would give it to its cell.
+QString editorText(const QWidget* editor)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(editor))
+        return line->text();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(editor))
+        return lines->toPlainText();
+    return {};
+}
+
+// What an editor was opened with, or last given by the program.
+constexpr char kShownText[] = "hollinShownText";
+
+// A key the editor leaves to the sheet's view: Ctrl+Tab always, and in a
+// list whose drop-down is closed the keys that move, so that passing over a
+// list cell never changes its value.
+bool leftToTheSheet(const QObject* editor, const QKeyEvent& key)
+{
+    if (LeavesTheSheet(key))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(editor);
+    return combo != nullptr && !combo->view()->isVisible() && MovesTheActiveCell(key);
 }
 
 }  // namespace
@@ -67,6 +95,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    // paintFocusMark() marks the active cell whenever the sheet has the focus;
+    // the style would do so only after a key had been pressed.
+    opt.state &= ~QStyle::State_HasFocus;
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
@@ -98,6 +129,43 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     line(edges.right, r.topRight(), r.bottomRight());
     line(edges.bottom, r.bottomLeft(), r.bottomRight());
     painter->restore();
+    paintFocusMark(painter, option, index);
+}
+
+// The active cell, or in a list the active row, is framed while the view has
+// the keyboard focus: the user sees where the keys will go before pressing
+// one. An open editor shows the cell itself.
+void CellDelegate::paintFocusMark(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (view == nullptr || !view->hasFocus())
+        return;
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid() || current.row() != index.row())
+        return;
+    const bool list = m_options.isList();
+    if (!list && current != index)
+        return;
+    auto shownAt = [view, &index](int step) {
+        const QHeaderView* header = qobject_cast<const QTableView*>(view)->horizontalHeader();
+        for (int visual = header->visualIndex(index.column()) + step; visual >= 0 && visual < header->count();
+             visual += step) {
+            if (!header->isSectionHidden(header->logicalIndex(visual)) &&
+                header->sectionSize(header->logicalIndex(visual)) > 0)
+                return true;
+        }
+        return false;
+    };
+    constexpr int Width = 2;
+    const QRect& r = option.rect;
+    const QColor mark(Qt::black);
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), Width), mark);
+    painter->fillRect(QRect(r.left(), r.bottom() - Width + 1, r.width(), Width), mark);
+    if (!list || !shownAt(-1))
+        painter->fillRect(QRect(r.left(), r.top(), Width, r.height()), mark);
+    if (!list || !shownAt(1))
+        painter->fillRect(QRect(r.right() - Width + 1, r.top(), Width, r.height()), mark);
 }
 
 void CellDelegate::paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const CellFormat& format,
@@ -170,11 +238,13 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             // typing a tab character into the text.
             editor->setTabChangesFocus(true);
             limitLength(editor, format.maxLength);
+            self->watchTyping(editor);
             return editor;
         } else {
             auto* editor = new QLineEdit(parent);
             editor->setFrame(false);
             editor->setMaxLength(format.maxLength);
+            self->watchTyping(editor);
             return editor;
         }
     case CellKind::Number: {
@@ -185,6 +255,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         validator->setNotation(QDoubleValidator::StandardNotation);
         validator->setLocale(QLocale::c());
         editor->setValidator(validator);
+        self->watchTyping(editor);
         return editor;
     }
     case CellKind::ComboList: {
@@ -204,15 +275,36 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     }
 }
 
+void CellDelegate::watchTyping(QWidget* editor)
+{
+    auto typed = [this, editor] {
+        if (onEditorChanged)
+            onEditorChanged(editorText(editor) != editor->property(kShownText).toString());
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        connect(line, &QLineEdit::textChanged, this, typed);
+    else if (auto* lines = qobject_cast<QPlainTextEdit*>(editor))
+        connect(lines, &QPlainTextEdit::textChanged, this, typed);
+}
+
 void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const QString text = index.data(Qt::EditRole).toString();
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-        line->setText(text);
-    else if (auto* lines = qobject_cast<QPlainTextEdit*>(editor))
-        lines->setPlainText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(editor))
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         showInList(combo, text);
+        return;
+    }
+    {
+        // The program's text is no typing of the user's.
+        const QSignalBlocker quiet(editor);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setText(text);
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(editor))
+            lines->setPlainText(text);
+    }
+    editor->setProperty(kShownText, editorText(editor));
+    if (onEditorChanged)
+        onEditorChanged(false);
 }
 
 void CellDelegate::showInList(QComboBox* combo, const QString& text)
@@ -272,8 +364,21 @@ bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
 
 bool CellDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && onKey && onKey(static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (leftToTheSheet(object, *key)) {
+            // Ignored, the key goes on to the view, which ends the edit.
+            key->ignore();
+            return true;
+        }
+        if (onKey && onKey(key))
+            return true;
+    }
+    // The wheel scrolls the sheet; over a list cell it would change its value.
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(object) != nullptr) {
+        event->ignore();
         return true;
+    }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 

@@ -22,8 +22,14 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(const SheetData& sheet, const SheetOptions& options, QObject* parent = nullptr);
 
-    // Sees every key typed into an editor; true swallows it.
+    // Sees every key typed into an editor; true swallows it. The keys the
+    // sheet keeps for itself (moving out of a list cell, leaving the sheet)
+    // never reach it: they go on to the view.
     std::function<bool(QKeyEvent*)> onKey;
+    // Told as the user's typing makes an editor's text differ from what it
+    // was opened with (true), or brings it back (false); false too when the
+    // program sets the editor's text.
+    std::function<void(bool differs)> onEditorChanged;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -40,6 +46,8 @@ protected:
 
 private:
     static void showInList(QComboBox* combo, const QString& text);
+    void watchTyping(QWidget* editor);
+    void paintFocusMark(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintUpwardText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const CellFormat& format,
                        bool ticked) const;

@@ -4,6 +4,7 @@
 #include "platform/grid/CellDelegate.h"
 #include "platform/grid/CellText.h"
 #include "platform/grid/Formula.h"
+#include "platform/grid/GridKeys.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/PrintRun.h"
 #include "platform/grid/ScrollBarStyle.h"
@@ -12,6 +13,7 @@
 #include "platform/grid/SheetOptions.h"
 #include "platform/grid/WorkbookExport.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -99,7 +101,11 @@ public:
     void rowsShifted(int firstRow, int shift);
 
     bool keyTyped(QKeyEvent* event);
-    bool clearListCell(const QKeyEvent* event);
+    bool listCellKey(const QKeyEvent* event, bool inEditor);
+    void takeListItem(const QModelIndex& index, const QString& text);
+    void openList(const QModelIndex& index);
+    bool chooseRowByKey(const QKeyEvent* event);
+    void editPending(const QModelIndex& cell, bool pending);
     void currentChanged(const QModelIndex& current, const QModelIndex& previous);
     void cellEdited(int col, int row);
     void headerClicked(int section);
@@ -149,8 +155,14 @@ GridSheetPrivate::GridSheetPrivate(GridSheet* owner) : q(owner)
     view->horizontalHeader()->setFixedHeight(pixelsFromTwips(SheetData::DefaultRowHeight));
     view->verticalHeader()->setFixedWidth(pixelsFromTwips(SheetData::DefaultHeaderColWidth));
 
-    view->onKey = [this](QKeyEvent* event) { return keyTyped(event) || clearListCell(event); };
-    delegate->onKey = [this](QKeyEvent* event) { return !view->handlingKey() && keyTyped(event); };
+    view->onKey = [this](QKeyEvent* event) {
+        return chooseRowByKey(event) || listCellKey(event, false) || keyTyped(event);
+    };
+    delegate->onKey = [this](QKeyEvent* event) {
+        return !view->handlingKey() && (listCellKey(event, true) || keyTyped(event));
+    };
+    delegate->onEditorChanged = [this](bool differs) { editPending(view->currentIndex(), differs); };
+    view->onEditorClosed = [this](const QModelIndex& cell) { editPending(cell, false); };
     view->onCurrentChanged = [this](const QModelIndex& current, const QModelIndex& previous) {
         currentChanged(current, previous);
     };
@@ -378,7 +390,12 @@ void GridSheetPrivate::setCurrent(const QModelIndex& index)
     settingCurrent = true;
     const auto command = options.isList() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
                                           : QItemSelectionModel::NoUpdate;
+    // The program's move opens no editor: the cell shows framed, and the
+    // user's first key or move opens one.
+    const QAbstractItemView::EditTriggers triggers = view->editTriggers();
+    view->setEditTriggers(triggers & ~QAbstractItemView::CurrentChanged);
     view->selectionModel()->setCurrentIndex(index, command);
+    view->setEditTriggers(triggers);
     settingCurrent = false;
 }
 
@@ -414,17 +431,76 @@ bool GridSheetPrivate::keyTyped(QKeyEvent* event)
     return code == 0;
 }
 
-// Delete or Backspace on a list cell empties it: a user's edit like a choice.
-bool GridSheetPrivate::clearListCell(const QKeyEvent* event)
+// The keys of the active list cell, its list open or not. Delete or
+// Backspace empties it and a typed character takes the item it stands for:
+// user's edits like a choice. F4, Alt+Down and Space open its list. Other
+// characters change nothing, and none of them is a KeyPress.
+bool GridSheetPrivate::listCellKey(const QKeyEvent* event, bool inEditor)
 {
-    if (event->key() != Qt::Key_Delete && event->key() != Qt::Key_Backspace)
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return false;
+    const int col = current.column() + 1;
+    const int row = current.row() + 1;
+    const CellFormat& format = data.format(col, row);
+    if (format.type != CellKind::ComboList || !model->editable(col, row))
+        return false;
+    if (OpensTheList(*event)) {
+        // An open editor is the list itself, which opens on these keys.
+        if (inEditor)
+            return false;
+        openList(current);
+        return true;
+    }
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        takeListItem(current, QString());
+        return true;
+    }
+    const QString typed = event->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const int item = ListItemForKey(format.listItems, typed);
+    if (item < 0)
+        Q_EMIT q->KeyNotInList(col, row, typed);
+    else
+        takeListItem(current, format.listItems.at(item));
+    return true;
+}
+
+void GridSheetPrivate::takeListItem(const QModelIndex& index, const QString& text)
+{
+    model->setData(index, text, Qt::EditRole);
+    // The list, when open, shows what the cell now holds, also after the
+    // window's own rule put it back.
+    const int col = index.column() + 1;
+    const int row = index.row() + 1;
+    showNewTextInEditor(CellRange{col, row, col, row});
+}
+
+void GridSheetPrivate::openList(const QModelIndex& index)
+{
+    view->edit(index);
+    if (auto* list = qobject_cast<QComboBox*>(view->indexWidget(index)))
+        list->showPopup();
+}
+
+// Space chooses the active row of a list, as a click on it does.
+bool GridSheetPrivate::chooseRowByKey(const QKeyEvent* event)
+{
+    if (!options.isList() || (event->key() != Qt::Key_Space && event->key() != Qt::Key_Select))
         return false;
     const QModelIndex current = view->currentIndex();
-    if (!current.isValid() || data.format(current.column() + 1, current.row() + 1).type != CellKind::ComboList
-        || !model->editable(current.column() + 1, current.row() + 1))
+    if (!current.isValid())
         return false;
-    model->setData(current, QString(), Qt::EditRole);
+    setCurrent(current);
+    Q_EMIT q->Click(current.column() + 1, current.row() + 1);
     return true;
+}
+
+void GridSheetPrivate::editPending(const QModelIndex& cell, bool pending)
+{
+    if (cell.isValid())
+        Q_EMIT q->EditPending(cell.column() + 1, cell.row() + 1, pending);
 }
 
 bool GridSheetPrivate::allCellsHaveData(int row) const
@@ -438,12 +514,16 @@ bool GridSheetPrivate::allCellsHaveData(int row) const
 
 void GridSheetPrivate::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    if (settingCurrent || !previous.isValid() || !current.isValid() || current.row() == previous.row())
+    if (settingCurrent || !current.isValid() || (previous.isValid() && current.row() == previous.row()))
         return;
-    const int row = previous.row() + 1;
+    // A key that moves onto a row from none (row 0) changes the row too; the
+    // cursor the view places when it takes the focus does not.
+    if (!previous.isValid() && !view->handlingKey())
+        return;
+    const int row = previous.isValid() ? previous.row() + 1 : 0;
     const int newRow = current.row() + 1;
     bool cancel = false;
-    Q_EMIT q->LeaveRow(row, row == data.rowCount(), rowEdited, allCellsHaveData(row), newRow,
+    Q_EMIT q->LeaveRow(row, row == data.rowCount(), rowEdited, row > 0 && allCellsHaveData(row), newRow,
                        newRow == data.rowCount(), cancel);
     if (cancel) {
         settingCurrent = true;

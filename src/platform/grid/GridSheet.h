@@ -93,7 +93,8 @@ public:
     void setBlockEndCol(int col);
     void setBlockEndRow(int row);
 
-    // The cell that has the keyboard focus in the view.
+    // The cell that has the keyboard focus in the view. Made active by the
+    // program, a cell opens no editor: typing or a move of the user's does.
     int ActiveCol() const;
     int ActiveRow() const;
     void SetActiveCell(int col, int row);
@@ -111,6 +112,10 @@ public:
     // The texts a list cell offers. Its drop-down also offers an empty entry,
     // and Delete or Backspace empties it, as the user's change; a stored
     // text the list lacks ("0", "5") is shown and kept until the user chooses.
+    // The keys that move pass over a list cell as over any other; its value
+    // changes only by a pick from its list (opened with a click on its
+    // arrow, F4, Alt+Down or Space) or by a typed character, which takes
+    // the first item that starts with it (KeyNotInList when none does).
     QStringList CellListItems() const;
     void setCellListItems(const QStringList& items);
     // A check box's caption, shown beside its box on screen; CellHAlign
@@ -215,8 +220,9 @@ public:
     void setRowData(int row, const QVariant& value);
 
     // --- sheet options ------------------------------------------------------
-    // On: a cell opens its editor as soon as it becomes the active cell.
-    // Off: typing, F2 or a double click opens it.
+    // On: a cell opens its editor as soon as the user makes it the active
+    // cell. Off: typing, F2 or a double click opens it. A locked cell of a
+    // protected sheet opens none.
     void setEditModeFlag(bool on);
     QColor GridLineColour() const;
     void setGridLineColour(const QColor& colour);
@@ -229,7 +235,10 @@ public:
     bool Protect() const;
     void setProtect(bool on);
     // Enter and Tab move to the next cell inside the sheet rather than the
-    // next control of the window.
+    // next control of the window; Ctrl+Tab and Ctrl+Shift+Tab then leave it.
+    // The active cell (a list's active row) is framed while the sheet has
+    // the focus. In a list, Home and End go to the first and last row, and
+    // Space chooses the active row as a click does.
     void setTabMovesCell(bool on);
     // 0 none, 1 horizontal, 2 vertical, 3 both.
     int ScrollBars() const;
@@ -296,9 +305,11 @@ public:
 
 Q_SIGNALS:
     // A mouse click on a cell; row 0 is a column header, col 0 a row header.
+    // Space on a list's active row raises it too.
     void Click(int col, int row);
-    // The active row is about to change from row to newRow; setting cancel
-    // keeps the old row active.
+    // The active row is about to change from row to newRow (row 0: the keys
+    // moved onto the sheet's rows from none); setting cancel keeps the old
+    // row active.
     void LeaveRow(int row, bool rowWasLast, bool rowChanged, bool allCellsHaveData, int newRow,
                   bool newRowIsLast, bool& cancel);
     // The user sorted the rows by clicking the header of col.
@@ -307,8 +318,17 @@ Q_SIGNALS:
     void Change(int col, int row);
     // The user ticked or cleared a check box; down is the new state.
     void ButtonClicked(int col, int row, bool down);
-    // A character typed into the grid; keyAscii is its character code.
+    // A character typed into the grid; keyAscii is its character code. A
+    // list cell raises none: its change comes as Change.
     void KeyPress(int& keyAscii);
+    // A character typed into a list cell that no item of the list starts
+    // with: the cell kept its value.
+    void KeyNotInList(int col, int row, const QString& typed);
+    // Raised as the user types into the open editor of a cell: pending tells
+    // whether the editor's text now differs from the cell's. False again
+    // once the editor's text is taken by the cell (Change follows), dropped
+    // with Esc or replaced by the program's, and when the editor closes.
+    void EditPending(int col, int row, bool pending);
 
 private:
     friend class GridSheetPrivate;

@@ -13,11 +13,14 @@ class GridView : public QTableView {
 
 public:
     using QTableView::QTableView;
+    using QTableView::edit;
 
     // Sees every key typed into the view; true swallows it.
     std::function<bool(QKeyEvent*)> onKey;
     // Told after the current cell changed.
     std::function<void(const QModelIndex& current, const QModelIndex& previous)> onCurrentChanged;
+    // Told after the editor of a cell closed, its text taken or dropped.
+    std::function<void(const QModelIndex& cell)> onEditorClosed;
 
     // True while the view itself handles a key, which may pass it on to an
     // editor it opens.
@@ -30,6 +33,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 public:
     // Without a horizontal scroll bar the user cannot scroll back, so a cell
@@ -38,7 +48,11 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
+    // Whole rows are chosen: a list rather than a sheet of cells.
+    bool isList() const { return selectionBehavior() == SelectRows; }
+
     bool m_handlingKey = false;
+    QPersistentModelIndex m_edited;  // the cell of the open editor
 };
 
 }  // namespace grid

@@ -60,10 +60,23 @@ protected:
             hidden.push_back(grid.RowHidden(row));
         return hidden;
     }
-    static void press(grid::GridSheet& grid, int col, int row, int key)
+    // The sheet focused on the cell, as after a click on it.
+    static void focusCell(grid::GridSheet& grid, int col, int row)
     {
         grid.SetActiveCell(col, row);
-        Q_EMIT grid.KeyPress(key);
+        grid.view()->setFocus();
+        QApplication::processEvents();
+    }
+    // Keys go where the focus is, as the user's do.
+    static void press(int key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QApplication::processEvents();
+    }
+    static void typeKey(char character)
+    {
+        QTest::keyClick(QApplication::focusWidget(), character);
+        QApplication::processEvents();
     }
 };
 
@@ -236,26 +249,41 @@ TEST_F(DevNeedsWindowTest, LegendBoxesFilterTheBlocksOfTheirState)
 TEST_F(DevNeedsWindowTest, OnlyTheUsersOwnTypingInAnOpenFieldMarksUnsaved)
 {
     frmTelvo_IdentifiedDevNeeds& window = open(fx::HodA);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int tab = 0;
     for (const auto& [grid, layout] : {std::pair{window.gridPS, PerItemBlocks},
                                        std::pair{window.gridSubjects, PerSubjectBlocks}}) {
+        window.SSTab1->setCurrentIndex(tab++);
         const int block = addBlock(*grid, layout, u" New"_s);
         const int gone = addBlock(*grid, layout, u" (To be Deleted)"_s);
-        // Keys that never mark: below the blank or above "z", in a caption,
-        // in a label, in a block to be deleted.
-        const std::vector<std::tuple<int, int, int>> quiet{
-            {EntryCol, block + 1, 8},   {EntryCol, block + 1, 13},  {EntryCol, block + 1, 123},
-            {EntryCol, block + 1, 233}, {EntryCol, block, 'a'},     {MarkerCol, block + 1, 'a'},
-            {EntryCol, gone + 1, 'a'},  {EntryCol, 2, 'a'}};
-        for (const auto& [col, row, key] : quiet) {
-            press(*grid, col, row, key);
-            EXPECT_FALSE(yellow(window)) << col << ' ' << row << ' ' << key;
+        // Typing where nothing can be typed never marks: a caption, a
+        // label, a block to be deleted.
+        const std::vector<std::pair<int, int>> closed{{EntryCol, block}, {MarkerCol, block + 1}, {EntryCol, gone + 1}};
+        for (const auto& [col, row] : closed) {
+            const QString held = grid->GetCellText(col, row);
+            focusCell(*grid, col, row);
+            typeKey('a');
+            EXPECT_EQ(grid->GetCellText(col, row), held) << col << ' ' << row;
+            EXPECT_FALSE(yellow(window)) << col << ' ' << row;
         }
-        press(*grid, EntryCol, block + 1, ' ');
-        EXPECT_TRUE(yellow(window));
-        SetButtonMarked(window.cmdSave, false);
-        press(*grid, EntryCol, layout.lastRowOfBlockAt(block), 'z');
-        EXPECT_TRUE(yellow(window));
-        SetButtonMarked(window.cmdSave, false);
+        // Keys that type nothing into an open field do not mark; the first
+        // character typed does, whatever it is, and Esc, which drops it,
+        // leaves nothing to save.
+        focusCell(*grid, EntryCol, block + 1);
+        press(Qt::Key_F2);
+        press(Qt::Key_Backspace);
+        EXPECT_FALSE(yellow(window));
+        press(Qt::Key_Escape);
+        for (const char typed : {' ', '{', 'z'}) {
+            focusCell(*grid, EntryCol, layout.lastRowOfBlockAt(block));
+            press(Qt::Key_F2);
+            typeKey(typed);
+            EXPECT_TRUE(yellow(window)) << typed;
+            press(Qt::Key_Escape);
+            EXPECT_FALSE(yellow(window)) << typed;
+            EXPECT_EQ(grid->GetCellText(EntryCol, layout.lastRowOfBlockAt(block)), QString());
+        }
 
         // A finished edit is cleaned in the cell itself and marks.
         type(*grid, block + 2, u"\r\n  Attend a workshop \r\n"_s);

@@ -4,6 +4,7 @@
 #include "support/EnterInTextBoxes.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -242,6 +243,78 @@ TEST_F(RegisterWindowTest, AClickSelectsLoadsTheSideGridsAndAppliesTheRules)
     QTest::keyClick(window->gridEducator->view(), Qt::Key_Up);
     EXPECT_EQ(window->selectedName(), window->gridEducator->GetCellText(1, before - 1));
     EXPECT_NE(window->selectedEdID(), fx::HodA);
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+// The row chosen with the keys is the selected educator, whichever key chose
+// it, and the list shows where the keyboard focus is from the moment it has it.
+TEST_F(RegisterWindowTest, TheRowTheKeysChooseIsTheSelectedEducator)
+{
+    addDescriptor(fx::DeputyB);
+    addWorkplan(fx::DeputyB);
+    addAppraiser(fx::DeputyB, fx::Principal);
+    addResourcePerson(fx::DeputyB, fx::ResourcePersonA);
+    fakeEveryWindow();
+    frmTelvo_Educators* window = openRegister(fx::user::Profile3);
+    ASSERT_NE(window, nullptr);
+    grid::GridSheet& list = *window->gridEducator;
+    QTableView* view = list.view();
+    const int rows = list.RowCount();
+    ASSERT_GT(rows, 3);
+    auto chosenRows = [view] {
+        std::vector<int> chosen;
+        for (const QModelIndex& index : view->selectionModel()->selectedRows())
+            chosen.push_back(index.row() + 1);
+        return chosen;
+    };
+    auto press = [view](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(view, key, modifiers);
+        QApplication::processEvents();
+    };
+
+    view->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(list.ActiveRow(), 1);
+    EXPECT_TRUE(chosenRows().empty()) << "taking the focus chooses nothing";
+    EXPECT_EQ(window->selectedEdID(), 0);
+    const QRect first = view->visualRect(view->model()->index(0, 0));
+    EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(first.left() + 1, first.center().y()), QColor(Qt::black))
+        << "the list frames the row that has the focus";
+
+    const struct {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;
+    } steps[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, 1},
+        {"Down", Qt::Key_Down, Qt::NoModifier, 2},
+        {"End", Qt::Key_End, Qt::NoModifier, rows},
+        {"Up", Qt::Key_Up, Qt::NoModifier, rows - 1},
+        {"Home", Qt::Key_Home, Qt::NoModifier, 1},
+        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, 1},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys);
+        press(step.key, step.modifiers);
+        const int row = step.row > 0 ? step.row : list.ActiveRow();
+        EXPECT_EQ(list.ActiveRow(), row);
+        EXPECT_EQ(chosenRows(), std::vector<int>{row});
+        EXPECT_EQ(window->selectedName(), list.GetCellText(1, row));
+        EXPECT_EQ(rowOf(*window, static_cast<int>(window->selectedEdID())), row);
+    }
+
+    // The own row reached with the keys opens its self appraisal.
+    press(Qt::Key_Home);
+    while (list.ActiveRow() < rowOf(*window, fx::DeputyB))
+        press(Qt::Key_Down);
+    QPushButton* self = window->commandButton(u"cmdSelfAppraisal");
+    ASSERT_TRUE(shown(self));
+    self->click();
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened().back().window, EducatorWindow::SelfAppraisal);
+    EXPECT_EQ(opened().back().educatorId, fx::DeputyB);
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 

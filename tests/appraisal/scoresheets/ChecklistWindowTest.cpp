@@ -10,8 +10,11 @@
 #include "support/XlrdReadBack.h"
 #include "support/UserEdit.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -315,16 +318,26 @@ TEST_F(ChecklistWindowTest, PrintAndExportOnlySavedDataShowingTheTickedBoxes)
 TEST_F(ChecklistWindowTest, OnlyTheUsersOwnEditsMarkTheWindowUnsaved)
 {
     frmTelvo_Checklist& window = open(fx::HodA);
-    int key = 'a';
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto key = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+    };
+    const QString question = window.gridCheckList->GetCellText(3, 6);
     window.gridCheckList->SetActiveCell(3, 6);  // the question: locked
-    Q_EMIT window.gridCheckList->KeyPress(key);
+    window.gridCheckList->view()->setFocus();
+    key(Qt::Key_A);
+    EXPECT_EQ(window.gridCheckList->GetCellText(3, 6), question);
     EXPECT_FALSE(yellow(window));
     window.gridCheckList->SetActiveCell(Comment, 6);
-    int enter = 13;
-    Q_EMIT window.gridCheckList->KeyPress(enter);
-    EXPECT_FALSE(yellow(window));
-    Q_EMIT window.gridCheckList->KeyPress(key);
-    EXPECT_TRUE(yellow(window));
+    window.gridCheckList->view()->setFocus();
+    key(Qt::Key_F2);
+    EXPECT_FALSE(yellow(window)) << "an open editor is no edit";
+    key(Qt::Key_A);
+    EXPECT_TRUE(yellow(window)) << "the first keystroke";
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(yellow(window)) << "Esc dropped it: nothing differs from what is stored";
 }
 
 TEST_F(ChecklistWindowTest, TickedAnswersAreNeverLeftWithoutAQuestion)

@@ -414,23 +414,24 @@ TEST_F(ScoreSheetWindowTest, TheUsersAnswerFromTheListReweighsTheSheet)
         return nullptr;
     };
 
-    // The list offers the empty entry, "Yes" and "No": one down from "Yes".
+    // The list offers the empty entry, "Yes" and "No": opened, one down from "Yes".
     window.gridScoreSheet->SetActiveCell(C, 13);
-    key(view, Qt::Key_F2);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    view->setFocus();
+    key(view, Qt::Key_F4);
     QComboBox* list = openList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->currentText(), u"Yes"_s);
-    key(list, Qt::Key_Down);
-    key(list, Qt::Key_Return);
+    key(list->view(), Qt::Key_Down);
+
+    key(list->view(), Qt::Key_Return);
     EXPECT_EQ(window.gridScoreSheet->GetCellText(C, 13), u"No"_s);
     EXPECT_EQ(at(window, E, 13), 70);
 
-    // Back to "Yes", then emptied: an empty answer is not "Yes", 20 and 80.
-    key(view, Qt::Key_F2);
-    list = openList();
-    ASSERT_NE(list, nullptr);
-    key(list, Qt::Key_Up);
-    key(list, Qt::Key_Return);
+    // Back to "Yes" by its first letter, then emptied: an empty answer is
+    // not "Yes", 20 and 80.
+    key(view, Qt::Key_Y);
     EXPECT_EQ(at(window, E, 13), 65);
     key(view, Qt::Key_Delete);
     EXPECT_EQ(window.gridScoreSheet->GetCellText(C, 13), QString());

@@ -87,7 +87,7 @@ TEST_F(AppraisalSheetTest, ProfileLockGreysTheScoreCellsOfItemRowsOnly)
         EXPECT_FALSE(grid.CellLocked());
     }
     cursor(6, 16);
-    EXPECT_FALSE(grid.CellLocked());  // the total row is untouched
+    EXPECT_NE(grid.CellBackColour(), QColor(0xDF, 0xDF, 0xDF));  // the total row is untouched
 }
 
 TEST_F(AppraisalSheetTest, FilledEntriesReadBackWithTheirBlocksCommentsAndTotal)

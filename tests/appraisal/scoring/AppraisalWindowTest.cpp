@@ -2,11 +2,14 @@
 
 #include "appraisal/scoring/SavedScores.h"
 #include "support/CutCaptions.h"
+#include "support/EnterOnButtons.h"
 #include "support/PrintToPdf.h"
 #include "support/ShownWhole.h"
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 
+#include <QGroupBox>
+#include <QImage>
 #include <QTableView>
 #include <QUrlQuery>
 
@@ -147,14 +150,78 @@ TEST_F(AppraisalWindowTest, EveryEditOfAnUnlockedItemCellMarksTheWindowUnsaved)
     window.cmdPrevious->click();
     EXPECT_TRUE(dialogs().boxes().empty());
     EXPECT_FALSE(yellow(window));
-    window.gridPL->SetActiveCell(10, 9);
-    for (int key : {13, 9, 27}) {
-        Q_EMIT window.gridPL->KeyPress(key);
-        EXPECT_FALSE(yellow(window)) << key;
-    }
-    int typed = '~';
-    Q_EMIT window.gridPL->KeyPress(typed);
+
+    // Typed into a comment, Save is yellow from the first keystroke for as
+    // long as the typing differs from what the cell holds.
+    focusCell(window, 10, 9);
+    press(Qt::Key_F2);
+    EXPECT_FALSE(yellow(window)) << "an open editor is no edit";
+    type(u"~"_s);
     EXPECT_TRUE(yellow(window));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(yellow(window)) << "Esc dropped the typing: nothing differs from what is stored";
+    EXPECT_TRUE(window.isVisible());
+    press(Qt::Key_F2);
+    type(u"a"_s);
+    press(Qt::Key_Backspace);
+    EXPECT_FALSE(yellow(window)) << "typed back to what the cell holds";
+    type(u"b"_s);
+    press(Qt::Key_Return);
+    EXPECT_EQ(window.gridPL->GetCellText(10, 9), u"b"_s);
+    EXPECT_TRUE(yellow(window));
+}
+
+// The keys reach what the mouse reaches: the sheet shows from the start
+// where they will go, pass over the total, which takes no input, and
+// Ctrl+Tab leaves the sheet for the buttons, where Enter presses the one
+// that has the focus.
+TEST_F(AppraisalWindowTest, TheKeysReachTheButtonsAndPassOverTheTotal)
+{
+    signIn(fx::user::Profile3);
+    AppraisalWindow& window = open(EducatorWindow::SelfAppraisal, fx::SpecialEducator);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid::GridSheet& sheet = *window.gridPL;
+    QTableView* view = sheet.view();
+    ASSERT_EQ(QApplication::focusWidget(), view) << "the sheet has the focus after the load";
+    EXPECT_EQ(sheet.ActiveRow(), 9);
+    EXPECT_FALSE(sheet.ColHidden(sheet.ActiveCol())) << "the active cell is one the user sees";
+    const QRect active = view->visualRect(view->currentIndex());
+    ASSERT_TRUE(active.isValid());
+    EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(active.left() + 1, active.center().y()),
+              QColor(Qt::black))
+        << "the active cell is framed before the first key";
+
+    // The total row's cells, reached with the keys, open no editor and take no key.
+    focusCell(window, 6, TotalRow - 1);
+    press(Qt::Key_Down);
+    for (int col : {6, 5, 4}) {
+        EXPECT_EQ(sheet.ActiveCol(), col);
+        EXPECT_EQ(sheet.ActiveRow(), TotalRow);
+        EXPECT_EQ(QApplication::focusWidget(), view) << col;
+        type(u"7"_s);
+        press(Qt::Key_Left);
+    }
+    EXPECT_EQ(sheet.GetCellText(6, TotalRow), u"0"_s);
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_FALSE(yellow(window));
+
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the sheet for the buttons; Tab
+    // walks on to Save, where Enter saves.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::ControlModifier | Qt::ShiftModifier,
+                                                  Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        view->setFocus();
+        QTest::keyClick(view, modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        EXPECT_TRUE(window.frameControls->isAncestorOf(QApplication::focusWidget()));
+    }
+    for (int tabs = 0; tabs < 12 && QApplication::focusWidget() != window.cmdSave; ++tabs)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.cmdSave);
+    dialogs().queueAnswer(Answer::Ok);
+    press(Qt::Key_Return);
+    expectOneMessage(u"Nothing to Save."_s);
+
+    ExpectEnterPressesEveryFocusedButton(window);
 }
 
 TEST_F(AppraisalWindowTest, DevelopmentScoresAreLockedForProfilesOneTwoAndSix)
@@ -177,12 +244,16 @@ TEST_F(AppraisalWindowTest, DevelopmentScoresAreLockedForProfilesOneTwoAndSix)
             window.gridPL->setCursorRow(row);
             EXPECT_EQ(window.gridPL->CellLocked(), c.locked) << c.user;
         }
-        window.gridPL->setCursorRow(TotalRow);
-        EXPECT_FALSE(window.gridPL->CellLocked());
+        // The total is shown only.
+        for (int col : {4, 5, 6}) {
+            window.gridPL->setCursorCol(col);
+            window.gridPL->setCursorRow(TotalRow);
+            EXPECT_TRUE(window.gridPL->CellLocked()) << col;
+        }
         // Keys typed into a locked cell change nothing.
-        window.gridPL->SetActiveCell(5, 9);
-        int key = '3';
-        Q_EMIT window.gridPL->KeyPress(key);
+        focusCell(window, 5, 9);
+        type(u"3"_s);
+        EXPECT_EQ(window.gridPL->GetCellText(5, 9), c.locked ? u""_s : u"3"_s) << c.user;
         EXPECT_EQ(yellow(window), !c.locked) << c.user;
     }
 }

@@ -9,9 +9,12 @@
 #include "platform/grid/GridSheet.h"
 #include "support/UserEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,27 @@ protected:
         UserEditsCell(*window.gridPL, col, row, text);
     }
     static bool yellow(const scoring::AppraisalWindow& window) { return IsButtonMarked(window.cmdSave); }
+
+    // The window active and its sheet focused on the cell, as after a click.
+    static void focusCell(scoring::AppraisalWindow& window, int col, int row)
+    {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.gridPL->SetActiveCell(col, row);
+        window.gridPL->view()->setFocus();
+    }
+    // Keys go where the focus is, as the user's do.
+    static void press(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    }
+    static void type(const QString& text)
+    {
+        for (const QChar ch : text)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        QApplication::processEvents();
+    }
 
     void expectOneMessage(const QString& text)
     {

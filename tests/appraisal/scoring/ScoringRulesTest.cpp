@@ -72,14 +72,6 @@ TEST(ScoreRulesTest, EntryRuleTable)
     }
 }
 
-TEST(ScoreRulesTest, EveryEditingKeyCounts)
-{
-    for (int code : {int('a'), int('Z'), int('3'), int(' '), int('{'), int('~'), 0xE9, 8, 10, 22, 24})
-        EXPECT_TRUE(KeyEditsCell(code)) << code;
-    for (int code : {9, 13, 27, 3, 1})
-        EXPECT_FALSE(KeyEditsCell(code)) << code;
-}
-
 TEST(ScoreRulesTest, StoredScoresShowAndTotal)
 {
     EXPECT_EQ(ShownScore(qlonglong(3)), u"3"_s);

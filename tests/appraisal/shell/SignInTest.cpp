@@ -7,6 +7,7 @@
 #include "schooldb/SchoolBuilder.h"
 #include "schooldb/TestSchool.h"
 #include "support/EnterInTextBoxes.h"
+#include "support/EnterOnButtons.h"
 #include "support/TestEnvironment.h"
 
 #include <QGroupBox>
@@ -247,6 +248,7 @@ TEST_F(SignInTest, EnterInEitherBoxSignsInAndPressesNoOtherButton)
     }
     EXPECT_EQ(registerShows, 2);
     EXPECT_TRUE(dialogs().boxes().empty());
+    ExpectEnterPressesEveryFocusedButton(*window);
 }
 
 TEST_F(SignInTest, AccountWithoutLinkIsRefusedAndIdentityStays)

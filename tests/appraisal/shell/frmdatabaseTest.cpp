@@ -2,6 +2,7 @@
 
 #include "appraisal/shell/frmdatabase.h"
 #include "common/ButtonMark.h"
+#include "support/EnterOnButtons.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -50,6 +51,7 @@ TEST_F(frmdatabaseTest, AFailedRunStillOpensTheWindowAfterTheErrorReport)
     EXPECT_TRUE(dialogs().boxes()[1].prompt.endsWith(u"Procedure: AddTelvoTables Routine"_s));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
+    ExpectEnterPressesEveryFocusedButton(*window);
 }
 
 }  // namespace

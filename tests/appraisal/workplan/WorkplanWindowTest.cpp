@@ -519,7 +519,7 @@ TEST_F(WorkplanWindowTest, TextStillBeingTypedIsNeverLeftWithoutAQuestion)
     for (const QChar ch : u"read"_s)
         QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
     ASSERT_NE(QApplication::focusWidget(), window->gridPL->view()) << "the cell's editor is open";
-    EXPECT_FALSE(IsButtonMarked(window->cmdSave));
+    EXPECT_TRUE(IsButtonMarked(window->cmdSave)) << "Save turns yellow at the first keystroke";
 
     dialogs().queueAnswer(Answer::No);
     window->close();

@@ -7,6 +7,7 @@
 #include "common/ButtonMark.h"
 #include "platform/grid/GridSheet.h"
 #include "support/EnterInTextBoxes.h"
+#include "support/EnterOnButtons.h"
 #include "support/XlrdReadBack.h"
 
 #include <QApplication>
@@ -224,6 +225,7 @@ TEST_F(ExchangeWindowsTest, EnterInANameOrPathBoxDoesOnlyThatBoxsAction)
     import.show();
     ExpectEnterInTextBoxesPressesNoButton(import);
     EXPECT_TRUE(dialogs().boxes().empty());
+    ExpectEnterPressesEveryFocusedButton(import);
 }
 
 TEST_F(ExchangeWindowsTest, AnExportThatCannotBeMadeIsReportedAndLeavesNoFile)

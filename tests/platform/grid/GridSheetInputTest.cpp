@@ -221,11 +221,14 @@ TEST_F(GridSheetInputTest, AListCellShowsAStoredValueOutsideItsListAndCanBeEmpti
     EXPECT_EQ(sheet.GetCellText(2, 1), u"5"_s);
     EXPECT_EQ(changes.count(), 0);
 
-    // Choosing the empty entry empties the cell.
-    press(Qt::Key_F2);
-    list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    // Choosing the empty entry from the opened list empties the cell.
+    press(Qt::Key_F4);
+    list = sheet.view()->findChild<QComboBox*>();
     ASSERT_TRUE(list);
-    press(Qt::Key_Home);
+    ASSERT_TRUE(list->view()->isVisible()) << "F4 opens the list";
+    QTest::keyClick(list->view(), Qt::Key_Home);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_EQ(sheet.GetCellText(2, 1), QString());
 
     // So do Delete and Backspace on the cell.
