@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/BusyWait.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/db/RowReader.h"
@@ -205,7 +206,7 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
         sqlite3_close_v2(db);
         throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not open file '%1'.").arg(path));
     }
-    sqlite3_busy_timeout(db, 3000);
+    sqlite3_busy_handler(db, waitForBusyDatabase, nullptr);
     sqlite3_extended_result_codes(db, 1);
     m_db = db;
     m_path = path;
