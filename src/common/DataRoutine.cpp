@@ -23,9 +23,9 @@ RoutineResult RunRoutine(const QString& location, const QString& procedure, cons
 }
 
 RoutineResult RunDataRoutine(const QString& location, const QString& procedure,
-                             const std::function<void(db::Connection&)>& routine)
+                             const std::function<void(db::Connection&)>& routine, RoutineKind kind)
 {
-    const ConnectionScope scope;
+    const ConnectionScope scope(kind);
     if (!scope.isOpen())
         return {false, scope.databaseInUse()};
     return RunRoutine(location, procedure, [&] { routine(scope.connection()); });

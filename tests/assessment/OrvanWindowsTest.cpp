@@ -24,9 +24,12 @@
 #include "support/CutCaptions.h"
 #include "support/EnterInTextBoxes.h"
 #include "support/PdfReadBack.h"
+#include "support/HeldSchoolFile.h"
 #include "support/SchoolTablesRead.h"
+#include "support/ShownWindows.h"
 #include "support/UnfinishedSave.h"
 #include "support/UnsavedWayOut.h"
+#include "support/UserAction.h"
 #include "support/UserEdit.h"
 
 #include <QApplication>
@@ -102,6 +105,22 @@ protected:
     }
 
     static void tick(frmLangOption& window, int row) { window.gridLearner->SetCellText(7, row, u"1"_s); }
+
+    // OrvanMain on a school with one learner registered in the year: the
+    // learner list shown, with that learner selected.
+    frmOrvan_Learners& listOfOneLearner(int year)
+    {
+        makeSchool();
+        gAppTitle = u"OrvanMain"_s;
+        openSchool()->execute(u"INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, "
+                              "RegistrationDate) VALUES (100001, 'Andile Sipho', '0', '1', 'English', ?, ?)"_s,
+                              {year, u"%1/03/01"_s.arg(year)});
+        EXPECT_TRUE(ShowLearnerList());
+        frmOrvan_Learners& list = LearnerListWindow();
+        list.gridLearner_Click(1, 1);
+        EXPECT_EQ(list.selectedLearnerId(), 100001);
+        return list;
+    }
 
     std::unique_ptr<frmSelectdatabase> m_startup;
 };
@@ -634,24 +653,6 @@ TEST_F(OrvanWindowsTest, AnEmptyLearnerListAnswersSearchAndAssign)
 // Another user's program holds the school database (a long save, a copy
 // being taken): the step says so, and the window stays as it was, with
 // everything the user ticked or typed.
-class SchoolDatabaseHeld {
-public:
-    SchoolDatabaseHeld()
-    {
-        m_holder.open(gSchoolDbPath, settings::DatabasePassword());
-        m_holder.execute(u"BEGIN EXCLUSIVE"_s);
-    }
-    ~SchoolDatabaseHeld() { release(); }
-    void release()
-    {
-        if (m_holder.isOpen())
-            m_holder.close();
-    }
-
-private:
-    db::Connection m_holder;
-};
-
 bool toldDatabaseInUse(const ScriptedDialogs& dialogs)
 {
     return dialogs.boxes().size() == 1 && dialogs.boxes()[0].prompt == db::databaseInUseNotice() &&
@@ -668,7 +669,7 @@ TEST_F(OrvanWindowsTest, RegisterAndSampledLearnersWaitForAnotherUserAndKeepTheT
     UserEditsCell(*window.gridLearner, 7, 2, u"1"_s);
     UserEditsCell(*window.gridLearner, 1, 3, u"Renamed Learner"_s);
 
-    SchoolDatabaseHeld held;
+    HeldSchoolFile held(gSchoolDbPath);
     dialogs().queueAnswer(Answer::Ok);
     window.cmdSave->click();
     EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
@@ -677,7 +678,6 @@ TEST_F(OrvanWindowsTest, RegisterAndSampledLearnersWaitForAnotherUserAndKeepTheT
     EXPECT_EQ(window.gridLearner->GetCellText(7, 2), u"1"_s);
     EXPECT_EQ(window.gridLearner->GetCellText(1, 3), u"Renamed Learner"_s);
 
-    EndUserAction();
     dialogs().clear();
     dialogs().queueAnswer(Answer::Ok);
     window.Command1->click();
@@ -687,7 +687,6 @@ TEST_F(OrvanWindowsTest, RegisterAndSampledLearnersWaitForAnotherUserAndKeepTheT
 
     // Once the other user is done, the same Register stores the ticks.
     held.release();
-    EndUserAction();
     dialogs().clear();
     dialogs().queueAnswer(Answer::Ok);
     window.cmdSave->click();
@@ -715,7 +714,7 @@ TEST_F(OrvanWindowsTest, TheListsStepsWaitForAnotherUserAndKeepWhatWasChosenOrTy
     chooser.cmdSelect->click();
     ASSERT_EQ(chooser.lstSelected->count(), 1);
     {
-        SchoolDatabaseHeld held;
+        HeldSchoolFile held(gSchoolDbPath);
         dialogs().queueAnswer(Answer::Ok);
         chooser.cmdSave->click();
         EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
@@ -736,8 +735,7 @@ TEST_F(OrvanWindowsTest, TheListsStepsWaitForAnotherUserAndKeepWhatWasChosenOrTy
     import.show();
     import.txtNetDBPath->setText(returned);
     {
-        SchoolDatabaseHeld held;
-        EndUserAction();
+        HeldSchoolFile held(gSchoolDbPath);
         dialogs().clear();
         dialogs().queueAnswer(Answer::Ok);
         import.cmdOpenOrvanDB->click();
@@ -751,8 +749,7 @@ TEST_F(OrvanWindowsTest, TheListsStepsWaitForAnotherUserAndKeepWhatWasChosenOrTy
     frmDatabase exportWindow(&list);
     exportWindow.txtDatabaseName->setText(u"Term 1"_s);
     {
-        SchoolDatabaseHeld held;
-        EndUserAction();
+        HeldSchoolFile held(gSchoolDbPath);
         dialogs().clear();
         dialogs().queueAnswer(Answer::Ok);
         exportWindow.cmdOk->click();
@@ -762,24 +759,60 @@ TEST_F(OrvanWindowsTest, TheListsStepsWaitForAnotherUserAndKeepWhatWasChosenOrTy
     EXPECT_TRUE(QDir(tempPath(u"data/Hollin/Data"_s)).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // The progress: the list stays, no window opens.
-    bool progressShown = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* progress = qobject_cast<frmProgress*>(QApplication::activeModalWidget())) {
-            progressShown = true;
-            progress->close();
-        }
-    });
+    const ClosesShownWindows<frmProgress> progress;
     {
-        SchoolDatabaseHeld held;
-        EndUserAction();
+        HeldSchoolFile held(gSchoolDbPath);
         dialogs().clear();
         dialogs().queueAnswer(Answer::Ok);
         list.cmdProgress->click();
         EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
     }
-    QApplication::processEvents();
-    EXPECT_FALSE(progressShown);
+    EXPECT_EQ(progress.shown(), 0);
     EXPECT_TRUE(list.isVisible());
+}
+
+// Another user holding the school database while OrvanMain opens its
+// connection is no sign of a foreign file: the step says the database is in
+// use, and the program goes on.
+TEST_F(OrvanWindowsTest, AFileHeldAtTheOpenIsInUseNotForeign)
+{
+    makeSchool();
+    gAppTitle = u"OrvanMain"_s;
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    ForgetSessionConnection();
+    {
+        HeldSchoolFile held(gSchoolDbPath);
+        dialogs().queueAnswer(Answer::Ok);
+        window.cmdGo->click();
+        EXPECT_EQ(held.waits(), 1);
+        EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().prompts().front().toStdString();
+    }
+    EXPECT_FALSE(ConnectionEndedProgram());
+    EXPECT_TRUE(window.isVisible());
+}
+
+// "Assign Learner Assessor" on a school database another user holds: one
+// plain box after one wait, no chooser, and the list as it was. The click
+// after the holder is done opens the chooser.
+TEST_F(OrvanWindowsTest, AssigningAnAssessorOnAHeldFileIsToldOnceAfterOneWait)
+{
+    frmOrvan_Learners& list = listOfOneLearner(2026);
+    const ClosesShownWindows<frmOrvan_Assesssor> choosers;
+    {
+        HeldSchoolFile held(gSchoolDbPath);
+        dialogs().queueAnswer(Answer::Ok);
+        AsUserAction([&list] { list.cmdAssignLearnerAssessor->click(); });
+        EXPECT_EQ(held.waits(), 1);
+        EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
+    }
+    EXPECT_EQ(choosers.shown(), 0);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.selectedLearnerId(), 100001);
+
+    dialogs().clear();
+    AsUserAction([&list] { list.cmdAssignLearnerAssessor->click(); });
+    EXPECT_EQ(choosers.shown(), 1);
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 // Ticks and names typed in the registration window are the user's work until

@@ -195,12 +195,10 @@ void PersonChooserWindow::buildControls()
 void PersonChooserWindow::Form_FirstShow()
 {
     // Without the stored choice in the selected list a save would delete
-    // it: after the error report the window closes.
-    if (!LoadSelected()) {
+    // it, and without the available list the window would offer a choice it
+    // never read: after the error report the window closes.
+    if (!LoadSelected() || !LoadAvailable())
         closeWindow();
-        return;
-    }
-    LoadAvailable();
 }
 
 bool PersonChooserWindow::Form_Load()
@@ -255,15 +253,16 @@ bool PersonChooserWindow::LoadSelected()
     return loaded;
 }
 
-void PersonChooserWindow::LoadAvailable()
+bool PersonChooserWindow::LoadAvailable()
 {
     m_lists.setAvailable({});
-    RunDataRoutine(m_config.windowName, m_config.labels.loadAvailable, [this](db::Connection& db) {
+    const bool loaded = RunDataRoutine(m_config.windowName, m_config.labels.loadAvailable, [this](db::Connection& db) {
         const SqlCondition candidates = m_config.candidates ? m_config.candidates(db, recordID()) : SqlCondition{};
         m_lists.setAvailable(m_store.available(db, recordID(), SystemYear(), candidates));
     });
     showLists(-1, -1);
     showCounts();
+    return loaded;
 }
 
 void PersonChooserWindow::showCounts()
