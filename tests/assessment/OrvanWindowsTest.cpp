@@ -458,7 +458,8 @@ TEST(OrvanSchoolTablesTest, TheStartUpCheckCoversEverySchoolTableTheQueriesRead)
 }
 
 // A school database that cannot be used now or with this password is no
-// foreign file: the user is told the real reason, as TelvoMain tells it.
+// foreign file: the user is told the real reason, in plain words where the
+// user can act on it (try again in a moment; the installation's password).
 TEST_F(OrvanWindowsTest, ContinueWithASchoolDatabaseThatCannotBeUsedNamesTheReason)
 {
     makeSchool({}, false);
@@ -469,19 +470,19 @@ TEST_F(OrvanWindowsTest, ContinueWithASchoolDatabaseThatCannotBeUsedNamesTheReas
     schooldb::makeTestSchool(damagedCheck);
     open(damagedCheck, settings::DatabasePassword())
         ->execute(u"UPDATE "_s + QString::fromLatin1(db::kVerifierTable) + u" SET Verifier = 'torn'"_s);
-
-    db::Connection holder;
-    holder.open(locked, settings::DatabasePassword());
-    holder.executeScript(u"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"_s);
+    HeldSchoolFile held(locked);
 
     const struct {
         QString path;
-        long number;
+        QString title;
         QString said;
     } cases[] = {
-        {locked, db::ErrorNumber::FileInUse, u"file already in use"_s},
-        {otherPassword, db::ErrorNumber::NotValidPassword, u"Not a valid password."_s},
-        {damagedCheck, db::ErrorNumber::UnrecognizedFormat, u"its password check cannot be read"_s},
+        {locked, u"OrvanMain"_s, db::databaseInUseNotice()},
+        {otherPassword, u"User Message"_s,
+         u"The school database belongs to an installation with another database password (the installation's "
+         "Database Password setting), so it cannot be opened here. Nothing was changed."_s},
+        {damagedCheck, u"Error : %1"_s.arg(db::ErrorNumber::UnrecognizedFormat),
+         u"its password check cannot be read"_s},
     };
     ASSERT_TRUE(m_startup->Form_Load());
     m_startup->show();
@@ -493,14 +494,15 @@ TEST_F(OrvanWindowsTest, ContinueWithASchoolDatabaseThatCannotBeUsedNamesTheReas
         m_startup->cmdNetDBOpen->click();
         ASSERT_EQ(dialogs().boxes().size(), 1u);
         const auto& box = dialogs().boxes()[0];
-        EXPECT_EQ(box.title, u"Error : %1"_s.arg(c.number));
+        EXPECT_EQ(box.title, c.title);
         EXPECT_TRUE(box.prompt.contains(c.said)) << box.prompt.toStdString();
-        EXPECT_TRUE(box.prompt.contains(u"Location: frmSelectdatabase\r\nProcedure: Load Network Database Routine"_s))
+        EXPECT_EQ(box.prompt.contains(u"Location: frmSelectdatabase\r\nProcedure: Load Network Database Routine"_s),
+                  box.title.startsWith(u"Error"_s))
             << box.prompt.toStdString();
         EXPECT_TRUE(m_startup->isVisible());
         EXPECT_EQ(settings::GetSetting(u"TandroEmis"_s, u"Startup"_s, u"Database"_s), QString());
     }
-    holder.close();
+    held.release();
     EXPECT_FALSE(openSchool()->tableExists(table::LearnerRegistration)) << "nothing is written into a refused file";
 }
 
@@ -929,8 +931,11 @@ TEST_F(OrvanWindowsTest, TheInstallationsOwnPasswordCarriesTheWholeRoundTrip)
     dialogs().clear();
     dialogs().queueAnswer(Answer::Ok);
     import.cmdOpenOrvanDB->click();
-    ASSERT_EQ(dialogs().boxes().size(), 1u);
-    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Not a valid password."_s)) << dialogs().boxes()[0].prompt.toStdString();
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{u"This assessment file belongs to an installation with another database password "
+                                   "(the installation's Database Password setting), so it cannot be opened here. "
+                                   "Nothing was changed."_s});
+    EXPECT_EQ(dialogs().boxes()[0].title, u"OrvanMain"_s);
     EXPECT_TRUE(import.isVisible());
     EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_AssessmentScore"_s), 1);
 }

@@ -162,7 +162,13 @@ ImportOutcome ImportAssessmentScores(const QString& schoolDbPath, const QString&
                           u"returned by the assessor."_s);
     db::Connection school;
     school.open(schoolDbPath, password);
-    school.attach(returnedPath, ReturnedAlias, password, db::OpenMode::ReadOnly);
+    try {
+        school.attach(returnedPath, ReturnedAlias, password, db::OpenMode::ReadOnly);
+    } catch (const db::DbError& error) {
+        if (error.number() != db::ErrorNumber::NotValidPassword)
+            throw;
+        return refused(db::otherInstallationNotice(u"This assessment file"_s));
+    }
     checkReturnedFileWhole(school);
     checkReturnedTables(school);
 
