@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-void EndProgram()
+bool EndProgram()
 {
     QApplication::closeAllWindows();
     // A window that keeps unsaved work after its question stays open, and so
@@ -15,6 +15,7 @@ void EndProgram()
             const Qt::WindowType type = window->windowType();
             return window->isVisible() && (type == Qt::Window || type == Qt::Dialog);
         }))
-        return;
+        return false;
     QApplication::quit();
+    return true;
 }

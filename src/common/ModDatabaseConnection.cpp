@@ -27,11 +27,11 @@ QString gAppTitle;
 
 namespace {
 ConnectionFailure gConnectionFailure = ConnectionFailure::Report;
-std::function<void()> gEndProgram;
+std::function<bool()> gEndProgram;
 bool gConnectionEndedProgram = false;
 }  // namespace
 
-void SetConnectionFailure(ConnectionFailure policy, std::function<void()> endProgram)
+void SetConnectionFailure(ConnectionFailure policy, std::function<bool()> endProgram)
 {
     gConnectionFailure = policy;
     gEndProgram = std::move(endProgram);
@@ -105,9 +105,11 @@ void reportUnusableFile(const db::DbError& error)
     NoteReportedFailure(ActionFailure::Unusable);
     if (gConnectionFailure == ConnectionFailure::EndProgram) {
         PlainMessage(QStringLiteral("Not a valid Hollin database"), gAppTitle);
+        // The routines the end interrupts stop quietly; when a window keeps
+        // unsaved work at its question, the program and its routines go on.
         gConnectionEndedProgram = true;
-        if (gEndProgram)
-            gEndProgram();
+        if (gEndProgram && !gEndProgram())
+            gConnectionEndedProgram = false;
         return;
     }
     ReportError(QStringLiteral("modDatabaseConnection"), error.description(), QStringLiteral("Database Access Error"),

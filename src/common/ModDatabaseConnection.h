@@ -40,10 +40,12 @@ enum class ConnectionFailure {
 };
 // Also starts a new run: ConnectionEndedProgram reads false again. Under
 // EndProgram, endProgram ends the run: the windows' own ending, which this
-// layer has no part in.
-void SetConnectionFailure(ConnectionFailure policy, std::function<void()> endProgram = {});
+// layer has no part in. It answers false when the run goes on after all (a
+// window kept unsaved work at its question).
+void SetConnectionFailure(ConnectionFailure policy, std::function<bool()> endProgram = {});
 // True once a school database that could not be opened ended the program;
-// routines that were under way then stop without a further message.
+// routines that were under way then stop without a further message. A run
+// that goes on after all reads false.
 bool ConnectionEndedProgram();
 // Tells the user that another user holds the school database, as the
 // program's ConnectionFailure says: a plain box under EndProgram, else the

@@ -12,6 +12,7 @@
 #include "assessment/startup/OrvanMainStartup.h"
 #include "assessment/startup/OrvanSchoolTables.h"
 #include "assessment/tables/AssessmentTables.h"
+#include "common/ButtonMark.h"
 #include "common/OpeningSize.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/frmSelectdatabase.h"
@@ -521,6 +522,51 @@ TEST_F(OrvanWindowsTest, ASchoolDatabaseThatCannotBeOpenedEndsTheProgram)
     const frmLangOption* left = alive.data();
     EXPECT_TRUE(left == nullptr || !left->isVisible());
     EXPECT_FALSE(QFile::exists(gSchoolDbPath)) << "nothing is created";
+}
+
+// A school database that cannot be opened ends OrvanMain, unless a window
+// keeps unsaved work at its question: the program then stays, and goes on as
+// before once the file is back. A later Register moves on to the list.
+TEST_F(OrvanWindowsTest, AProgramThatStaysAfterANoGoesOnAsBefore)
+{
+    frmOrvan_Learners& list = listOfOneLearner(2025);
+    const QString moved = tempPath(u"moved.mdb"_s);
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        auto* chooser = dynamic_cast<frmOrvan_Assesssor*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        chooser->lstAvailable->setCurrentRow(0);
+        chooser->cmdSelect->click();
+        ASSERT_TRUE(QFile::rename(gSchoolDbPath, moved));
+        dialogs().queueAnswer(Answer::Ok);
+        dialogs().queueAnswer(Answer::No);
+        chooser->cmdSave->click();
+        EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+        stayed = chooser->isVisible();
+        ASSERT_TRUE(QFile::rename(moved, gSchoolDbPath));
+        chooser->cmdSave->click();
+        EXPECT_FALSE(IsButtonMarked(chooser->cmdSave));
+        chooser->cmdDone->click();
+        // A window still waiting for the user would keep the test waiting.
+        chooser->hide();
+    });
+    list.cmdAssignLearnerAssessor->click();
+    ASSERT_TRUE(stayed);
+    EXPECT_EQ(dialogs().prompts().front(), u"Not a valid Hollin database"_s);
+    EXPECT_FALSE(ConnectionEndedProgram());
+    EXPECT_TRUE(list.isVisible());
+
+    list.cmdBack->click();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    tick(window, 1);
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Learner registered Successfuly."_s});
+    EXPECT_TRUE(LearnerListWindow().isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(LearnerListWindow().lblCount->text(), u"2"_s);
 }
 
 TEST_F(OrvanWindowsTest, TheLearnerListListsEveryRegistrationAndShowsTheSelectedLearnersAssessor)
