@@ -21,7 +21,8 @@ struct RoutineResult {
 // number, anything else as error 0) shows the error report with the window's
 // name (location) and the routine's label (procedure) and goes no further; a
 // school database another user holds is told as the program tells it, and
-// ends the user's action (ActionFailure.h).
+// ends the user's action (ActionFailure.h). A fault of the program itself is
+// reported in plain words, never in the words the code raised it with.
 RoutineResult RunRoutine(const QString& location, const QString& procedure, const std::function<void()>& routine);
 
 // Runs one data routine of a window in its own ConnectionScope: the routine

@@ -341,7 +341,8 @@ TEST_F(DataRoutinesTest, AFilePutInTheSchoolFilesPlaceIsMetWhereverTheConnection
 }
 
 // A routine's failure is reported once, under the window and routine that
-// ran it: a database error with its number, anything else as error 0.
+// ran it: a database error with its number, anything else as error 0. A
+// fault of the program is told in plain words, never in the code's own.
 TEST_F(DataRoutinesTest, ARoutinesFailureIsReportedUnderItsWindowAndLabel)
 {
     EXPECT_TRUE(RunRoutine(QStringLiteral("frmTest"), QStringLiteral("Quiet Routine"), [] {}));
@@ -355,6 +356,9 @@ TEST_F(DataRoutinesTest, ARoutinesFailureIsReportedUnderItsWindowAndLabel)
         {[] { throw db::DbError(db::ErrorNumber::NotOpen, QStringLiteral("closed")); },
          "Error : 3704", "closed"},
         {[] { throw std::runtime_error("gone wrong"); }, "Error : 0", "gone wrong"},
+        {[] { throw std::logic_error("A slice is saved that was not loaded."); }, "Error : 0",
+         "Error Description: A fault in the program stopped this step. Please tell your administrator what you were "
+         "doing.\r\n"},
     };
     for (const auto& c : cases) {
         dialogs().clear();

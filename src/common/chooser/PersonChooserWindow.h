@@ -83,6 +83,7 @@ private:
     PersonChooserConfig m_config;
     ChoiceStore m_store;
     ChooserLists m_lists;
+    qint64 m_year = 0;  // the calendar year the lists were read in
 };
 
 }  // namespace chooser

@@ -597,6 +597,34 @@ TEST_P(PanelChooserTest, AChooserWhoseListsCannotBeReadCloses)
     dialogs().clear();
 }
 
+// A choice made before midnight of 31 December and saved after it is stored
+// under the year the window read its lists in; so is every later Save.
+TEST_P(PanelChooserTest, AChoiceSavedAfterNewYearsMidnightKeepsTheYearItWasReadIn)
+{
+    const ChooserCase& c = GetParam();
+    store(Owner, 2026, c.current);
+    setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 59)));
+    chooser::PersonChooserWindow& window = open();
+    window.lstSelected->setCurrentRow(0);
+    window.cmdDeselect->click();
+    highlight(window.lstAvailable, c.other);
+    window.cmdSelect->click();
+
+    setNow(QDateTime(QDate(2027, 1, 1), QTime(0, 1)));
+    window.cmdSave->click();
+    EXPECT_TRUE(dialogs().boxes().empty()) << dialogs().prompts().front().toStdString();
+    EXPECT_EQ(stored(Owner, 2026), std::vector<qint64>{c.other});
+    EXPECT_TRUE(stored(Owner, 2027).empty());
+    EXPECT_FALSE(IsButtonMarked(window.cmdSave));
+
+    window.lstSelected->setCurrentRow(0);
+    window.cmdDeselect->click();
+    window.cmdSave->click();
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_TRUE(stored(Owner, 2026).empty());
+    EXPECT_EQ(m_saves, 2);
+}
+
 TEST_P(PanelChooserTest, FailedSaveLosesNothing)
 {
     const ChooserCase& c = GetParam();
