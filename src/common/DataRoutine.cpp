@@ -4,7 +4,12 @@
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
 
+#include <QDebug>
+
 #include <exception>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 RoutineResult RunRoutine(const QString& location, const QString& procedure, const std::function<void()>& routine)
 {
@@ -16,6 +21,12 @@ RoutineResult RunRoutine(const QString& location, const QString& procedure, cons
         return {false, true};
     } catch (const db::DbError& error) {
         ReportError(location, error.description(), procedure, static_cast<double>(error.number()));
+    } catch (const std::logic_error& error) {
+        // The words of a fault in the code are for its developers, on the
+        // error output; the user learns that the step stopped, and whom to tell.
+        qCritical().noquote() << location << procedure << error.what();
+        ReportError(location, u"A fault in the program stopped this step. Please tell your administrator what you "
+                              u"were doing."_s, procedure, 0);
     } catch (const std::exception& error) {
         ReportError(location, QString::fromLocal8Bit(error.what()), procedure, 0);
     }
@@ -23,9 +34,9 @@ RoutineResult RunRoutine(const QString& location, const QString& procedure, cons
 }
 
 RoutineResult RunDataRoutine(const QString& location, const QString& procedure,
-                             const std::function<void(db::Connection&)>& routine)
+                             const std::function<void(db::Connection&)>& routine, RoutineKind kind)
 {
-    const ConnectionScope scope;
+    const ConnectionScope scope(kind);
     if (!scope.isOpen())
         return {false, scope.databaseInUse()};
     return RunRoutine(location, procedure, [&] { routine(scope.connection()); });

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "common/ModDatabaseConnection.h"
+
 #include <QString>
 
 #include <functional>
-
-namespace db {
-class Connection;
-}
 
 // How a routine ended.
 struct RoutineResult {
@@ -22,15 +20,19 @@ struct RoutineResult {
 // Runs one routine of a window: a failure inside (a database error with its
 // number, anything else as error 0) shows the error report with the window's
 // name (location) and the routine's label (procedure) and goes no further; a
-// school database another user holds is told as the program tells it.
+// school database another user holds is told as the program tells it, and
+// ends the user's action (ActionFailure.h). A fault of the program itself is
+// reported in plain words, never in the words the code raised it with.
 RoutineResult RunRoutine(const QString& location, const QString& procedure, const std::function<void()>& routine);
 
 // Runs one data routine of a window in its own ConnectionScope: the routine
 // gets the school database connection, or does not run when it cannot be
-// opened (which the scope has reported). A failure inside is reported as
+// opened (which the scope has reported) or when its action has reported the
+// school database's failure already. A failure inside is reported as
 // RunRoutine reports it.
 RoutineResult RunDataRoutine(const QString& location, const QString& procedure,
-                             const std::function<void(db::Connection&)>& routine);
+                             const std::function<void(db::Connection&)>& routine,
+                             RoutineKind kind = RoutineKind::Read);
 
 // The calendar year of the running routine (gSystemYear) as a number.
 qint64 SystemYear();

@@ -14,12 +14,13 @@ bool WindowsStayOpen()
     });
 }
 
-void EndProgram()
+bool EndProgram()
 {
     QApplication::closeAllWindows();
     // A window that keeps unsaved work after its question stays open, and so
     // does the program: nothing the user typed is dropped by its end.
     if (WindowsStayOpen())
-        return;
+        return false;
     QApplication::quit();
+    return true;
 }

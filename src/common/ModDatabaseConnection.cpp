@@ -1,5 +1,6 @@
 #include "common/ModDatabaseConnection.h"
 
+#include "common/ActionFailure.h"
 #include "common/DataRoutine.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
@@ -7,9 +8,6 @@
 #include "platform/db/SqlNames.h"
 #include "platform/files/FileStamp.h"
 #include "platform/settings/Settings.h"
-
-#include <QAbstractEventDispatcher>
-#include <QThread>
 
 #include <optional>
 
@@ -29,11 +27,11 @@ QString gAppTitle;
 
 namespace {
 ConnectionFailure gConnectionFailure = ConnectionFailure::Report;
-std::function<void()> gEndProgram;
+std::function<bool()> gEndProgram;
 bool gConnectionEndedProgram = false;
 }  // namespace
 
-void SetConnectionFailure(ConnectionFailure policy, std::function<void()> endProgram)
+void SetConnectionFailure(ConnectionFailure policy, std::function<bool()> endProgram)
 {
     gConnectionFailure = policy;
     gEndProgram = std::move(endProgram);
@@ -44,6 +42,7 @@ bool ConnectionEndedProgram() { return gConnectionEndedProgram; }
 
 void ReportDatabaseInUse(const QString& location, const db::DbError& error, const QString& procedure)
 {
+    NoteReportedFailure(ActionFailure::InUse);
     if (gConnectionFailure == ConnectionFailure::EndProgram)
         PlainMessage(db::databaseInUseNotice(), gAppTitle);
     else
@@ -68,40 +67,6 @@ SessionConnection& session()
 {
     static SessionConnection kept;
     return kept;
-}
-
-// A failed open of the user action under way: the routines that follow in
-// the action find no connection and say nothing more.
-struct FailedAction {
-    bool failed = false;
-    bool inUse = false;
-    int loopLevel = 0;
-    QMetaObject::Connection endHook;
-};
-
-FailedAction& failedAction()
-{
-    static FailedAction action;
-    return action;
-}
-
-// The action ends when the event loop it runs in waits for the user again;
-// the loops of the boxes it shows are deeper and do not end it.
-void rememberFailedAction(bool inUse)
-{
-    FailedAction& action = failedAction();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    // Without an event loop every routine is an action of its own.
-    if (dispatcher == nullptr)
-        return;
-    action.failed = true;
-    action.inUse = inUse;
-    action.loopLevel = QThread::currentThread()->loopLevel();
-    if (!action.endHook)
-        action.endHook = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
-            if (QThread::currentThread()->loopLevel() <= failedAction().loopLevel)
-                EndUserAction();
-        });
 }
 
 // True while the file at the connection's path is the very file the session's
@@ -133,19 +98,18 @@ std::unique_ptr<db::Connection> takeSessionConnection()
     return connection;
 }
 
-void reportFailedOpen(const db::DbError& error)
+// A school database that cannot be opened, for any reason but another user's
+// hold on it.
+void reportUnusableFile(const db::DbError& error)
 {
-    const bool inUse = dynamic_cast<const db::DatabaseInUse*>(&error) != nullptr;
-    rememberFailedAction(inUse);
-    if (inUse) {
-        ReportDatabaseInUse(QStringLiteral("modDatabaseConnection"), error, QStringLiteral("Database Access Error"));
-        return;
-    }
+    NoteReportedFailure(ActionFailure::Unusable);
     if (gConnectionFailure == ConnectionFailure::EndProgram) {
         PlainMessage(QStringLiteral("Not a valid Hollin database"), gAppTitle);
+        // The routines the end interrupts stop quietly; when a window keeps
+        // unsaved work at its question, the program and its routines go on.
         gConnectionEndedProgram = true;
-        if (gEndProgram)
-            gEndProgram();
+        if (gEndProgram && !gEndProgram())
+            gConnectionEndedProgram = false;
         return;
     }
     ReportError(QStringLiteral("modDatabaseConnection"), error.description(), QStringLiteral("Database Access Error"),
@@ -153,28 +117,30 @@ void reportFailedOpen(const db::DbError& error)
 }
 
 // Begins the outermost scope of a routine: gDbConnection is the session's
-// connection, or one opened anew; empty when the open failed.
-void OpenConnection()
+// connection, or one opened anew; empty when the open failed, which has been
+// reported. True when the open failed because another user holds the file.
+bool OpenConnection()
 {
-    RefreshSystemYear();
-    if (failedAction().failed)
-        return;
     if (gSchoolDbPath.isEmpty()) {
+        NoteReportedFailure(ActionFailure::Unusable);
         PlainMessage(QStringLiteral("No file selected."), gAppTitle);
-        rememberFailedAction(false);
-        return;
+        return false;
     }
     if ((gDbConnection = takeSessionConnection()))
-        return;
+        return false;
     auto connection = std::make_unique<db::Connection>();
     try {
         session().opened.reset();
         connection->open(gSchoolDbPath, settings::DatabasePassword());
         session().opened = files::FileStamp::of(gSchoolDbPath);
         gDbConnection = std::move(connection);
+    } catch (const db::DatabaseInUse& error) {
+        ReportDatabaseInUse(QStringLiteral("modDatabaseConnection"), error, QStringLiteral("Database Access Error"));
+        return true;
     } catch (const db::DbError& error) {
-        reportFailedOpen(error);
+        reportUnusableFile(error);
     }
+    return false;
 }
 
 // Ends the outermost scope: the session keeps the connection for the next
@@ -191,30 +157,50 @@ void CloseConnection()
     kept.connection = std::move(ended);
 }
 
-int& openScopes()
+struct OpenScopes {
+    int count = 0;
+    // The outermost scope's open failed because another user holds the file.
+    bool openFoundInUse = false;
+};
+
+OpenScopes& openScopes()
 {
-    static int count = 0;
-    return count;
+    static OpenScopes scopes;
+    return scopes;
 }
 
 }  // namespace
 
-ConnectionScope::ConnectionScope() : m_outermost(openScopes()++ == 0)
+ConnectionScope::ConnectionScope(RoutineKind kind) : m_outermost(openScopes().count++ == 0)
 {
+    if (m_outermost) {
+        RefreshSystemYear();
+        openScopes().openFoundInUse = false;
+    }
+    // A save is the user's work: it always tries the file, and its own
+    // failure is told, whatever the action met before.
+    if (const std::optional<ActionFailure> met = ReportedFailureOfThisAction(); met && kind != RoutineKind::Save) {
+        m_leftOutInUse = *met == ActionFailure::InUse;
+        m_leftOut = true;
+        return;
+    }
     if (m_outermost)
-        OpenConnection();
+        openScopes().openFoundInUse = OpenConnection();
 }
 
 ConnectionScope::~ConnectionScope()
 {
-    --openScopes();
+    --openScopes().count;
     if (m_outermost)
         CloseConnection();
 }
 
-bool ConnectionScope::isOpen() const { return gDbConnection && gDbConnection->isOpen(); }
+bool ConnectionScope::isOpen() const { return !m_leftOut && gDbConnection && gDbConnection->isOpen(); }
 
-bool ConnectionScope::databaseInUse() const { return !isOpen() && failedAction().failed && failedAction().inUse; }
+bool ConnectionScope::databaseInUse() const
+{
+    return m_leftOut ? m_leftOutInUse : !isOpen() && openScopes().openFoundInUse;
+}
 
 db::Connection& ConnectionScope::connection() const
 {
@@ -224,20 +210,13 @@ db::Connection& ConnectionScope::connection() const
     return *gDbConnection;
 }
 
-void EndUserAction()
-{
-    FailedAction& action = failedAction();
-    QObject::disconnect(action.endHook);
-    action = FailedAction();
-}
-
 void ForgetSessionConnection()
 {
     SessionConnection& kept = session();
     kept.connection.reset();
     kept.stamp.reset();
     kept.opened.reset();
-    EndUserAction();
+    ForgetReportedFailures();
 }
 
 db::Value QenLookup(const QString& field, const QString& table, const QString& condition, const db::Params& params)

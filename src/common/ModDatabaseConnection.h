@@ -40,10 +40,12 @@ enum class ConnectionFailure {
 };
 // Also starts a new run: ConnectionEndedProgram reads false again. Under
 // EndProgram, endProgram ends the run: the windows' own ending, which this
-// layer has no part in.
-void SetConnectionFailure(ConnectionFailure policy, std::function<void()> endProgram = {});
+// layer has no part in. It answers false when the run goes on after all (a
+// window kept unsaved work at its question).
+void SetConnectionFailure(ConnectionFailure policy, std::function<bool()> endProgram = {});
 // True once a school database that could not be opened ended the program;
-// routines that were under way then stop without a further message.
+// routines that were under way then stop without a further message. A run
+// that goes on after all reads false.
 bool ConnectionEndedProgram();
 // Tells the user that another user holds the school database, as the
 // program's ConnectionFailure says: a plain box under EndProgram, else the
@@ -53,6 +55,11 @@ void ReportDatabaseInUse(const QString& location, const db::DbError& error, cons
 // Sets gSystemYear to today's calendar year (every routine's start does it;
 // a window that shows the year before any routine calls it itself).
 void RefreshSystemYear();
+
+// Whether a routine saves the user's work. A save is never left out after an
+// earlier failure of its action: it tries the file again and tells its own
+// failure.
+enum class RoutineKind { Read, Save };
 
 // One routine's use of the school database, from its start to its end.
 //
@@ -66,39 +73,38 @@ void RefreshSystemYear();
 // attached file, temporary tables) or another file took the school file's
 // place: such a connection is closed. gDbConnection is empty again.
 //
-// An open that fails is reported once for the user's action (the click, the
-// key, the window's load), as the program's ConnectionFailure says; the
-// routines that follow in that action find no connection and report nothing
-// more. The action ends when its event loop waits for the user again.
+// An open that fails is reported as the program's ConnectionFailure says.
+// Once the user's action has reported a school database it could not use
+// (see ActionFailure.h), the scopes of its further routines are left out:
+// not open, and nothing waits or reports again. A save's scope is never left
+// out.
 class ConnectionScope {
 public:
-    ConnectionScope();
+    explicit ConnectionScope(RoutineKind kind = RoutineKind::Read);
     ~ConnectionScope();
     ConnectionScope(const ConnectionScope&) = delete;
     ConnectionScope& operator=(const ConnectionScope&) = delete;
 
     bool isOpen() const;
-    // The open failed because another user holds the school database.
+    // Not open because another user holds the school database.
     bool databaseInUse() const;
     // The routine's connection; throws db::DbError (not open) when there is none.
     db::Connection& connection() const;
 
 private:
     bool m_outermost;
+    bool m_leftOut = false;
+    bool m_leftOutInUse = false;
 };
 
-// Ends the user action whose failed open was reported: the next routine
-// tries the file again. The event loop calls it when it waits for the user
-// again; tests that play several actions call it between them.
-void EndUserAction();
-// Closes the session's connection and forgets a failed open of the action
-// under way: the next routine starts afresh (tests, benchmarks).
+// Closes the session's connection and forgets reported failures: the next
+// routine starts afresh (tests, benchmarks).
 void ForgetSessionConnection();
 
 // Single-value lookup: the field of the first row of the table under the
 // condition (whose "?" take the params); -98 when no row matches, -99 after
-// a failure (reported, unless the connection's failure was reported already
-// in this action). Field and table names come from code and must be plain
+// a failure (reported, unless the action reported the school database's
+// failure already). Field and table names come from code and must be plain
 // names. The lookup is a routine of its own, or a part of the routine whose
 // scope is open.
 db::Value QenLookup(const QString& field, const QString& table, const QString& condition,

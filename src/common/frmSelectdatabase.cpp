@@ -145,11 +145,7 @@ void frmSelectdatabase::cmdNetDBOpen_Click()
     try {
         writable = SchoolDatabaseCheck(m_program.schoolTables).check(path, settings::DatabasePassword());
     } catch (const db::DbError& error) {
-        if (!m_program.refusedFileMessage.isEmpty() && SchoolDatabaseCheck::isNotASchoolDatabase(error))
-            PlainMessage(m_program.refusedFileMessage, gAppTitle);
-        else
-            ReportError(objectName(), error.description(), m_program.continueProcedure,
-                        static_cast<double>(error.number()));
+        tellFailure(error, Step::CheckFile);
         return;
     }
     try {
@@ -162,8 +158,7 @@ void frmSelectdatabase::cmdNetDBOpen_Click()
         if (!writable || error.number() == db::ErrorNumber::ReadOnlyDatabase)
             UserMessage(db::readOnlyNotice());
         else
-            ReportError(objectName(), error.description(), m_program.continueProcedure,
-                        static_cast<double>(error.number()));
+            tellFailure(error, Step::InstallTables);
         return;
     }
     if (!writable)
@@ -172,6 +167,24 @@ void frmSelectdatabase::cmdNetDBOpen_Click()
     hide();
     if (m_program.handOver)
         m_program.handOver();
+}
+
+void frmSelectdatabase::tellFailure(const db::DbError& error, Step step) const
+{
+    // What the user can act on is said plainly: try again in a moment, or
+    // have the installation's password set. Only the check of the chosen
+    // file speaks of that file's password and kind; the tables' set-up also
+    // reads the template.
+    const bool checked = step == Step::CheckFile;
+    if (error.number() == db::ErrorNumber::FileInUse)
+        ReportDatabaseInUse(objectName(), error, m_program.continueProcedure);
+    else if (checked && error.number() == db::ErrorNumber::NotValidPassword)
+        UserMessage(db::otherInstallationNotice(QStringLiteral("The school database")));
+    else if (checked && !m_program.refusedFileMessage.isEmpty() && SchoolDatabaseCheck::isNotASchoolDatabase(error))
+        PlainMessage(m_program.refusedFileMessage, gAppTitle);
+    else
+        ReportError(objectName(), error.description(), m_program.continueProcedure,
+                    static_cast<double>(error.number()));
 }
 
 void frmSelectdatabase::cmdDisclaimer_Click()

@@ -11,6 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace db {
+class DbError;
+}
+
 // What tells one program's start-up window from the other's.
 struct StartupProgram {
     QString productWord;  // "Telvo"
@@ -22,9 +26,10 @@ struct StartupProgram {
     QStringList schoolTables;
     // Shown in a plain box, in place of the error report, when the check
     // finds the chosen file is no school database; empty: the error report.
-    // A school database that is locked, holds an unfinished save, has
-    // another password or a damaged password check always gets the error
-    // report, which names the reason.
+    // A school database that holds an unfinished save or has a damaged
+    // password check always gets the error report, which names the reason;
+    // one that another user holds, or that has another installation's
+    // password, is told so in plain words.
     QString refusedFileMessage;
     // Adds the program's missing tables to the school database gSchoolDbPath;
     // throws db::DbError when the database cannot be prepared.
@@ -67,6 +72,10 @@ public:
     QLabel* lblTitle = nullptr;
 
 private:
+    enum class Step { CheckFile, InstallTables };
+    // Tells why a step of Continue failed; the window stays for another try.
+    void tellFailure(const db::DbError& error, Step step) const;
+
     StartupProgram m_program;
     QString m_lastDialogFile;  // the file dialog keeps its last choice between uses
 };

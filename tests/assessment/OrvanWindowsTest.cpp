@@ -12,6 +12,7 @@
 #include "assessment/startup/OrvanMainStartup.h"
 #include "assessment/startup/OrvanSchoolTables.h"
 #include "assessment/tables/AssessmentTables.h"
+#include "common/ButtonMark.h"
 #include "common/OpeningSize.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/frmAbout.h"
@@ -27,9 +28,12 @@
 #include "support/EnterInTextBoxes.h"
 #include "support/InsideTheScreen.h"
 #include "support/PdfReadBack.h"
+#include "support/HeldSchoolFile.h"
 #include "support/SchoolTablesRead.h"
+#include "support/ShownWindows.h"
 #include "support/UnfinishedSave.h"
 #include "support/UnsavedWayOut.h"
+#include "support/UserAction.h"
 #include "support/UserEdit.h"
 
 #include <QApplication>
@@ -116,6 +120,22 @@ protected:
             VALUES (100001, 'Andile Sipho', '1801015800081', '1', 'English', 2026, '2026/03/01'),
                    (100076, 'Dlamini Zanele', '1803030800083', '1', 'IsiZulu', 2026, '2026/03/02');
         )"_s);
+    }
+
+    // OrvanMain on a school with one learner registered in the year: the
+    // learner list shown, with that learner selected.
+    frmOrvan_Learners& listOfOneLearner(int year)
+    {
+        makeSchool();
+        gAppTitle = u"OrvanMain"_s;
+        openSchool()->execute(u"INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, "
+                              "RegistrationDate) VALUES (100001, 'Andile Sipho', '0', '1', 'English', ?, ?)"_s,
+                              {year, u"%1/03/01"_s.arg(year)});
+        EXPECT_TRUE(ShowLearnerList());
+        frmOrvan_Learners& list = LearnerListWindow();
+        list.gridLearner_Click(1, 1);
+        EXPECT_EQ(list.selectedLearnerId(), 100001);
+        return list;
     }
 
     std::unique_ptr<frmSelectdatabase> m_startup;
@@ -486,7 +506,8 @@ TEST(OrvanSchoolTablesTest, TheStartUpCheckCoversEverySchoolTableTheQueriesRead)
 }
 
 // A school database that cannot be used now or with this password is no
-// foreign file: the user is told the real reason, as TelvoMain tells it.
+// foreign file: the user is told the real reason, in plain words where the
+// user can act on it (try again in a moment; the installation's password).
 TEST_F(OrvanWindowsTest, ContinueWithASchoolDatabaseThatCannotBeUsedNamesTheReason)
 {
     makeSchool({}, false);
@@ -497,19 +518,19 @@ TEST_F(OrvanWindowsTest, ContinueWithASchoolDatabaseThatCannotBeUsedNamesTheReas
     schooldb::makeTestSchool(damagedCheck);
     open(damagedCheck, settings::DatabasePassword())
         ->execute(u"UPDATE "_s + QString::fromLatin1(db::kVerifierTable) + u" SET Verifier = 'torn'"_s);
-
-    db::Connection holder;
-    holder.open(locked, settings::DatabasePassword());
-    holder.executeScript(u"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"_s);
+    HeldSchoolFile held(locked);
 
     const struct {
         QString path;
-        long number;
+        QString title;
         QString said;
     } cases[] = {
-        {locked, db::ErrorNumber::FileInUse, u"file already in use"_s},
-        {otherPassword, db::ErrorNumber::NotValidPassword, u"Not a valid password."_s},
-        {damagedCheck, db::ErrorNumber::UnrecognizedFormat, u"its password check cannot be read"_s},
+        {locked, u"OrvanMain"_s, db::databaseInUseNotice()},
+        {otherPassword, u"User Message"_s,
+         u"The school database belongs to an installation with another database password (the installation's "
+         "Database Password setting), so it cannot be opened here. Nothing was changed."_s},
+        {damagedCheck, u"Error : %1"_s.arg(db::ErrorNumber::UnrecognizedFormat),
+         u"its password check cannot be read"_s},
     };
     ASSERT_TRUE(m_startup->Form_Load());
     m_startup->show();
@@ -521,14 +542,15 @@ TEST_F(OrvanWindowsTest, ContinueWithASchoolDatabaseThatCannotBeUsedNamesTheReas
         m_startup->cmdNetDBOpen->click();
         ASSERT_EQ(dialogs().boxes().size(), 1u);
         const auto& box = dialogs().boxes()[0];
-        EXPECT_EQ(box.title, u"Error : %1"_s.arg(c.number));
+        EXPECT_EQ(box.title, c.title);
         EXPECT_TRUE(box.prompt.contains(c.said)) << box.prompt.toStdString();
-        EXPECT_TRUE(box.prompt.contains(u"Location: frmSelectdatabase\r\nProcedure: Load Network Database Routine"_s))
+        EXPECT_EQ(box.prompt.contains(u"Location: frmSelectdatabase\r\nProcedure: Load Network Database Routine"_s),
+                  box.title.startsWith(u"Error"_s))
             << box.prompt.toStdString();
         EXPECT_TRUE(m_startup->isVisible());
         EXPECT_EQ(settings::GetSetting(u"TandroEmis"_s, u"Startup"_s, u"Database"_s), QString());
     }
-    holder.close();
+    held.release();
     EXPECT_FALSE(openSchool()->tableExists(table::LearnerRegistration)) << "nothing is written into a refused file";
 }
 
@@ -547,6 +569,51 @@ TEST_F(OrvanWindowsTest, ASchoolDatabaseThatCannotBeOpenedEndsTheProgram)
     const frmLangOption* left = alive.data();
     EXPECT_TRUE(left == nullptr || !left->isVisible());
     EXPECT_FALSE(QFile::exists(gSchoolDbPath)) << "nothing is created";
+}
+
+// A school database that cannot be opened ends OrvanMain, unless a window
+// keeps unsaved work at its question: the program then stays, and goes on as
+// before once the file is back. A later Register moves on to the list.
+TEST_F(OrvanWindowsTest, AProgramThatStaysAfterANoGoesOnAsBefore)
+{
+    frmOrvan_Learners& list = listOfOneLearner(2025);
+    const QString moved = tempPath(u"moved.mdb"_s);
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        auto* chooser = dynamic_cast<frmOrvan_Assesssor*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        chooser->lstAvailable->setCurrentRow(0);
+        chooser->cmdSelect->click();
+        ASSERT_TRUE(QFile::rename(gSchoolDbPath, moved));
+        dialogs().queueAnswer(Answer::Ok);
+        dialogs().queueAnswer(Answer::No);
+        chooser->cmdSave->click();
+        EXPECT_TRUE(AskedUnsavedQuestion(dialogs()));
+        stayed = chooser->isVisible();
+        ASSERT_TRUE(QFile::rename(moved, gSchoolDbPath));
+        chooser->cmdSave->click();
+        EXPECT_FALSE(IsButtonMarked(chooser->cmdSave));
+        chooser->cmdDone->click();
+        // A window still waiting for the user would keep the test waiting.
+        chooser->hide();
+    });
+    list.cmdAssignLearnerAssessor->click();
+    ASSERT_TRUE(stayed);
+    EXPECT_EQ(dialogs().prompts().front(), u"Not a valid Hollin database"_s);
+    EXPECT_FALSE(ConnectionEndedProgram());
+    EXPECT_TRUE(list.isVisible());
+
+    list.cmdBack->click();
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    window.cmdGo->click();
+    tick(window, 1);
+    dialogs().clear();
+    dialogs().queueAnswer(Answer::Ok);
+    window.cmdSave->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Learner registered Successfuly."_s});
+    EXPECT_TRUE(LearnerListWindow().isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(LearnerListWindow().lblCount->text(), u"2"_s);
 }
 
 TEST_F(OrvanWindowsTest, TheLearnerListListsEveryRegistrationAndShowsTheSelectedLearnersAssessor)
@@ -735,24 +802,6 @@ TEST_F(OrvanWindowsTest, AnEmptyLearnerListAnswersSearchAndAssign)
 // Another user's program holds the school database (a long save, a copy
 // being taken): the step says so, and the window stays as it was, with
 // everything the user ticked or typed.
-class SchoolDatabaseHeld {
-public:
-    SchoolDatabaseHeld()
-    {
-        m_holder.open(gSchoolDbPath, settings::DatabasePassword());
-        m_holder.execute(u"BEGIN EXCLUSIVE"_s);
-    }
-    ~SchoolDatabaseHeld() { release(); }
-    void release()
-    {
-        if (m_holder.isOpen())
-            m_holder.close();
-    }
-
-private:
-    db::Connection m_holder;
-};
-
 bool toldDatabaseInUse(const ScriptedDialogs& dialogs)
 {
     return dialogs.boxes().size() == 1 && dialogs.boxes()[0].prompt == db::databaseInUseNotice() &&
@@ -769,7 +818,7 @@ TEST_F(OrvanWindowsTest, RegisterAndSampledLearnersWaitForAnotherUserAndKeepTheT
     UserEditsCell(*window.gridLearner, 7, 2, u"1"_s);
     UserEditsCell(*window.gridLearner, 1, 3, u"Renamed Learner"_s);
 
-    SchoolDatabaseHeld held;
+    HeldSchoolFile held(gSchoolDbPath);
     dialogs().queueAnswer(Answer::Ok);
     window.cmdSave->click();
     EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
@@ -778,7 +827,6 @@ TEST_F(OrvanWindowsTest, RegisterAndSampledLearnersWaitForAnotherUserAndKeepTheT
     EXPECT_EQ(window.gridLearner->GetCellText(7, 2), u"1"_s);
     EXPECT_EQ(window.gridLearner->GetCellText(1, 3), u"Renamed Learner"_s);
 
-    EndUserAction();
     dialogs().clear();
     dialogs().queueAnswer(Answer::Ok);
     window.Command1->click();
@@ -788,7 +836,6 @@ TEST_F(OrvanWindowsTest, RegisterAndSampledLearnersWaitForAnotherUserAndKeepTheT
 
     // Once the other user is done, the same Register stores the ticks.
     held.release();
-    EndUserAction();
     dialogs().clear();
     dialogs().queueAnswer(Answer::Ok);
     window.cmdSave->click();
@@ -816,7 +863,7 @@ TEST_F(OrvanWindowsTest, TheListsStepsWaitForAnotherUserAndKeepWhatWasChosenOrTy
     chooser.cmdSelect->click();
     ASSERT_EQ(chooser.lstSelected->count(), 1);
     {
-        SchoolDatabaseHeld held;
+        HeldSchoolFile held(gSchoolDbPath);
         dialogs().queueAnswer(Answer::Ok);
         chooser.cmdSave->click();
         EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
@@ -837,8 +884,7 @@ TEST_F(OrvanWindowsTest, TheListsStepsWaitForAnotherUserAndKeepWhatWasChosenOrTy
     import.show();
     import.txtNetDBPath->setText(returned);
     {
-        SchoolDatabaseHeld held;
-        EndUserAction();
+        HeldSchoolFile held(gSchoolDbPath);
         dialogs().clear();
         dialogs().queueAnswer(Answer::Ok);
         import.cmdOpenOrvanDB->click();
@@ -852,8 +898,7 @@ TEST_F(OrvanWindowsTest, TheListsStepsWaitForAnotherUserAndKeepWhatWasChosenOrTy
     frmDatabase exportWindow(&list);
     exportWindow.txtDatabaseName->setText(u"Term 1"_s);
     {
-        SchoolDatabaseHeld held;
-        EndUserAction();
+        HeldSchoolFile held(gSchoolDbPath);
         dialogs().clear();
         dialogs().queueAnswer(Answer::Ok);
         exportWindow.cmdOk->click();
@@ -863,24 +908,60 @@ TEST_F(OrvanWindowsTest, TheListsStepsWaitForAnotherUserAndKeepWhatWasChosenOrTy
     EXPECT_TRUE(QDir(tempPath(u"data/Hollin/Data"_s)).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // The progress: the list stays, no window opens.
-    bool progressShown = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* progress = qobject_cast<frmProgress*>(QApplication::activeModalWidget())) {
-            progressShown = true;
-            progress->close();
-        }
-    });
+    const ClosesShownWindows<frmProgress> progress;
     {
-        SchoolDatabaseHeld held;
-        EndUserAction();
+        HeldSchoolFile held(gSchoolDbPath);
         dialogs().clear();
         dialogs().queueAnswer(Answer::Ok);
         list.cmdProgress->click();
         EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
     }
-    QApplication::processEvents();
-    EXPECT_FALSE(progressShown);
+    EXPECT_EQ(progress.shown(), 0);
     EXPECT_TRUE(list.isVisible());
+}
+
+// Another user holding the school database while OrvanMain opens its
+// connection is no sign of a foreign file: the step says the database is in
+// use, and the program goes on.
+TEST_F(OrvanWindowsTest, AFileHeldAtTheOpenIsInUseNotForeign)
+{
+    makeSchool();
+    gAppTitle = u"OrvanMain"_s;
+    frmLangOption& window = registrationWith(u"12"_s, u"English"_s);
+    ForgetSessionConnection();
+    {
+        HeldSchoolFile held(gSchoolDbPath);
+        dialogs().queueAnswer(Answer::Ok);
+        window.cmdGo->click();
+        EXPECT_EQ(held.waits(), 1);
+        EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().prompts().front().toStdString();
+    }
+    EXPECT_FALSE(ConnectionEndedProgram());
+    EXPECT_TRUE(window.isVisible());
+}
+
+// "Assign Learner Assessor" on a school database another user holds: one
+// plain box after one wait, no chooser, and the list as it was. The click
+// after the holder is done opens the chooser.
+TEST_F(OrvanWindowsTest, AssigningAnAssessorOnAHeldFileIsToldOnceAfterOneWait)
+{
+    frmOrvan_Learners& list = listOfOneLearner(2026);
+    const ClosesShownWindows<frmOrvan_Assesssor> choosers;
+    {
+        HeldSchoolFile held(gSchoolDbPath);
+        dialogs().queueAnswer(Answer::Ok);
+        AsUserAction([&list] { list.cmdAssignLearnerAssessor->click(); });
+        EXPECT_EQ(held.waits(), 1);
+        EXPECT_TRUE(toldDatabaseInUse(dialogs())) << dialogs().boxes().size();
+    }
+    EXPECT_EQ(choosers.shown(), 0);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.selectedLearnerId(), 100001);
+
+    dialogs().clear();
+    AsUserAction([&list] { list.cmdAssignLearnerAssessor->click(); });
+    EXPECT_EQ(choosers.shown(), 1);
+    EXPECT_TRUE(dialogs().boxes().empty());
 }
 
 // Ticks and names typed in the registration window are the user's work until
@@ -997,8 +1078,11 @@ TEST_F(OrvanWindowsTest, TheInstallationsOwnPasswordCarriesTheWholeRoundTrip)
     dialogs().clear();
     dialogs().queueAnswer(Answer::Ok);
     import.cmdOpenOrvanDB->click();
-    ASSERT_EQ(dialogs().boxes().size(), 1u);
-    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Not a valid password."_s)) << dialogs().boxes()[0].prompt.toStdString();
+    EXPECT_EQ(dialogs().prompts(),
+              std::vector<QString>{u"This assessment file belongs to an installation with another database password "
+                                   "(the installation's Database Password setting), so it cannot be opened here. "
+                                   "Nothing was changed."_s});
+    EXPECT_EQ(dialogs().boxes()[0].title, u"OrvanMain"_s);
     EXPECT_TRUE(import.isVisible());
     EXPECT_EQ(count(*openSchool(), u"SELECT count(*) FROM Orvan_AssessmentScore"_s), 1);
 }

@@ -1,14 +1,17 @@
 #include "common/DataRoutine.h"
 #include "common/ModDatabaseConnection.h"
 #include "common/PaperLayout.h"
+#include "common/SaveRoutine.h"
 #include "common/TextPreparation.h"
 #include "common/WindowPlacement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"
+#include "support/HeldSchoolFile.h"
 #include "support/TestEnvironment.h"
+#include "support/UserAction.h"
 
+#include <QDialog>
 #include <QFile>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -126,7 +129,6 @@ TEST_F(DataRoutinesTest, OpenConnectionReportsEachBadFileWithoutThePassword)
         {otherPassword, db::ErrorNumber::NotValidPassword},
     };
     for (const auto& c : cases) {
-        EndUserAction();
         dialogs().clear();
         dialogs().queueAnswer(dialogs::Answer::Ok);
         gSchoolDbPath = c.path;
@@ -143,8 +145,7 @@ TEST_F(DataRoutinesTest, OpenConnectionReportsEachBadFileWithoutThePassword)
     }
     EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("missing.mdb"))));
 
-    // One failed open does not make the routines of a later action fail.
-    EndUserAction();
+    // One failed open does not make a later routine fail.
     dialogs().clear();
     gSchoolDbPath = good;
     EXPECT_TRUE(ConnectionScope().isOpen());
@@ -163,17 +164,11 @@ TEST_F(DataRoutinesTest, AFailedOpenIsReportedOnceForEachUserAction)
         EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), QString(), {}).toInt(), -99);
         EXPECT_FALSE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Side Routine"), routine));
     };
-    dialogs().queueAnswer(dialogs::Answer::Ok);
-    dialogs().queueAnswer(dialogs::Answer::Ok);
-    QEventLoop loop;
-    // The second click comes after the event loop waited for the user.
-    QTimer::singleShot(0, &loop, click);
-    QTimer::singleShot(20, &loop, [&] {
-        click();
-        loop.quit();
-    });
-    loop.exec();
-    ASSERT_EQ(dialogs().boxes().size(), 2U);
+    for (std::size_t clicks = 1; clicks <= 2; ++clicks) {
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        AsUserAction(click);
+        EXPECT_EQ(dialogs().boxes().size(), clicks);
+    }
     for (const auto& box : dialogs().boxes())
         EXPECT_EQ(box.title, QStringLiteral("Error : ") + QString::number(db::ErrorNumber::FileNotFound));
     EXPECT_EQ(ran, 0);
@@ -212,6 +207,13 @@ int globalSecRows()
         rows = db.query(QStringLiteral("SELECT count(*) FROM GlobalSec")).field(0).toInt();
     });
     return rows;
+}
+
+// A save that adds one account row.
+SaveOutcome saveOneRow(db::Connection& db)
+{
+    db.execute(QStringLiteral("INSERT INTO GlobalSec VALUES (20, 1, 1020, 'saved')"));
+    return SaveOutcome::Saved;
 }
 
 // Another program's change shows in the file's times, which may not move
@@ -277,7 +279,6 @@ TEST_F(DataRoutinesTest, EachRoutineSeesTheSchoolFileAsItIsNow)
 
     // Another database put in the file's place is the one opened, and a
     // removed file is not found.
-    EndUserAction();
     {
         db::Connection other;
         other.open(gSchoolDbPath, QStringLiteral("changed"));
@@ -340,7 +341,8 @@ TEST_F(DataRoutinesTest, AFilePutInTheSchoolFilesPlaceIsMetWhereverTheConnection
 }
 
 // A routine's failure is reported once, under the window and routine that
-// ran it: a database error with its number, anything else as error 0.
+// ran it: a database error with its number, anything else as error 0. A
+// fault of the program is told in plain words, never in the code's own.
 TEST_F(DataRoutinesTest, ARoutinesFailureIsReportedUnderItsWindowAndLabel)
 {
     EXPECT_TRUE(RunRoutine(QStringLiteral("frmTest"), QStringLiteral("Quiet Routine"), [] {}));
@@ -354,6 +356,9 @@ TEST_F(DataRoutinesTest, ARoutinesFailureIsReportedUnderItsWindowAndLabel)
         {[] { throw db::DbError(db::ErrorNumber::NotOpen, QStringLiteral("closed")); },
          "Error : 3704", "closed"},
         {[] { throw std::runtime_error("gone wrong"); }, "Error : 0", "gone wrong"},
+        {[] { throw std::logic_error("A slice is saved that was not loaded."); }, "Error : 0",
+         "Error Description: A fault in the program stopped this step. Please tell your administrator what you were "
+         "doing.\r\n"},
     };
     for (const auto& c : cases) {
         dialogs().clear();
@@ -389,6 +394,122 @@ TEST_F(DataRoutinesTest, TheScreenLayoutComesBackAfterAnyOutput)
     bool ran = false;
     WithPaperLayout({}, [&ran] { ran = true; });
     EXPECT_TRUE(ran) << "a sheet that looks the same on paper goes out as it is";
+}
+
+// Another user holding the school file is waited for and told once for the
+// click, whether the click meets it at the open or in a statement: the
+// click's further routines neither wait nor tell it again, and the next
+// click after the holder is done works.
+TEST_F(DataRoutinesTest, AHeldFileIsWaitedForAndToldOncePerClick)
+{
+    const struct {
+        const char* label;
+        bool connectionKept;
+        QString location;
+    } cases[] = {
+        {"held while the session keeps its connection", true, QStringLiteral("frmTest")},
+        {"held before the file is opened", false, QStringLiteral("modDatabaseConnection")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ForgetSessionConnection();
+        if (c.connectionKept) {
+            ASSERT_EQ(globalSecRows(), 3);
+        }
+        dialogs().clear();
+        int ran = 0;
+        {
+            HeldSchoolFile held(gSchoolDbPath);
+            dialogs().queueAnswer(dialogs::Answer::Ok);
+            AsUserAction([&ran] {
+                const auto routine = [&ran](db::Connection& db) {
+                    db.query(QStringLiteral("SELECT count(*) FROM GlobalSec"));
+                    ++ran;
+                };
+                EXPECT_TRUE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"), routine)
+                                .databaseInUse);
+                EXPECT_EQ(QenLookup(QStringLiteral("LinkID"), QStringLiteral("GlobalSec"), QString(), {}).toInt(), -99);
+                EXPECT_TRUE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Side Routine"), routine)
+                                .databaseInUse);
+            });
+            EXPECT_EQ(held.waits(), 1);
+        }
+        ASSERT_EQ(dialogs().boxes().size(), 1U);
+        EXPECT_EQ(dialogs().boxes()[0].title, QStringLiteral("Error : ") + QString::number(db::ErrorNumber::FileInUse));
+        EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(QStringLiteral("Location: ") + c.location))
+            << dialogs().boxes()[0].prompt.toStdString();
+        EXPECT_EQ(ran, 0);
+
+        AsUserAction([] { EXPECT_EQ(globalSecRows(), 3); });
+        EXPECT_EQ(dialogs().boxes().size(), 1U);
+    }
+}
+
+// A window that the failing click opens (one event loop deeper) is the user's
+// next work: once the file is back, its routines run, its Save among them.
+// The rest of the click itself stays quiet.
+TEST_F(DataRoutinesTest, AWindowTheFailingClickOpensStartsAfresh)
+{
+    const QString moved = tempPath(QStringLiteral("moved.mdb"));
+    ASSERT_TRUE(QFile::rename(gSchoolDbPath, moved));
+    int readInWindow = -1;
+    bool savedInWindow = false;
+    bool ranAfterWindow = false;
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    AsUserAction([&] {
+        EXPECT_FALSE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Click Routine"), [](db::Connection&) {}));
+        QDialog window;
+        QTimer::singleShot(0, &window, [&] {
+            ASSERT_TRUE(QFile::rename(moved, gSchoolDbPath));
+            readInWindow = globalSecRows();
+            savedInWindow = RunSaveRoutine(QStringLiteral("frmTest"), QStringLiteral("Save Routine"), saveOneRow);
+            window.accept();
+        });
+        window.exec();
+        EXPECT_FALSE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("After Routine"),
+                                    [&ranAfterWindow](db::Connection&) { ranAfterWindow = true; }));
+    });
+    EXPECT_EQ(dialogs().boxes().size(), 1U);
+    EXPECT_EQ(readInWindow, 3);
+    EXPECT_TRUE(savedInWindow);
+    EXPECT_EQ(globalSecRows(), 4);
+    EXPECT_FALSE(ranAfterWindow);
+}
+
+// A save is the user's work: an earlier failure of its action never leaves
+// it out. It tries the file itself and tells its own failure.
+TEST_F(DataRoutinesTest, ASaveIsNeverLeftOut)
+{
+    const QString moved = tempPath(QStringLiteral("moved.mdb"));
+    ASSERT_TRUE(QFile::rename(gSchoolDbPath, moved));
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    AsUserAction([&moved] {
+        EXPECT_FALSE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"), [](db::Connection&) {}));
+        EXPECT_FALSE(RunSaveRoutine(QStringLiteral("frmTest"), QStringLiteral("Save Routine"), saveOneRow));
+        ASSERT_TRUE(QFile::rename(moved, gSchoolDbPath));
+        EXPECT_TRUE(RunSaveRoutine(QStringLiteral("frmTest"), QStringLiteral("Save Routine"), saveOneRow));
+    });
+    EXPECT_EQ(dialogs().boxes().size(), 2U);
+    EXPECT_EQ(globalSecRows(), 4);
+}
+
+// Outside a running event loop (before the program's loop starts) no routine
+// is left out: each stands alone, and nothing it met reaches a later one.
+TEST_F(DataRoutinesTest, NothingIsKeptOutsideARunningEventLoop)
+{
+    const QString moved = tempPath(QStringLiteral("moved.mdb"));
+    ASSERT_TRUE(QFile::rename(gSchoolDbPath, moved));
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    EXPECT_EQ(globalSecRows(), -1);
+    EXPECT_EQ(globalSecRows(), -1);
+    EXPECT_EQ(dialogs().boxes().size(), 2U);
+
+    ASSERT_TRUE(QFile::rename(moved, gSchoolDbPath));
+    EXPECT_EQ(globalSecRows(), 3);
+    AsUserAction([] { EXPECT_EQ(globalSecRows(), 3); });
+    EXPECT_EQ(dialogs().boxes().size(), 2U);
 }
 
 }  // namespace

@@ -374,18 +374,23 @@ TEST_F(StartupWindowTest, ContinueChangesOnlyASoundSchoolDatabase)
         withVerifier(QStringLiteral("no verifier.mdb"), QStringLiteral("DELETE FROM ") + table, {});
     const QString otherPassword = makeSchool(QStringLiteral("other password.mdb"), QStringLiteral("another"));
 
+    // A user who typed no password is told in plain words that the file
+    // belongs to another installation; the rest name the fault in a report.
     const struct {
         QString path;
         const char* said;
-        long number;
+        QString title;
     } cases[] = {
-        {empty, "is empty", db::ErrorNumber::UnrecognizedFormat},
-        {foreign, "has no table GlobalSec, Educators", db::ErrorNumber::TableNotFound},
-        {damaged, "is damaged: SQLite's quick check found faults", db::ErrorNumber::UnrecognizedFormat},
-        {malformed, "is damaged: its password check cannot be read", db::ErrorNumber::UnrecognizedFormat},
-        {twoVerifiers, "is damaged: its password check cannot be read", db::ErrorNumber::UnrecognizedFormat},
-        {noVerifier, "is damaged: its password check cannot be read", db::ErrorNumber::UnrecognizedFormat},
-        {otherPassword, "Not a valid password.", db::ErrorNumber::NotValidPassword},
+        {empty, "is empty", QStringLiteral("Error : 3343")},
+        {foreign, "has no table GlobalSec, Educators", QStringLiteral("Error : 3078")},
+        {damaged, "is damaged: SQLite's quick check found faults", QStringLiteral("Error : 3343")},
+        {malformed, "is damaged: its password check cannot be read", QStringLiteral("Error : 3343")},
+        {twoVerifiers, "is damaged: its password check cannot be read", QStringLiteral("Error : 3343")},
+        {noVerifier, "is damaged: its password check cannot be read", QStringLiteral("Error : 3343")},
+        {otherPassword,
+         "The school database belongs to an installation with another database password (the installation's "
+         "Database Password setting), so it cannot be opened here. Nothing was changed.",
+         QStringLiteral("User Message")},
     };
     auto window = makeWindow();
     ASSERT_TRUE(window->Form_Load());
@@ -398,10 +403,14 @@ TEST_F(StartupWindowTest, ContinueChangesOnlyASoundSchoolDatabase)
         dialogs().queueAnswer(dialogs::Answer::Ok);
         window->cmdNetDBOpen->click();
         ASSERT_EQ(dialogs().boxes().size(), 1U);
-        EXPECT_EQ(dialogs().boxes().front().title, QStringLiteral("Error : %1").arg(c.number));
-        EXPECT_TRUE(dialogs().boxes().front().prompt.contains(QString::fromUtf8(c.said)))
-            << dialogs().boxes().front().prompt.toStdString();
-        EXPECT_TRUE(dialogs().boxes().front().prompt.endsWith(QStringLiteral("Procedure: Continue Routine")));
+        const auto& box = dialogs().boxes().front();
+        EXPECT_EQ(box.title, c.title);
+        EXPECT_TRUE(box.prompt.contains(QString::fromUtf8(c.said))) << box.prompt.toStdString();
+        EXPECT_EQ(box.prompt.contains(QStringLiteral("Error")), box.title.startsWith(QStringLiteral("Error")))
+            << box.prompt.toStdString();
+        if (box.title.startsWith(QStringLiteral("Error"))) {
+            EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("Procedure: Continue Routine")));
+        }
         dialogs().clear();
         EXPECT_EQ(fileBytes(c.path), before);
         EXPECT_FALSE(QFile::exists(c.path + QStringLiteral("-journal")));

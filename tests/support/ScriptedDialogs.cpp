@@ -2,11 +2,14 @@
 
 #include "platform/dialogs/BoxPictures.h"
 
+#include "support/UserAction.h"
+
 #include <gtest/gtest.h>
 
 int ScriptedDialogs::messageBox(const dialogs::MessageBoxRequest& request)
 {
     m_boxes.push_back({request, dialogs::boxPicture(request.picture)});
+    WaitAsTheUserIsAsked();
     if (m_answers.empty()) {
         ADD_FAILURE() << "Unexpected message box: " << request.title.toStdString() << " / "
                       << request.prompt.toStdString();
@@ -20,6 +23,7 @@ int ScriptedDialogs::messageBox(const dialogs::MessageBoxRequest& request)
 QString ScriptedDialogs::fileDialog(const dialogs::FileDialogRequest& request)
 {
     m_fileDialogs.push_back(request);
+    WaitAsTheUserIsAsked();
     if (m_files.empty()) {
         ADD_FAILURE() << "Unexpected file dialog: " << request.title.toStdString();
         return {};

@@ -15,7 +15,10 @@ struct ShownBox : dialogs::MessageBoxRequest {
 
 // A dialog host for tests: every box and file dialog is answered from a queue
 // and recorded, so a test can check exactly what the user was asked. A dialog
-// with no queued answer fails the test and is answered as if dismissed.
+// with no queued answer fails the test and is answered as if dismissed. Each
+// answer comes from inside an event loop of the dialog's own, once that loop
+// waits, as a real dialog's answer does: what the loop delivers meanwhile
+// runs as it would under the real dialog.
 class ScriptedDialogs : public dialogs::DialogHost {
 public:
     void queueAnswer(int answer) { m_answers.push_back(answer); }

@@ -102,8 +102,11 @@ bool frmTelvo_Workplan::saveStandard()
         return false;
     }
     workplan::WorkplanPostLevel postLevel;
-    if (!RunDataRoutine(config().windowName, u"saveEducatorWorkplan Routine"_s,
-                        [&](db::Connection& db) { postLevel = workplan::ReadWorkplanPostLevel(db, EducatorID()); }))
+    // The post level is read as the first step of the save.
+    if (!RunDataRoutine(
+            config().windowName, u"saveEducatorWorkplan Routine"_s,
+            [&](db::Connection& db) { postLevel = workplan::ReadWorkplanPostLevel(db, EducatorID()); },
+            RoutineKind::Save))
         return false;
     if (!postLevel.level) {
         UserMessage(postLevel.refusal);

@@ -181,7 +181,13 @@ ImportOutcome ImportAssessmentScores(const QString& schoolDbPath, const QString&
     const db::ReadingCopy returned(returnedPath);
     db::Connection school;
     school.open(schoolDbPath, password);
-    attachReturned(school, returned, returnedPath, password);
+    try {
+        attachReturned(school, returned, returnedPath, password);
+    } catch (const db::DbError& error) {
+        if (error.number() != db::ErrorNumber::NotValidPassword)
+            throw;
+        return refused(db::otherInstallationNotice(u"This assessment file"_s));
+    }
     checkReturnedFileWhole(school);
     checkReturnedTables(school);
 

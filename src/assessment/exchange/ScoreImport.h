@@ -11,7 +11,7 @@ struct ImportOutcome {
     enum class Status {
         Imported,
         Declined,  // the user kept the answers of an earlier import
-        Refused,   // the file is another school's, or holds rows that are no answers
+        Refused,   // the file is another school's or another installation's, or holds rows that are no answers
     };
     Status status = Status::Imported;
     QString refusal;  // what the user is told, when refused
@@ -35,13 +35,14 @@ using ConfirmReplace = std::function<bool(const ScoreCounts& held, const ScoreCo
 // nothing is written into its folder; the school database itself is refused
 // as the returned file, whatever its name.
 //
-// Before anything is written the file must be whole and hold both tables
-// with every column the school's tables have; it must be this school's (its
-// SchoolInfo names the school of General_Info); and every row must be an
-// answer of a learner registered in this school, with whole numbers where
-// the tables keep numbers. A refused file changes nothing. When the school
-// already holds answers or final scores, confirmReplace decides whether they
-// go.
+// Before anything is written the file must open with the installation's
+// database password (a file of another installation is refused), be whole
+// and hold both tables with every column the school's tables have; it must
+// be this school's (its SchoolInfo names the school of General_Info); and
+// every row must be an answer of a learner registered in this school, with
+// whole numbers where the tables keep numbers. A refused file changes
+// nothing. When the school already holds answers or final scores,
+// confirmReplace decides whether they go.
 //
 // Of the returned tables only the columns the school's tables have are
 // copied; a school database that lacks a table gets it, with the returned

@@ -195,12 +195,10 @@ void PersonChooserWindow::buildControls()
 void PersonChooserWindow::Form_FirstShow()
 {
     // Without the stored choice in the selected list a save would delete
-    // it: after the error report the window closes.
-    if (!LoadSelected()) {
+    // it, and without the available list the window would offer a choice it
+    // never read: after the error report the window closes.
+    if (!LoadSelected() || !LoadAvailable())
         closeWindow();
-        return;
-    }
-    LoadAvailable();
 }
 
 bool PersonChooserWindow::Form_Load()
@@ -248,22 +246,26 @@ bool PersonChooserWindow::LoadSelected()
 {
     m_lists.setSelected({});
     const bool loaded = RunDataRoutine(m_config.windowName, m_config.labels.loadSelected, [this](db::Connection& db) {
-        m_lists.setSelected(m_store.selected(db, recordID(), SystemYear()));
+        // The lists and the save keep to the year the lists were read in,
+        // though the calendar turns over while the window is open.
+        m_year = SystemYear();
+        m_lists.setSelected(m_store.selected(db, recordID(), m_year));
     });
     showLists(-1, -1);
     showCounts();
     return loaded;
 }
 
-void PersonChooserWindow::LoadAvailable()
+bool PersonChooserWindow::LoadAvailable()
 {
     m_lists.setAvailable({});
-    RunDataRoutine(m_config.windowName, m_config.labels.loadAvailable, [this](db::Connection& db) {
+    const bool loaded = RunDataRoutine(m_config.windowName, m_config.labels.loadAvailable, [this](db::Connection& db) {
         const SqlCondition candidates = m_config.candidates ? m_config.candidates(db, recordID()) : SqlCondition{};
-        m_lists.setAvailable(m_store.available(db, recordID(), SystemYear(), candidates));
+        m_lists.setAvailable(m_store.available(db, recordID(), m_year, candidates));
     });
     showLists(-1, -1);
     showCounts();
+    return loaded;
 }
 
 void PersonChooserWindow::showCounts()
@@ -332,7 +334,7 @@ void PersonChooserWindow::cmdSave_Click()
 bool PersonChooserWindow::SaveMembers()
 {
     return RunSaveRoutine(m_config.windowName, m_config.labels.save, [this](db::Connection& db) {
-        return m_store.save(db, recordID(), SystemYear(), m_lists.selectedKeys());
+        return m_store.save(db, recordID(), m_year, m_lists.selectedKeys());
     });
 }
 

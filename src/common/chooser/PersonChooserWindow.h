@@ -62,9 +62,10 @@ private:
 
     void ClearDetails();
     bool LoadDetails();
-    // False after its error report: the stored choice is not in the list.
+    // Each is false after its error report: the list does not hold what is
+    // stored.
     bool LoadSelected();
-    void LoadAvailable();
+    bool LoadAvailable();
     // The counters follow the lists; each move button is enabled while its
     // list has entries.
     void showCounts();
@@ -82,6 +83,7 @@ private:
     PersonChooserConfig m_config;
     ChoiceStore m_store;
     ChooserLists m_lists;
+    qint64 m_year = 0;  // the calendar year the lists were read in
 };
 
 }  // namespace chooser

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/BusyWait.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/db/RawHandle.h"
@@ -213,7 +214,7 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
         sqlite3_close_v2(db);
         throw DbError(errorNumberFor(rc, {}), QStringLiteral("Could not open file '%1'.").arg(path));
     }
-    sqlite3_busy_timeout(db, 3000);
+    sqlite3_busy_handler(db, waitForBusyDatabase, nullptr);
     sqlite3_extended_result_codes(db, 1);
     // Names are ordered as a grid's header sort orders them; queries name the
     // comparison, and no table or index does, so that other SQLite tools

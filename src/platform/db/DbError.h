@@ -45,6 +45,16 @@ inline QString unfinishedSaveNotice(const QString& path)
         .arg(path);
 }
 
+// What a user is told of a database file whose password check is not the
+// installation's: the password is a setting of the installation, which the
+// user never typed. `file` names the file for the user ("The school database").
+inline QString otherInstallationNotice(const QString& file)
+{
+    return QStringLiteral("%1 belongs to an installation with another database password (the installation's "
+                          "Database Password setting), so it cannot be opened here. Nothing was changed.")
+        .arg(file);
+}
+
 // A failure of the database layer. The description never holds a password or
 // a bound value; it names files and SQL objects only.
 class DbError : public std::runtime_error {

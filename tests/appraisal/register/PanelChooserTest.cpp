@@ -14,6 +14,7 @@
 #include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
 #include "support/UnsavedWayOut.h"
+#include "support/UserAction.h"
 #include "support/XlrdReadBack.h"
 
 #include <QApplication>
@@ -570,40 +571,86 @@ TEST_P(PanelChooserTest, ListsNamesAsTheyAreReadAndPutsAMovedOneBackInItsPlace)
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
-TEST_P(PanelChooserTest, AChoiceThatCannotBeReadIsNeverSavedOver)
+// A window whose lists cannot both be read closes after its one report: the
+// stored choice would be saved over, or a choice offered that was never read.
+TEST_P(PanelChooserTest, AChooserWhoseListsCannotBeReadCloses)
 {
     const ChooserCase& c = GetParam();
     store(Owner, 2026, c.current);
-    // Reading the stored person fails: the person table becomes a view whose
-    // surname of that person is no valid JSON.
-    {
+    // Reading a person fails: the person table becomes a view whose surname
+    // of that person is no valid JSON. The stored person is read by both
+    // lists, the other one by the available list alone.
+    const struct {
+        qint64 unreadable;
+        QString procedure;
+    } cases[] = {
+        {c.current, u"Procedure: Load Selected "_s},
+        {c.other, u"Procedure: Load Available "_s},
+    };
+    for (const auto& failing : cases) {
+        SCOPED_TRACE(failing.procedure.toStdString());
         const bool staff = c.window == EducatorWindow::ResourcePerson;
         const QString table = staff ? u"StaffMembers"_s : u"Educators"_s;
         const QString key = staff ? u"StaffID"_s : u"EdID"_s;
-        db::Connection connection;
-        connection.open(gSchoolDbPath, settings::DatabasePassword());
-        QStringList columns;
-        for (db::Recordset rs = connection.query(u"PRAGMA table_info(%1)"_s.arg(table)); !rs.eof(); rs.moveNext()) {
-            const QString column = rs.text(u"name"_s);
-            columns << (column == u"SName"_s
-                            ? u"CASE WHEN %1 = %2 THEN json('broken') ELSE SName END AS SName"_s.arg(key).arg(c.current)
-                            : db::quoteName(column));
+        {
+            db::Connection connection;
+            connection.open(gSchoolDbPath, settings::DatabasePassword());
+            if (connection.tableExists(u"StoredPersons"_s))
+                connection.executeScript(u"DROP VIEW %1; ALTER TABLE StoredPersons RENAME TO %1;"_s.arg(table));
+            QStringList columns;
+            for (db::Recordset rs = connection.query(u"PRAGMA table_info(%1)"_s.arg(table)); !rs.eof(); rs.moveNext()) {
+                const QString column = rs.text(u"name"_s);
+                columns << (column == u"SName"_s ? u"CASE WHEN %1 = %2 THEN json('broken') ELSE SName END AS SName"_s.arg(
+                                                       key)
+                                                       .arg(failing.unreadable)
+                                                 : db::quoteName(column));
+            }
+            connection.execute(u"ALTER TABLE %1 RENAME TO StoredPersons"_s.arg(table));
+            connection.execute(u"CREATE VIEW %1 AS SELECT %2 FROM StoredPersons"_s.arg(table, columns.join(u", "_s)));
         }
-        connection.execute(u"ALTER TABLE %1 RENAME TO StoredPersons"_s.arg(table));
-        connection.execute(u"CREATE VIEW %1 AS SELECT %2 FROM StoredPersons"_s.arg(table, columns.join(u", "_s)));
-    }
 
-    // The window closes after its error report, before the user can act.
-    dialogs().queueAnswer(Answer::Ok);
-    chooser::PersonChooserWindow& window = make(Owner);
-    EXPECT_EQ(window.exec(), QDialog::Rejected);
-    EXPECT_FALSE(window.isVisible());
-    ASSERT_EQ(dialogs().boxes().size(), 1u);
-    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Procedure: Load Selected "_s))
-        << dialogs().boxes()[0].prompt.toStdString();
-    EXPECT_EQ(stored(Owner, 2026), std::vector<qint64>{c.current});
-    EXPECT_EQ(m_saves, 0);
+        // The window closes after its error report, before the user can act.
+        dialogs().clear();
+        dialogs().queueAnswer(Answer::Ok);
+        chooser::PersonChooserWindow& window = make(Owner);
+        AsUserAction([&window] { window.show(); });
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.result(), QDialog::Rejected);
+        ASSERT_EQ(dialogs().boxes().size(), 1u);
+        EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(failing.procedure))
+            << dialogs().boxes()[0].prompt.toStdString();
+        EXPECT_EQ(stored(Owner, 2026), std::vector<qint64>{c.current});
+        EXPECT_EQ(m_saves, 0);
+    }
     dialogs().clear();
+}
+
+// A choice made before midnight of 31 December and saved after it is stored
+// under the year the window read its lists in; so is every later Save.
+TEST_P(PanelChooserTest, AChoiceSavedAfterNewYearsMidnightKeepsTheYearItWasReadIn)
+{
+    const ChooserCase& c = GetParam();
+    store(Owner, 2026, c.current);
+    setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 59)));
+    chooser::PersonChooserWindow& window = open();
+    window.lstSelected->setCurrentRow(0);
+    window.cmdDeselect->click();
+    highlight(window.lstAvailable, c.other);
+    window.cmdSelect->click();
+
+    setNow(QDateTime(QDate(2027, 1, 1), QTime(0, 1)));
+    window.cmdSave->click();
+    EXPECT_TRUE(dialogs().boxes().empty()) << dialogs().prompts().front().toStdString();
+    EXPECT_EQ(stored(Owner, 2026), std::vector<qint64>{c.other});
+    EXPECT_TRUE(stored(Owner, 2027).empty());
+    EXPECT_FALSE(IsButtonMarked(window.cmdSave));
+
+    window.lstSelected->setCurrentRow(0);
+    window.cmdDeselect->click();
+    window.cmdSave->click();
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_TRUE(stored(Owner, 2026).empty());
+    EXPECT_EQ(m_saves, 2);
 }
 
 TEST_P(PanelChooserTest, FailedSaveLosesNothing)

@@ -2,6 +2,8 @@
 #include "common/OpeningSize.h"
 #include "support/ControlPlaces.h"
 #include "support/EnterInTextBoxes.h"
+#include "support/HeldSchoolFile.h"
+#include "support/UserAction.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -518,21 +520,46 @@ TEST_F(RegisterWindowTest, AClickOnAnUnreadableFileGivesOneReport)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(damage);
         }
-        EndUserAction();
         dialogs().clear();
         dialogs().queueAnswer(dialogs::Answer::Ok);
-        clickEducator(*window, fx::DeputyB);
+        AsUserAction([window] { clickEducator(*window, fx::DeputyB); });
         ASSERT_EQ(dialogs().boxes().size(), 1u);
         EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: modDatabaseConnection"_s))
             << dialogs().boxes()[0].prompt.toStdString();
 
         // The command the user presses next is a new action: told again, once.
-        EndUserAction();
         dialogs().clear();
         dialogs().queueAnswer(dialogs::Answer::Ok);
-        window->commandButton(u"cmdWorkplan")->click();
+        AsUserAction([window] { window->commandButton(u"cmdWorkplan")->click(); });
         EXPECT_EQ(dialogs().boxes().size(), 1u);
     }
+}
+
+// Another user holding the school file is told once for a click on an
+// educator, after one wait: the click's other reads neither wait nor tell it
+// again, and the buttons stay as they were. The first click after the holder
+// is done loads the educator.
+TEST_F(RegisterWindowTest, AClickOnAHeldFileIsToldOnceAfterOneWait)
+{
+    addAppraiser(fx::DeputyB, fx::Principal);
+    frmTelvo_Educators* window = openRegister(fx::user::Profile3);
+    ASSERT_NE(window, nullptr);
+    const std::vector<QString> buttonsBefore = shownCommands(*window);
+    {
+        HeldSchoolFile held(gSchoolDbPath);
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        AsUserAction([window] { clickEducator(*window, fx::DeputyB); });
+        EXPECT_EQ(held.waits(), 1);
+        ASSERT_EQ(dialogs().boxes().size(), 1u);
+        EXPECT_EQ(dialogs().boxes()[0].title, u"Error : 3045"_s);
+        EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: frmTelvo_Educators"_s))
+            << dialogs().boxes()[0].prompt.toStdString();
+        EXPECT_EQ(shownCommands(*window), buttonsBefore);
+    }
+    dialogs().clear();
+    AsUserAction([window] { clickEducator(*window, fx::DeputyB); });
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_EQ(window->grdAppraiser->RowCount(), 1);
 }
 
 // A window left out of the registrations is a fault of the program: its

@@ -71,7 +71,6 @@ TEST_F(AddTelvoTablesTest, AConnectionThatDoesNotOpenGivesTheErrorReportInsteadO
         {"no file chosen", QString(), ""},
     };
     for (const auto& c : cases) {
-        EndUserAction();  // each run is a user action of its own
         gSchoolDbPath = c.path;
         dialogs().clear();
         dialogs().queueAnswer(dialogs::Answer::Ok);

@@ -163,6 +163,21 @@ TEST_F(AssessorWindowTest, OneCurrentAssessorAtMostIsSavedForTheYear)
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
+// An assessor chosen before midnight of 31 December and saved after it is
+// stored under the year the window read its lists in.
+TEST_F(AssessorWindowTest, AChoiceSavedAfterNewYearsMidnightKeepsTheYearItWasReadIn)
+{
+    setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 59)));
+    frmOrvan_Assesssor& window = open();
+    window.lstAvailable->setCurrentRow(0);
+    window.cmdSelect->click();
+    setNow(QDateTime(QDate(2027, 1, 1), QTime(0, 1)));
+    window.cmdSave->click();
+    EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_EQ(stored().size(), 1);
+    EXPECT_FALSE(IsButtonMarked(window.cmdSave));
+}
+
 TEST_F(AssessorWindowTest, AFailedSaveStaysUnsavedAndOutputIsRefused)
 {
     execute(u"CREATE TRIGGER refuse BEFORE INSERT ON Orvan_Assessor BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);

@@ -42,14 +42,15 @@ protected:
                                       });
     }
 
+    // What the user is told of a file that is not imported: the failure, or
+    // the refusal.
     QString importError(const QString& returned)
     {
         try {
-            import(returned);
+            return import(returned).refusal;
         } catch (const db::DbError& error) {
             return error.description();
         }
-        return {};
     }
 
     // The school's score tables, to compare before and after.
@@ -150,7 +151,7 @@ TEST_F(ScoreImportTest, EveryBadReturnedFileLeavesTheSchoolDatabaseAsItWas)
         {noFinal, QStringLiteral("no table 'Orvan_FinalScore'")},
         {renamed, QStringLiteral("no column 'LNID'")},
         {lateFailure, QStringLiteral("CHECK constraint failed")},
-        {otherPassword, QStringLiteral("Not a valid password.")},
+        {otherPassword, QStringLiteral("belongs to an installation with another database password")},
         {m_school, QStringLiteral("school database itself")},
         {tempPath(QStringLiteral("school link.mdb")), QStringLiteral("school database itself")},
         {tempPath(QStringLiteral("sub/../school.mdb")), QStringLiteral("school database itself")},
@@ -182,7 +183,11 @@ TEST_F(ScoreImportTest, AReturnedFileMadeWithAnotherDatabasePasswordIsRefused)
     addAnswers(m_school, 102, 1, FirstLanguageKey, 3);
     const QStringList scores = rows(m_school, QStringLiteral("Orvan_AssessmentScore"));
 
-    EXPECT_EQ(importError(returned), QStringLiteral("Not a valid password."));
+    const ImportOutcome outcome = import(returned);
+    EXPECT_EQ(outcome.status, ImportOutcome::Status::Refused);
+    EXPECT_EQ(outcome.refusal, QStringLiteral("This assessment file belongs to an installation with another database "
+                                              "password (the installation's Database Password setting), so it cannot "
+                                              "be opened here. Nothing was changed."));
     EXPECT_EQ(rows(m_school, QStringLiteral("Orvan_AssessmentScore")), scores);
 }
 
