@@ -8,7 +8,8 @@
 
 #include "appraisal/scoring/AppraisalVariant.h"
 #include "appraisal/scoring/AppraisalWindow.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RawHandle.h"
 #include "platform/dialogs/DialogHost.h"

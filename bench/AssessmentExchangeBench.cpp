@@ -7,7 +7,8 @@
 #include "assessment/exchange/ScoreImport.h"
 #include "assessment/progress/frmProgress.h"
 #include "assessment/tables/OrvanTemplate.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 

@@ -6,7 +6,8 @@
 #include "support/FirstPaint.h"
 
 #include "appraisal/register/frmTelvo_EducatorData.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RawHandle.h"
 #include "platform/settings/Settings.h"

@@ -6,7 +6,8 @@
 #include "support/BenchSchool.h"
 
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RawHandle.h"
 #include "platform/grid/GridSheet.h"

@@ -8,7 +8,8 @@
 #include "support/FirstPaint.h"
 
 #include "appraisal/shell/TelvoMainStartup.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "common/frmSelectdatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/PasswordVerifier.h"

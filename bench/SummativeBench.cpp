@@ -7,7 +7,8 @@
 
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RawHandle.h"
 #include "platform/grid/GridSheet.h"

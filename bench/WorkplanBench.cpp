@@ -9,7 +9,8 @@
 
 #include "appraisal/paging/PagedStandardWindow.h"
 #include "appraisal/register/EducatorWindows.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RawHandle.h"
 #include "platform/db/Transaction.h"

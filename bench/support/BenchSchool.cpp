@@ -1,7 +1,8 @@
 #include "BenchSchool.h"
 
 #include "appraisal/shell/TelvoTemplate.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/ProgramFolder.h"

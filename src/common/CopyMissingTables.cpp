@@ -1,6 +1,6 @@
 #include "common/CopyMissingTables.h"
 
-#include "common/ModDatabaseConnection.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/TableCopy.h"

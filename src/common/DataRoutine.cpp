@@ -1,6 +1,7 @@
 #include "common/DataRoutine.h"
 
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
 

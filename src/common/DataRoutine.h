@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
 
 #include <QString>
 

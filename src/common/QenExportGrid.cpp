@@ -2,8 +2,8 @@
 
 #include "common/DataRoutine.h"
 #include "common/ExportFileName.h"
-#include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
+#include "common/SessionState.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
 #include "platform/dialogs/DialogHost.h"

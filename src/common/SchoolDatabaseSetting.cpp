@@ -1,6 +1,6 @@
 #include "common/SchoolDatabaseSetting.h"
 
-#include "common/ModDatabaseConnection.h"
+#include "common/SessionState.h"
 #include "platform/settings/Settings.h"
 
 namespace {

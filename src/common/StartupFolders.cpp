@@ -1,6 +1,6 @@
 #include "common/StartupFolders.h"
 
-#include "common/ModDatabaseConnection.h"
+#include "common/SessionState.h"
 #include "platform/files/OwnFolder.h"
 #include "platform/files/ProgramFolder.h"
 

@@ -1,10 +1,11 @@
 #include "common/frmSelectdatabase.h"
 
 #include "common/ButtonMark.h"
+#include "common/ConnectionScope.h"
 #include "common/EndProgram.h"
-#include "common/ModDatabaseConnection.h"
 #include "common/SchoolDatabaseCheck.h"
 #include "common/SchoolDatabaseSetting.h"
+#include "common/SessionState.h"
 #include "common/StartupFolders.h"
 #include "common/WindowControls.h"
 #include "common/WindowPlacement.h"

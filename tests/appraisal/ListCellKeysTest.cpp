@@ -1,6 +1,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoring/ScoringTestSchool.h"
 #include "common/ButtonMark.h"
+#include "common/SessionState.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QApplication>

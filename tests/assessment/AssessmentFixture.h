@@ -1,7 +1,8 @@
 #pragma once
 
 #include "assessment/tables/OrvanTemplate.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"

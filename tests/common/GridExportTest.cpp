@@ -1,7 +1,7 @@
 #include "common/ExportFileName.h"
-#include "common/ModDatabaseConnection.h"
 #include "common/ProgramIdentity.h"
 #include "common/QenExportGrid.h"
+#include "common/SessionState.h"
 #include "platform/grid/GridSheet.h"
 #include "support/TestEnvironment.h"
 #include "support/XlrdReadBack.h"

@@ -1,5 +1,6 @@
-#include "common/ModDatabaseConnection.h"
 #include "common/SaveRoutine.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "common/SliceSave.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

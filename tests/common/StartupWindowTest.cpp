@@ -1,6 +1,6 @@
 #include "common/ButtonMark.h"
 #include "common/CopyMissingTables.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/SessionState.h"
 #include "common/StartupFolders.h"
 #include "common/frmSelectdatabase.h"
 #include "platform/db/Connection.h"

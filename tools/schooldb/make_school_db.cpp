@@ -1,5 +1,5 @@
-#include "common/ModDatabaseConnection.h"
 #include "common/SchoolDatabaseSetting.h"
+#include "common/SessionState.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolFileRequest.h"
 

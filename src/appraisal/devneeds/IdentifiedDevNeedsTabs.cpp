@@ -3,8 +3,8 @@
 #include "appraisal/devneeds/NeedSheet.h"
 #include "appraisal/devneeds/NeedsLoad.h"
 #include "common/DataRoutine.h"
-#include "common/ModDatabaseConnection.h"
 #include "common/SaveRoutine.h"
+#include "common/SessionState.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/GridSheet.h"
 

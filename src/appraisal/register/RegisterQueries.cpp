@@ -1,6 +1,6 @@
 #include "appraisal/register/RegisterQueries.h"
 
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RowReader.h"
 

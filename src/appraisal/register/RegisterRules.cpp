@@ -2,7 +2,7 @@
 
 #include "appraisal/educator/PostLevel.h"
 #include "common/LeadingNumber.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/SessionState.h"
 #include "common/TextPreparation.h"
 
 #include <limits>

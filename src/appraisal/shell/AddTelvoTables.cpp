@@ -3,7 +3,7 @@
 #include "appraisal/shell/AppraisalReferenceData.h"
 #include "appraisal/shell/AppraisalSchema.h"
 #include "appraisal/shell/LookupIndexes.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
 #include "common/TextPreparation.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/Connection.h"

@@ -4,7 +4,7 @@
 #include "appraisal/shell/AppraisalReferenceData.h"
 #include "appraisal/shell/AppraisalSchema.h"
 #include "appraisal/shell/LookupIndexes.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"

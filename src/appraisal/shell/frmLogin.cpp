@@ -2,8 +2,9 @@
 
 #include "appraisal/shell/SignIn.h"
 #include "common/ButtonMark.h"
+#include "common/ConnectionScope.h"
 #include "common/DataRoutine.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/SessionState.h"
 #include "common/SignInNotice.h"
 #include "common/WindowControls.h"
 #include "common/WindowPlacement.h"

@@ -1,7 +1,7 @@
 #include "assessment/assessor/LearnerDetailSheet.h"
 
+#include "common/SessionState.h"
 #include "common/chooser/DetailCellFormat.h"
-#include "common/ModDatabaseConnection.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/GridSheet.h"
 

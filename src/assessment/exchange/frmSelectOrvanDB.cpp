@@ -5,7 +5,7 @@
 #include "assessment/tables/OrvanTemplate.h"
 #include "common/ButtonMark.h"
 #include "common/DataRoutine.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/SessionState.h"
 #include "common/WindowControls.h"
 #include "common/WindowPlacement.h"
 #include "common/frmAbout.h"

@@ -1,8 +1,8 @@
 #include "common/chooser/PersonChooserWindow.h"
 
 #include "common/DataRoutine.h"
-#include "common/ModDatabaseConnection.h"
 #include "common/QenExportGrid.h"
+#include "common/SessionState.h"
 #include "common/WindowControls.h"
 #include "common/SaveRoutine.h"
 #include "common/frm2012PrintGrids.h"

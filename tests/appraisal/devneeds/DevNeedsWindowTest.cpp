@@ -2,6 +2,7 @@
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
 #include "common/ButtonMark.h"
 #include "common/OpeningSize.h"
+#include "common/SessionState.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
 #include "support/CutCaptions.h"

@@ -1,5 +1,6 @@
 #include "appraisal/devneeds/NeedsSave.h"
 #include "appraisal/devneeds/NeedsTestSchool.h"
+#include "common/SessionState.h"
 #include "platform/db/DbError.h"
 
 #include <gtest/gtest.h>

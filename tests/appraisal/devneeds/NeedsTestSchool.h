@@ -2,6 +2,7 @@
 
 #include "appraisal/scoring/ScoringTestSchool.h"
 #include "appraisal/devneeds/NeedsTables.h"
+#include "common/SessionState.h"
 
 #include <QStringList>
 

@@ -1,6 +1,8 @@
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/register/RegisterTestSchool.h"
+#include "common/ConnectionScope.h"
 #include "common/LeadingNumber.h"
+#include "common/SessionState.h"
 #include "platform/db/DbError.h"
 
 #include <algorithm>

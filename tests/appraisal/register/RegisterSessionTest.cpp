@@ -1,5 +1,6 @@
 #include "appraisal/register/RegisterWindowTest.h"
 #include "appraisal/shell/frmLogin.h"
+#include "common/SessionState.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/print/PrinterList.h"
 #include "support/PdfReadBack.h"

@@ -2,7 +2,8 @@
 
 #include "appraisal/register/ForgetRegisterWindows.h"
 #include "appraisal/shell/AddTelvoTables.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/TestSchool.h"

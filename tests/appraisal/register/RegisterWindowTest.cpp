@@ -1,5 +1,6 @@
 #include "appraisal/register/RegisterWindowTest.h"
 #include "common/OpeningSize.h"
+#include "common/SessionState.h"
 #include "support/ControlPlaces.h"
 #include "support/EnterInTextBoxes.h"
 #include "support/HeldSchoolFile.h"

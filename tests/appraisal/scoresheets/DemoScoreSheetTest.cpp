@@ -1,6 +1,7 @@
 #include "appraisal/DemoSchool.h"
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/grid/GridSheet.h"
 #include "support/PrintToPdf.h"

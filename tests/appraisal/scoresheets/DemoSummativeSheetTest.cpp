@@ -1,6 +1,8 @@
 #include "appraisal/DemoSchool.h"
 #include "appraisal/register/EducatorWindowTestSchool.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QApplication>

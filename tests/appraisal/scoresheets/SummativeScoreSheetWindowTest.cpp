@@ -2,6 +2,7 @@
 #include "appraisal/scoresheets/SummativeTestSchool.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "appraisal/shell/frmLogin.h"
+#include "common/SessionState.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "support/CutCaptions.h"

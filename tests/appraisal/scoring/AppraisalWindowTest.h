@@ -5,6 +5,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoring/AppraisalWindow.h"
 #include "common/ButtonMark.h"
+#include "common/SessionState.h"
 #include "platform/dialogs/MailDraft.h"
 #include "platform/grid/GridSheet.h"
 #include "support/UserEdit.h"

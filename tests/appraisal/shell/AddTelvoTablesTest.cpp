@@ -1,6 +1,8 @@
 #include "TelvoReferenceCheck.h"
 #include "TelvoTablesFixture.h"
 
+#include "common/ConnectionScope.h"
+#include "common/SessionState.h"
 #include "platform/db/DbError.h"
 
 using namespace Qt::StringLiterals;

@@ -10,6 +10,7 @@
 #include "appraisal/shell/LookupIndexes.h"
 #include "appraisal/workplan/DescriptorChoice.h"
 #include "appraisal/workplan/SavedWorkplan.h"
+#include "common/SessionState.h"
 #include "common/SliceSave.h"
 #include "platform/db/RawHandle.h"
 #include "schooldb/SchoolBuilder.h"

@@ -1,5 +1,6 @@
 #include "TelvoTablesFixture.h"
 
+#include "common/SessionState.h"
 #include "common/TextPreparation.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PasswordVerifier.h"

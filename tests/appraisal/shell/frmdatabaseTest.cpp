@@ -2,6 +2,7 @@
 
 #include "appraisal/shell/frmdatabase.h"
 #include "common/ButtonMark.h"
+#include "common/SessionState.h"
 #include "support/EnterOnButtons.h"
 
 #include <QApplication>

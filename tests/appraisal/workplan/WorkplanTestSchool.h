@@ -3,6 +3,7 @@
 #include "appraisal/scoring/ScoringTestSchool.h"
 #include "appraisal/paging/PagedStandardWindow.h"
 #include "appraisal/register/EducatorWindows.h"
+#include "common/SessionState.h"
 #include "platform/grid/GridSheet.h"
 
 #include <QCoreApplication>

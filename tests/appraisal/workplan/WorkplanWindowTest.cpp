@@ -6,6 +6,7 @@
 #include "appraisal/paging/StandardSheetRows.h"
 #include "appraisal/workplan/WorkplanSheet.h"
 #include "common/ButtonMark.h"
+#include "common/SessionState.h"
 #include "support/PrintToPdf.h"
 #include "support/ShownWhole.h"
 #include "support/GridWorkbookLayout.h"

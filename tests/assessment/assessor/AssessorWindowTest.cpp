@@ -1,4 +1,5 @@
 #include "assessment/AssessmentFixture.h"
+#include "common/SessionState.h"
 
 #include "assessment/assessor/frmOrvan_Assesssor.h"
 #include "common/ButtonMark.h"

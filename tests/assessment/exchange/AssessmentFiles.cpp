@@ -1,5 +1,6 @@
 #include "AssessmentFiles.h"
 
+#include "common/SessionState.h"
 #include "platform/db/Transaction.h"
 
 #include <QProcess>

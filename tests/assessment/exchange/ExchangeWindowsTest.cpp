@@ -5,6 +5,7 @@
 #include "assessment/progress/frmProgress.h"
 #include "assessment/tables/AssessmentContent.h"
 #include "common/ButtonMark.h"
+#include "common/SessionState.h"
 #include "platform/grid/GridSheet.h"
 #include "support/EnterInTextBoxes.h"
 #include "support/EnterOnButtons.h"

@@ -1,4 +1,5 @@
 #include "assessment/AssessmentFixture.h"
+#include "common/SessionState.h"
 
 #include "assessment/registration/SampleRegistration.h"
 #include "assessment/registration/SchoolInfoRow.h"

@@ -1,4 +1,5 @@
 #include "assessment/AssessmentFixture.h"
+#include "common/SessionState.h"
 
 #include "assessment/sampling/LearnerSample.h"
 #include "assessment/sampling/SampleAgeWindow.h"

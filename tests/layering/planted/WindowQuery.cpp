@@ -1,5 +1,5 @@
-#include "common/ModDatabaseConnection.h"
 #include "platform/db/Connection.h"
+#include "common/ConnectionScope.h"
 
 using namespace Qt::StringLiterals;
 

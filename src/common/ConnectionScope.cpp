@@ -1,9 +1,9 @@
-#include "common/ModDatabaseConnection.h"
+#include "common/ConnectionScope.h"
 
 #include "common/ActionFailure.h"
 #include "common/DataRoutine.h"
+#include "common/SessionState.h"
 #include "common/modExtendedMsgBox.h"
-#include "platform/clock/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlNames.h"
 #include "platform/files/FileStamp.h"
@@ -12,18 +12,6 @@
 #include <optional>
 
 std::unique_ptr<db::Connection> gDbConnection;
-QString gSchoolDbPath;
-QString gSystemYear;
-QString gCurrentYear;
-QString gAppFolder;
-QString gTempFolder;
-QString gTempFile;
-QString gUserName;
-QString gUserID;
-QString gProfID;
-QString gUserLinkID;
-QString gUserLinkType;
-QString gAppTitle;
 
 namespace {
 ConnectionFailure gConnectionFailure = ConnectionFailure::Report;
@@ -48,10 +36,6 @@ void ReportDatabaseInUse(const QString& location, const db::DbError& error, cons
     else
         ReportError(location, error.description(), procedure, static_cast<double>(error.number()));
 }
-
-qint64 CurrentDataYear() { return gCurrentYear.trimmed().toLongLong(); }
-
-void RefreshSystemYear() { gSystemYear = QString::number(appclock::today().year()); }
 
 namespace {
 

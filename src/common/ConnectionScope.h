@@ -9,28 +9,9 @@
 #include <functional>
 #include <memory>
 
-// Process-wide state of a program run.
-extern std::unique_ptr<db::Connection> gDbConnection;  // the running routine's school database connection
-extern QString gSchoolDbPath;  // full path of the school database
-extern QString gSystemYear;    // calendar year, refreshed at the start of every routine
-// The data year: the year the records of the windows are stored and read
-// under. The register's load and OrvanMain's learner list set it to the
-// calendar year; it stays apart from gSystemYear, which every routine's start
-// refreshes.
-extern QString gCurrentYear;
-// The data year as the number the tables store.
-qint64 CurrentDataYear();
-extern QString gAppFolder;     // the home folder: the user's data folder, where the programs write
-extern QString gTempFolder;    // the temporary folder, with a trailing separator
-extern QString gTempFile;      // "TempFile" in the temporary folder
-extern QString gUserName;      // identity of the signed-in user (TelvoMain)
-extern QString gUserID;
-extern QString gProfID;
-extern QString gUserLinkID;    // the account's LinkID: an EdID or a StaffID, as gUserLinkType says
-extern QString gUserLinkType;  // 1: an educator's EdID; any other: a staff member's StaffID
-
-// The program's title for plain boxes ("TelvoMain", "OrvanMain").
-extern QString gAppTitle;
+// The running routine's connection to the school database: set by the
+// outermost ConnectionScope for the routine's length, empty between routines.
+extern std::unique_ptr<db::Connection> gDbConnection;
 
 // What a school database that cannot be opened means to the program.
 enum class ConnectionFailure {
@@ -51,10 +32,6 @@ bool ConnectionEndedProgram();
 // program's ConnectionFailure says: a plain box under EndProgram, else the
 // error report under the location and procedure.
 void ReportDatabaseInUse(const QString& location, const db::DbError& error, const QString& procedure);
-
-// Sets gSystemYear to today's calendar year (every routine's start does it;
-// a window that shows the year before any routine calls it itself).
-void RefreshSystemYear();
 
 // Whether a routine saves the user's work. A save is never left out after an
 // earlier failure of its action: it tries the file again and tells its own
