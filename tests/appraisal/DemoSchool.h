@@ -2,6 +2,7 @@
 
 #include "appraisal/register/ForgetRegisterWindows.h"
 #include "appraisal/register/RegisterQueries.h"
+#include "appraisal/register/SessionUser.h"
 #include "common/ConnectionScope.h"
 #include "common/SessionState.h"
 #include "platform/db/Connection.h"
@@ -81,7 +82,7 @@ protected:
             const ConnectionScope scope;
             const RegisterQueries queries(scope.connection());
             const qint64 year = gSystemYear.toLongLong();
-            return RegisterCommands(queries, SignedInUser::fromSignIn(gUserLinkID.toLongLong()), year, year)
+            return RegisterCommands(queries, SessionUser(gUserLinkID.toLongLong()), year, year)
                 .check(RuleOf(kind), edId, name);
         }();
         EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();

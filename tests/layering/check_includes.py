@@ -12,6 +12,10 @@ further include roots; included in angle brackets, a file of those roots is
 the project's too. A widget header counts in every spelling that reaches it:
 by name (<QWidget>, <qwidget.h>), by module (<QtWidgets/QWidget>), in
 brackets or quotes. Every file under SOURCE_ROOT is checked.
+
+A rules file (*Rules.h, *Rules.cpp) decides from what it is given: through
+no chain of includes does it reach the session's state, the connection
+scope or the database connection.
 """
 import os
 import re
@@ -20,6 +24,9 @@ from collections import defaultdict
 
 RANK = {"platform": 0, "common": 1, "appraisal": 2, "assessment": 2, "tools": 3}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+RULES_FILE = re.compile(r"Rules\.(h|cpp)$")
+# What rules never reach, relative to SOURCE_ROOT.
+RULES_NEVER_REACH = ("common/SessionState.h", "common/ConnectionScope.h", "platform/db/Connection.h")
 
 
 def read_layering(path):
@@ -89,16 +96,40 @@ def main():
                 return candidate
         return None
 
+    includes_of = {}
+
+    def includes(path):
+        """Each include of the file: its spelling, and the project's file it
+        names (None for a file outside the project)."""
+        if path not in includes_of:
+            with open(path, encoding="utf-8") as source:
+                text = source.read()
+            includes_of[path] = [(quote, name, f"<{name}>" if quote == "<" else f'"{name}"',
+                                  project_file(name, quote, path)) for quote, name in INCLUDE.findall(text)]
+        return includes_of[path]
+
+    def reached(path):
+        """Every project file the file reaches through its includes."""
+        found, todo = set(), [path]
+        while todo:
+            for _, _, _, target in includes(todo.pop()):
+                if target is not None and target not in found:
+                    found.add(target)
+                    todo.append(target)
+        return found
+
+    never_reached_by_rules = {os.path.join(src_root, name): name for name in RULES_NEVER_REACH}
+
     for path in sorted(files):
         library = owner_of(path, owner, libraries_by_dir)
         if library is None or not os.path.isfile(path):
             continue
         mine = libraries[library]
-        with open(path, encoding="utf-8") as source:
-            text = source.read()
-        for quote, name in INCLUDE.findall(text):
-            spelled = f"<{name}>" if quote == "<" else f'"{name}"'
-            target = project_file(name, quote, path)
+        if RULES_FILE.search(os.path.basename(path)):
+            for target in sorted(reached(path) & set(never_reached_by_rules)):
+                faults.append(f"{path}: the rules file reaches {never_reached_by_rules[target]}; rules decide from "
+                              f"what they are given")
+        for quote, name, spelled, target in includes(path):
             if target is None and mine["core"] and widget_header(name):
                 faults.append(f"{path}: the core {library} includes the widget header {spelled}")
                 continue

@@ -93,7 +93,40 @@ def includes_cases(args, folder):
             write(path, text)
             lines.append(f"source planted_{os.path.basename(os.path.dirname(path))} {path}")
         results.append(run_case(title, [check, src], folder, lines, expected))
+    results.append(rules_case(check, folder))
     return results
+
+
+def rules_case(check, folder):
+    """Rules files that reach the session's state, the connection scope or
+    the database connection, directly, through a header of their own and
+    through another header; beside them a clean rules file, and a reader
+    that may include the connection."""
+    src = os.path.join(folder, "rules")
+    core = os.path.join(src, "core")
+    files = {
+        os.path.join(src, "common", "SessionState.h"): "",
+        os.path.join(src, "common", "ConnectionScope.h"): "",
+        os.path.join(src, "platform", "db", "Connection.h"): "",
+        os.path.join(core, "Helper.h"): '#include "common/ConnectionScope.h"\n',
+        os.path.join(core, "SessionRules.cpp"): '#include "common/SessionState.h"\n',
+        os.path.join(core, "ScopeRules.h"): '#include "core/Helper.h"\n',
+        os.path.join(core, "ScopeRules.cpp"): '#include "core/ScopeRules.h"\n',
+        os.path.join(core, "DatabaseRules.cpp"): "#include <platform/db/Connection.h>\n",
+        os.path.join(core, "ClearRules.h"): "#include <QString>\n#include <vector>\n",
+        os.path.join(core, "Reader.cpp"): '#include "platform/db/Connection.h"\n#include "common/SessionState.h"\n',
+    }
+    lines = ["library planted_core common core -"]
+    for path, text in files.items():
+        write(path, text)
+        lines.append(f"source planted_core {path}")
+    reaches = "rules decide from what they are given"
+    expected = [f"{os.path.join(core, 'SessionRules.cpp')}: the rules file reaches common/SessionState.h; {reaches}",
+                f"{os.path.join(core, 'ScopeRules.h')}: the rules file reaches common/ConnectionScope.h; {reaches}",
+                f"{os.path.join(core, 'ScopeRules.cpp')}: the rules file reaches common/ConnectionScope.h; {reaches}",
+                f"{os.path.join(core, 'DatabaseRules.cpp')}: the rules file reaches platform/db/Connection.h; {reaches}"]
+    return run_case("rules that reach the session, the connection scope or the database", [check, src], folder, lines,
+                    expected)
 
 
 def core_symbols_cases(args, folder):

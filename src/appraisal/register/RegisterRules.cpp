@@ -2,7 +2,6 @@
 
 #include "appraisal/educator/PostLevel.h"
 #include "common/LeadingNumber.h"
-#include "common/SessionState.h"
 #include "common/TextPreparation.h"
 
 #include <limits>
@@ -37,15 +36,15 @@ ButtonVisibility ButtonVisibility::over(const ButtonVisibility& earlier) const
     return result;
 }
 
-SignedInUser SignedInUser::fromSignIn(qint64 ownEducatorId)
+SignedInUser SignedInUser::of(const SignedInAccount& account, qint64 ownEducatorId)
 {
     SignedInUser user;
-    user.userId = LeadingNumber(gUserID);
-    user.profId = LeadingNumber(gProfID);
+    user.userId = LeadingNumber(account.userId);
+    user.profId = LeadingNumber(account.profId);
     user.ownEducatorId = ownEducatorId;
     // A link of unknown kind (LinkType Null) is compared with nothing.
-    if (!TrimBlanks(gUserLinkType).isEmpty() && LeadingNumber(gUserLinkType) != 1)
-        user.staffLinkId = LeadingNumber(gUserLinkID);
+    if (!TrimBlanks(account.linkType).isEmpty() && LeadingNumber(account.linkType) != 1)
+        user.staffLinkId = LeadingNumber(account.linkId);
     return user;
 }
 

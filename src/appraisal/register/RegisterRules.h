@@ -59,6 +59,14 @@ private:
     std::array<std::optional<bool>, RegisterButtonCount> m_shown{};
 };
 
+// The account a sign-in admitted, in the texts of its user accounts row.
+struct SignedInAccount {
+    QString userId;
+    QString profId;
+    QString linkId;
+    QString linkType;  // empty when the row's LinkType is Null
+};
+
 // The signed-in user as the rules see it. Educators and staff members are
 // numbered independently, so a link is only ever compared with keys of the
 // table it names: the own educator with EdIDs (the own record, the
@@ -69,8 +77,8 @@ struct SignedInUser {
     qint64 ownEducatorId = -98;  // the link of link type 1; -98 when there is none
     std::optional<qint64> staffLinkId = std::nullopt;  // the account's link when its type is another than 1
 
-    // From the sign-in's process-wide texts and the register's own lookup.
-    static SignedInUser fromSignIn(qint64 ownEducatorId);
+    // From the account and the own educator that the register looked up.
+    static SignedInUser of(const SignedInAccount& account, qint64 ownEducatorId);
 
     // The own educator, when the user has one.
     std::optional<qint64> ownEducator() const

@@ -2,6 +2,7 @@
 
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
+#include "appraisal/register/SessionUser.h"
 #include "common/ConnectionScope.h"
 #include "common/DataRoutine.h"
 #include "common/LeadingNumber.h"
@@ -198,7 +199,7 @@ QPushButton* frmTelvo_Educators::button(RegisterButton which) const
     return nullptr;
 }
 
-SignedInUser frmTelvo_Educators::signedInUser() const { return SignedInUser::fromSignIn(m_UserEdID); }
+SignedInUser frmTelvo_Educators::signedInUser() const { return SessionUser(m_UserEdID); }
 
 // --- load and list -----------------------------------------------------------
 

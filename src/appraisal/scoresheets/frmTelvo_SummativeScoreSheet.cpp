@@ -3,6 +3,7 @@
 #include "appraisal/SheetPalette.h"
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
+#include "appraisal/register/SessionUser.h"
 #include "common/DataRoutine.h"
 #include "common/EditedSheetOptions.h"
 #include "common/LeadingNumber.h"
@@ -327,7 +328,7 @@ void frmTelvo_SummativeScoreSheet::getScores()
     // no rows.
     std::vector<SummativeEducator> educators;
     RunDataRoutine(WindowName, u"getScores Routine"_s, [&educators](db::Connection& db) {
-        const SignedInUser user = SignedInUser::fromSignIn(UserOwnEducator(LeadingNumber(gUserID)));
+        const SignedInUser user = SessionUser(UserOwnEducator(LeadingNumber(gUserID)));
         educators = ReadSummativeEducators(db, CurrentDataYear(), RoleFilter(user).scope, user.ownEducatorId);
     });
     placeEducators(educators);

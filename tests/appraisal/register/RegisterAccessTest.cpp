@@ -45,8 +45,7 @@ TEST_F(RegisterAccessTest, ALinkReachesOnlyTheRecordsOfItsOwnKind)
         if (!account.linkId)
             continue;  // cannot sign in
         SCOPED_TRACE(account.userId);
-        signIn(account.userId);
-        const SignedInUser user = SignedInUser::fromSignIn(UserOwnEducator(account.userId));
+        const SignedInUser user = userOf(account.userId);
         const RegisterQueries queries(school());
         const RegisterCommands commands(queries, user, Year, Year);
 

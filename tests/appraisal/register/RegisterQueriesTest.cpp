@@ -1,8 +1,6 @@
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/register/RegisterTestSchool.h"
 #include "common/ConnectionScope.h"
-#include "common/LeadingNumber.h"
-#include "common/SessionState.h"
 #include "platform/db/DbError.h"
 
 #include <algorithm>
@@ -18,8 +16,7 @@ protected:
     // The EdIDs the role filter lists for the signed-in user, in list order.
     std::vector<int> listFor(int userId)
     {
-        signIn(userId);
-        const SignedInUser user = SignedInUser::fromSignIn(UserOwnEducator(LeadingNumber(gUserID)));
+        const SignedInUser user = userOf(userId);
         std::vector<int> ids;
         for (const EducatorListRow& row : RegisterQueries(school()).educatorList(RoleFilter(user).scope,
                                                                                  user.ownEducatorId, Year))

@@ -56,6 +56,29 @@ TEST(RegisterRulesTest, PanelMemberCellsMarkArchivedPeople)
     EXPECT_EQ(PanelMemberCell(QString(), QString(), u"C"_s), u" "_s);
 }
 
+TEST(RegisterRulesTest, TheSignedInUserIsMadeFromTheAccountGiven)
+{
+    const struct {
+        SignedInAccount account;
+        qint64 userId;
+        qint64 profId;
+        std::optional<qint64> staffLink;
+    } cases[] = {
+        {{u"17"_s, u"5"_s, u"1004"_s, u"1"_s}, 17, 5, std::nullopt},  // the own educator: no staff link
+        {{u"19"_s, u"3"_s, u"4"_s, u"2"_s}, 19, 3, 4},                // a staff member's StaffID
+        {{u"20"_s, u"3"_s, u"4"_s, u""_s}, 20, 3, std::nullopt},       // a link of unknown kind
+        {{u"07"_s, u"06"_s, u"4"_s, u"02"_s}, 7, 6, 4},
+    };
+    for (const auto& c : cases) {
+        const SignedInUser user = SignedInUser::of(c.account, 1004);
+        SCOPED_TRACE(c.account.userId.toStdString());
+        EXPECT_EQ(user.userId, c.userId);
+        EXPECT_EQ(user.profId, c.profId);
+        EXPECT_EQ(user.ownEducatorId, 1004) << "the register's own lookup, as given";
+        EXPECT_EQ(user.staffLinkId, c.staffLink);
+    }
+}
+
 TEST(RegisterRulesTest, RoleFilterForEveryProfileAndUserId)
 {
     const struct {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "appraisal/register/ForgetRegisterWindows.h"
+#include "appraisal/register/RegisterQueries.h"
+#include "appraisal/register/RegisterRules.h"
 #include "appraisal/shell/AddTelvoTables.h"
 #include "common/ConnectionScope.h"
 #include "common/SessionState.h"
@@ -50,12 +52,27 @@ protected:
     // What a successful sign-in of the school's account leaves behind.
     void signIn(int userId) const
     {
+        const SignedInAccount signedIn = signedInAccount(userId);
+        gUserName = account(userId).userName;
+        gUserID = signedIn.userId;
+        gProfID = signedIn.profId;
+        gUserLinkID = signedIn.linkId;
+        gUserLinkType = signedIn.linkType;
+    }
+
+    // The school's account as a sign-in admits it.
+    SignedInAccount signedInAccount(int userId) const
+    {
         const schooldb::Account& account = this->account(userId);
-        gUserName = account.userName;
-        gUserID = QString::number(account.userId);
-        gProfID = QString::number(account.profile);
-        gUserLinkID = account.linkId ? QString::number(*account.linkId) : QString();
-        gUserLinkType = QString::number(account.linkType);
+        return {QString::number(account.userId), QString::number(account.profile),
+                account.linkId ? QString::number(*account.linkId) : QString(), QString::number(account.linkType)};
+    }
+
+    // The user the register makes of the school's account, with the own
+    // educator it looks up.
+    SignedInUser userOf(int userId) const
+    {
+        return SignedInUser::of(signedInAccount(userId), UserOwnEducator(userId));
     }
 
     // Waits, letting events run, until the condition holds; false after 5 s.

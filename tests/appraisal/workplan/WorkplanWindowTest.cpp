@@ -489,7 +489,7 @@ TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescripto
     choose(Deputy, 1, 10, u"Yes"_s, Year - 1);
     signIn(fx::user::Deputy);  // the deputy's own account
     const RegisterQueries queries(school());
-    const SignedInUser user = SignedInUser::fromSignIn(Deputy);
+    const SignedInUser user = userOf(fx::user::Deputy);
     const RegisterCommands commands(queries, user, Year, Year);
     EXPECT_EQ(commands.check(RuleOf(EducatorWindow::Workplan), Deputy, u"x"_s).refusal,
               RegisterCommands::descriptorsMissingMessage());
