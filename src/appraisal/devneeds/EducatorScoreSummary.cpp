@@ -1,7 +1,7 @@
 #include "appraisal/devneeds/EducatorScoreSummary.h"
 
 #include "appraisal/devneeds/NeedRecords.h"
-#include "appraisal/scoring/AppraisalPostLevel.h"
+#include "appraisal/standards/PostLevelStandards.h"
 #include "appraisal/educator/EducatorRecord.h"
 #include "common/TextPreparation.h"
 #include "platform/db/Connection.h"
@@ -31,7 +31,7 @@ std::optional<SummaryEducator> ReadSummaryEducator(const db::Connection& connect
     educator.name = row->name();
     educator.persal = row->persalNumber;
     educator.postLevel = row->postLevelText();
-    const std::optional<scoring::AppraisalPostLevel> level = scoring::ReadAppraisalPostLevel(row->postLevel);
+    const std::optional<standards::PostLevelStandards> level = standards::ReadPostLevelStandards(row->postLevel);
     educator.level = level ? level->level : 0;
     educator.principal = isPrincipal(row->actualPost) || isPrincipal(row->actingPost);
     return educator;

@@ -1,6 +1,6 @@
 #include "appraisal/scoresheets/SheetEducator.h"
 
-#include "appraisal/scoring/AppraisalPostLevel.h"
+#include "appraisal/standards/PostLevelStandards.h"
 #include "appraisal/educator/EducatorRecord.h"
 
 using namespace Qt::StringLiterals;
@@ -17,7 +17,7 @@ SheetEducatorResult ReadSheetEducator(const db::Connection& connection, qint64 e
     educator.idNumber = row->idNumber;
     educator.persalNumber = row->persalNumber;
     educator.postLevel = row->postLevelText();
-    const std::optional<scoring::AppraisalPostLevel> level = scoring::ReadAppraisalPostLevel(row->postLevel);
+    const std::optional<standards::PostLevelStandards> level = standards::ReadPostLevelStandards(row->postLevel);
     educator.level = level ? level->level : 0;
     return {std::move(educator), QString()};
 }

@@ -1,6 +1,6 @@
 #include "appraisal/scoring/AppraisalHeader.h"
 
-#include "appraisal/scoring/AppraisalPostLevel.h"
+#include "appraisal/standards/PostLevelStandards.h"
 #include "appraisal/educator/EducatorRecord.h"
 #include "common/TextPreparation.h"
 #include "platform/db/Connection.h"
@@ -15,7 +15,8 @@ AppraisalHeaderResult ReadAppraisalHeader(const db::Connection& connection, cons
     const std::optional<educator::EducatorRecord> educator = educator::ReadEducatorRecord(connection, educatorId);
     if (!educator)
         return {std::nullopt, u"Error Loading Selected Educator"_s};
-    const std::optional<AppraisalPostLevel> postLevel = ReadAppraisalPostLevel(educator->postLevel);
+    const std::optional<standards::PostLevelStandards> postLevel =
+        standards::ReadPostLevelStandards(educator->postLevel);
     if (!postLevel)
         return {std::nullopt, u"Invalid PostLevel for Educator."_s};
 

@@ -21,9 +21,9 @@ QString body(const SavedStandardNotice& notice)
                       notice.sheet->title, QString()};
     std::vector<QString> annual;
     std::size_t row = 0;
-    for (const HeadingBlock& block : notice.sheet->blocks) {
+    for (const standards::HeadingBlock& block : notice.sheet->blocks) {
         lines << block.heading;
-        for (const RatedItem& item : block.items) {
+        for (const standards::RatedItem& item : block.items) {
             const ItemEntries& entry = notice.entries.at(row++);
             annual.push_back(entry.annual);
             lines << u"  "_s + item.descriptor + u": Mid-Year "_s + scoreText(entry.midYear) + u", Annual "_s +

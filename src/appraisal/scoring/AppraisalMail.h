@@ -2,7 +2,7 @@
 
 #include "appraisal/scoring/AppraisalHeader.h"
 #include "appraisal/scoring/SavedScores.h"
-#include "appraisal/scoring/StandardRows.h"
+#include "appraisal/standards/StandardRows.h"
 
 #include <QUrl>
 
@@ -16,7 +16,7 @@ struct SavedStandardNotice {
     QString educatorName;
     qint64 dataYear = 0;
     int standard = 0;
-    const StandardSheet* sheet = nullptr;
+    const standards::StandardSheet* sheet = nullptr;
     std::vector<ItemEntries> entries;  // as saved, one per item in row order
 };
 

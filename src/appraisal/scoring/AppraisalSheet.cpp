@@ -247,12 +247,12 @@ void WriteHeader(grid::GridSheet& grid, const AppraisalVariant& variant, const A
         grid.setRowHeight(1, std::max(400, grid.RowTextHeight(1)));
 }
 
-void BuildRows(grid::GridSheet& grid, const StandardSheet& standard, bool lockScores)
+void BuildRows(grid::GridSheet& grid, const standards::StandardSheet& standard, bool lockScores)
 {
     standardsheet::WriteStandardTexts(grid, standard.title, standard.levelsOfPerformance, standard.headingList);
-    for (const HeadingBlock& block : standard.blocks) {
+    for (const standards::HeadingBlock& block : standard.blocks) {
         const int start = grid.RowCount();
-        for (const RatedItem& item : block.items) {
+        for (const standards::RatedItem& item : block.items) {
             const int r = standardsheet::AppendItemRow(grid);
             grid.SetCellText(1, r, block.heading);
             grid.SetCellText(KeyCol, r, QString::number(item.criteriaId));

@@ -3,7 +3,7 @@
 #include "appraisal/scoring/AppraisalVariant.h"
 #include "appraisal/scoring/AppraisalHeader.h"
 #include "appraisal/scoring/SavedScores.h"
-#include "appraisal/scoring/StandardRows.h"
+#include "appraisal/standards/StandardRows.h"
 
 namespace grid {
 class GridSheet;
@@ -32,7 +32,7 @@ void WriteHeader(grid::GridSheet& grid, const AppraisalVariant& variant, const A
 // The standard's texts and one row per rated item, each block of a heading
 // with its heading and comment cells joined; lockScores locks and greys the
 // score cells of every item row.
-void BuildRows(grid::GridSheet& grid, const StandardSheet& standard, bool lockScores);
+void BuildRows(grid::GridSheet& grid, const standards::StandardSheet& standard, bool lockScores);
 // Writes the entries into the item rows, in row order.
 void Fill(grid::GridSheet& grid, const std::vector<ItemEntries>& entries);
 // A score cell keeps its last accepted score, to go back to when an entry

@@ -3,6 +3,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/scoring/AppraisalMail.h"
+#include "appraisal/scoring/AppraisalStandardRows.h"
 #include "appraisal/scoring/AppraisalSheet.h"
 #include "appraisal/scoring/NotificationMode.h"
 #include "appraisal/scoring/ScoreRules.h"
@@ -130,7 +131,7 @@ bool AppraisalWindow::loadStandard()
 {
     QString refusal;
     const bool built = RunDataRoutine(m_variant.windowName, u"getAppraisal Routine"_s, [&](db::Connection& db) {
-        StandardRowsResult rows = ReadStandardRows(db, m_variant, EducatorID(), standardNumber());
+        standards::StandardRowsResult rows = ReadStandardRows(db, m_variant, EducatorID(), standardNumber());
         if (!rows.sheet) {
             refusal = rows.refusal;
             return;

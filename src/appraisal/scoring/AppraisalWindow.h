@@ -4,7 +4,7 @@
 #include "appraisal/scoring/AppraisalVariant.h"
 #include "appraisal/scoring/AppraisalHeader.h"
 #include "appraisal/scoring/SavedScores.h"
-#include "appraisal/scoring/StandardRows.h"
+#include "appraisal/standards/StandardRows.h"
 #include "common/SliceSave.h"
 
 #include <optional>
@@ -47,7 +47,7 @@ private:
     qint64 m_UserEdID = -98;
     std::vector<AppraiserRecipient> m_appraisers;
     QString m_educatorName;
-    std::optional<StandardSheet> m_standard;
+    std::optional<standards::StandardSheet> m_standard;
     SliceSave m_saved;
     // The notice on notifications is given at the first tick only.
     bool m_notificationNoticeGiven = false;

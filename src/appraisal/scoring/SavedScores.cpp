@@ -39,16 +39,16 @@ std::vector<SavedScore> ReadSavedScores(const db::Connection& connection, const 
     return saved;
 }
 
-std::vector<ItemEntries> PlaceSavedScores(const StandardSheet& sheet, const std::vector<SavedScore>& saved)
+std::vector<ItemEntries> PlaceSavedScores(const standards::StandardSheet& sheet, const std::vector<SavedScore>& saved)
 {
     std::map<qint64, const SavedScore*> byKey;
     for (const SavedScore& row : saved)
         byKey.emplace(row.criteriaId, &row);  // the first of equal keys
 
     std::vector<ItemEntries> entries;
-    for (const HeadingBlock& block : sheet.blocks) {
+    for (const standards::HeadingBlock& block : sheet.blocks) {
         std::vector<const SavedScore*> blockRows;
-        for (const RatedItem& item : block.items) {
+        for (const standards::RatedItem& item : block.items) {
             const auto found = byKey.find(item.criteriaId);
             ItemEntries entry;
             if (found != byKey.end()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appraisal/scoring/AppraisalVariant.h"
-#include "appraisal/scoring/StandardRows.h"
+#include "appraisal/standards/StandardRows.h"
 #include "common/SliceSave.h"
 #include "platform/db/Value.h"
 
@@ -49,7 +49,7 @@ std::vector<SavedScore> ReadSavedScores(const db::Connection& connection, const 
 // item is not shown is left out. Comments belong to a heading's block: each
 // row of a block shows the comment of the block's stored row with the lowest
 // key whose comment is not blank.
-std::vector<ItemEntries> PlaceSavedScores(const StandardSheet& sheet, const std::vector<SavedScore>& saved);
+std::vector<ItemEntries> PlaceSavedScores(const standards::StandardSheet& sheet, const std::vector<SavedScore>& saved);
 
 // The columns of a stored score row after its slice's key columns.
 QStringList ScoreRowColumns(const AppraisalVariant& variant);

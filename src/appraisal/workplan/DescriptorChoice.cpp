@@ -1,6 +1,6 @@
 #include "appraisal/workplan/DescriptorChoice.h"
 
-#include "appraisal/scoring/StandardRows.h"
+#include "appraisal/standards/StandardRows.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;
@@ -9,16 +9,13 @@ namespace workplan {
 
 std::optional<DescriptorStandard> ReadDescriptorStandard(const db::Connection& connection, int standard)
 {
-    const db::Recordset standardRow =
-        connection.query(u"SELECT StandardID, Standard, LevelsOfPerformance FROM Telvo_PerformanceStandardsPL3to4 "
-                         u"WHERE StandardID = ? ORDER BY StandardID"_s,
-                         {standard});
-    if (standardRow.eof())
+    const std::optional<standards::StandardTitle> title =
+        standards::ReadStandardTitle(connection, standards::StandardFamily::PostLevels3to5, standard);
+    if (!title)
         return std::nullopt;
     DescriptorStandard result;
-    result.title = u"Performance Standard "_s + standardRow.text(u"StandardID"_s) + u": "_s +
-                   standardRow.text(u"Standard"_s).toUpper();
-    result.levelsOfPerformance = scoring::LevelsOnOneLine(standardRow.text(u"LevelsOfPerformance"_s));
+    result.title = title->title;
+    result.levelsOfPerformance = title->levelsOfPerformance;
     db::Recordset items = connection.query(
         u"SELECT StandardID, CriteriaID, CriteriaLetter, Criteria, Activity, CriteriaNo "
         u"FROM Telvo_PerformanceCriteriasPL3to4 WHERE StandardID = ? ORDER BY CriteriaID, CriteriaNo"_s,

@@ -63,18 +63,18 @@ std::vector<SavedWorkplanRow> ReadSavedWorkplan(const db::Connection& connection
     return rows;
 }
 
-std::vector<WorkplanEntry> PlaceSavedWorkplan(const scoring::StandardSheet& sheet,
+std::vector<WorkplanEntry> PlaceSavedWorkplan(const standards::StandardSheet& sheet,
                                               const std::vector<SavedWorkplanRow>& saved)
 {
     std::map<qint64, const SavedWorkplanRow*> byKey;
     for (const SavedWorkplanRow& row : saved)
         byKey.emplace(row.criteriaId, &row);
     std::vector<WorkplanEntry> entries;
-    for (const scoring::HeadingBlock& block : sheet.blocks) {
+    for (const standards::HeadingBlock& block : sheet.blocks) {
         const std::size_t first = entries.size();
         // The block's stored rows, lowest key first.
         std::map<qint64, const SavedWorkplanRow*> blockRows;
-        for (const scoring::RatedItem& item : block.items) {
+        for (const standards::RatedItem& item : block.items) {
             WorkplanEntry entry;
             if (const auto found = byKey.find(item.criteriaId); found != byKey.end()) {
                 entry.keyActivity = LeadingNumber(found->second->keyActivity) != 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appraisal/scoring/StandardRows.h"
+#include "appraisal/standards/StandardRows.h"
 #include "common/SliceSave.h"
 
 #include <QDate>
@@ -46,7 +46,7 @@ std::vector<SavedWorkplanRow> ReadSavedWorkplan(const db::Connection& connection
 // row order. An item without a stored row stays clear and empty; a stored
 // row whose item is not shown is left out. Each text of a block is that of
 // the block's stored row with the lowest key whose text is not blank.
-std::vector<WorkplanEntry> PlaceSavedWorkplan(const scoring::StandardSheet& sheet,
+std::vector<WorkplanEntry> PlaceSavedWorkplan(const standards::StandardSheet& sheet,
                                               const std::vector<SavedWorkplanRow>& saved);
 
 // The message that refuses a save whose text (as it would be stored) is

@@ -1,7 +1,7 @@
 #include "appraisal/workplan/WorkplanEducator.h"
 
 #include "appraisal/educator/PostLevel.h"
-#include "appraisal/scoring/AppraisalPostLevel.h"
+#include "appraisal/standards/PostLevelStandards.h"
 #include "appraisal/educator/EducatorRecord.h"
 #include "platform/db/Connection.h"
 
@@ -52,16 +52,17 @@ WorkplanPostLevel ReadWorkplanPostLevel(const db::Connection& connection, qint64
     return {postLevel, QString()};
 }
 
-scoring::StandardRowsResult ReadWorkplanRows(const db::Connection& connection, qint64 educatorId, int postLevel,
+standards::StandardRowsResult ReadWorkplanRows(const db::Connection& connection, qint64 educatorId, int postLevel,
                                              int shownStandard)
 {
-    scoring::StandardRowsRequest request;
-    request.family = postLevel == 2 ? scoring::StandardFamily::PostLevels1to2 : scoring::StandardFamily::PostLevels3to5;
+    standards::StandardRowsRequest request;
+    request.family =
+        postLevel == 2 ? standards::StandardFamily::PostLevels1to2 : standards::StandardFamily::PostLevels3to5;
     request.educatorId = educatorId;
     request.standard = StoredStandardOf(postLevel, shownStandard);
     request.missingDescriptorsMessage = MissingDescriptors;
     request.skipsClassroomTeaching = true;
-    return scoring::ReadFamilyStandardRows(connection, request);
+    return standards::ReadFamilyStandardRows(connection, request);
 }
 
 }  // namespace workplan

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appraisal/scoring/StandardRows.h"
+#include "appraisal/standards/StandardRows.h"
 #include "platform/db/Value.h"
 
 #include <QString>
@@ -49,7 +49,7 @@ WorkplanPostLevel ReadWorkplanPostLevel(const db::Connection& connection, qint64
 // of standard 6 of the post level 1 to 2 tables, post levels 3 to 5 the
 // descriptors the educator chose; the heading "Classroom teaching" gets no
 // rows.
-scoring::StandardRowsResult ReadWorkplanRows(const db::Connection& connection, qint64 educatorId, int postLevel,
+standards::StandardRowsResult ReadWorkplanRows(const db::Connection& connection, qint64 educatorId, int postLevel,
                                              int shownStandard);
 
 }  // namespace workplan

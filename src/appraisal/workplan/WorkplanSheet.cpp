@@ -179,12 +179,12 @@ void WriteHeader(grid::GridSheet& grid, const PlanHeader& header)
     grid.setRowHeight(1, std::max(400, grid.RowTextHeight(1)));
 }
 
-void BuildRows(grid::GridSheet& grid, const scoring::StandardSheet& standard, bool lockActivities)
+void BuildRows(grid::GridSheet& grid, const standards::StandardSheet& standard, bool lockActivities)
 {
     standardsheet::WriteStandardTexts(grid, standard.title, standard.levelsOfPerformance, standard.headingList);
-    for (const scoring::HeadingBlock& block : standard.blocks) {
+    for (const standards::HeadingBlock& block : standard.blocks) {
         const int start = grid.RowCount();
-        for (const scoring::RatedItem& item : block.items) {
+        for (const standards::RatedItem& item : block.items) {
             const int r = standardsheet::AppendItemRow(grid);
             grid.SetCellText(1, r, block.heading);
             grid.SetCellText(KeyCol, r, QString::number(item.criteriaId));

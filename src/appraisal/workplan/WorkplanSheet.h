@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appraisal/paging/StandardSheet.h"
-#include "appraisal/scoring/StandardRows.h"
+#include "appraisal/standards/StandardRows.h"
 #include "appraisal/workplan/SavedWorkplan.h"
 #include "appraisal/workplan/WorkplanEducator.h"
 
@@ -30,7 +30,7 @@ void Reset(grid::GridSheet& grid);
 void WriteHeader(grid::GridSheet& grid, const PlanHeader& header);
 // The standard's texts and one row per rated item; lockActivities locks and
 // greys the activity columns of every item row.
-void BuildRows(grid::GridSheet& grid, const scoring::StandardSheet& standard, bool lockActivities);
+void BuildRows(grid::GridSheet& grid, const standards::StandardSheet& standard, bool lockActivities);
 // Writes the entries into the item rows, in row order.
 void Fill(grid::GridSheet& grid, const std::vector<WorkplanEntry>& entries);
 // The item rows' keys (0 where a row holds none) and entries, each row's

@@ -72,7 +72,8 @@ bool frmTelvo_Workplan::loadStandard()
             return;
         }
         m_postLevel = *postLevel.level;
-        const scoring::StandardRowsResult rows = workplan::ReadWorkplanRows(db, EducatorID(), m_postLevel, standardNumber());
+        const standards::StandardRowsResult rows =
+            workplan::ReadWorkplanRows(db, EducatorID(), m_postLevel, standardNumber());
         if (!rows.sheet) {
             refusal = rows.refusal;
             return;

@@ -10,9 +10,9 @@ using namespace scoring;
 namespace {
 class AppraisalSheetTest : public HollinTest {
 protected:
-    static StandardSheet twoHeadings()
+    static standards::StandardSheet twoHeadings()
     {
-        StandardSheet standard;
+        standards::StandardSheet standard;
         standard.title = u"Performance Standard 2: THE STANDARD"_s;
         standard.headingList = u"(1) First, (2) Second"_s;
         standard.levelsOfPerformance = u"1 poor, 4 outstanding"_s;

@@ -118,7 +118,7 @@ TEST(NotificationModeTest, QuestionListsTheRecipientsAndTheMessageFollowsTheirAd
 
 TEST(AppraisalMailTest, DraftAddressesTheAppraisersAndCarriesTheSavedScores)
 {
-    StandardSheet sheet;
+    standards::StandardSheet sheet;
     sheet.title = u"Performance Standard 2: CREATION OF A POSITIVE LEARNING ENVIRONMENT"_s;
     sheet.blocks = {{u"(1) Learning space"_s, {{4, u"(a)Keeps order"_s, {}}, {5, u"(b)Uses space"_s, {}}}},
                     {u"(2) Discipline & care"_s, {{9, u"(a)Fair & firm"_s, {}}}}};

@@ -11,11 +11,11 @@ namespace fx = schooldb::fixture;
 namespace {
 class SavedScoresTest : public ScoringTestSchool {
 protected:
-    static StandardSheet sheetOf(std::vector<std::vector<qint64>> blocks)
+    static standards::StandardSheet sheetOf(std::vector<std::vector<qint64>> blocks)
     {
-        StandardSheet sheet;
+        standards::StandardSheet sheet;
         for (const auto& keys : blocks) {
-            HeadingBlock block;
+            standards::HeadingBlock block;
             for (qint64 key : keys)
                 block.items.push_back({key, u"item"_s, {}});
             sheet.blocks.push_back(block);
@@ -39,7 +39,7 @@ TEST_F(SavedScoresTest, StoredRowsLandOnTheirOwnItemsAfterTheChoiceChanged)
     const std::vector<SavedScore> saved = ReadSavedScores(school(), AppraisalVariant::development(), slice);
     ASSERT_EQ(saved.size(), 4u);
     // Items 4 and 5 are no longer first; 3 has nothing stored; 2 is not shown.
-    const StandardSheet sheet = sheetOf({{3, 4, 5}, {10, 12}});
+    const standards::StandardSheet sheet = sheetOf({{3, 4, 5}, {10, 12}});
     const std::vector<ItemEntries> placed = PlaceSavedScores(sheet, saved);
     ASSERT_EQ(placed.size(), 5u);
     EXPECT_EQ(placed[0].midYear, u""_s);

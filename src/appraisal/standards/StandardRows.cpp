@@ -1,11 +1,10 @@
-#include "appraisal/scoring/StandardRows.h"
+#include "appraisal/standards/StandardRows.h"
 
-#include "appraisal/scoring/AppraisalPostLevel.h"
 #include "platform/db/Connection.h"
 
 using namespace Qt::StringLiterals;
 
-namespace scoring {
+namespace standards {
 namespace {
 
 struct FamilyTables {
@@ -59,32 +58,28 @@ QString LevelsOnOneLine(const QString& text)
     return line;
 }
 
-StandardRowsResult ReadStandardRows(const db::Connection& connection, const AppraisalVariant& variant,
-                                    qint64 educatorId, int standard)
+std::optional<StandardTitle> ReadStandardTitle(const db::Connection& connection, StandardFamily family, int standard)
 {
-    db::Recordset educator = connection.query(u"SELECT PostLevel FROM Educators WHERE EdID = ?"_s, {educatorId});
-    if (educator.eof())
-        return refuse(u"Error Loading Selected Educator"_s);
-    const std::optional<AppraisalPostLevel> postLevel = ReadAppraisalPostLevel(educator.field(0));
-    if (!postLevel)
-        return refuse(u"Invalid PostLevel for Educator."_s);
-    return ReadFamilyStandardRows(connection,
-                                  {postLevel->family, educatorId, standard, variant.missingDescriptorsMessage});
+    const db::Recordset standardRow = connection.query(
+        u"SELECT StandardID, Standard, LevelsOfPerformance FROM %1 WHERE StandardID = ? ORDER BY StandardID"_s.arg(
+            tablesOf(family).standards),
+        {standard});
+    if (standardRow.eof())
+        return std::nullopt;
+    return StandardTitle{u"Performance Standard "_s + standardRow.text(u"StandardID"_s) + u": "_s +
+                             standardRow.text(u"Standard"_s).toUpper(),
+                         LevelsOnOneLine(standardRow.text(u"LevelsOfPerformance"_s))};
 }
 
 StandardRowsResult ReadFamilyStandardRows(const db::Connection& connection, const StandardRowsRequest& request)
 {
     const FamilyTables tables = tablesOf(request.family);
-    const db::Recordset standardRow = connection.query(
-        u"SELECT StandardID, Standard, LevelsOfPerformance FROM %1 WHERE StandardID = ? ORDER BY StandardID"_s.arg(
-            tables.standards),
-        {request.standard});
-    if (standardRow.eof())
+    const std::optional<StandardTitle> title = ReadStandardTitle(connection, request.family, request.standard);
+    if (!title)
         return refuse(u"Error Loading Performance Standards"_s);
     StandardSheet sheet;
-    sheet.title = u"Performance Standard "_s + standardRow.text(u"StandardID"_s) + u": "_s +
-                  standardRow.text(u"Standard"_s).toUpper();
-    sheet.levelsOfPerformance = LevelsOnOneLine(standardRow.text(u"LevelsOfPerformance"_s));
+    sheet.title = title->title;
+    sheet.levelsOfPerformance = title->levelsOfPerformance;
 
     db::Recordset headings = connection.query(
         u"SELECT CriteriaID, Criteria FROM %1 WHERE StandardID = ? ORDER BY CriteriaID"_s.arg(tables.headings),
@@ -114,4 +109,4 @@ StandardRowsResult ReadFamilyStandardRows(const db::Connection& connection, cons
     return {std::move(sheet), QString()};
 }
 
-}  // namespace scoring
+}  // namespace standards

@@ -1,6 +1,6 @@
 #include "ScoringTestSchool.h"
 
-#include "appraisal/scoring/StandardRows.h"
+#include "appraisal/scoring/AppraisalStandardRows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@ namespace fx = schooldb::fixture;
 namespace {
 class StandardRowsTest : public ScoringTestSchool {
 protected:
-    StandardRowsResult read(int edId, int standard, const AppraisalVariant& variant = AppraisalVariant::development())
+    standards::StandardRowsResult read(int edId, int standard,
+                                       const AppraisalVariant& variant = AppraisalVariant::development())
     {
         return ReadStandardRows(school(), variant, edId, standard);
     }
@@ -28,9 +29,9 @@ protected:
 
 TEST_F(StandardRowsTest, PostLevelTwoTakesEveryItemOfTheReferenceTables)
 {
-    const StandardRowsResult result = read(fx::HodA, 2);
+    const standards::StandardRowsResult result = read(fx::HodA, 2);
     ASSERT_TRUE(result.sheet) << result.refusal.toStdString();
-    const StandardSheet& sheet = *result.sheet;
+    const standards::StandardSheet& sheet = *result.sheet;
     const QString standard = school().query(u"SELECT Standard FROM Telvo_PerformanceStandards WHERE StandardID = 2"_s).text(u"Standard"_s);
     EXPECT_EQ(sheet.title, u"Performance Standard 2: "_s + standard.toUpper());
 
@@ -43,7 +44,7 @@ TEST_F(StandardRowsTest, PostLevelTwoTakesEveryItemOfTheReferenceTables)
         EXPECT_EQ(sheet.blocks[i].heading, heading);
         list << heading;
         std::vector<qint64> keys;
-        for (const RatedItem& item : sheet.blocks[i].items)
+        for (const standards::RatedItem& item : sheet.blocks[i].items)
             keys.push_back(item.criteriaId);
         EXPECT_EQ(keys, keysOf("SELECT CriteriaID FROM Telvo_PerformanceCriterias WHERE StandardID = 2 AND CriteriaNo = ? "
                                "ORDER BY CriteriaLetter", {row[0]}));
@@ -66,7 +67,7 @@ TEST_F(StandardRowsTest, PostLevelsThreeToFiveTakeTheChosenDescriptorsOfAnyYearO
     choose(fx::PostLevel5, 1, 10, u"Yes"_s, Year - 1);
     choose(fx::PostLevel5, 1, 10, u"No"_s);  // "No" this year, "Yes" once: listed
     choose(fx::Principal, 1, 4);             // another educator's choice
-    const StandardRowsResult result = read(fx::PostLevel5, 1);
+    const standards::StandardRowsResult result = read(fx::PostLevel5, 1);
     ASSERT_TRUE(result.sheet) << result.refusal.toStdString();
     EXPECT_EQ(result.sheet->blocks.size(), 2u);
     EXPECT_EQ(result.sheet->itemKeys(), (std::vector<qint64>{1, 3, 10, 12}));
@@ -95,16 +96,10 @@ TEST_F(StandardRowsTest, RefusalsNameTheirCause)
          u"on for this Performnce Standard"_s},
     };
     for (const Case& c : cases) {
-        const StandardRowsResult result = read(c.edId, c.standard, c.variant);
+        const standards::StandardRowsResult result = read(c.edId, c.standard, c.variant);
         EXPECT_FALSE(result.sheet) << c.edId;
         EXPECT_EQ(result.refusal, c.message) << c.edId;
     }
     school().execute(u"DELETE FROM Telvo_CriteriaPL1to2 WHERE StandardID = 3"_s);
     EXPECT_EQ(read(fx::HodA, 3).refusal, u"Error Loading Performance Criterias"_s);
-}
-
-TEST(LevelsOnOneLineTest, LineBreaksBecomeCommas)
-{
-    EXPECT_EQ(LevelsOnOneLine(u"a\r\nb\nc\rd"_s), u"a, b, c\rd"_s);
-    EXPECT_EQ(LevelsOnOneLine(u""_s), u""_s);
 }

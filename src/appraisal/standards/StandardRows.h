@@ -1,7 +1,6 @@
 #pragma once
 
-#include "appraisal/scoring/AppraisalPostLevel.h"
-#include "appraisal/scoring/AppraisalVariant.h"
+#include "appraisal/standards/PostLevelStandards.h"
 
 #include <QString>
 
@@ -12,7 +11,7 @@ namespace db {
 class Connection;
 }
 
-namespace scoring {
+namespace standards {
 
 // One rated item of a standard: one row of the sheet.
 struct RatedItem {
@@ -59,13 +58,18 @@ struct StandardRowsRequest {
 // educator chose "Yes" in any year. Database failures throw db::DbError.
 StandardRowsResult ReadFamilyStandardRows(const db::Connection& connection, const StandardRowsRequest& request);
 
-// The rows of the educator's standard for an appraisal window, the family
-// taken from the educator's post level.
-StandardRowsResult ReadStandardRows(const db::Connection& connection, const AppraisalVariant& variant,
-                                    qint64 educatorId, int standard);
+// What a window shows of a standard above its rows.
+struct StandardTitle {
+    QString title;                // "Performance Standard 2: NAME"
+    QString levelsOfPerformance;  // line breaks shown as ", "
+};
+
+// The standard of the family's reference tables; none when there is no such
+// standard. Database failures throw db::DbError.
+std::optional<StandardTitle> ReadStandardTitle(const db::Connection& connection, StandardFamily family, int standard);
 
 // The text of the levels of performance on one line: each CR LF pair, then
 // each remaining LF, becomes ", ".
 QString LevelsOnOneLine(const QString& text);
 
-}  // namespace scoring
+}  // namespace standards

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace scoring {
+namespace standards {
 
 // Which reference tables hold a post level's standards and rated items.
 enum class StandardFamily {
@@ -12,14 +12,14 @@ enum class StandardFamily {
     PostLevels3to5,  // the descriptors the educator chose
 };
 
-struct AppraisalPostLevel {
+// The standards an educator of a post level is appraised on.
+struct PostLevelStandards {
     int level = 0;
     StandardFamily family = StandardFamily::PostLevels1to2;
     int standardCount = 0;  // 5, 6 or 7
 };
 
+// The standards of a stored post level: exactly 1 to 5, or nothing.
+std::optional<PostLevelStandards> ReadPostLevelStandards(const db::Value& postLevel);
 
-// The post level of an appraisal: exactly 1 to 5, or nothing.
-std::optional<AppraisalPostLevel> ReadAppraisalPostLevel(const db::Value& postLevel);
-
-}  // namespace scoring
+}  // namespace standards
