@@ -6,7 +6,7 @@
 #include "support/BenchSchool.h"
 #include "support/FirstPaint.h"
 
-#include "assessment/OrvanWindows.h"
+#include "assessment/OrvanNavigator.h"
 #include "assessment/learnerlist/frmOrvan_Learners.h"
 #include "assessment/registration/SampleRegistration.h"
 #include "assessment/sampling/LearnerSample.h"

@@ -1,6 +1,6 @@
 #include "AssessmentFixture.h"
 
-#include "assessment/OrvanWindows.h"
+#include "assessment/OrvanNavigator.h"
 #include "assessment/assessor/frmOrvan_Assesssor.h"
 #include "assessment/exchange/frmDatabase.h"
 #include "assessment/exchange/frmSelectOrvanDB.h"
@@ -784,6 +784,22 @@ TEST_F(OrvanWindowsTest, TheListsStepsOpenOverItAndItsPanelShowsTheAssessorJustC
     list.cmdProgress->click();
     EXPECT_EQ(progressLearners, (QStringList{u"100001"_s, u"100076"_s}));
     EXPECT_TRUE(dialogs().boxes().empty());
+
+    // The export window opens over the list, and its Exit ends the program.
+    bool exportOverList = false;
+    QTimer::singleShot(0, [&] {
+        auto* exporting = qobject_cast<frmDatabase*>(QApplication::activeModalWidget());
+        if (exporting == nullptr)
+            return;
+        exportOverList = exporting->parentWidget() == &list;
+        exporting->cmdCancel->click();
+        if (exporting->isVisible())
+            exporting->reject();
+    });
+    list.cmdExport->click();
+    EXPECT_TRUE(exportOverList);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
 }
 
 TEST_F(OrvanWindowsTest, AnEmptyLearnerListAnswersSearchAndAssign)
@@ -977,13 +993,14 @@ TEST_F(OrvanWindowsTest, TicksNotRegisteredAreDroppedOnlyAfterTheQuestion)
         [&window] { window.cmdDone->click(); },
         [&window] { window.windowHandle()->close(); },
         [] { LearnerListWindow().cmdDone->click(); },
+        [] { LearnerListWindow().windowHandle()->close(); },
     };
     for (const auto& leave : ways) {
         window.show();
         UserEditsCell(*window.gridLearner, 7, 4, u"1"_s);
         dialogs().clear();
         dialogs().queueAnswer(Answer::No);
-        if (&leave == &ways[2]) {
+        if (&leave >= &ways[2]) {
             window.Command1->click();
             ASSERT_TRUE(LearnerListWindow().isVisible());
         }

@@ -16,6 +16,11 @@ brackets or quotes. Every file under SOURCE_ROOT is checked.
 A rules file (*Rules.h, *Rules.cpp) decides from what it is given: through
 no chain of includes does it reach the session's state, the connection
 scope or the database connection.
+
+A program's files (TelvoMain's and OrvanMain's libraries) include each other
+one way only: no circle of includes runs through them, a file and its
+header counting as one. A window of a program (frm*) includes no other
+window of its program: one navigator moves between them.
 """
 import os
 import re
@@ -27,6 +32,44 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 RULES_FILE = re.compile(r"Rules\.(h|cpp)$")
 # What rules never reach, relative to SOURCE_ROOT.
 RULES_NEVER_REACH = ("common/SessionState.h", "common/ConnectionScope.h", "platform/db/Connection.h")
+PROGRAM_LAYERS = ("appraisal", "assessment")
+
+
+def circles(edges):
+    """The circles of a graph given as {node: set of nodes}: each set of two
+    or more nodes that reach each other (Tarjan's strongly connected
+    components)."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+
+    def visit(node):
+        index[node] = low[node] = len(index)
+        stack.append(node)
+        on_stack.add(node)
+        for other in sorted(edges.get(node, ())):
+            if other not in index:
+                visit(other)
+                low[node] = min(low[node], low[other])
+            elif other in on_stack:
+                low[node] = min(low[node], index[other])
+        if low[node] == index[node]:
+            component = []
+            while True:
+                other = stack.pop()
+                on_stack.discard(other)
+                component.append(other)
+                if other == node:
+                    break
+            if len(component) > 1:
+                found.append(sorted(component))
+
+    for node in sorted(edges):
+        if node not in index:
+            visit(node)
+    return sorted(found)
+
+
+def is_window(path):
+    return os.path.basename(path).startswith("frm")
 
 
 def read_layering(path):
@@ -120,11 +163,26 @@ def main():
 
     never_reached_by_rules = {os.path.join(src_root, name): name for name in RULES_NEVER_REACH}
 
+    # What the program's files include of each other, a file and its header
+    # as one (their path without the extension).
+    program_edges = defaultdict(set)
+
     for path in sorted(files):
         library = owner_of(path, owner, libraries_by_dir)
         if library is None or not os.path.isfile(path):
             continue
         mine = libraries[library]
+        if mine["layer"] in PROGRAM_LAYERS:
+            for _, _, spelled, target in includes(path):
+                theirs_name = owner_of(target, owner, libraries_by_dir) if target else None
+                if theirs_name is None or libraries[theirs_name]["layer"] not in PROGRAM_LAYERS:
+                    continue
+                unit, their_unit = os.path.splitext(path)[0], os.path.splitext(target)[0]
+                if unit != their_unit:
+                    program_edges[unit].add(their_unit)
+                if is_window(path) and is_window(target) and unit != their_unit:
+                    faults.append(f"{path}: the window includes {spelled}, another window; windows reach each "
+                                  f"other through a navigator")
         if RULES_FILE.search(os.path.basename(path)):
             for target in sorted(reached(path) & set(never_reached_by_rules)):
                 faults.append(f"{path}: the rules file reaches {never_reached_by_rules[target]}; rules decide from "
@@ -148,6 +206,10 @@ def main():
                 faults.append(f"{path}: {library} includes {spelled} of the other program, {theirs_name}")
             if mine["core"] and not theirs["core"]:
                 faults.append(f"{path}: the core {library} includes the window header {spelled} of {theirs_name}")
+
+    for circle in circles(program_edges):
+        faults.append(f"{circle[0]}: in a circle of includes with {', '.join(circle[1:])}; a program's files include "
+                      f"each other one way only")
 
     for fault in faults:
         print(fault)

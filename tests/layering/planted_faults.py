@@ -94,6 +94,40 @@ def includes_cases(args, folder):
             lines.append(f"source planted_{os.path.basename(os.path.dirname(path))} {path}")
         results.append(run_case(title, [check, src], folder, lines, expected))
     results.append(rules_case(check, folder))
+    results += window_cases(check, folder)
+    return results
+
+
+def window_cases(check, folder):
+    """A program's windows that meet through one navigator, then the same
+    with a window that includes another and a window that calls the
+    navigator back."""
+    results = []
+    for title, faulty in (("windows that meet through one navigator", False),
+                          ("a window that includes another, and a window in a circle with the navigator", True)):
+        src = os.path.join(folder, "navigated-faulty" if faulty else "navigated")
+        navigator, windows = os.path.join(src, "nav", "Navigator"), os.path.join(src, "win")
+        files = {
+            navigator + ".h": "class frmA;\n",
+            navigator + ".cpp": '#include "nav/Navigator.h"\n#include "win/frmA.h"\n#include "win/frmB.h"\n',
+            os.path.join(windows, "frmA.h"): "",
+            os.path.join(windows, "frmA.cpp"): '#include "win/frmA.h"\n#include "core/Reader.h"\n',
+            os.path.join(windows, "frmB.h"): "",
+            os.path.join(windows, "frmB.cpp"): '#include "win/frmB.h"\n',
+            os.path.join(src, "core", "Reader.h"): "",
+        }
+        expected = []
+        if faulty:
+            other_window = os.path.join(windows, "frmC.cpp")
+            files[other_window] = '#include "win/frmA.h"\n'
+            files[os.path.join(windows, "frmB.cpp")] += '#include "nav/Navigator.h"\n'
+            expected = [f'{other_window}: the window includes "win/frmA.h", another window',
+                        f"{navigator}: in a circle of includes with {os.path.join(windows, 'frmB')}"]
+        lines = ["library planted_core appraisal core -", "library planted_windows appraisal windows -"]
+        for path, text in files.items():
+            write(path, text)
+            lines.append(f"source {'planted_core' if '/core/' in path else 'planted_windows'} {path}")
+        results.append(run_case(title, [check, src], folder, lines, expected))
     return results
 
 

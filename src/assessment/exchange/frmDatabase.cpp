@@ -1,6 +1,5 @@
 #include "assessment/exchange/frmDatabase.h"
 
-#include "assessment/OrvanWindows.h"
 #include "assessment/exchange/AssessmentExport.h"
 #include "assessment/exchange/AssessmentFileName.h"
 #include "assessment/tables/OrvanTemplate.h"
@@ -145,4 +144,4 @@ void frmDatabase::cmdOk_Click()
     }
 }
 
-void frmDatabase::cmdCancel_Click() { EndOrvanMain(); }
+void frmDatabase::cmdCancel_Click() { Q_EMIT exitRequested(); }

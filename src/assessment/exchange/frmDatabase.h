@@ -30,6 +30,10 @@ public:
     void cmdOk_Click();
     void cmdCancel_Click();
 
+Q_SIGNALS:
+    // Exit: the user ends the program.
+    void exitRequested();
+
 private:
     bool Form_Load();
 };

@@ -1,6 +1,5 @@
 #include "assessment/learnerlist/frmOrvan_Learners.h"
 
-#include "assessment/OrvanWindows.h"
 #include "assessment/learnerlist/LearnerListQueries.h"
 #include "common/DataRoutine.h"
 #include "common/ListWindow.h"
@@ -357,15 +356,17 @@ void frmOrvan_Learners::cmdPrintLearnerList_Click()
     PrintGridWithStandardOptions(*gridLearner, u"Orvan Instrument -Learnere List"_s, true, this);
 }
 
-void frmOrvan_Learners::cmdBack_Click() { ShowRegistrationWindow(); }
+void frmOrvan_Learners::cmdBack_Click() { Q_EMIT registrationRequested(); }
 
-void frmOrvan_Learners::cmdDone_Click() { EndOrvanMain(); }
+void frmOrvan_Learners::cmdDone_Click() { Q_EMIT doneRequested(); }
 
 void frmOrvan_Learners::closeEvent(QCloseEvent* event)
 {
     // The last window of the run: its close ends the run.
-    if (MayDropUnregisteredWork())
-        event->accept();
-    else
+    bool keepOpen = false;
+    Q_EMIT closing(keepOpen);
+    if (keepOpen)
         event->ignore();
+    else
+        event->accept();
 }

@@ -78,6 +78,14 @@ Q_SIGNALS:
     void exportRequested();
     void importRequested();
     void progressRequested(const std::vector<qint64>& listedLearnerIds);
+    // "<<Register Learners": the user goes back to the registration window.
+    void registrationRequested();
+    // Done: the user ends the program.
+    void doneRequested();
+    // The window is about to close (its close box, the program's end);
+    // setting keepOpen keeps it open, as when other work of the program
+    // must not be dropped.
+    void closing(bool& keepOpen);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

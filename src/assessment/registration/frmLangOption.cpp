@@ -1,6 +1,5 @@
 #include "assessment/registration/frmLangOption.h"
 
-#include "assessment/OrvanWindows.h"
 #include "assessment/sampling/LanguageCodes.h"
 #include "assessment/sampling/LearnerSample.h"
 #include "assessment/sampling/SampleRandom.h"
@@ -254,12 +253,12 @@ void frmLangOption::cmdSave_Click()
     // Even a refused Register may meet rows another user stored meanwhile.
     Q_EMIT registered();
     if (!ConnectionEndedProgram())
-        ShowLearnerList();
+        Q_EMIT learnerListRequested();
 }
 
-void frmLangOption::Command1_Click() { ShowLearnerList(); }
+void frmLangOption::Command1_Click() { Q_EMIT learnerListRequested(); }
 
-void frmLangOption::cmdDone_Click() { EndOrvanMain(); }
+void frmLangOption::cmdDone_Click() { Q_EMIT doneRequested(); }
 
 bool frmLangOption::mayDropUnregistered()
 {

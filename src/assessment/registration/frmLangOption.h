@@ -61,6 +61,11 @@ public:
 Q_SIGNALS:
     // A Register ran: the stored registrations may have changed.
     void registered();
+    // The user moves on to the learner list: "Sampled Learners>>", or a
+    // Register that went through.
+    void learnerListRequested();
+    // Done: the user ends the program.
+    void doneRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

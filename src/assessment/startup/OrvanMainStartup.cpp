@@ -1,6 +1,6 @@
 #include "assessment/startup/OrvanMainStartup.h"
 
-#include "assessment/OrvanWindows.h"
+#include "assessment/OrvanNavigator.h"
 #include "assessment/startup/OrvanSchoolTables.h"
 #include "assessment/tables/OrvanTemplate.h"
 #include "common/ConnectionScope.h"

@@ -195,6 +195,12 @@ TEST_F(ExchangeWindowsTest, EnterInANameOrPathBoxDoesOnlyThatBoxsAction)
 {
     {
         frmDatabase window;
+        int exits = 0;
+        // What OrvanMain's end does to a window shown modally.
+        QObject::connect(&window, &frmDatabase::exitRequested, &window, [&window, &exits] {
+            ++exits;
+            window.reject();
+        });
         QTimer::singleShot(0, &window, [&window] {
             ExpectEnterInTextBoxesPressesNoButton(window);
             // Enter on the focused Exit leaves; it exports nothing.
@@ -205,6 +211,7 @@ TEST_F(ExchangeWindowsTest, EnterInANameOrPathBoxDoesOnlyThatBoxsAction)
                 window.accept();
         });
         EXPECT_EQ(window.exec(), QDialog::Rejected);
+        EXPECT_EQ(exits, 1);
     }
     EXPECT_FALSE(QFileInfo::exists(m_exported));
     {

@@ -3,10 +3,15 @@
 class frmLangOption;
 class frmOrvan_Learners;
 
-// OrvanMain's two main windows, one instance each for the run: the
-// registration window and the learner list. Each only hides when the user
-// moves to the other, so both keep what they show; after a Register the list
-// reads the stored registrations again when it is next shown.
+// OrvanMain's windows and the moves between them, in one place: the windows
+// only ask (a signal of theirs), and the navigator shows, hides and ends.
+//
+// The two main windows, the registration window and the learner list, exist
+// once each for the run. Each only hides when the user moves to the other,
+// so both keep what they show; after a Register the list reads the stored
+// registrations again when it is next shown. The learner list's further
+// steps (the assessor chooser, the export, the import and the progress)
+// open modally over it.
 
 // The registration window, made and loaded on first use.
 frmLangOption& RegistrationWindow();
