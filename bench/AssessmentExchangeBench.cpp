@@ -10,6 +10,7 @@
 #include "common/ConnectionScope.h"
 #include "common/SessionState.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/Transaction.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ void fill(const QString& path, bool registrations)
     // Both files name the school, as an export and its return do.
     connection.execute(u"INSERT INTO SchoolInfo (SchoolName, EmisCode) VALUES ('Bench Primary', '700100100')"_s);
     if (registrations)
-        connection.executeScript(u"CREATE TABLE General_Info (SchoolName TEXT, District TEXT, Circuit TEXT, EmisCode TEXT,"
+        db::executeScript(connection, u"CREATE TABLE General_Info (SchoolName TEXT, District TEXT, Circuit TEXT, EmisCode TEXT,"
                                  u" TelCode1 TEXT, Telephone1 TEXT);"
                                  u"INSERT INTO General_Info (SchoolName, EmisCode) VALUES ('Bench Primary', '700100100');"_s);
     transaction.commit();
@@ -102,7 +103,7 @@ void BM_ExportRawSql(benchmark::State& state)
         db::Connection connection;
         connection.open(target, QString());
         connection.attach(f.school, u"school"_s, QString());
-        connection.executeScript(u"BEGIN;"
+        db::executeScript(connection, u"BEGIN;"
                                  u"INSERT INTO Orvan_LearnerRegistration SELECT * FROM school.Orvan_LearnerRegistration;"
                                  u"INSERT INTO SchoolInfo SELECT * FROM school.SchoolInfo;"
                                  u"COMMIT;"_s);
@@ -130,7 +131,7 @@ void BM_ImportRawSql(benchmark::State& state)
         db::Connection connection;
         connection.open(f.school, QString());
         connection.attach(f.returned, u"returned"_s, QString());
-        connection.executeScript(u"BEGIN;"
+        db::executeScript(connection, u"BEGIN;"
                                  u"DELETE FROM Orvan_AssessmentScore;"
                                  u"INSERT INTO Orvan_AssessmentScore SELECT * FROM returned.Orvan_AssessmentScore;"
                                  u"DELETE FROM Orvan_FinalScore;"

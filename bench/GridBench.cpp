@@ -1,5 +1,6 @@
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "platform/grid/PrintRun.h"
 
 #include <QApplication>
@@ -186,7 +187,7 @@ void BM_GridCountPrintPages(benchmark::State& state)
     QPainter painter(writer.get());
     int pages = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(pages = sheet.CountPrintPages(painter, Margin, Margin, AreaWidth, AreaHeight));
+        benchmark::DoNotOptimize(pages = grid::GridSheetReader(sheet).CountPrintPages(painter, Margin, Margin, AreaWidth, AreaHeight));
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_GridCountPrintPages)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "common/frm2012PrintGrids.h"
 #include "platform/dialogs/DialogHost.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/PrinterQuery.h"
 
@@ -174,7 +175,7 @@ void BM_PrintPageCountOnly(benchmark::State& state)
     QPainter painter(&writer);
     int pages = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(pages = grid.CountPrintPages(painter, 454, 454, 11906 - 454, 16838 - 454));
+        benchmark::DoNotOptimize(pages = grid::GridSheetReader(grid).CountPrintPages(painter, 454, 454, 11906 - 454, 16838 - 454));
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_PrintPageCountOnly)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "common/ButtonMark.h"
 #include "common/SessionState.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,7 +82,7 @@ protected:
             for (int col = 1; col <= sheet.ColCount(); ++col) {
                 sheet.setCursorCol(col);
                 sheet.setCursorRow(row);
-                if (sheet.CellType() == grid::CellKind::ComboList)
+                if (grid::GridSheetReader(sheet).CellType() == grid::CellKind::ComboList)
                     texts << u"%1,%2=%3"_s.arg(col).arg(row).arg(sheet.GetCellText(col, row));
             }
         }

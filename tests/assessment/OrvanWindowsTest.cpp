@@ -19,8 +19,10 @@
 #include "common/frm2012PrintGrids.h"
 #include "common/frmAbout.h"
 #include "common/frmSelectdatabase.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "platform/print/PrinterList.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/HostSchema.h"
@@ -117,7 +119,7 @@ protected:
     // Two registrations of this year.
     void registerTwoLearners()
     {
-        openSchool()->executeScript(uR"(
+        db::executeScript(*openSchool(), uR"(
             INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, RegistrationDate)
             VALUES (100001, 'Andile Sipho', '1801015800081', '1', 'English', 2026, '2026/03/01'),
                    (100076, 'Dlamini Zanele', '1803030800083', '1', 'IsiZulu', 2026, '2026/03/02');
@@ -245,16 +247,16 @@ TEST_F(OrvanWindowsTest, GoShowsTheSampleWithUntickedBoxesAndALockedEmptyRow)
         EXPECT_EQ(sheet.GetCellText(7, row), u"0"_s);
         sheet.setCursorCol(7);
         sheet.setCursorRow(row);
-        EXPECT_EQ(sheet.CellType(), grid::CellKind::CheckBox);
-        EXPECT_EQ(sheet.CellCheckCaption(), u"Checked"_s);
-        EXPECT_EQ(sheet.CellHAlign(), grid::HAlign::Centre);
-        EXPECT_FALSE(sheet.CellLocked());
+        EXPECT_EQ(grid::GridSheetReader(sheet).CellType(), grid::CellKind::CheckBox);
+        EXPECT_EQ(grid::GridSheetReader(sheet).CellCheckCaption(), u"Checked"_s);
+        EXPECT_EQ(grid::GridSheetReader(sheet).CellHAlign(), grid::HAlign::Centre);
+        EXPECT_FALSE(grid::GridSheetReader(sheet).CellLocked());
     }
     for (int col = 1; col <= 12; ++col) {
         EXPECT_EQ(sheet.GetCellText(col, 37), QString());
         sheet.setCursorCol(col);
         sheet.setCursorRow(37);
-        EXPECT_TRUE(sheet.CellLocked());
+        EXPECT_TRUE(grid::GridSheetReader(sheet).CellLocked());
     }
     EXPECT_TRUE(sheet.ColHidden(2));
     EXPECT_TRUE(sheet.ColHidden(6));
@@ -622,7 +624,7 @@ TEST_F(OrvanWindowsTest, TheLearnerListListsEveryRegistrationAndShowsTheSelected
 {
     makeSchool();
     const auto school = openSchool();
-    school->executeScript(uR"(
+    db::executeScript(*school, uR"(
         INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, RegistrationDate)
         VALUES (100001, 'Andile Sipho', '1801015800081', '1', 'English', 2026, '2026/03/01'),
                (100061, 'Botha Anna', '1802020800082', '1', 'Afrikaans', 2025, '2025/03/01'),
@@ -708,7 +710,7 @@ TEST_F(OrvanWindowsTest, TheLearnerListStandsStillAsLearnersAreSelected)
 TEST_F(OrvanWindowsTest, TheSelectedLearnerStaysTheActiveRowAfterASort)
 {
     makeSchool();
-    openSchool()->executeScript(uR"(
+    db::executeScript(*openSchool(), uR"(
         INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, Status, LOLT, DataYear, RegistrationDate)
         VALUES (100001, 'Andile Sipho', '1801015800081', '1', 'English', 2026, '2026/03/01'),
                (100061, 'Botha Anna', '1802020800082', '1', 'Afrikaans', 2026, '2026/03/01'),
@@ -730,8 +732,8 @@ TEST_F(OrvanWindowsTest, TheSelectedLearnerStaysTheActiveRowAfterASort)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
     ASSERT_EQ(sheet.GetCellText(ListCol::Name, 1), u"Dlamini Zanele"_s);
-    EXPECT_EQ(sheet.ActiveRow(), 3);
-    EXPECT_EQ(sheet.GetCellText(ListCol::Id, sheet.ActiveRow()).trimmed(), u"100001"_s);
+    EXPECT_EQ(grid::GridSheetReader(sheet).ActiveRow(), 3);
+    EXPECT_EQ(sheet.GetCellText(ListCol::Id, grid::GridSheetReader(sheet).ActiveRow()).trimmed(), u"100001"_s);
     EXPECT_EQ(list.selectedLearnerId(), 100001);
     EXPECT_EQ(list.grdAssessor->GetCellText(1, 1), panel);
     EXPECT_TRUE(dialogs().boxes().empty());

@@ -3,6 +3,7 @@
 #include "common/SessionState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/settings/Settings.h"
 #include "support/TestEnvironment.h"
@@ -39,7 +40,7 @@ protected:
         db::Connection::create(path, kTemplatePassword, db::VerifierStrength::Fast);
         db::Connection connection;
         connection.open(path, kTemplatePassword);
-        connection.executeScript(uR"(
+        db::executeScript(connection, uR"(
             CREATE TABLE Alpha (Id INTEGER PRIMARY KEY, Name TEXT COLLATE NOCASE, Code TEXT);
             CREATE INDEX Alpha_Name ON Alpha (Name);
             INSERT INTO Alpha VALUES (1, 'D''Oliveira', '007'), (2, ' ', NULL);
@@ -88,7 +89,7 @@ protected:
     {
         db::Connection connection;
         connection.open(gSchoolDbPath, settings::DatabasePassword());
-        connection.executeScript(script);
+        db::executeScript(connection, script);
     }
 
     void expectCopiedWhole(const QString& table) const

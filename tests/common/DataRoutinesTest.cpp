@@ -6,6 +6,7 @@
 #include "common/TextPreparation.h"
 #include "common/WindowPlacement.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
 #include "support/HeldSchoolFile.h"
 #include "support/TestEnvironment.h"
@@ -32,7 +33,7 @@ protected:
         db::Connection::create(gSchoolDbPath, QStringLiteral("Pim@zug"), db::VerifierStrength::Fast);
         db::Connection setup;
         setup.open(gSchoolDbPath, QStringLiteral("Pim@zug"));
-        setup.executeScript(QStringLiteral(
+        db::executeScript(setup, QStringLiteral(
             "CREATE TABLE GlobalSec (UserID INTEGER, LinkType INTEGER, LinkID INTEGER, UserName TEXT COLLATE NOCASE);"
             "INSERT INTO GlobalSec VALUES (10, 1, 1001, 'TMokoena'), (11, 1, NULL, 'nolink'), (12, 2, 5001, 'staff');"));
     }
@@ -253,7 +254,7 @@ TEST_F(DataRoutinesTest, EachRoutineSeesTheSchoolFileAsItIsNow)
     db::Connection::create(otherFile, QStringLiteral("Pim@zug"), db::VerifierStrength::Fast);
     RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Copy Routine"), [&otherFile](db::Connection& db) {
         db.attach(otherFile, QStringLiteral("src"), QStringLiteral("Pim@zug"));
-        db.executeScript(QStringLiteral("BEGIN; INSERT INTO GlobalSec VALUES (14, 1, 1003, 'left');"));
+        db::executeScript(db, QStringLiteral("BEGIN; INSERT INTO GlobalSec VALUES (14, 1, 1003, 'left');"));
     });
     dialogs().queueAnswer(dialogs::Answer::Ok);
     EXPECT_FALSE(RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Read Routine"), [](db::Connection& db) {
@@ -293,7 +294,7 @@ TEST_F(DataRoutinesTest, EachRoutineSeesTheSchoolFileAsItIsNow)
     {
         db::Connection other;
         other.open(replacement, QStringLiteral("Pim@zug"));
-        other.executeScript(QStringLiteral("CREATE TABLE GlobalSec (UserID INTEGER); INSERT INTO GlobalSec VALUES (1);"));
+        db::executeScript(other, QStringLiteral("CREATE TABLE GlobalSec (UserID INTEGER); INSERT INTO GlobalSec VALUES (1);"));
     }
     ASSERT_TRUE(QFile::remove(gSchoolDbPath));
     ASSERT_TRUE(QFile::copy(replacement, gSchoolDbPath));

@@ -1,5 +1,6 @@
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "platform/print/PrintService.h"
 #include "platform/print/PrinterList.h"
 #include "platform/print/PrinterQuery.h"
@@ -536,9 +537,9 @@ TEST_F(PrintDialogTest, StandardPrintoutLooksAsEveryWindowPresetsIt)
     });
     PrintGridWithStandardOptions(grid, u"Educator Register"_s, true, nullptr);
     ASSERT_TRUE(driven);
-    EXPECT_TRUE(grid.PrintToFit());
-    EXPECT_TRUE(grid.PrintGridLines());
-    EXPECT_EQ(grid.PageFooter(), u"/rPage /p of /pc"_s);
+    EXPECT_TRUE(grid::GridSheetReader(grid).PrintToFit());
+    EXPECT_TRUE(grid::GridSheetReader(grid).PrintGridLines());
+    EXPECT_EQ(grid::GridSheetReader(grid).PageFooter(), u"/rPage /p of /pc"_s);
     EXPECT_EQ(dialogs().fileDialogs().front().fileName, u"Educator Register.pdf"_s);
 
     const QList<PdfWord> words = pdfWords(pdf, 1);
@@ -576,13 +577,13 @@ TEST_F(PrintDialogTest, PageNumberPositionWritesOnlyTheHeaderOrFooterItNames)
     dialog.cboPrintPNo->setCurrentIndex(0);
     dialogs().queueAnswer(Answer::No);
     dialog.cmdPrint->click();
-    EXPECT_TRUE(grid.PageHeader().isEmpty());
-    EXPECT_TRUE(grid.PageFooter().isEmpty());
+    EXPECT_TRUE(grid::GridSheetReader(grid).PageHeader().isEmpty());
+    EXPECT_TRUE(grid::GridSheetReader(grid).PageFooter().isEmpty());
 
     dialog.cboPrintPNo->setCurrentIndex(2);
     const QStringList pages = pdfPageTexts(printToPdf(dialog));
-    EXPECT_EQ(grid.PageHeader(), u"/cPage /p of /pc"_s);
-    EXPECT_TRUE(grid.PageFooter().isEmpty());
+    EXPECT_EQ(grid::GridSheetReader(grid).PageHeader(), u"/cPage /p of /pc"_s);
+    EXPECT_TRUE(grid::GridSheetReader(grid).PageFooter().isEmpty());
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(u"Page 1 of 1"_s));
 }

@@ -4,6 +4,7 @@
 #include "common/SliceSave.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/RawHandle.h"
 #include "support/TestEnvironment.h"
 
@@ -27,7 +28,7 @@ protected:
         db::Connection::create(m_path, Password, db::VerifierStrength::Fast);
         m_first.open(m_path, Password);
         m_second.open(m_path, Password);
-        m_first.executeScript(
+        db::executeScript(m_first, 
             u"CREATE TABLE Plan (EdID INTEGER, DataYear INTEGER, Item INTEGER NOT NULL, Note TEXT COLLATE NOCASE);"
             u"INSERT INTO Plan VALUES (1, 2026, 1, 'one'), (1, 2026, 2, NULL), (1, 2025, 1, 'last year'),"
             u" (2, 2026, 1, 'other educator');"
@@ -120,11 +121,11 @@ TEST_F(SliceSaveTest, EveryKindOfChangeCountsAndNothingElseDoes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m_first.executeScript(u"DELETE FROM Plan; INSERT INTO Plan VALUES (1, 2026, 1, 'one'), (1, 2026, 2, NULL),"
+        db::executeScript(m_first, u"DELETE FROM Plan; INSERT INTO Plan VALUES (1, 2026, 1, 'one'), (1, 2026, 2, NULL),"
                               u" (1, 2025, 1, 'last year'), (2, 2026, 1, 'other educator')"_s);
         SliceSave saved;
         saved.remember(m_first, {plan()});
-        m_second.executeScript(QString::fromLatin1(c.otherUser));
+        db::executeScript(m_second, QString::fromLatin1(c.otherUser));
         const QStringList before = rowsOf(u"Plan"_s);
         const SaveOutcome outcome = saved.save(m_first, {planRows({{9, u"mine"_s}})});
         EXPECT_EQ(outcome, c.refused ? SaveOutcome::ChangedByAnotherUser : SaveOutcome::Saved);

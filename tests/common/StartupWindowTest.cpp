@@ -5,6 +5,7 @@
 #include "common/frmSelectdatabase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/settings/Settings.h"
@@ -85,7 +86,7 @@ protected:
         db::Connection::create(path, password, db::VerifierStrength::Fast);
         db::Connection connection;
         connection.open(path, password);
-        connection.executeScript(QStringLiteral("CREATE TABLE GlobalSec (UserID INTEGER, UserName TEXT);"
+        db::executeScript(connection, QStringLiteral("CREATE TABLE GlobalSec (UserID INTEGER, UserName TEXT);"
                                                 "CREATE TABLE Educators (EdID INTEGER, SName TEXT);"));
         return path;
     }
@@ -344,7 +345,7 @@ TEST_F(StartupWindowTest, ContinueChangesOnlyASoundSchoolDatabase)
     {
         db::Connection connection;
         connection.open(damaged, settings::DatabasePassword());
-        connection.executeScript(QStringLiteral(
+        db::executeScript(connection, QStringLiteral(
             "CREATE TABLE Notes (Note TEXT);"
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
             "INSERT INTO Notes SELECT printf('%0200d', i) FROM n;"));
@@ -448,7 +449,7 @@ TEST_F(StartupWindowTest, AReadOnlySchoolDatabaseWithoutTheProgramsTablesIsRefus
     {
         db::Connection connection;
         connection.open(templatePath, QString());
-        connection.executeScript(QStringLiteral("CREATE TABLE Telvo_Plan (Item TEXT); INSERT INTO Telvo_Plan VALUES ('a');"));
+        db::executeScript(connection, QStringLiteral("CREATE TABLE Telvo_Plan (Item TEXT); INSERT INTO Telvo_Plan VALUES ('a');"));
     }
     const QString path = makeSchool(QStringLiteral("school.mdb"));
     const QByteArray before = fileBytes(path);

@@ -21,6 +21,10 @@ A program's files (TelvoMain's and OrvanMain's libraries) include each other
 one way only: no circle of includes runs through them, a file and its
 header counting as one. A window of a program (frm*) includes no other
 window of its program: one navigator moves between them.
+
+What only tests read (a sheet's settings read back, a script of many
+statements) has headers of its own: no file of src/ includes them but the
+one that defines them.
 """
 import os
 import re
@@ -33,6 +37,10 @@ RULES_FILE = re.compile(r"Rules\.(h|cpp)$")
 # What rules never reach, relative to SOURCE_ROOT.
 RULES_NEVER_REACH = ("common/SessionState.h", "common/ConnectionScope.h", "platform/db/Connection.h")
 PROGRAM_LAYERS = ("appraisal", "assessment")
+# Headers only tests include, relative to SOURCE_ROOT, with the one file
+# that defines them.
+TESTS_ONLY = {"platform/grid/GridSheetReader.h": "platform/grid/GridSheet.cpp",
+              "platform/db/ExecuteScript.h": "platform/db/Connection.cpp"}
 
 
 def circles(edges):
@@ -162,6 +170,7 @@ def main():
         return found
 
     never_reached_by_rules = {os.path.join(src_root, name): name for name in RULES_NEVER_REACH}
+    tests_only = {os.path.join(src_root, name): os.path.join(src_root, definer) for name, definer in TESTS_ONLY.items()}
 
     # What the program's files include of each other, a file and its header
     # as one (their path without the extension).
@@ -188,6 +197,10 @@ def main():
                 faults.append(f"{path}: the rules file reaches {never_reached_by_rules[target]}; rules decide from "
                               f"what they are given")
         for quote, name, spelled, target in includes(path):
+            if target in tests_only and path != tests_only[target]:
+                faults.append(f"{path}: includes {spelled}, which only tests read; the programs keep to the "
+                              f"interface the header beside it gives")
+                continue
             if target is None and mine["core"] and widget_header(name):
                 faults.append(f"{path}: the core {library} includes the widget header {spelled}")
                 continue

@@ -2,9 +2,9 @@
 """Checks that the windows run no SQL.
 
 A window library's objects may call none of the calls that run SQL text:
-db::Connection's query, queryRows, execute and executeScript, and QenLookup,
-whose condition is SQL; nor SQLite itself (any sqlite3_ function), nor ask
-for a connection's raw SQLite handle. A window reads and writes through the
+db::Connection's query, queryRows and execute, db::executeScript (kept for
+tests), and QenLookup, whose condition is SQL; nor SQLite itself (any
+sqlite3_ function), nor ask for a connection's raw SQLite handle. A window reads and writes through the
 cores' functions, and may hand them the connection it holds. The raw handle
 stays inside the database layer: no other library asks for it either.
 
@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 RUNS_SQL = ("db::Connection::query(", "db::Connection::queryRows(", "db::Connection::execute(",
-            "db::Connection::executeScript(", "QenLookup(", "sqlite3_")
+            "db::executeScript(", "QenLookup(", "sqlite3_")
 RAW_HANDLE = ("db::rawHandle(",)
 DATABASE_LAYER = "platform_db"
 

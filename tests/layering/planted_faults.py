@@ -94,6 +94,7 @@ def includes_cases(args, folder):
             lines.append(f"source planted_{os.path.basename(os.path.dirname(path))} {path}")
         results.append(run_case(title, [check, src], folder, lines, expected))
     results.append(rules_case(check, folder))
+    results.append(tests_only_case(check, folder))
     results += window_cases(check, folder)
     return results
 
@@ -129,6 +130,30 @@ def window_cases(check, folder):
             lines.append(f"source {'planted_core' if '/core/' in path else 'planted_windows'} {path}")
         results.append(run_case(title, [check, src], folder, lines, expected))
     return results
+
+
+def tests_only_case(check, folder):
+    """The headers only tests read, included by the files that define them
+    (no fault) and by a window and a core of the program."""
+    src = os.path.join(folder, "tests-only")
+    grid, dbdir, core = (os.path.join(src, "platform", "grid"), os.path.join(src, "platform", "db"),
+                         os.path.join(src, "core"))
+    files = {
+        os.path.join(grid, "GridSheetReader.h"): "",
+        os.path.join(grid, "GridSheet.cpp"): '#include "platform/grid/GridSheetReader.h"\n',
+        os.path.join(dbdir, "ExecuteScript.h"): "",
+        os.path.join(dbdir, "Connection.cpp"): '#include "platform/db/ExecuteScript.h"\n',
+        os.path.join(core, "frmReads.cpp"): '#include "platform/grid/GridSheetReader.h"\n',
+        os.path.join(core, "Loader.cpp"): "#include <platform/db/ExecuteScript.h>\n",
+    }
+    lines = ["library planted_core common core -"]
+    for path, text in files.items():
+        write(path, text)
+        lines.append(f"source planted_core {path}")
+    expected = [f'{os.path.join(core, "frmReads.cpp")}: includes "platform/grid/GridSheetReader.h", which only '
+                f"tests read",
+                f"{os.path.join(core, 'Loader.cpp')}: includes <platform/db/ExecuteScript.h>, which only tests read"]
+    return run_case("a program file that includes what only tests read", [check, src], folder, lines, expected)
 
 
 def rules_case(check, folder):
@@ -185,7 +210,7 @@ def core_symbols_cases(args, folder):
 def window_queries_cases(args, folder):
     check, layering, nm, window_query, window_hand_over, window_sqlite = args
     calls = ["db::Connection::query(", "db::Connection::queryRows(", "db::Connection::execute(",
-             "db::Connection::executeScript(", "QenLookup("]
+             "db::executeScript(", "QenLookup("]
     cases = [
         ("a window library that runs SQL", [f"library planted_windows common windows {window_query}"],
          [f"planted_windows: WindowQuery.cpp.o runs SQL through {call}" for call in calls]),

@@ -1,6 +1,7 @@
 #include "support/GridWorkbookLayout.h"
 
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ void ExpectGridLayout(const grid::GridSheet& grid, const ReadBook& book)
     EXPECT_EQ(merged, joined);
 
     for (int row = 0; row <= grid.RowCount(); ++row) {
-        const bool hidden = grid.RowHidden(row) || grid.RowHeight(row) == 0;
+        const bool hidden = grid::GridSheetReader(grid).RowHidden(row) || grid.RowHeight(row) == 0;
         EXPECT_EQ(book.rows.value(row), (ReadRow{grid.RowHeight(row), hidden, true})) << "row " << row;
     }
     for (int col = 1; col <= grid.ColCount(); ++col) {

@@ -1,6 +1,7 @@
 #include "support/ShownWhole.h"
 
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/PdfReadBack.h"
 #include "support/XlrdReadBack.h"
 
@@ -171,19 +172,19 @@ int WorkbookTextNeeds(const ReadBook& book, int row, int col)
 
 QStringList ShownWords(grid::GridSheet& grid)
 {
-    const int cursorCol = grid.CursorCol();
-    const int cursorRow = grid.CursorRow();
+    const int cursorCol = grid::GridSheetReader(grid).CursorCol();
+    const int cursorRow = grid::GridSheetReader(grid).CursorRow();
     QStringList words;
     for (int row = 1; row <= grid.RowCount(); ++row) {
         for (int col = 1; col <= grid.ColCount(); ++col) {
             int anchorCol = col, anchorRow = row, cols = 1, rows = 1;
-            if (grid.RowHidden(row) || grid.RowHeight(row) <= 0 || grid.ColHidden(col) || grid.ColWidth(col) <= 0
+            if (grid::GridSheetReader(grid).RowHidden(row) || grid.RowHeight(row) <= 0 || grid.ColHidden(col) || grid.ColWidth(col) <= 0
                 || (grid.GetCellSpan(col, row, anchorCol, anchorRow, cols, rows)
                     && (anchorCol != col || anchorRow != row)))
                 continue;
             grid.setCursorCol(col);
             grid.setCursorRow(row);
-            if (grid.CellType() != grid::CellKind::CheckBox)
+            if (grid::GridSheetReader(grid).CellType() != grid::CellKind::CheckBox)
                 words += grid.GetCellText(col, row).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
         }
     }

@@ -1,6 +1,7 @@
 #include "support/UnfinishedSave.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ExecuteScript.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ void LeaveUnfinishedSave(const QString& path, const QString& password)
         // files are taken as a save cut off there leaves them.
         db::Connection connection;
         connection.open(path, password);
-        connection.executeScript(QStringLiteral(
+        db::executeScript(connection, QStringLiteral(
             "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN;"
             "CREATE TABLE HalfSaved (Bytes BLOB);"
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 64) "

@@ -2,6 +2,7 @@
 
 #include "platform/db/BusyWait.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/db/RawHandle.h"
 #include "platform/db/RowReader.h"
@@ -326,15 +327,15 @@ int Connection::execute(const QString& sql, const Params& params)
     return sqlite3_changes(m_db);
 }
 
-void Connection::executeScript(const QString& sql)
+void executeScript(Connection& connection, const QString& sql)
 {
-    requireOpen();
+    connection.requireOpen();
     char* error = nullptr;
-    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const int rc = sqlite3_exec(connection.m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(error);
         sqlite3_free(error);
-        throwError(m_db, message);
+        throwError(connection.m_db, message);
     }
 }
 

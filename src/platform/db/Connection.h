@@ -65,8 +65,6 @@ public:
 
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString& sql, const Params& params = {});
-    // Runs several statements given as one text, none of them with parameters.
-    void executeScript(const QString& sql);
     // Runs a query and reads every row at once.
     Recordset query(const QString& sql, const Params& params = {}) const;
     // Runs a query and hands each row to onRow as it is read, keeping none:
@@ -90,6 +88,8 @@ public:
 private:
     // The SQLite handle stays inside the database layer; see RawHandle.h.
     friend sqlite3* rawHandle(const Connection& connection);
+    // See ExecuteScript.h.
+    friend void executeScript(Connection& connection, const QString& sql);
 
     void requireOpen() const;
     void queryRows(const QString& sql, const Params& params, const std::function<void(const RowReader&)>& onRow,

@@ -5,6 +5,7 @@
 #include "platform/grid/CellText.h"
 #include "platform/grid/Formula.h"
 #include "platform/grid/GridKeys.h"
+#include "platform/grid/GridSheetReader.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/PrintRun.h"
 #include "platform/grid/ScrollBarStyle.h"
@@ -670,26 +671,12 @@ void GridSheet::ClearRange(int col, int row, int col2, int row2, bool dataOnly)
         d->applySpans();
 }
 
-int GridSheet::CursorCol() const { return d->cursorCol; }
 void GridSheet::setCursorCol(int col) { d->cursorCol = col; }
-int GridSheet::CursorRow() const { return d->cursorRow; }
 void GridSheet::setCursorRow(int row) { d->cursorRow = row; }
 bool GridSheet::BlockMode() const { return d->blockMode; }
 void GridSheet::setBlockMode(bool on) { d->blockMode = on; }
 void GridSheet::setBlockEndCol(int col) { d->blockEndCol = col; }
 void GridSheet::setBlockEndRow(int row) { d->blockEndRow = row; }
-
-int GridSheet::ActiveCol() const
-{
-    const QModelIndex current = d->view->currentIndex();
-    return current.isValid() ? current.column() + 1 : 0;
-}
-
-int GridSheet::ActiveRow() const
-{
-    const QModelIndex current = d->view->currentIndex();
-    return current.isValid() ? current.row() + 1 : 0;
-}
 
 void GridSheet::FinishEditing() { d->view->finishEditing(); }
 
@@ -705,32 +692,26 @@ void GridSheet::SetActiveCell(int col, int row)
 
 // --- cell settings -----------------------------------------------------------
 
-CellKind GridSheet::CellType() const { return d->cursorFormat().type; }
 void GridSheet::setCellType(CellKind type)
 {
     d->changeFormat([type](CellFormat& f) { f.type = type; });
 }
-int GridSheet::CellMaxLength() const { return d->cursorFormat().maxLength; }
 void GridSheet::setCellMaxLength(int length)
 {
     d->changeFormat([length](CellFormat& f) { f.maxLength = std::max(0, length); });
 }
-bool GridSheet::CellMultiLine() const { return d->cursorFormat().multiLine; }
 void GridSheet::setCellMultiLine(bool on)
 {
     d->changeFormat([on](CellFormat& f) { f.multiLine = on; });
 }
-QStringList GridSheet::CellListItems() const { return d->cursorFormat().listItems; }
 void GridSheet::setCellListItems(const QStringList& items)
 {
     d->changeFormat([&items](CellFormat& f) { f.listItems = items; });
 }
-QString GridSheet::CellCheckCaption() const { return d->cursorFormat().checkCaption; }
 void GridSheet::setCellCheckCaption(const QString& caption)
 {
     d->changeFormat([&caption](CellFormat& f) { f.checkCaption = caption; });
 }
-int GridSheet::CellDecimals() const { return d->cursorFormat().decimals; }
 void GridSheet::setCellDecimals(int places)
 {
     d->changeFormat([places](CellFormat& f) { f.decimals = std::max(0, places); });
@@ -742,27 +723,22 @@ void GridSheet::setCellNumberRange(double minimum, double maximum)
         f.maximum = maximum;
     });
 }
-bool GridSheet::CellLocked() const { return d->cursorFormat().locked; }
 void GridSheet::setCellLocked(bool locked)
 {
     d->changeFormat([locked](CellFormat& f) { f.locked = locked; });
 }
-int GridSheet::CellHAlign() const { return d->cursorFormat().hAlign; }
 void GridSheet::setCellHAlign(int align)
 {
     d->changeFormat([align](CellFormat& f) { f.hAlign = align; });
 }
-bool GridSheet::CellBold() const { return d->cursorFormat().bold; }
 void GridSheet::setCellBold(bool bold)
 {
     d->changeFormat([bold](CellFormat& f) { f.bold = bold; });
 }
-QString GridSheet::CellFontName() const { return d->cursorFormat().fontName; }
 void GridSheet::setCellFontName(const QString& family)
 {
     d->changeFormat([&family](CellFormat& f) { f.fontName = family; });
 }
-double GridSheet::CellFontSize() const { return d->cursorFormat().fontSize; }
 void GridSheet::setCellFontSize(double points)
 {
     d->changeFormat([points](CellFormat& f) { f.fontSize = points; });
@@ -776,27 +752,16 @@ void GridSheet::setCellBackColour(const QColor& colour)
 {
     d->changeFormat([&colour](CellFormat& f) { f.backColour = colour; });
 }
-QColor GridSheet::CellForeColour() const
-{
-    const QColor colour = d->cursorFormat().foreColour;
-    return colour.isValid() ? colour : QColor(Qt::black);
-}
 void GridSheet::setCellForeColour(const QColor& colour)
 {
     d->changeFormat([&colour](CellFormat& f) { f.foreColour = colour; });
 }
 
-TextOrientation GridSheet::CellOrientation() const { return d->cursorFormat().orientation; }
 void GridSheet::setCellOrientation(TextOrientation orientation)
 {
     d->changeFormat([orientation](CellFormat& f) { f.orientation = orientation; });
 }
 
-QString GridSheet::CellFormula() const
-{
-    const auto& formula = d->cursorFormat().formula;
-    return formula ? formula->text() : QString();
-}
 void GridSheet::setCellFormula(const QString& formula)
 {
     const CellRange range = d->target();
@@ -876,16 +841,6 @@ void GridSheet::MergeCells(int col, int row, int cols, int rows)
     d->model->cellsChanged(CellRange{col, row, col + cols - 1, row + rows - 1});
 }
 
-CellBorder GridSheet::GetCellBorder(int col, int row, int side) const
-{
-    const auto& borders = d->data.format(col, row).borders;
-    for (size_t index = 0; index < borders.size(); ++index) {
-        if (side == 1 << index)
-            return borders[index];
-    }
-    return {};
-}
-
 bool GridSheet::GetCellSpan(int col, int row, int& anchorCol, int& anchorRow, int& cols, int& rows) const
 {
     const Span* span = d->data.spanAt(col, row);
@@ -918,9 +873,7 @@ void GridSheet::setColHidden(int col, bool hidden)
     d->data.setColHidden(col, hidden);
     d->applyColSize(col);
 }
-QVariant GridSheet::RowData(int row) const { return d->data.rowData(row); }
 void GridSheet::setRowData(int row, const QVariant& value) { d->data.setRowData(row, value); }
-bool GridSheet::RowHidden(int row) const { return d->data.rowHidden(row); }
 void GridSheet::setRowHidden(int row, bool hidden)
 {
     d->data.setRowHidden(row, hidden);
@@ -934,7 +887,6 @@ void GridSheet::setEditModeFlag(bool on)
     d->options.editModeFlag = on;
     d->applyEditTriggers();
 }
-QColor GridSheet::GridLineColour() const { return d->options.gridLineColour; }
 void GridSheet::setGridLineColour(const QColor& colour)
 {
     d->options.gridLineColour = colour;
@@ -991,30 +943,14 @@ void GridSheet::setShowRowHeaders(bool show)
 
 // --- printing ----------------------------------------------------------------------
 
-bool GridSheet::PrintInColour() const { return d->options.printInColour; }
 void GridSheet::setPrintInColour(bool on) { d->options.printInColour = on; }
 QString GridSheet::PrintJobName() const { return d->options.printJobName; }
 void GridSheet::setPrintJobName(const QString& name) { d->options.printJobName = name; }
-bool GridSheet::PrintUsedAreaOnly() const { return d->options.printUsedAreaOnly; }
 void GridSheet::setPrintUsedAreaOnly(bool on) { d->options.printUsedAreaOnly = on; }
-bool GridSheet::PrintToFit() const { return d->options.printToFit; }
 void GridSheet::setPrintToFit(bool on) { d->options.printToFit = on; }
-bool GridSheet::PrintGridLines() const { return d->options.printGridLines; }
 void GridSheet::setPrintGridLines(bool on) { d->options.printGridLines = on; }
-QString GridSheet::PageHeader() const { return d->options.pageHeader; }
 void GridSheet::setPageHeader(const QString& text) { d->options.pageHeader = text; }
-QString GridSheet::PageFooter() const { return d->options.pageFooter; }
 void GridSheet::setPageFooter(const QString& text) { d->options.pageFooter = text; }
-
-int GridSheet::CountPrintPages(QPainter&, int left, int top, int width, int height) const
-{
-    return PrintRun(d->data, d->options, QRect(left, top, width, height)).pageCount();
-}
-
-void GridSheet::DrawPrintPage(QPainter& painter, int left, int top, int width, int height, int page) const
-{
-    PrintRun(d->data, d->options, QRect(left, top, width, height)).drawPage(painter, page);
-}
 
 std::unique_ptr<PrintRun> GridSheet::StartPrintRun(int left, int top, int width, int height) const
 {
@@ -1038,6 +974,79 @@ void GridSheet::ShowAbout() const
                          .arg(QLatin1String(QT_VERSION_STR));
     request.style = dialogs::Style::OkOnly | dialogs::Style::Information;
     dialogs::host().messageBox(request);
+}
+
+// --- read back for tests --------------------------------------------------------------
+
+int GridSheetReader::CursorCol() const { return m_sheet.d->cursorCol; }
+int GridSheetReader::CursorRow() const { return m_sheet.d->cursorRow; }
+
+int GridSheetReader::ActiveCol() const
+{
+    const QModelIndex current = m_sheet.d->view->currentIndex();
+    return current.isValid() ? current.column() + 1 : 0;
+}
+
+int GridSheetReader::ActiveRow() const
+{
+    const QModelIndex current = m_sheet.d->view->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+CellKind GridSheetReader::CellType() const { return m_sheet.d->cursorFormat().type; }
+int GridSheetReader::CellMaxLength() const { return m_sheet.d->cursorFormat().maxLength; }
+bool GridSheetReader::CellMultiLine() const { return m_sheet.d->cursorFormat().multiLine; }
+QStringList GridSheetReader::CellListItems() const { return m_sheet.d->cursorFormat().listItems; }
+QString GridSheetReader::CellCheckCaption() const { return m_sheet.d->cursorFormat().checkCaption; }
+int GridSheetReader::CellDecimals() const { return m_sheet.d->cursorFormat().decimals; }
+bool GridSheetReader::CellLocked() const { return m_sheet.d->cursorFormat().locked; }
+int GridSheetReader::CellHAlign() const { return m_sheet.d->cursorFormat().hAlign; }
+bool GridSheetReader::CellBold() const { return m_sheet.d->cursorFormat().bold; }
+QString GridSheetReader::CellFontName() const { return m_sheet.d->cursorFormat().fontName; }
+double GridSheetReader::CellFontSize() const { return m_sheet.d->cursorFormat().fontSize; }
+
+QColor GridSheetReader::CellForeColour() const
+{
+    const QColor colour = m_sheet.d->cursorFormat().foreColour;
+    return colour.isValid() ? colour : QColor(Qt::black);
+}
+
+TextOrientation GridSheetReader::CellOrientation() const { return m_sheet.d->cursorFormat().orientation; }
+
+QString GridSheetReader::CellFormula() const
+{
+    const auto& formula = m_sheet.d->cursorFormat().formula;
+    return formula ? formula->text() : QString();
+}
+
+CellBorder GridSheetReader::GetCellBorder(int col, int row, int side) const
+{
+    const auto& borders = m_sheet.d->data.format(col, row).borders;
+    for (size_t index = 0; index < borders.size(); ++index) {
+        if (side == 1 << index)
+            return borders[index];
+    }
+    return {};
+}
+
+bool GridSheetReader::RowHidden(int row) const { return m_sheet.d->data.rowHidden(row); }
+QVariant GridSheetReader::RowData(int row) const { return m_sheet.d->data.rowData(row); }
+QColor GridSheetReader::GridLineColour() const { return m_sheet.d->options.gridLineColour; }
+bool GridSheetReader::PrintInColour() const { return m_sheet.d->options.printInColour; }
+bool GridSheetReader::PrintUsedAreaOnly() const { return m_sheet.d->options.printUsedAreaOnly; }
+bool GridSheetReader::PrintToFit() const { return m_sheet.d->options.printToFit; }
+bool GridSheetReader::PrintGridLines() const { return m_sheet.d->options.printGridLines; }
+QString GridSheetReader::PageHeader() const { return m_sheet.d->options.pageHeader; }
+QString GridSheetReader::PageFooter() const { return m_sheet.d->options.pageFooter; }
+
+int GridSheetReader::CountPrintPages(QPainter&, int left, int top, int width, int height) const
+{
+    return PrintRun(m_sheet.d->data, m_sheet.d->options, QRect(left, top, width, height)).pageCount();
+}
+
+void GridSheetReader::DrawPrintPage(QPainter& painter, int left, int top, int width, int height, int page) const
+{
+    PrintRun(m_sheet.d->data, m_sheet.d->options, QRect(left, top, width, height)).drawPage(painter, page);
 }
 
 }  // namespace grid

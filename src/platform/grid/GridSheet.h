@@ -11,7 +11,6 @@
 
 #include <memory>
 
-class QPainter;
 class QTableView;
 
 namespace grid {
@@ -34,13 +33,16 @@ class PrintRun;
 // them). Sizes are in twips: 15 twips are one pixel at 96 dpi.
 //
 // Naming: a property reads through a method of its system name
-// (CursorCol()) and is written through set + that name (setCursorCol(3));
-// operations keep their system names (SetCellText, MergeCells).
+// (ColWidth()) and is written through set + that name (setColWidth(3, 900));
+// operations keep their system names (SetCellText, MergeCells). What only
+// tests read back (most cell settings, the active cell, the print options)
+// has no reader here: GridSheetReader.h gives it to them.
 //
-// Cell settings (CellLocked, CellBold, setCellType, ...) read and write the
-// cell at CursorCol/CursorRow; with BlockMode on they write every cell from
-// the cursor to BlockEndCol/BlockEndRow and read the cursor cell. A cursor
-// column or row of -1 stands for every column or row of the sheet.
+// Cell settings (setCellLocked, setCellBold, CellTag, ...) read and write the
+// cell at the cursor (setCursorCol, setCursorRow); with BlockMode on they
+// write every cell from the cursor to BlockEndCol/BlockEndRow and read the
+// cursor cell. A cursor column or row of -1 stands for every column or row of
+// the sheet.
 //
 // Events fire for the user's actions only: the program's own writes and
 // moves (SetCellText, SetActiveCell, row operations) never raise one.
@@ -84,30 +86,24 @@ public:
     void ClearRange(int col, int row, int col2, int row2, bool dataOnly);
 
     // --- cursor, block and focus ------------------------------------------
-    int CursorCol() const;
     void setCursorCol(int col);
-    int CursorRow() const;
     void setCursorRow(int row);
     bool BlockMode() const;
     void setBlockMode(bool on);
     void setBlockEndCol(int col);
     void setBlockEndRow(int row);
 
-    // The cell that has the keyboard focus in the view. Made active by the
-    // program, a cell opens no editor: typing or a move of the user's does.
-    int ActiveCol() const;
-    int ActiveRow() const;
+    // Makes the cell the one that has the keyboard focus in the view. Made
+    // active by the program, a cell opens no editor: typing or a move of the
+    // user's does.
     void SetActiveCell(int col, int row);
     // Ends an edit in progress: the cell takes what the user typed so far,
     // as when the user pressed Enter, with its change event.
     void FinishEditing();
 
     // --- cell settings (cursor cell or block) -------------------------------
-    CellKind CellType() const;
     void setCellType(CellKind type);
-    int CellMaxLength() const;
     void setCellMaxLength(int length);
-    bool CellMultiLine() const;
     void setCellMultiLine(bool on);
     // The texts a list cell offers. Its drop-down also offers an empty entry,
     // and Delete or Backspace empties it, as the user's change; a stored
@@ -116,29 +112,21 @@ public:
     // changes only by a pick from its list (opened with a click on its
     // arrow, F4, Alt+Down or Space) or by a typed character, which takes
     // the first item that starts with it (KeyNotInList when none does).
-    QStringList CellListItems() const;
     void setCellListItems(const QStringList& items);
-    // A check box's caption, shown beside its box on screen; CellHAlign
-    // places box and caption together. The cell's text stays "1" or "0".
-    QString CellCheckCaption() const;
+    // A check box's caption, shown beside its box on screen; the cell's
+    // HAlign places box and caption together. The cell's text stays "1" or
+    // "0".
     void setCellCheckCaption(const QString& caption);
-    int CellDecimals() const;
     void setCellDecimals(int places);
     void setCellNumberRange(double minimum, double maximum);
 
-    bool CellLocked() const;
     void setCellLocked(bool locked);
-    int CellHAlign() const;
     void setCellHAlign(int align);  // HAlign: 0 left, 1 right, 2 centre
-    bool CellBold() const;
     void setCellBold(bool bold);
-    QString CellFontName() const;
     void setCellFontName(const QString& family);
-    double CellFontSize() const;
     void setCellFontSize(double points);
     QColor CellBackColour() const;
     void setCellBackColour(const QColor& colour);
-    QColor CellForeColour() const;
     void setCellForeColour(const QColor& colour);
     // Upward: the text turned a quarter turn anticlockwise, reading from the
     // bottom up (headings over narrow columns), on screen, on paper and in
@@ -147,7 +135,6 @@ public:
     // lines as the cell's width takes. RowTextHeight counts its length.
     // Data cells only: the grid's own header row 0 shows its texts flat on
     // screen.
-    TextOrientation CellOrientation() const;
     void setCellOrientation(TextOrientation orientation);
     // A formula the cell computes its value from, e.g. "sum(C4:C8)",
     // "((sum(D4:D8)/152)*100)", "(D11/C11)* 60"; an empty text removes it
@@ -166,7 +153,6 @@ public:
     // The formula is a cell setting: block-wide with BlockMode, copied by
     // CopyCells, kept by ClearRange(dataOnly). References are absolute:
     // InsertRows and DeleteRows do not rewrite them.
-    QString CellFormula() const;
     void setCellFormula(const QString& formula);
 
     // A hidden text the program keeps with the cell; never shown or exported.
@@ -195,8 +181,6 @@ public:
     // Borders on the given sides (Side bits) of every cell of the block.
     void SetCellBorders(int col, int row, int col2, int row2, int sides, const QColor& colour,
                         BorderStyle style);
-    // The border on one side (a single Side bit) of a cell.
-    CellBorder GetCellBorder(int col, int row, int side) const;
     // Joins cols x rows cells into one showing the text of (col, row); spans
     // it overlaps are removed first; 1 x 1 only removes them.
     void MergeCells(int col, int row, int cols, int rows);
@@ -210,13 +194,11 @@ public:
     void setRowHeight(int row, int twips);
     bool ColHidden(int col) const;
     void setColHidden(int col, bool hidden);
-    bool RowHidden(int row) const;
     void setRowHidden(int row, bool hidden);
     // A value the program keeps with a row (a record's key), never shown or
     // exported. It moves with its row when rows are inserted, deleted or
     // sorted, and goes with the row; new rows start without one (an
     // invalid QVariant), and CopyCells leaves it alone.
-    QVariant RowData(int row) const;
     void setRowData(int row, const QVariant& value);
 
     // --- sheet options ------------------------------------------------------
@@ -224,7 +206,6 @@ public:
     // cell. Off: typing, F2 or a double click opens it. A locked cell of a
     // protected sheet opens none.
     void setEditModeFlag(bool on);
-    QColor GridLineColour() const;
     void setGridLineColour(const QColor& colour);
     // 0: a sheet of cells; 1: read-only cells; 2: a list: whole rows are
     // selected in ListHighlightColour, nothing is edited, and a click on a
@@ -254,38 +235,28 @@ public:
     void setShowRowHeaders(bool show);
 
     // --- printing -----------------------------------------------------------
-    bool PrintInColour() const;  // off: no back colours, black text and lines
-    void setPrintInColour(bool on);
+    void setPrintInColour(bool on);  // off: no back colours, black text and lines
     QString PrintJobName() const;
     void setPrintJobName(const QString& name);
     // On: only rows and columns up to the last cell with text are printed.
-    bool PrintUsedAreaOnly() const;
     void setPrintUsedAreaOnly(bool on);
     // On: a grid wider than the page shrinks to the page width, down to 60%;
     // one that would need less than 60% prints at 100%. On or off, a column
     // still wider than the page prints at the page's width, its text wrapped
     // and its rows grown to show it whole.
-    bool PrintToFit() const;
     void setPrintToFit(bool on);
-    bool PrintGridLines() const;
     void setPrintGridLines(bool on);
     // Codes: /l /c /r start a left, centred or right part; /p is the page
     // number, /pc the page count. Text before any code is left-aligned.
-    QString PageHeader() const;
     void setPageHeader(const QString& text);
-    QString PageFooter() const;
     void setPageFooter(const QString& text);
 
-    // The print area is (left, top, width, height) in twips on the painter's
-    // device, measured from the painter's origin. The header takes its top
-    // line, the footer its bottom line; the grid fills the space between.
-    // Rows run down the pages first, then the columns across.
-    int CountPrintPages(QPainter& painter, int left, int top, int width, int height) const;
-    // Draws page (1 to the page count) with its header and footer. Each call
-    // lays the sheet out again, as a print run of its own.
-    void DrawPrintPage(QPainter& painter, int left, int top, int width, int height, int page) const;
-    // The pages of a whole print, laid out once: what a print of many pages
-    // goes through. The sheet must stay as it is while the run lasts.
+    // The pages of a whole print, laid out once. The print area is (left,
+    // top, width, height) in twips on the painter's device, measured from
+    // the painter's origin. The header takes its top line, the footer its
+    // bottom line; the grid fills the space between. Rows run down the pages
+    // first, then the columns across. The sheet must stay as it is while the
+    // run lasts.
     std::unique_ptr<PrintRun> StartPrintRun(int left, int top, int width, int height) const;
 
     // --- export -------------------------------------------------------------
@@ -332,6 +303,7 @@ Q_SIGNALS:
 
 private:
     friend class GridSheetPrivate;
+    friend class GridSheetReader;
     std::unique_ptr<class GridSheetPrivate> d;
 };
 

@@ -5,6 +5,7 @@
 #include "common/SessionState.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/CutCaptions.h"
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
@@ -58,7 +59,7 @@ protected:
     {
         std::vector<bool> hidden;
         for (int row = 1; row <= grid.RowCount(); ++row)
-            hidden.push_back(grid.RowHidden(row));
+            hidden.push_back(grid::GridSheetReader(grid).RowHidden(row));
         return hidden;
     }
     // The sheet focused on the cell, as after a click on it.
@@ -96,9 +97,9 @@ TEST_F(DevNeedsWindowTest, OpensWithTheSummaryOfThePostLevelAndEmptyNeedsTabs)
             // The same sheet options on every summary, at the frame's left margin.
             EXPECT_TRUE(summary->Protect());
             EXPECT_EQ(summary->ScrollBars(), 3);
-            EXPECT_TRUE(summary->PrintInColour());
-            EXPECT_FALSE(summary->PrintUsedAreaOnly());
-            EXPECT_EQ(summary->GridLineColour(), QColor(Qt::white));
+            EXPECT_TRUE(grid::GridSheetReader(*summary).PrintInColour());
+            EXPECT_FALSE(grid::GridSheetReader(*summary).PrintUsedAreaOnly());
+            EXPECT_EQ(grid::GridSheetReader(*summary).GridLineColour(), QColor(Qt::white));
             EXPECT_EQ(summary->PrintJobName(), window.windowTitle());
             if (summary->isVisible()) {
                 EXPECT_EQ(summary->x(), window.SSTab1->x());
@@ -217,7 +218,7 @@ TEST_F(DevNeedsWindowTest, LegendBoxesFilterTheBlocksOfTheirState)
         auto blockHidden = [&](int first) {
             std::vector<bool> rows;
             for (int row = first; row <= c.layout.lastRowOfBlockAt(first); ++row)
-                rows.push_back(c.grid->RowHidden(row));
+                rows.push_back(grid::GridSheetReader(*c.grid).RowHidden(row));
             return rows;
         };
         const std::vector<bool> shown(c.layout.rowsPerBlock, false);
@@ -235,15 +236,15 @@ TEST_F(DevNeedsWindowTest, LegendBoxesFilterTheBlocksOfTheirState)
         c.grid->setRowHidden(other, true);
         c.boxes[1]->click();
         EXPECT_EQ(blockHidden(added), shown);
-        EXPECT_TRUE(c.grid->RowHidden(other));
-        EXPECT_TRUE(c.grid->RowHidden(1));  // the template stays hidden
+        EXPECT_TRUE(grid::GridSheetReader(*c.grid).RowHidden(other));
+        EXPECT_TRUE(grid::GridSheetReader(*c.grid).RowHidden(1));  // the template stays hidden
         EXPECT_EQ(c.grid->GetCellText(EntryCol, existing), u"caption"_s);
     }
     // The boxes of one tab filter only their own sheet.
-    EXPECT_TRUE(window.gridPS->RowHidden(PerItemBlocks.firstBlockRow()));
+    EXPECT_TRUE(grid::GridSheetReader(*window.gridPS).RowHidden(PerItemBlocks.firstBlockRow()));
     window.chkRecSubj[0]->click();
-    EXPECT_TRUE(window.gridPS->RowHidden(PerItemBlocks.firstBlockRow()));
-    EXPECT_FALSE(window.gridSubjects->RowHidden(PerSubjectBlocks.firstBlockRow()));
+    EXPECT_TRUE(grid::GridSheetReader(*window.gridPS).RowHidden(PerItemBlocks.firstBlockRow()));
+    EXPECT_FALSE(grid::GridSheetReader(*window.gridSubjects).RowHidden(PerSubjectBlocks.firstBlockRow()));
     EXPECT_FALSE(yellow(window));
 }
 

@@ -2,6 +2,7 @@
 #include "appraisal/devneeds/ScoreSummaryGrid.h"
 #include "appraisal/register/RegisterTestSchool.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +141,8 @@ TEST_F(EducatorScoreSummaryTest, TheFixedLayoutOfTheGroups)
     EXPECT_EQ(grid.RowHeight(2), 450);
     grid.setCursorCol(col(u"BC"));
     grid.setCursorRow(8);
-    EXPECT_EQ(grid.CellFormula(), u"sum(BC7:BP7)"_s);
-    EXPECT_TRUE(grid.CellLocked());
+    EXPECT_EQ(grid::GridSheetReader(grid).CellFormula(), u"sum(BC7:BP7)"_s);
+    EXPECT_TRUE(grid::GridSheetReader(grid).CellLocked());
 }
 
 TEST_F(EducatorScoreSummaryTest, ItemsTakeTheirRankAndAnItemBeyondItsGroupIsLeftOut)

@@ -1,5 +1,6 @@
 #include "appraisal/devneeds/NeedSheet.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ CellLook lookAt(grid::GridSheet& grid, int col, int row)
 {
     grid.setCursorCol(col);
     grid.setCursorRow(row);
-    const QColor fore = grid.CellForeColour();
-    return {grid.CellLocked(), grid.CellBold(), fore.isValid() ? fore : QColor(Qt::black)};
+    const QColor fore = grid::GridSheetReader(grid).CellForeColour();
+    return {grid::GridSheetReader(grid).CellLocked(), grid::GridSheetReader(grid).CellBold(), fore.isValid() ? fore : QColor(Qt::black)};
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ TEST_F(NeedSheetTest, TemplateBlockIsHiddenAndOnlyTheTextsAreEditable)
         EXPECT_EQ(grid.RowCount(), rows);
         EXPECT_EQ(grid.ColCount(), 2);
         for (int row = 1; row <= rows; ++row) {
-            EXPECT_TRUE(grid.RowHidden(row)) << row;
+            EXPECT_TRUE(grid::GridSheetReader(grid).RowHidden(row)) << row;
             EXPECT_TRUE(lookAt(grid, 1, row).locked) << row;
             EXPECT_EQ(lookAt(grid, 2, row).locked, row == 1) << row;
             EXPECT_EQ(grid.GetCellText(2, row), QString()) << row;
@@ -73,7 +74,7 @@ TEST_F(NeedSheetTest, BlocksShowTheirStateAndGiveBackTheirKeysAndTexts)
     EXPECT_EQ(grid.GetCellText(1, 16), u" (To be Deleted)"_s);
     for (int row = 6; row <= 20; ++row) {
         SCOPED_TRACE(row);
-        EXPECT_FALSE(grid.RowHidden(row));
+        EXPECT_FALSE(grid::GridSheetReader(grid).RowHidden(row));
         const bool deleted = row >= 16;
         const bool heading = (row - 6) % 5 == 0;
         for (int col = 1; col <= 2; ++col) {

@@ -2,6 +2,7 @@
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
 #include "platform/dialogs/DialogHost.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -120,7 +121,7 @@ TEST_F(NeedsTabsWindowTest, SaveWritesBothTabsAndReloadsThem)
               (QStringList{u"%1|%2: Drawing/ / / / "_s.arg(subj::MismatchedLocalId).arg(subj::MismatchedOfficial)}));
     EXPECT_EQ(states(*window.gridPS, PerItemSheet()),
               (std::vector<NeedState>{NeedState::Existing, NeedState::Existing}));
-    EXPECT_FALSE(window.gridPS->RowHidden(6)) << "the reload shows every block";
+    EXPECT_FALSE(grid::GridSheetReader(*window.gridPS).RowHidden(6)) << "the reload shows every block";
     EXPECT_EQ(states(*window.gridSubjects, PerSubjectSheet()),
               (std::vector<NeedState>{NeedState::New, NeedState::New, NeedState::New, NeedState::New,
                                       NeedState::Existing}));
@@ -182,16 +183,16 @@ TEST_F(NeedsTabsWindowTest, AFailedOrRefusedSaveKeepsTheStoredNeedsAndTheScreen)
         SCOPED_TRACE("a topic longer than its row takes, its block hidden by the filter");
         type(*window.gridSubjects, 8, QString(256, u't'));
         window.chkRecSubj[1]->click();
-        ASSERT_TRUE(window.gridSubjects->RowHidden(8));
+        ASSERT_TRUE(grid::GridSheetReader(*window.gridSubjects).RowHidden(8));
         dialogs().queueAnswer(Answer::Yes);
         dialogs().queueAnswer(Answer::Ok);
         window.cmdSave->click();
         EXPECT_EQ(dialogs().prompts().back(),
                   u"The \"Topic\" text of <Invalid Subject> has 256 characters; at most 255 can be saved. "
                   u"Please shorten it and save again."_s);
-        EXPECT_EQ(window.gridSubjects->ActiveRow(), 8);
+        EXPECT_EQ(grid::GridSheetReader(*window.gridSubjects).ActiveRow(), 8);
         for (int row = 7; row <= 12; ++row)
-            EXPECT_FALSE(window.gridSubjects->RowHidden(row)) << row;
+            EXPECT_FALSE(grid::GridSheetReader(*window.gridSubjects).RowHidden(row)) << row;
         EXPECT_EQ(window.gridSubjects->GetCellText(2, 8).size(), 256) << "nothing cut";
         EXPECT_EQ(storedNeeds(u"Telvo_Educator_DevNeeds"_s), storedItems);
         EXPECT_TRUE(yellow(window));

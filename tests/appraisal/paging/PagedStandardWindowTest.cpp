@@ -3,6 +3,7 @@
 #include "common/OpeningSize.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/TestEnvironment.h"
 #include "support/UnsavedWayOut.h"
 #include "support/UserEdit.h"
@@ -139,8 +140,8 @@ TEST_F(PagedStandardWindowTest, PagesWithinTheCountOfThePostLevel)
     EXPECT_EQ(window.txtStandardMax->text(), u"7"_s);
     EXPECT_FALSE(window.cmdPrevious->isEnabled());
     EXPECT_TRUE(window.cmdNext->isEnabled());
-    EXPECT_EQ(window.gridPL->ActiveCol(), 8);
-    EXPECT_EQ(window.gridPL->ActiveRow(), 9);
+    EXPECT_EQ(grid::GridSheetReader(*window.gridPL).ActiveCol(), 8);
+    EXPECT_EQ(grid::GridSheetReader(*window.gridPL).ActiveRow(), 9);
     for (const Step& step : {Step{&ProbeWindow::cmdNext, u"2"_s, true, true},
                              Step{&ProbeWindow::cmdNext, u"3"_s, true, true},
                              Step{&ProbeWindow::cmdNext, u"4"_s, true, true},
@@ -366,13 +367,13 @@ TEST_F(PagedStandardWindowTest, PrintAndExportHandTheSheetOverInPrintBorders)
         EXPECT_TRUE(dialog->optOrientation[0]->isChecked());
         EXPECT_TRUE(dialog->optPrintToFit[1]->isChecked());
         EXPECT_FALSE(dialog->pPrintGrid);
-        during = window.gridPL->GetCellBorder(10, 11, grid::Side::Bottom);
+        during = grid::GridSheetReader(*window.gridPL).GetCellBorder(10, 11, grid::Side::Bottom);
         dialog->cmdDone->click();
     });
     window.cmdPrint->click();
     EXPECT_EQ(during, (grid::CellBorder{grid::BorderStyle::FineSolid, Qt::black}));
     // Left with Done, the screen borders come back: black solid lines.
-    EXPECT_EQ(window.gridPL->GetCellBorder(1, 1, grid::Side::Top), (grid::CellBorder{grid::BorderStyle::Solid, Qt::black}));
+    EXPECT_EQ(grid::GridSheetReader(*window.gridPL).GetCellBorder(1, 1, grid::Side::Top), (grid::CellBorder{grid::BorderStyle::Solid, Qt::black}));
 
     dialogs().queueFile(QString());
     dialogs().queueAnswer(Answer::Ok);
@@ -380,7 +381,7 @@ TEST_F(PagedStandardWindowTest, PrintAndExportHandTheSheetOverInPrintBorders)
     ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
     EXPECT_EQ(dialogs().fileDialogs()[0].fileName, u"Hollin v1.1.0 - Probe (Ed 215, 3 of 7)  - 2026-03-03 21-05.xls"_s);
     dialogs().clear();
-    EXPECT_EQ(window.gridPL->GetCellBorder(10, 11, grid::Side::Bottom).style, grid::BorderStyle::Solid);
+    EXPECT_EQ(grid::GridSheetReader(*window.gridPL).GetCellBorder(10, 11, grid::Side::Bottom).style, grid::BorderStyle::Solid);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "common/chooser/PersonChooserWindow.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/SqlNames.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "platform/print/PrinterList.h"
 #include "platform/settings/Settings.h"
 #include "schooldb/SchoolBuilder.h"
@@ -225,7 +227,7 @@ Borders bordersOf(const grid::GridSheet& sheet, int rows)
     for (int row = 1; row <= rows; ++row)
         for (int col = 1; col <= sheet.ColCount(); ++col)
             for (int side : {grid::Side::Left, grid::Side::Right, grid::Side::Top, grid::Side::Bottom})
-                borders.push_back(sheet.GetCellBorder(col, row, side));
+                borders.push_back(grid::GridSheetReader(sheet).GetCellBorder(col, row, side));
     return borders;
 }
 
@@ -597,7 +599,7 @@ TEST_P(PanelChooserTest, AChooserWhoseListsCannotBeReadCloses)
             db::Connection connection;
             connection.open(gSchoolDbPath, settings::DatabasePassword());
             if (connection.tableExists(u"StoredPersons"_s))
-                connection.executeScript(u"DROP VIEW %1; ALTER TABLE StoredPersons RENAME TO %1;"_s.arg(table));
+                db::executeScript(connection, u"DROP VIEW %1; ALTER TABLE StoredPersons RENAME TO %1;"_s.arg(table));
             QStringList columns;
             for (db::Recordset rs = connection.query(u"PRAGMA table_info(%1)"_s.arg(table)); !rs.eof(); rs.moveNext()) {
                 const QString column = rs.text(u"name"_s);
@@ -748,8 +750,8 @@ TEST_P(PanelChooserTest, PrintsTheSheetWithItsMembers)
         during.texts = {sheet.GetCellText(1, 10), sheet.GetCellText(1, 11), sheet.GetCellText(4, 11),
                         sheet.GetCellText(1, 12)};
         during.spans = {spanAt(sheet, 7, 10), spanAt(sheet, 3, 11), spanAt(sheet, 7, 11), spanAt(sheet, 6, 12)};
-        during.firstCell = sheet.GetCellBorder(1, 1, grid::Side::Top);
-        during.lastRow = sheet.GetCellBorder(5, 12, grid::Side::Bottom);
+        during.firstCell = grid::GridSheetReader(sheet).GetCellBorder(1, 1, grid::Side::Top);
+        during.lastRow = grid::GridSheetReader(sheet).GetCellBorder(5, 12, grid::Side::Bottom);
         dialog->cboPrinter->setCurrentText(print::pdfPrinterName());
         dialogs().queueAnswer(Answer::Yes);
         dialogs().queueFile(pdf);
@@ -892,8 +894,8 @@ TEST_P(PanelChooserTest, ShowsTheEducatorsDetails)
         cursor.setCursorCol(cell.span.col);
         cursor.setCursorRow(cell.span.row);
         EXPECT_EQ(cursor.CellBackColour().rgb(), cell.label ? labelColour.rgb() : QColor(Qt::white).rgb());
-        EXPECT_TRUE(cursor.CellLocked());
-        EXPECT_EQ(sheet.GetCellBorder(cell.span.col, cell.span.row, grid::Side::Left).style, grid::BorderStyle::Solid);
+        EXPECT_TRUE(grid::GridSheetReader(cursor).CellLocked());
+        EXPECT_EQ(grid::GridSheetReader(sheet).GetCellBorder(cell.span.col, cell.span.row, grid::Side::Left).style, grid::BorderStyle::Solid);
     }
     EXPECT_TRUE(sheet.Protect());
 

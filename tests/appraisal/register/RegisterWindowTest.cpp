@@ -1,6 +1,7 @@
 #include "appraisal/register/RegisterWindowTest.h"
 #include "common/OpeningSize.h"
 #include "common/SessionState.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/ControlPlaces.h"
 #include "support/EnterInTextBoxes.h"
 #include "support/HeldSchoolFile.h"
@@ -277,7 +278,7 @@ TEST_F(RegisterWindowTest, TheRowTheKeysChooseIsTheSelectedEducator)
 
     view->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(list.ActiveRow(), 1);
+    EXPECT_EQ(grid::GridSheetReader(list).ActiveRow(), 1);
     EXPECT_TRUE(chosenRows().empty()) << "taking the focus chooses nothing";
     EXPECT_EQ(window->selectedEdID(), 0);
     const QRect first = view->visualRect(view->model()->index(0, 0));
@@ -301,8 +302,8 @@ TEST_F(RegisterWindowTest, TheRowTheKeysChooseIsTheSelectedEducator)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.keys);
         press(step.key, step.modifiers);
-        const int row = step.row > 0 ? step.row : list.ActiveRow();
-        EXPECT_EQ(list.ActiveRow(), row);
+        const int row = step.row > 0 ? step.row : grid::GridSheetReader(list).ActiveRow();
+        EXPECT_EQ(grid::GridSheetReader(list).ActiveRow(), row);
         EXPECT_EQ(chosenRows(), std::vector<int>{row});
         EXPECT_EQ(window->selectedName(), list.GetCellText(1, row));
         EXPECT_EQ(rowOf(*window, static_cast<int>(window->selectedEdID())), row);
@@ -310,7 +311,7 @@ TEST_F(RegisterWindowTest, TheRowTheKeysChooseIsTheSelectedEducator)
 
     // The own row reached with the keys opens its self appraisal.
     press(Qt::Key_Home);
-    while (list.ActiveRow() < rowOf(*window, fx::DeputyB))
+    while (grid::GridSheetReader(list).ActiveRow() < rowOf(*window, fx::DeputyB))
         press(Qt::Key_Down);
     QPushButton* self = window->commandButton(u"cmdSelfAppraisal");
     ASSERT_TRUE(shown(self));
@@ -343,7 +344,7 @@ TEST_F(RegisterWindowTest, HeaderClicksSortAndKeepTheSelection)
     addAppraiser(fx::NdlovuT, fx::HodA);
     clickHeader(*window->gridEducator, 3);
     EXPECT_EQ(window->selectedEdID(), fx::NdlovuT);
-    EXPECT_EQ(window->gridEducator->ActiveRow(), rowOf(*window, fx::NdlovuT));
+    EXPECT_EQ(grid::GridSheetReader(*window->gridEducator).ActiveRow(), rowOf(*window, fx::NdlovuT));
     EXPECT_EQ(window->grdAppraiser->RowCount(), 0);
     EXPECT_EQ(window->gridEducator->GetCellText(3, 1), u"07926919"_s) << "sorted by persal number";
     EXPECT_TRUE(dialogs().boxes().empty());
@@ -648,7 +649,7 @@ TEST_F(RegisterWindowTest, SearchFindsTheFirstMatchingRow)
         }
         EXPECT_EQ(window->selectedEdID(), c.edId) << c.text.toStdString();
         const int row = rowOf(*window, c.edId);
-        EXPECT_EQ(window->gridEducator->ActiveRow(), row) << c.text.toStdString();
+        EXPECT_EQ(grid::GridSheetReader(*window->gridEducator).ActiveRow(), row) << c.text.toStdString();
         EXPECT_EQ(window->frameDSGMember->title(),
                   u" Resource Members for: "_s + window->gridEducator->GetCellText(1, row) + u" "_s);
     }
@@ -754,7 +755,7 @@ TEST_F(RegisterWindowTest, AReturnGivesTheButtonsOfTheRowStillHighlighted)
         c.press->click();
         ASSERT_EQ(opened().size(), before + 1) << at;
         EXPECT_EQ(shownCommands(*window), clicked) << at;
-        EXPECT_EQ(window->gridEducator->ActiveRow(), rowOf(*window, c.edId)) << at;
+        EXPECT_EQ(grid::GridSheetReader(*window->gridEducator).ActiveRow(), rowOf(*window, c.edId)) << at;
     }
     // Back from the supervisor appraisal of 1018, the
     // work plan is not where that button stood.

@@ -4,6 +4,7 @@
 #include "common/SliceSave.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/CutCaptions.h"
 #include "support/GridWorkbookLayout.h"
 #include "support/UnsavedWayOut.h"
@@ -95,7 +96,7 @@ TEST_F(ChecklistWindowTest, ListsTheQuestionsOfThePostLevelUnderTheEducatorsHead
             EXPECT_EQ(boxes(window, row), std::pair(u"0"_s, u"0"_s));
             EXPECT_EQ(grid.GetCellText(Comment, row), QString());
         }
-        EXPECT_TRUE(grid.RowHidden(frmTelvo_Checklist::TemplateRow));
+        EXPECT_TRUE(grid::GridSheetReader(grid).RowHidden(frmTelvo_Checklist::TemplateRow));
         EXPECT_EQ(grid.GetCellText(6, 2), u"2026"_s);
         EXPECT_FALSE(yellow(window));
     }
@@ -200,8 +201,8 @@ TEST_F(ChecklistWindowTest, ARowWithBothAnswersStopsTheSave)
     window.cmdSave->click();
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"You have selected both 'Yes' and 'No' on checklist item "
                                                         u"(5).\r\nPlease select only one option to continue"_s});
-    EXPECT_EQ(window.gridCheckList->ActiveCol(), Yes);
-    EXPECT_EQ(window.gridCheckList->ActiveRow(), 8);
+    EXPECT_EQ(grid::GridSheetReader(*window.gridCheckList).ActiveCol(), Yes);
+    EXPECT_EQ(grid::GridSheetReader(*window.gridCheckList).ActiveRow(), 8);
     EXPECT_EQ(window.gridCheckList->GetCellText(Comment, 6), u"first"_s);
     EXPECT_TRUE(stored(fx::HodA).empty());
     EXPECT_TRUE(yellow(window));
@@ -311,7 +312,7 @@ TEST_F(ChecklistWindowTest, PrintAndExportOnlySavedDataShowingTheTickedBoxes)
     EXPECT_EQ(boxes(window, 8), std::pair(u"0"_s, u"0"_s));
     window.gridCheckList->setCursorCol(No);
     window.gridCheckList->setCursorRow(6);
-    EXPECT_EQ(window.gridCheckList->CellType(), grid::CellKind::CheckBox);
+    EXPECT_EQ(grid::GridSheetReader(*window.gridCheckList).CellType(), grid::CellKind::CheckBox);
     EXPECT_FALSE(yellow(window));
 }
 

@@ -2,6 +2,7 @@
 #include "appraisal/scoresheets/frmTelvo_ScoreSheets.h"
 #include "common/SliceSave.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/CutCaptions.h"
 #include "support/XlrdReadBack.h"
 
@@ -198,7 +199,7 @@ TEST_F(ScoreSheetWindowTest, EveryCaptionShowsWholeOnEachSheet)
     const auto look = [&sheet](int col, int row) {
         sheet.setCursorCol(col);
         sheet.setCursorRow(row);
-        return std::pair{sheet.CellFontSize(), sheet.CellBold()};
+        return std::pair{grid::GridSheetReader(sheet).CellFontSize(), grid::GridSheetReader(sheet).CellBold()};
     };
     const auto [resultSize, resultBold] = look(E, 13);
     for (const int part : {4, 11}) {
@@ -230,15 +231,15 @@ TEST_F(ScoreSheetWindowTest, OnlyTheAnswerCellTakesInput)
             for (int col = 1; col <= grid.ColCount(); ++col) {
                 grid.setCursorCol(col);
                 grid.setCursorRow(row);
-                if (!grid.CellLocked())
+                if (!grid::GridSheetReader(grid).CellLocked())
                     open.emplace_back(col, row);
             }
         if (edId == fx::Principal) {
             EXPECT_EQ(open, (std::vector<std::pair<int, int>>{{C, 13}}));
             grid.setCursorCol(C);
             grid.setCursorRow(13);
-            EXPECT_EQ(grid.CellType(), grid::CellKind::ComboList);
-            EXPECT_EQ(grid.CellListItems(), (QStringList{u"Yes"_s, u"No"_s}));
+            EXPECT_EQ(grid::GridSheetReader(grid).CellType(), grid::CellKind::ComboList);
+            EXPECT_EQ(grid::GridSheetReader(grid).CellListItems(), (QStringList{u"Yes"_s, u"No"_s}));
         } else {
             EXPECT_TRUE(open.empty());
         }

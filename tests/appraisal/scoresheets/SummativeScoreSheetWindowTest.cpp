@@ -5,6 +5,7 @@
 #include "common/SessionState.h"
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/CutCaptions.h"
 #include "support/GridWorkbookLayout.h"
 #include "support/XlrdReadBack.h"
@@ -122,7 +123,7 @@ TEST_F(SummativeScoreSheetWindowTest, ShowsEveryListedEducatorWithScoresTotalsAn
     const grid::GridSheet& grid = *sheet->gridSchoolSummary;
     ASSERT_EQ(grid.RowCount(), Sheet::FirstEducatorRow + EveryEducator);
     const int totals = sheet->totalsRow();
-    EXPECT_TRUE(grid.RowHidden(Sheet::TemplateRow));
+    EXPECT_TRUE(grid::GridSheetReader(grid).RowHidden(Sheet::TemplateRow));
     EXPECT_TRUE(grid.ColHidden(Sheet::IdCol));
 
     // Botha (post level 5, substitute), then the principal.
@@ -134,12 +135,12 @@ TEST_F(SummativeScoreSheetWindowTest, ShowsEveryListedEducatorWithScoresTotalsAn
     for (int col = 1; col <= 11; ++col)
         EXPECT_EQ(shown(*sheet, col, PrincipalRow), principal[static_cast<std::size_t>(col - 1)]) << col;
     EXPECT_EQ(cell(*sheet, Sheet::IdCol, PrincipalRow), u" 1001"_s);
-    EXPECT_EQ(grid.RowData(PrincipalRow).toLongLong(), fx::Principal);
+    EXPECT_EQ(grid::GridSheetReader(grid).RowData(PrincipalRow).toLongLong(), fx::Principal);
     EXPECT_EQ(shown(*sheet, Total, PrincipalRow), u"234.00"_s);
     EXPECT_EQ(cell(*sheet, Sheet::PostCol, PrincipalRow), u"Principal"_s);
     EXPECT_EQ(cell(*sheet, Sheet::PermanentCol, PrincipalRow), u"P"_s);
     EXPECT_GE(grid.RowHeight(PrincipalRow), 1000);
-    EXPECT_FALSE(grid.RowHidden(PrincipalRow));
+    EXPECT_FALSE(grid::GridSheetReader(grid).RowHidden(PrincipalRow));
     // Shabalala, last: no appointment marked.
     EXPECT_EQ(cell(*sheet, 3, totals - 1), u"Shabalala, M"_s);
     for (int col = Sheet::PermanentCol; col <= Sheet::ColCount; ++col)
@@ -180,9 +181,9 @@ TEST_F(SummativeScoreSheetWindowTest, ANumberTypedAsANeedCountsInTheTotalsTextDo
     grid::GridSheet& grid = *sheet->gridSchoolSummary;
     grid.setCursorCol(Needs);
     grid.setCursorRow(PrincipalRow);
-    EXPECT_FALSE(grid.CellLocked()) << "the needs are the one cell a user types into";
+    EXPECT_FALSE(grid::GridSheetReader(grid).CellLocked()) << "the needs are the one cell a user types into";
     grid.setCursorCol(Total);
-    EXPECT_TRUE(grid.CellLocked());
+    EXPECT_TRUE(grid::GridSheetReader(grid).CellLocked());
 
     type(*sheet, Needs, PrincipalRow, u"6"_s);
     EXPECT_EQ(number(*sheet, Total, PrincipalRow), 240);
@@ -345,8 +346,8 @@ TEST_F(SummativeScoreSheetWindowTest, PrintsWithItsPresetsAndSolidBordersAfterwa
     Sheet* sheet = open(fx::user::Principal);
     ASSERT_NE(sheet, nullptr);
     grid::GridSheet& grid = *sheet->gridSchoolSummary;
-    EXPECT_EQ(grid.GetCellBorder(5, PrincipalRow, grid::Side::Left).style, grid::BorderStyle::Dot);
-    EXPECT_EQ(grid.GetCellBorder(5, 1, grid::Side::Left).style, grid::BorderStyle::Solid);
+    EXPECT_EQ(grid::GridSheetReader(grid).GetCellBorder(5, PrincipalRow, grid::Side::Left).style, grid::BorderStyle::Dot);
+    EXPECT_EQ(grid::GridSheetReader(grid).GetCellBorder(5, 1, grid::Side::Left).style, grid::BorderStyle::Solid);
 
     bool presetSeen = false;
     grid::BorderStyle onPaper = grid::BorderStyle::None;
@@ -357,7 +358,7 @@ TEST_F(SummativeScoreSheetWindowTest, PrintsWithItsPresetsAndSolidBordersAfterwa
                          dialog.optSize[0]->isChecked() && dialog.optOrientation[0]->isChecked() &&
                          dialog.optPrintToFit[1]->isChecked() &&
                          dialog.cboPrintPNo->currentText() == u"Bottom - Right"_s;
-            onPaper = grid.GetCellBorder(5, PrincipalRow, grid::Side::Left).style;
+            onPaper = grid::GridSheetReader(grid).GetCellBorder(5, PrincipalRow, grid::Side::Left).style;
         });
     EXPECT_TRUE(presetSeen);
     EXPECT_EQ(onPaper, grid::BorderStyle::FineSolid);
@@ -378,7 +379,7 @@ TEST_F(SummativeScoreSheetWindowTest, PrintsWithItsPresetsAndSolidBordersAfterwa
     EXPECT_LE(line, printableRight);
     EXPECT_GE(line, printableRight - 3) << "the last line found lies at " << line;
 
-    const grid::CellBorder after = grid.GetCellBorder(5, PrincipalRow, grid::Side::Left);
+    const grid::CellBorder after = grid::GridSheetReader(grid).GetCellBorder(5, PrincipalRow, grid::Side::Left);
     EXPECT_EQ(after.style, grid::BorderStyle::Solid);
     EXPECT_EQ(after.colour, QColor(Qt::black));
 }
@@ -412,7 +413,7 @@ TEST_F(SummativeScoreSheetWindowTest, ExportsTheSheetWithItsTitleAndNumbersAsNum
         EXPECT_EQ(found->text, expected.text);
         EXPECT_EQ(found->number, expected.number);
     }
-    EXPECT_EQ(sheet->gridSchoolSummary->GetCellBorder(5, PrincipalRow, grid::Side::Left).style,
+    EXPECT_EQ(grid::GridSheetReader(*sheet->gridSchoolSummary).GetCellBorder(5, PrincipalRow, grid::Side::Left).style,
               grid::BorderStyle::Solid);
 
     // The workbook shows the numbers as the sheet does, with their colours.

@@ -1,5 +1,6 @@
 #include "appraisal/scoring/AppraisalSheet.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +34,14 @@ TEST_F(AppraisalSheetTest, ItemRowsStandBetweenTheTemplateAndTheTotalWithTheirBl
 {
     sheet::Setup(grid, AppraisalVariant::development());
     ASSERT_EQ(grid.RowCount(), 9);
-    EXPECT_TRUE(grid.RowHidden(8));
+    EXPECT_TRUE(grid::GridSheetReader(grid).RowHidden(8));
     EXPECT_EQ(grid.GetCellText(5, 7), u"Mid-Year Appraiser"_s);
     for (int col : {5, 6}) {
         cursor(col, 7);
-        EXPECT_EQ(grid.CellOrientation(), grid::TextOrientation::Upward);
+        EXPECT_EQ(grid::GridSheetReader(grid).CellOrientation(), grid::TextOrientation::Upward);
     }
     cursor(4, 7);
-    EXPECT_EQ(grid.CellOrientation(), grid::TextOrientation::Horizontal);
+    EXPECT_EQ(grid::GridSheetReader(grid).CellOrientation(), grid::TextOrientation::Horizontal);
     EXPECT_EQ(grid.GetCellText(1, 9), u"TOTAL SCORES"_s);
 
     sheet::BuildRows(grid, twoHeadings(), false);
@@ -60,11 +61,11 @@ TEST_F(AppraisalSheetTest, ItemRowsStandBetweenTheTemplateAndTheTotalWithTheirBl
     EXPECT_EQ(cols, 3);
     EXPECT_EQ(rows, 4);
     for (int r = 9; r <= 15; ++r) {
-        EXPECT_FALSE(grid.RowHidden(r)) << r;
+        EXPECT_FALSE(grid::GridSheetReader(grid).RowHidden(r)) << r;
         EXPECT_GE(grid.RowHeight(r), 500) << r;
         cursor(5, r);
-        EXPECT_FALSE(grid.CellLocked()) << r;
-        EXPECT_EQ(grid.CellType(), grid::CellKind::ComboList);
+        EXPECT_FALSE(grid::GridSheetReader(grid).CellLocked()) << r;
+        EXPECT_EQ(grid::GridSheetReader(grid).CellType(), grid::CellKind::ComboList);
     }
 
     sheet::Reset(grid);
@@ -80,11 +81,11 @@ TEST_F(AppraisalSheetTest, ProfileLockGreysTheScoreCellsOfItemRowsOnly)
     for (int r = 9; r <= 15; ++r) {
         for (int c : {5, 6}) {
             cursor(c, r);
-            EXPECT_TRUE(grid.CellLocked());
+            EXPECT_TRUE(grid::GridSheetReader(grid).CellLocked());
             EXPECT_EQ(grid.CellBackColour(), QColor(0xDF, 0xDF, 0xDF));
         }
         cursor(10, r);
-        EXPECT_FALSE(grid.CellLocked());
+        EXPECT_FALSE(grid::GridSheetReader(grid).CellLocked());
     }
     cursor(6, 16);
     EXPECT_NE(grid.CellBackColour(), QColor(0xDF, 0xDF, 0xDF));  // the total row is untouched

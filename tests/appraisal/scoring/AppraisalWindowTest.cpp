@@ -1,6 +1,7 @@
 #include "AppraisalWindowTest.h"
 
 #include "appraisal/scoring/SavedScores.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/CutCaptions.h"
 #include "support/EnterOnButtons.h"
 #include "support/PrintToPdf.h"
@@ -184,8 +185,8 @@ TEST_F(AppraisalWindowTest, TheKeysReachTheButtonsAndPassOverTheTotal)
     grid::GridSheet& sheet = *window.gridPL;
     QTableView* view = sheet.view();
     ASSERT_EQ(QApplication::focusWidget(), view) << "the sheet has the focus after the load";
-    EXPECT_EQ(sheet.ActiveRow(), 9);
-    EXPECT_FALSE(sheet.ColHidden(sheet.ActiveCol())) << "the active cell is one the user sees";
+    EXPECT_EQ(grid::GridSheetReader(sheet).ActiveRow(), 9);
+    EXPECT_FALSE(sheet.ColHidden(grid::GridSheetReader(sheet).ActiveCol())) << "the active cell is one the user sees";
     const QRect active = view->visualRect(view->currentIndex());
     ASSERT_TRUE(active.isValid());
     EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(active.left() + 1, active.center().y()),
@@ -196,8 +197,8 @@ TEST_F(AppraisalWindowTest, TheKeysReachTheButtonsAndPassOverTheTotal)
     focusCell(window, 6, TotalRow - 1);
     press(Qt::Key_Down);
     for (int col : {6, 5, 4}) {
-        EXPECT_EQ(sheet.ActiveCol(), col);
-        EXPECT_EQ(sheet.ActiveRow(), TotalRow);
+        EXPECT_EQ(grid::GridSheetReader(sheet).ActiveCol(), col);
+        EXPECT_EQ(grid::GridSheetReader(sheet).ActiveRow(), TotalRow);
         EXPECT_EQ(QApplication::focusWidget(), view) << col;
         type(u"7"_s);
         press(Qt::Key_Left);
@@ -242,13 +243,13 @@ TEST_F(AppraisalWindowTest, DevelopmentScoresAreLockedForProfilesOneTwoAndSix)
         for (int row : {9, 15}) {
             window.gridPL->setCursorCol(6);
             window.gridPL->setCursorRow(row);
-            EXPECT_EQ(window.gridPL->CellLocked(), c.locked) << c.user;
+            EXPECT_EQ(grid::GridSheetReader(*window.gridPL).CellLocked(), c.locked) << c.user;
         }
         // The total is shown only.
         for (int col : {4, 5, 6}) {
             window.gridPL->setCursorCol(col);
             window.gridPL->setCursorRow(TotalRow);
-            EXPECT_TRUE(window.gridPL->CellLocked()) << col;
+            EXPECT_TRUE(grid::GridSheetReader(*window.gridPL).CellLocked()) << col;
         }
         // Keys typed into a locked cell change nothing.
         focusCell(window, 5, 9);

@@ -4,6 +4,7 @@
 #include "common/ConnectionScope.h"
 #include "common/SessionState.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ExecuteScript.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +34,7 @@ protected:
 TEST_F(AddTelvoTablesTest, AnInsertThatFailsLeavesThatTablesOldRowsWholeAndIsReported)
 {
     runSetUp();
-    openSchool()->executeScript(uR"(
+    db::executeScript(*openSchool(), uR"(
         UPDATE Telvo_PerformanceCriterias SET Activity = 'edited by a user' WHERE StandardID = 1 AND CriteriaID = 2;
         UPDATE Telvo_PM_CheckListItems SET ItemDesc = 'edited too' WHERE ItemID = 3;
         CREATE TRIGGER refuse_one_row BEFORE INSERT ON Telvo_PerformanceCriterias
@@ -88,7 +89,7 @@ TEST_F(AddTelvoTablesTest, AConnectionThatDoesNotOpenGivesTheErrorReportInsteadO
 
 TEST_F(AddTelvoTablesTest, TablesWithOtherColumnsAreLeftAsTheyAreAndReported)
 {
-    openSchool()->executeScript(uR"(
+    db::executeScript(*openSchool(), uR"(
         CREATE TABLE Telvo_PM_CheckListItems (ItemID INTEGER, Question TEXT);
         INSERT INTO Telvo_PM_CheckListItems VALUES (1, 'our own question');
         CREATE TABLE Telvo_Educator_Desc (DataYear INTEGER, Chosen TEXT);

@@ -12,6 +12,7 @@
 #include "appraisal/workplan/SavedWorkplan.h"
 #include "common/SessionState.h"
 #include "common/SliceSave.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/RawHandle.h"
 #include "schooldb/SchoolBuilder.h"
 #include "schooldb/TestSchool.h"
@@ -115,7 +116,7 @@ TEST_F(LookupIndexTest, TheStartUpGivesEachPerEducatorTableItsLookupIndexAndChan
     openSchool()->execute(u"CREATE TABLE TELVO_OVERALLREMARKS (Remark TEXT)"_s);
     ASSERT_TRUE(appraisal::CopyMissingTelvoTables().succeeded());
     const auto school = openSchool();
-    school->executeScript(uR"(
+    db::executeScript(*school, uR"(
         INSERT INTO TELVO_OVERALLREMARKS VALUES ('kept');
         INSERT INTO Telvo_PM_CheckList VALUES (2026, 7, 1, 1, 'twice'), (2026, 7, 1, 2, 'twice');
         INSERT INTO Telvo_Educator_Appraiser VALUES (2026, 7, 12), (2025, 7, 12);

@@ -1,6 +1,8 @@
 #include "TelvoReferenceCheck.h"
 #include "TelvoTablesFixture.h"
 
+#include "platform/db/ExecuteScript.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,7 +36,7 @@ TEST_F(TelvoReferenceDataTest, SetUpRunWritesTheInstrumentWhateverTheTablesHeld)
     runSetUp();
     ExpectTelvoReferenceRows(*openSchool());
 
-    openSchool()->executeScript(uR"(
+    db::executeScript(*openSchool(), uR"(
         UPDATE Telvo_PerformanceStandards SET Standard = 'Edited', MaxScore = 99 WHERE StandardID = 3;
         UPDATE Telvo_Criterias SET Criteria = 'Classroom Teaching ' WHERE StandardID = 1 AND CriteriaID = 1;
         DELETE FROM Telvo_PM_CheckListItems WHERE ItemID = 11;

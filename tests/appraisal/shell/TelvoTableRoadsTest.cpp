@@ -3,6 +3,7 @@
 #include "common/SessionState.h"
 #include "common/TextPreparation.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/db/Transaction.h"
 #include "platform/settings/Settings.h"
@@ -245,7 +246,7 @@ TEST_F(TelvoTableRoadsTest, BothRoadsGiveTheSameColumnsAndTakeTheSameSliceWrites
 TEST_F(TelvoTableRoadsTest, SetUpRunOnCopiedTablesAddsTheKeysTheRowsAllowAndKeepsEducatorRows)
 {
     copyFromTemplate();
-    openSchool()->executeScript(uR"(
+    db::executeScript(*openSchool(), uR"(
         INSERT INTO Telvo_PM_CheckList VALUES (2026, 7, 1, 1, 'twice'), (2026, 7, 1, 2, 'twice');
         INSERT INTO Telvo_Educator_Appraiser VALUES (2026, 7, 12);
         INSERT INTO Telvo_Educator_DevNeeds VALUES (2026, 7, 1, 2, 'a', 'b', 'c', 'd');

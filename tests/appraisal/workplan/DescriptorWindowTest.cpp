@@ -1,6 +1,7 @@
 #include "WorkplanTestSchool.h"
 
 #include "common/ButtonMark.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/UnsavedWayOut.h"
 #include "support/UserEdit.h"
 
@@ -70,11 +71,11 @@ TEST_F(DescriptorWindowTest, ListsEveryItemOfTheStandardChosenUntilSaidOtherwise
     grid::GridSheet& sheet = *window->gridPL;
     sheet.setCursorCol(StatusCol);
     sheet.setCursorRow(9);
-    EXPECT_EQ(sheet.CellType(), grid::CellKind::ComboList);
-    EXPECT_EQ(sheet.CellListItems(), (QStringList{u"Yes"_s, u"No"_s}));
-    EXPECT_FALSE(sheet.CellLocked());
-    EXPECT_EQ(grid.ActiveCol(), StatusCol);
-    EXPECT_EQ(grid.ActiveRow(), 9);
+    EXPECT_EQ(grid::GridSheetReader(sheet).CellType(), grid::CellKind::ComboList);
+    EXPECT_EQ(grid::GridSheetReader(sheet).CellListItems(), (QStringList{u"Yes"_s, u"No"_s}));
+    EXPECT_FALSE(grid::GridSheetReader(sheet).CellLocked());
+    EXPECT_EQ(grid::GridSheetReader(grid).ActiveCol(), StatusCol);
+    EXPECT_EQ(grid::GridSheetReader(grid).ActiveRow(), 9);
 
     // Post level 2 chooses on standard 1 of the same tables, one of one.
     appraisal::PagedStandardWindow* hod = openChoice(fx::HodA);

@@ -7,6 +7,7 @@
 #include "appraisal/workplan/WorkplanSheet.h"
 #include "common/ButtonMark.h"
 #include "common/SessionState.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/PrintToPdf.h"
 #include "support/ShownWhole.h"
 #include "support/GridWorkbookLayout.h"
@@ -119,8 +120,8 @@ TEST_F(WorkplanWindowTest, PostLevelTwoPlansStandardSixInItsHeadingBlocks)
         row += rows;
     }
     EXPECT_EQ(grid.GetCellText(4, 9), u"0"_s);
-    EXPECT_EQ(grid.ActiveCol(), 8);
-    EXPECT_EQ(grid.ActiveRow(), 9);
+    EXPECT_EQ(grid::GridSheetReader(grid).ActiveCol(), 8);
+    EXPECT_EQ(grid::GridSheetReader(grid).ActiveRow(), 9);
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
@@ -169,7 +170,7 @@ TEST_F(WorkplanWindowTest, ChosenDescriptorsOfAnyYearAreListedOnceInKeyOrder)
     // Profile 6 sees the activities of the item rows locked and grey.
     window->gridPL->setCursorCol(5);
     window->gridPL->setCursorRow(10);
-    EXPECT_TRUE(window->gridPL->CellLocked());
+    EXPECT_TRUE(grid::GridSheetReader(*window->gridPL).CellLocked());
     EXPECT_EQ(window->gridPL->CellBackColour(), QColor(0xDF, 0xDF, 0xDF));
 }
 
@@ -392,9 +393,9 @@ TEST_F(WorkplanWindowTest, PrintsAndExportsWhatTheSheetShows)
     const QString printed =
         PrintToPdf(dialogs(), *window->cmdPrint, tempPath(u"plan.pdf"_s), [&](frm2012PrintGrids& dialog) {
             EXPECT_EQ(dialog.pGrid, &grid);
-            EXPECT_EQ(grid.GetCellBorder(1, 1, grid::Side::Top).style, grid::BorderStyle::FineSolid);
+            EXPECT_EQ(grid::GridSheetReader(grid).GetCellBorder(1, 1, grid::Side::Top).style, grid::BorderStyle::FineSolid);
         });
-    EXPECT_EQ(grid.GetCellBorder(1, 1, grid::Side::Top).style, grid::BorderStyle::Solid);
+    EXPECT_EQ(grid::GridSheetReader(grid).GetCellBorder(1, 1, grid::Side::Top).style, grid::BorderStyle::Solid);
     // The layout's blanks and line breaks aside.
     const QString text = printed.simplified();
     EXPECT_TRUE(text.contains(u"Telvo Instrument - Performance Appraisal"_s)) << text.toStdString();

@@ -1,6 +1,7 @@
 #include "AssessmentFiles.h"
 
 #include "common/SessionState.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/Transaction.h"
 
 #include <QProcess>
@@ -10,7 +11,7 @@ void AssessmentFilesTest::SetUp()
     AssessmentTest::SetUp();
     makeSchool();
     m_school = gSchoolDbPath;
-    openFile(m_school)->executeScript(QStringLiteral(
+    db::executeScript(*openFile(m_school), QStringLiteral(
         "BEGIN;"
         "INSERT INTO Orvan_LearnerRegistration (ID, Name, IDNo, RegistrationDate, Grade, Class, LOLT, DataYear, Status)"
         " VALUES (101, 'Mokoena Thabo', '1803055800081', '2026/03/03', 1, '1A', 'English', 2026, '1'),"

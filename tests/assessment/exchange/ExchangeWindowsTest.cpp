@@ -6,6 +6,7 @@
 #include "assessment/tables/AssessmentContent.h"
 #include "common/ButtonMark.h"
 #include "common/SessionState.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/grid/GridSheet.h"
 #include "support/EnterInTextBoxes.h"
 #include "support/EnterOnButtons.h"
@@ -287,7 +288,7 @@ TEST_F(ExchangeWindowsTest, AFailedImportIsReportedAndTheWindowStays)
 TEST_F(ExchangeWindowsTest, AnotherSchoolsFileIsRefusedAndNoKeepsTheEarlierAnswers)
 {
     addAnswers(m_school, 101, assessment::SubjectGroup::Language, FirstLanguageKey, 5);
-    openFile(m_school)->executeScript(u"INSERT INTO Orvan_FinalScore (LNID, SubjectGroup, FinalScore) "
+    db::executeScript(*openFile(m_school), u"INSERT INTO Orvan_FinalScore (LNID, SubjectGroup, FinalScore) "
                                       u"VALUES (101, 0, 30), (102, 1, 41);"_s);
     frmSelectOrvanDB import;
     import.show();

@@ -3,6 +3,7 @@
 #include "assessment/exchange/ScoreImport.h"
 #include "assessment/tables/OrvanTemplate.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/db/Transaction.h"
 
@@ -88,7 +89,7 @@ TEST_F(ScoreImportTest, ScoreTablesAreReplacedWholeByTheReturnedOnes)
 TEST_F(ScoreImportTest, OnlyTheSchoolTablesColumnsAreCopiedAndAMissingTableIsAdded)
 {
     const QString returned = makeReturned(QStringLiteral("returned.mdb"), 2, 1);
-    openFile(returned)->executeScript(QStringLiteral(
+    db::executeScript(*openFile(returned), QStringLiteral(
         "ALTER TABLE Orvan_AssessmentScore ADD COLUMN \"Note\"\"; DROP TABLE SchoolInfo; --\" TEXT;"
         "UPDATE Orvan_AssessmentScore SET \"Note\"\"; DROP TABLE SchoolInfo; --\" = 'x';"));
     openFile(m_school)->execute(QStringLiteral("DROP TABLE Orvan_FinalScore"));
@@ -131,7 +132,7 @@ TEST_F(ScoreImportTest, EveryBadReturnedFileLeavesTheSchoolDatabaseAsItWas)
     // school's table refuses a returned row.
     const QString lateFailure = makeReturned(QStringLiteral("late.mdb"), 2, 0);
     openFile(lateFailure)->execute(QStringLiteral("INSERT INTO Orvan_FinalScore (LNID, FinalScore) VALUES (101, -1)"));
-    openFile(m_school)->executeScript(QStringLiteral(
+    db::executeScript(*openFile(m_school), QStringLiteral(
         "BEGIN; ALTER TABLE Orvan_FinalScore RENAME TO Old;"
         "CREATE TABLE Orvan_FinalScore (DataYear INTEGER, LNID INTEGER, SubjectGroup INTEGER,"
         " FinalScore INTEGER CHECK (FinalScore >= 0), MaxScore INTEGER, Assessor INTEGER);"
@@ -274,7 +275,7 @@ TEST_F(ScoreImportTest, AReturnedFileOfAnotherSchoolIsRefusedAndChangesNothing)
         if (c.belongsTo.isEmpty()) {
             EXPECT_EQ(outcome.status, ImportOutcome::Status::Imported);
             EXPECT_EQ(countRows(m_school, u"Orvan_AssessmentScore"_s), 3);
-            openFile(m_school)->executeScript(u"DELETE FROM Orvan_AssessmentScore;"_s);
+            db::executeScript(*openFile(m_school), u"DELETE FROM Orvan_AssessmentScore;"_s);
             addAnswers(m_school, 102, 1, FirstLanguageKey, 7);
         } else {
             EXPECT_EQ(outcome.status, ImportOutcome::Status::Refused);

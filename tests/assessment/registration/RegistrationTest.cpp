@@ -1,5 +1,6 @@
 #include "assessment/AssessmentFixture.h"
 #include "common/SessionState.h"
+#include "platform/db/ExecuteScript.h"
 
 #include "assessment/registration/SampleRegistration.h"
 #include "assessment/registration/SchoolInfoRow.h"
@@ -206,7 +207,7 @@ TEST_F(RegistrationTest, ASchoolWithoutGeneralInformationKeepsItsSchoolRowAndSti
 
 TEST_F(RegistrationTest, AnOlderTableGetsThePlacementColumnAtTheFirstRegister)
 {
-    m_school->executeScript(uR"(
+    db::executeScript(*m_school, uR"(
         DROP TABLE Orvan_LearnerRegistration;
         CREATE TABLE Orvan_LearnerRegistration (ID INTEGER, Name TEXT, IDNo TEXT, RegistrationDate TEXT,
             Gender TEXT, Grade INTEGER, Class TEXT, LOLT TEXT, DOB TEXT, DataYear INTEGER, Status TEXT,

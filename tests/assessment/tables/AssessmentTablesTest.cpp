@@ -3,6 +3,7 @@
 #include "assessment/tables/AssessmentContent.h"
 #include "assessment/tables/AssessmentTables.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
 
 #include <QSet>
@@ -95,7 +96,7 @@ TEST_F(AssessmentTablesTest, StartUpAddsOnlyTheMissingTablesWithTheTemplateRows)
     {
         const auto school = openSchool();
         // Present tables keep their rows, even when empty or unlike the template's.
-        school->executeScript(uR"(
+        db::executeScript(*school, uR"(
             CREATE TABLE Orvan_Assessments (keyquestion INTEGER, Question TEXT);
             INSERT INTO Orvan_Assessments VALUES (7, 'the school''s own question');
             CREATE TABLE Orvan_Items (ItemID INTEGER);

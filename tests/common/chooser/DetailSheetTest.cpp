@@ -1,5 +1,6 @@
 #include "common/chooser/DetailCellFormat.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/TestEnvironment.h"
 
 #include <QColor>
@@ -32,12 +33,12 @@ TEST_F(DetailSheetTest, ALabelTooLongForItsCellWrapsAndItsRowGrowsToShowIt)
         int width = 0;
         for (int col = label.span.col; col < label.span.col + label.span.cols; ++col)
             width += widths[col - 1];
-        EXPECT_TRUE(sheet.CellMultiLine() || sheet.CellTextWidth() <= width) << "the label fits one line or wraps";
+        EXPECT_TRUE(grid::GridSheetReader(sheet).CellMultiLine() || sheet.CellTextWidth() <= width) << "the label fits one line or wraps";
         EXPECT_GE(sheet.RowHeight(label.span.row), sheet.CellTextHeight()) << "its row shows it whole";
     }
     sheet.setCursorCol(1);
     sheet.setCursorRow(1);
-    EXPECT_FALSE(sheet.CellMultiLine()) << "a label that fits stays on one line";
+    EXPECT_FALSE(grid::GridSheetReader(sheet).CellMultiLine()) << "a label that fits stays on one line";
     EXPECT_EQ(sheet.RowHeight(1), 255) << "a row whose labels fit keeps its height";
     EXPECT_GT(sheet.RowHeight(2), 255);
 }

@@ -1,5 +1,6 @@
-#include "platform/db/Connection.h"
 #include "common/ConnectionScope.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ExecuteScript.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,6 +11,6 @@ void plantedQueries(db::Connection& connection)
     connection.query(u"SELECT 1"_s);
     connection.queryRows(u"SELECT 1"_s, {}, [](const db::RowReader&) {});
     connection.execute(u"DELETE FROM T"_s);
-    connection.executeScript(u"DELETE FROM T"_s);
+    db::executeScript(connection, u"DELETE FROM T"_s);
     QenLookup(u"F"_s, u"T"_s, u"K = ?"_s, {1});
 }

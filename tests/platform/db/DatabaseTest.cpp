@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/db/RawHandle.h"
 #include "platform/db/RowReader.h"
@@ -41,7 +42,7 @@ protected:
         const QString path = makeDatabase(name, password);
         Connection connection;
         connection.open(path, password);
-        connection.executeScript(script);
+        db::executeScript(connection, script);
         return path;
     }
 
@@ -161,9 +162,9 @@ TEST_F(DatabaseTest, LockedFileIsReportedAsInUse)
     const QString path = makeDatabase(QStringLiteral("school.mdb"));
     Connection holder;
     holder.open(path, QStringLiteral("s3cret!"));
-    holder.executeScript(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"));
+    db::executeScript(holder, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"));
     EXPECT_EQ(openError(path, QStringLiteral("s3cret!")), ErrorNumber::FileInUse);
-    holder.executeScript(QStringLiteral("COMMIT;"));
+    db::executeScript(holder, QStringLiteral("COMMIT;"));
 }
 
 TEST_F(DatabaseTest, WritesRefusedByTheFileAreToldInPlainWords)
@@ -176,7 +177,7 @@ TEST_F(DatabaseTest, WritesRefusedByTheFileAreToldInPlainWords)
         QStringLiteral("The school database can only be read here: nothing you change can be saved.");
     const std::function<void(Connection&)> writes[] = {
         [](Connection& c) { c.execute(QStringLiteral("INSERT INTO Plan VALUES (?)"), {QStringLiteral("x")}); },
-        [](Connection& c) { c.executeScript(QStringLiteral("INSERT INTO Plan VALUES ('x');")); },
+        [](Connection& c) { db::executeScript(c, QStringLiteral("INSERT INTO Plan VALUES ('x');")); },
     };
     auto refusal = [](Connection& connection, const std::function<void(Connection&)>& write) {
         try {
@@ -416,7 +417,7 @@ TEST_F(DatabaseTest, FailedInsertInsideTransactionLeavesEarlierRowsWhole)
 {
     Connection connection;
     connection.open(makeDatabase(QStringLiteral("school.mdb")), QStringLiteral("s3cret!"));
-    connection.executeScript(QStringLiteral(
+    db::executeScript(connection, QStringLiteral(
         "CREATE TABLE Slice (Year INTEGER, Name TEXT COLLATE NOCASE);"
         "INSERT INTO Slice VALUES (2026, 'old one'), (2026, 'old two'), (2025, 'last year');"
         "CREATE TRIGGER Boom BEFORE INSERT ON Slice WHEN NEW.Name = 'boom' BEGIN SELECT RAISE(ABORT, 'injected'); END;"));
@@ -443,7 +444,7 @@ TEST_F(DatabaseTest, CopyBetweenFilesWhosePathHoldsAQuote)
     {
         Connection source;
         source.open(sourcePath, QStringLiteral("tpl"));
-        source.executeScript(QStringLiteral(
+        db::executeScript(source, QStringLiteral(
             "CREATE TABLE Telvo_Sample (Code TEXT COLLATE NOCASE, Score INTEGER, Note TEXT);"
             "CREATE UNIQUE INDEX Telvo_Sample_Code ON Telvo_Sample (Code);"
             "INSERT INTO Telvo_Sample VALUES ('007', 3, 'kept'), ('A''b', 4, NULL);"));

@@ -1,5 +1,6 @@
 #include "platform/grid/CellText.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ TEST_F(GridDesktopHabitsTest, TabLeavesAListButWalksTheCellsOfASheet)
     sheet->view()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(sheet->view()->hasFocus()) << "a sheet's Tab moves to the next cell";
-    EXPECT_EQ(sheet->ActiveCol(), 2);
+    EXPECT_EQ(grid::GridSheetReader(*sheet).ActiveCol(), 2);
 
     sheet->setListMode(2);
     sheet->view()->setFocus();

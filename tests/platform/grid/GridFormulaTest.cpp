@@ -1,4 +1,5 @@
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemModel>
@@ -115,7 +116,7 @@ TEST_F(GridFormulaTest, BadFormulaTextsLeaveTheCellEmpty)
           u"#"_s, u"C4 C5"_s, u"1e5"_s, u"C4;"_s, u"sum(C4:)"_s, u"\"5\""_s, u"C-1"_s, u"C99999999999"_s}) {
         formula(8, 14, text);
         EXPECT_EQ(sheet.GetCellText(8, 14), QString()) << text.toStdString();
-        EXPECT_EQ(sheet.CellFormula(), text) << "the text is kept as given";
+        EXPECT_EQ(grid::GridSheetReader(sheet).CellFormula(), text) << "the text is kept as given";
     }
     // A cell reading itself, or two reading each other, has no value.
     formula(8, 13, u"##"_s);
@@ -149,7 +150,7 @@ TEST_F(GridFormulaTest, AHashFollowsTheFormulaCellSoCopiedTemplateRowsSumThemsel
     for (int row = 8; row <= 10; ++row) {
         sheet.setCursorRow(row);
         sheet.setCursorCol(7);
-        EXPECT_EQ(sheet.CellFormula(), u"sum(C#:F#)"_s);
+        EXPECT_EQ(grid::GridSheetReader(sheet).CellFormula(), u"sum(C#:F#)"_s);
         EXPECT_EQ(sheet.GetCellText(7, row), QString::number(row * 40 + 18)) << row;
     }
     EXPECT_EQ(sheet.GetCellText(7, 7), u"0"_s) << "the empty template row";
@@ -218,7 +219,7 @@ TEST_F(GridFormulaTest, RowOperationsAndClearingRecalculate)
     sheet.ClearRange(2, 1, 2, 6, true);
     EXPECT_EQ(sheet.GetCellText(2, 6), u"0"_s) << "clearing the data keeps the formula";
     sheet.setCursorRow(6);
-    EXPECT_EQ(sheet.CellFormula(), u"sum(B1:B5)"_s);
+    EXPECT_EQ(grid::GridSheetReader(sheet).CellFormula(), u"sum(B1:B5)"_s);
 
     sheet.SetCellText(2, 3, u"7"_s);
     sheet.InsertRows(2, 2);  // row 3 moves to row 5, the formula to row 8
@@ -238,7 +239,7 @@ TEST_F(GridFormulaTest, RowOperationsAndClearingRecalculate)
     sheet.ClearRange(2, 8, 2, 8, false);
     EXPECT_EQ(sheet.GetCellText(2, 8), QString());
     sheet.setCursorRow(8);
-    EXPECT_EQ(sheet.CellFormula(), QString()) << "a full clear takes the formula too";
+    EXPECT_EQ(grid::GridSheetReader(sheet).CellFormula(), QString()) << "a full clear takes the formula too";
     formula(2, 8, u"B4*2"_s);
     EXPECT_EQ(sheet.GetCellText(2, 8), u"14"_s);
     formula(2, 8, QString());

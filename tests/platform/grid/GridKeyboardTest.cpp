@@ -1,4 +1,5 @@
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemView>
@@ -75,7 +76,7 @@ protected:
         sheet->SetActiveCell(col, row - 1);
         sheet->view()->setFocus();
         press(Qt::Key_Down);
-        ASSERT_EQ(sheet->ActiveRow(), row);
+        ASSERT_EQ(grid::GridSheetReader(*sheet).ActiveRow(), row);
     }
     QComboBox* openList() const
     {
@@ -121,8 +122,8 @@ TEST_F(GridKeyboardTest, TheKeysThatMovePassOverAListCellAndNeverChangeIt)
             press(c.key);
             EXPECT_EQ(scores(), unchanged);
             EXPECT_EQ(changes.count(), 0);
-            EXPECT_EQ(sheet->ActiveCol(), c.col);
-            EXPECT_EQ(sheet->ActiveRow(), c.row);
+            EXPECT_EQ(grid::GridSheetReader(*sheet).ActiveCol(), c.col);
+            EXPECT_EQ(grid::GridSheetReader(*sheet).ActiveRow(), c.row);
         }
     }
     // Nor does the wheel over an open list: it scrolls the sheet.
@@ -184,7 +185,7 @@ TEST_F(GridKeyboardTest, ATypedKeyTakesTheItemItStandsForOrIsRefusedAndKeepsTheV
             // The key after it moves on and changes nothing.
             press(Qt::Key_Down);
             EXPECT_EQ(sheet->GetCellText(2, 3), c.cell);
-            EXPECT_EQ(sheet->ActiveRow(), 4);
+            EXPECT_EQ(grid::GridSheetReader(*sheet).ActiveRow(), 4);
         }
     }
     EXPECT_EQ(keyPresses, 0) << "a character typed into a list cell is no key press: its change comes as Change";
@@ -235,8 +236,8 @@ TEST_F(GridKeyboardTest, CtrlTabLeavesASheetWhoseTabWalksTheCellsTakingTheTypedT
     sheet->view()->setFocus();
     press(Qt::Key_Tab);
     EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget())) << "Tab walks the cells";
-    EXPECT_EQ(sheet->ActiveCol(), 1);
-    EXPECT_EQ(sheet->ActiveRow(), 2);
+    EXPECT_EQ(grid::GridSheetReader(*sheet).ActiveCol(), 1);
+    EXPECT_EQ(grid::GridSheetReader(*sheet).ActiveRow(), 2);
 
     type('x');
     ASSERT_NE(QApplication::focusWidget(), sheet->view()) << "the editor is open";
@@ -333,7 +334,7 @@ TEST_F(GridKeyboardTest, AListChoosesTheRowTheKeysChoose)
     // Taking the focus places the cursor on the first row and chooses nothing.
     sheet->view()->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    EXPECT_EQ(sheet->ActiveRow(), 1);
+    EXPECT_EQ(grid::GridSheetReader(*sheet).ActiveRow(), 1);
     EXPECT_TRUE(chosenRows().empty());
     EXPECT_TRUE(moves.empty());
 
@@ -363,8 +364,8 @@ TEST_F(GridKeyboardTest, AListChoosesTheRowTheKeysChoose)
     moves.clear();
     ASSERT_FALSE(view->currentIndex().isValid());
     press(Qt::Key_Down);
-    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{0, sheet->ActiveRow()}}));
-    EXPECT_EQ(chosenRows(), std::vector<int>{sheet->ActiveRow()});
+    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{0, grid::GridSheetReader(*sheet).ActiveRow()}}));
+    EXPECT_EQ(chosenRows(), std::vector<int>{grid::GridSheetReader(*sheet).ActiveRow()});
 }
 
 // Save turns yellow at the first keystroke of an edit, and only while the

@@ -1,4 +1,5 @@
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/PdfReadBack.h"
 #include "support/TestEnvironment.h"
 #include "support/XlrdReadBack.h"
@@ -68,8 +69,8 @@ protected:
             writer.setPageLayout(
                 QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
             QPainter painter(&writer);
-            EXPECT_EQ(sheet.CountPrintPages(painter, 0, 0, 11000, 16000), 1);
-            sheet.DrawPrintPage(painter, 0, 0, 11000, 16000, 1);
+            EXPECT_EQ(grid::GridSheetReader(sheet).CountPrintPages(painter, 0, 0, 11000, 16000), 1);
+            grid::GridSheetReader(sheet).DrawPrintPage(painter, 0, 0, 11000, 16000, 1);
         }
         return pdfPageImage(pdf, 96);
     }
@@ -100,7 +101,7 @@ TEST_F(GridOrientationTest, RowHeightsFitUpwardTextAndMultiLineWrapsIt)
 {
     sheet.setCursorCol(2);
     sheet.setCursorRow(1);
-    EXPECT_EQ(sheet.CellOrientation(), TextOrientation::Upward);
+    EXPECT_EQ(grid::GridSheetReader(sheet).CellOrientation(), TextOrientation::Upward);
     const int oneLine = sheet.CellTextHeight();
     EXPECT_GT(oneLine, 2 * 600) << "the whole heading stands in one line";
 
@@ -113,7 +114,7 @@ TEST_F(GridOrientationTest, RowHeightsFitUpwardTextAndMultiLineWrapsIt)
 
     sheet.CopyCells(1, 1, 3, 1, 1, 2);
     sheet.setCursorRow(2);
-    EXPECT_EQ(sheet.CellOrientation(), TextOrientation::Upward) << "copied with the cell";
+    EXPECT_EQ(grid::GridSheetReader(sheet).CellOrientation(), TextOrientation::Upward) << "copied with the cell";
 }
 
 TEST_F(GridOrientationTest, TheWorkbookTurnsTheTextToo)

@@ -1,5 +1,6 @@
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "platform/grid/PageText.h"
 #include "platform/grid/PrintRun.h"
 #include "support/PdfReadBack.h"
@@ -61,7 +62,7 @@ protected:
     {
         auto writer = a4Writer(tempPath(u"count.pdf"_s));
         QPainter painter(writer.get());
-        return sheet.CountPrintPages(painter, Margin, Margin, AreaWidth, AreaHeight);
+        return grid::GridSheetReader(sheet).CountPrintPages(painter, Margin, Margin, AreaWidth, AreaHeight);
     }
 
     // Prints every page the way the print dialog does; returns the page count.

@@ -1,6 +1,7 @@
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/CellText.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -62,12 +63,12 @@ CellSettings settingsAt(GridSheet& sheet, int col, int row)
     sheet.setBlockMode(false);
     sheet.setCursorCol(col);
     sheet.setCursorRow(row);
-    return CellSettings{sheet.CellType(),  sheet.CellMaxLength(),  sheet.CellMultiLine(), sheet.CellListItems(),
-                        sheet.CellDecimals(), sheet.CellLocked(), sheet.CellHAlign(),     sheet.CellBold(),
-                        sheet.CellFontName(), sheet.CellFontSize(), sheet.CellBackColour(), sheet.CellForeColour(),
-                        sheet.CellOrientation(), sheet.CellFormula(), sheet.CellTag(), sheet.GetCellText(col, row),
-                        {sheet.GetCellBorder(col, row, grid::Side::Left), sheet.GetCellBorder(col, row, grid::Side::Right),
-                         sheet.GetCellBorder(col, row, grid::Side::Top), sheet.GetCellBorder(col, row, grid::Side::Bottom)}};
+    return CellSettings{grid::GridSheetReader(sheet).CellType(),  grid::GridSheetReader(sheet).CellMaxLength(),  grid::GridSheetReader(sheet).CellMultiLine(), grid::GridSheetReader(sheet).CellListItems(),
+                        grid::GridSheetReader(sheet).CellDecimals(), grid::GridSheetReader(sheet).CellLocked(), grid::GridSheetReader(sheet).CellHAlign(),     grid::GridSheetReader(sheet).CellBold(),
+                        grid::GridSheetReader(sheet).CellFontName(), grid::GridSheetReader(sheet).CellFontSize(), sheet.CellBackColour(), grid::GridSheetReader(sheet).CellForeColour(),
+                        grid::GridSheetReader(sheet).CellOrientation(), grid::GridSheetReader(sheet).CellFormula(), sheet.CellTag(), sheet.GetCellText(col, row),
+                        {grid::GridSheetReader(sheet).GetCellBorder(col, row, grid::Side::Left), grid::GridSheetReader(sheet).GetCellBorder(col, row, grid::Side::Right),
+                         grid::GridSheetReader(sheet).GetCellBorder(col, row, grid::Side::Top), grid::GridSheetReader(sheet).GetCellBorder(col, row, grid::Side::Bottom)}};
 }
 
 class GridSheetContentTest : public HollinTest {
@@ -120,7 +121,7 @@ TEST_F(GridSheetContentTest, TextsSpansAndColoursReadBack)
         sheet.setCursorRow(row);
         EXPECT_EQ(sheet.CellBackColour(), QColor(0xDF, 0xDF, 0xDF));
         EXPECT_EQ(grid::toWindowsColour(sheet.CellBackColour()), 0xDFDFDFu);
-        EXPECT_EQ(sheet.CellForeColour(), QColor(Qt::red));
+        EXPECT_EQ(grid::GridSheetReader(sheet).CellForeColour(), QColor(Qt::red));
     }
     sheet.setCursorCol(4);
     EXPECT_EQ(sheet.CellBackColour(), QColor(Qt::white)) << "outside the block";
@@ -230,10 +231,10 @@ TEST_F(GridSheetContentTest, TemplateRowCopyKeepsEverySetting)
 
     for (int col = 1; col <= 6; ++col) {
         EXPECT_EQ(settingsAt(sheet, col, 10), settingsAt(sheet, col, 8)) << "column " << col;
-        EXPECT_EQ(sheet.GetCellBorder(col, 10, grid::Side::Top).style, grid::BorderStyle::FineSolid);
+        EXPECT_EQ(grid::GridSheetReader(sheet).GetCellBorder(col, 10, grid::Side::Top).style, grid::BorderStyle::FineSolid);
     }
     EXPECT_EQ(spanOf(sheet, 6, 10), (SpanInfo{5, 10, 2, 1}));
-    EXPECT_EQ(sheet.RowHidden(10), false) << "the row's own state is not a cell setting";
+    EXPECT_EQ(grid::GridSheetReader(sheet).RowHidden(10), false) << "the row's own state is not a cell setting";
 }
 
 TEST_F(GridSheetContentTest, ClearingDataKeepsTheLookWhileAFullClearResetsIt)
@@ -299,21 +300,21 @@ TEST_F(GridSheetContentTest, GrowingBeforeFixedRowsMovesThemWithTheirSpansAndRow
     EXPECT_EQ(spanOf(sheet, 1, 14), (SpanInfo{1, 12, 1, 3}));
     EXPECT_EQ(sheet.GetCellText(1, 12), u"Signatures: "_s);
     EXPECT_EQ(sheet.RowHeight(12), 555);
-    EXPECT_EQ(sheet.RowData(9), QVariant(105));
-    EXPECT_EQ(sheet.RowData(14), QVariant(u"last"_s));
+    EXPECT_EQ(grid::GridSheetReader(sheet).RowData(9), QVariant(105));
+    EXPECT_EQ(grid::GridSheetReader(sheet).RowData(14), QVariant(u"last"_s));
     for (int row = 5; row <= 8; ++row) {
         EXPECT_EQ(sheet.GetCellText(2, row), QString()) << row;
-        EXPECT_FALSE(sheet.RowData(row).isValid()) << row;
+        EXPECT_FALSE(grid::GridSheetReader(sheet).RowData(row).isValid()) << row;
         EXPECT_FALSE(spanOf(sheet, 1, row)) << row;
     }
 
     // The data goes with its row, and a regrown row has none.
     sheet.DeleteRows(9, 1);
-    EXPECT_EQ(sheet.RowData(13), QVariant(u"last"_s));
-    EXPECT_FALSE(sheet.RowData(9).isValid());
+    EXPECT_EQ(grid::GridSheetReader(sheet).RowData(13), QVariant(u"last"_s));
+    EXPECT_FALSE(grid::GridSheetReader(sheet).RowData(9).isValid());
     sheet.setRowCount(12);
     sheet.setRowCount(14);
-    EXPECT_FALSE(sheet.RowData(13).isValid());
+    EXPECT_FALSE(grid::GridSheetReader(sheet).RowData(13).isValid());
 }
 
 TEST_F(GridSheetContentTest, SpansReadRightBetweenRowOperations)
@@ -398,7 +399,7 @@ TEST_F(GridSheetContentTest, ABlockOfTemplateRowsCopiesWithTextsTagsAndColours)
         }
         EXPECT_EQ(copied, original) << row;
         EXPECT_EQ(sheet.GetCellText(1, row), sheet.GetCellText(1, templateRow)) << row;
-        EXPECT_FALSE(sheet.RowHidden(row)) << "the copies show";
+        EXPECT_FALSE(grid::GridSheetReader(sheet).RowHidden(row)) << "the copies show";
     }
     EXPECT_EQ(settingsAt(sheet, 1, 11).tag, u"4"_s);
     EXPECT_EQ(settingsAt(sheet, 1, 1).tag, QString()) << "the template keeps no key";
@@ -406,8 +407,8 @@ TEST_F(GridSheetContentTest, ABlockOfTemplateRowsCopiesWithTextsTagsAndColours)
     sheet.setCursorRow(1);
     EXPECT_EQ(sheet.GetCellTag(2, 11), u"13"_s) << "read in place";
     EXPECT_EQ(sheet.GetCellTag(3, 11), QString()) << "outside the sheet";
-    EXPECT_EQ(sheet.CursorCol(), 1);
-    EXPECT_EQ(sheet.CursorRow(), 1);
+    EXPECT_EQ(grid::GridSheetReader(sheet).CursorCol(), 1);
+    EXPECT_EQ(grid::GridSheetReader(sheet).CursorRow(), 1);
 }
 
 TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
@@ -535,8 +536,8 @@ TEST_F(GridSheetContentTest, RowsInsertedAndDeletedAroundAHiddenRowKeepTheViewIn
         const QHeaderView* rows = sheet.view()->verticalHeader();
         for (int row = 1; row <= sheet.RowCount(); ++row) {
             SCOPED_TRACE(row);
-            EXPECT_EQ(rows->isSectionHidden(row - 1), sheet.RowHidden(row));
-            if (!sheet.RowHidden(row)) {
+            EXPECT_EQ(rows->isSectionHidden(row - 1), grid::GridSheetReader(sheet).RowHidden(row));
+            if (!grid::GridSheetReader(sheet).RowHidden(row)) {
                 EXPECT_EQ(rows->sectionSize(row - 1), grid::pixelsFromTwips(sheet.RowHeight(row)));
             }
         }
@@ -544,23 +545,23 @@ TEST_F(GridSheetContentTest, RowsInsertedAndDeletedAroundAHiddenRowKeepTheViewIn
 
     sheet.InsertRows(2, 2);
     EXPECT_EQ(sheet.RowCount(), 10);
-    EXPECT_FALSE(sheet.RowHidden(2));
-    EXPECT_TRUE(sheet.RowHidden(4));
+    EXPECT_FALSE(grid::GridSheetReader(sheet).RowHidden(2));
+    EXPECT_TRUE(grid::GridSheetReader(sheet).RowHidden(4));
     EXPECT_EQ(sheet.RowHeight(7), 600);
     EXPECT_EQ(sheet.GetCellText(1, 7), u"five"_s);
-    EXPECT_EQ(sheet.ActiveRow(), 7) << "the active cell follows its row's content";
+    EXPECT_EQ(grid::GridSheetReader(sheet).ActiveRow(), 7) << "the active cell follows its row's content";
     expectViewInStep();
 
     sheet.DeleteRows(3, 3);
-    EXPECT_FALSE(sheet.RowHidden(4));
+    EXPECT_FALSE(grid::GridSheetReader(sheet).RowHidden(4));
     EXPECT_EQ(sheet.RowHeight(4), 600);
     EXPECT_EQ(sheet.GetCellText(1, 4), u"five"_s);
-    EXPECT_EQ(sheet.ActiveRow(), 4);
+    EXPECT_EQ(grid::GridSheetReader(sheet).ActiveRow(), 4);
     expectViewInStep();
 
     // The active cell on a deleted row stays on the row that takes its place.
     sheet.DeleteRows(4, 1);
-    EXPECT_EQ(sheet.ActiveRow(), 4);
+    EXPECT_EQ(grid::GridSheetReader(sheet).ActiveRow(), 4);
     EXPECT_EQ(sheet.GetCellText(1, 4), QString());
     expectViewInStep();
 }
@@ -635,7 +636,7 @@ TEST_F(GridSheetContentTest, ACheckBoxCaptionShowsBesideTheBoxAndTheTwoAreCentre
     }
     sheet.setCursorCol(2);
     sheet.setCellCheckCaption(u"Checked"_s);
-    EXPECT_EQ(sheet.CellCheckCaption(), u"Checked"_s);
+    EXPECT_EQ(grid::GridSheetReader(sheet).CellCheckCaption(), u"Checked"_s);
     sheet.SetCellText(2, 1, u"1"_s);
     EXPECT_EQ(sheet.GetCellText(2, 1), u"1"_s) << "the caption is no part of the value";
     sheet.resize(500, 100);
@@ -674,6 +675,6 @@ TEST_F(GridSheetContentTest, ACellBlockSetsItsCellsOnlyAndEndsBlockModeWithItsSc
                                            std::tuple{2, 5, false}, std::tuple{4, 4, false}}) {
         sheet.setCursorCol(col);
         sheet.setCursorRow(row);
-        EXPECT_EQ(sheet.CellLocked(), locked) << col << "," << row;
+        EXPECT_EQ(grid::GridSheetReader(sheet).CellLocked(), locked) << col << "," << row;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/RowReader.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/GridSheetReader.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -350,10 +351,10 @@ TEST_F(GridSheetInputTest, LeavingARowIsReportedAndCanBeRefused)
     EXPECT_TRUE(moves.empty()) << "the program's move is not the user's";
 
     press(Qt::Key_Down);
-    EXPECT_EQ(sheet.ActiveRow(), 2);
+    EXPECT_EQ(grid::GridSheetReader(sheet).ActiveRow(), 2);
     refuse = true;
     press(Qt::Key_Down);
-    EXPECT_EQ(sheet.ActiveRow(), 2);
+    EXPECT_EQ(grid::GridSheetReader(sheet).ActiveRow(), 2);
     EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
 }
 
@@ -370,7 +371,7 @@ TEST_F(GridSheetInputTest, TabLeavesAMultiLineCellWithWhatWasTyped)
     type(u"Workshop"_s);
     press(Qt::Key_Tab);
     EXPECT_EQ(sheet.GetCellText(2, 2), u"Workshop"_s) << "no tab character typed into the text";
-    EXPECT_EQ(sheet.ActiveCol(), 3) << "the next cell";
+    EXPECT_EQ(grid::GridSheetReader(sheet).ActiveCol(), 3) << "the next cell";
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0), (QVariantList{2, 2}));
 }
