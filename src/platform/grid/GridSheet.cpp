@@ -703,6 +703,12 @@ void GridSheet::SetActiveCell(int col, int row)
     d->rowEdited = false;
 }
 
+void GridSheet::ClearActiveCell()
+{
+    d->setCurrent(QModelIndex());
+    d->rowEdited = false;
+}
+
 // --- cell settings -----------------------------------------------------------
 
 CellKind GridSheet::CellType() const { return d->cursorFormat().type; }

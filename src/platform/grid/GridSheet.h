@@ -98,6 +98,8 @@ public:
     int ActiveCol() const;
     int ActiveRow() const;
     void SetActiveCell(int col, int row);
+    // No cell is active, and a list shows no row chosen.
+    void ClearActiveCell();
     // Ends an edit in progress: the cell takes what the user typed so far,
     // as when the user pressed Enter, with its change event.
     void FinishEditing();
