@@ -31,14 +31,14 @@ protected:
     }
 
     // The window for the educator, not yet shown; it replaces the one before.
-    Window* make(long edId)
+    Window* make(qint64 edId)
     {
         m_window = makeEducatorWindow(Kind, edId);
         auto* window = dynamic_cast<Window*>(m_window.get());
         EXPECT_NE(window, nullptr);
         return window;
     }
-    Window& open(long edId)
+    Window& open(qint64 edId)
     {
         Window* window = make(edId);
         if (window == nullptr)

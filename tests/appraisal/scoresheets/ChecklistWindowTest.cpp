@@ -127,7 +127,7 @@ TEST_F(ChecklistWindowTest, EveryCaptionShowsWholeAtEachPostLevel)
 TEST_F(ChecklistWindowTest, AnEducatorThatCannotBeLoadedClosesTheWindowWithItsMessage)
 {
     school().execute(u"UPDATE Educators SET PostLevel = '+3' WHERE EdID = ?"_s, {fx::PostLevel00});
-    const std::vector<std::pair<long, QString>> cases{
+    const std::vector<std::pair<qint64, QString>> cases{
         {99999, u"Error Loading Selected Educator"_s},
         {fx::PostLevelEmpty, u"Invalid PostLevel for Educator."_s},
         {fx::PostLevelNull, u"Invalid PostLevel for Educator."_s},

@@ -253,7 +253,7 @@ TEST_F(ScoreSheetWindowTest, AnEducatorOrSheetThatCannotBeLoadedClosesTheWindowW
     school().execute(u"UPDATE Educators SET PostLevel = '+3' WHERE EdID = ?"_s, {fx::DeputyA});
     storeScores(fx::HodB, {20, 30}, Year - 1);  // another year only
     const QString noSheet = u"No Score Sheet available for Educator in Year 2026"_s;
-    const std::vector<std::pair<long, QString>> cases{
+    const std::vector<std::pair<qint64, QString>> cases{
         {99999, u"Error Loading Selected Educator"_s},
         {fx::PostLevelEmpty, u"Invalid PostLevel for Educator."_s},
         {fx::PostLevelNull, u"Invalid PostLevel for Educator."_s},
