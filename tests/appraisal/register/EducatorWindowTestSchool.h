@@ -47,6 +47,14 @@ protected:
         EXPECT_TRUE(window->isVisible());
         return *window;
     }
+    // The window for the educator once its row has lost its name (surname
+    // and initials Null), as a school's own data may hold it.
+    Window& openWithoutName(qint64 edId)
+    {
+        this->school().execute(QStringLiteral("UPDATE Educators SET SName = NULL, Initials = NULL WHERE EdID = ?"),
+                               {edId});
+        return open(edId);
+    }
 
 private:
     std::unique_ptr<QDialog> m_window;

@@ -137,6 +137,11 @@ TEST_F(ScoreSheetWindowTest, HeaderNamesTheEducatorAndThePostLevelAsStored)
     EXPECT_EQ(grid.GetCellText(A, 12), QString());
     EXPECT_EQ(grid.GetCellText(A, 13), u"Principal teaches 30% or more of the schedule teaching time."_s);
     EXPECT_EQ(grid.RowCount(), 19);
+
+    storeScores(fx::HodA, PrincipalScores);
+    const grid::GridSheet& nameless = *openWithoutName(fx::HodA).gridScoreSheet;
+    EXPECT_EQ(nameless.GetCellText(B, 1), u" "_s);
+    EXPECT_EQ(nameless.GetCellText(B, 2), u"02"_s);
 }
 
 TEST_F(ScoreSheetWindowTest, SheetFourWeighsByTheAnswerAndStoresWhatItShows)
