@@ -3,6 +3,7 @@
 #include "common/DataRoutine.h"
 #include "common/EditedSheetOptions.h"
 #include "common/ModDatabaseConnection.h"
+#include "common/OpeningSize.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
 #include "common/WindowControls.h"
@@ -50,6 +51,16 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, QWidget* parent)
 }
 
 SheetWindow::~SheetWindow() = default;
+
+bool SheetWindow::Form_Load()
+{
+    if (!loadSheet())
+        return false;
+    m_grid->setPrintJobName(windowTitle());
+    // This desktop's font can make the columns wider than designed.
+    GrowToShowSheets(*this, {m_grid});
+    return true;
+}
 
 std::optional<SheetEducator> SheetWindow::readEducator()
 {

@@ -44,9 +44,13 @@ struct SheetWindowDesign {
 // Save is yellow. The read-only form has no Save, and with nothing to save
 // it never asks about unsaved edits.
 //
-// The sheet is headed with its educator: the load reads it through
-// loadEducatorHeader() (or readEducator() where the sheet's design waits for
-// the post level) and returns false when there is none.
+// The window's load is loadSheet(): the caption and designed size, the sheet
+// set up and headed with its educator (loadEducatorHeader(), or
+// readEducator() where the sheet's design waits for the post level), and its
+// data; false after the message that says why the window cannot open. The
+// window then grows to show every column of the sheet, as far as the screen
+// allows (beyond that the sheet scrolls across), and names the sheet's print
+// job after its caption.
 class SheetWindow : public PerEducatorWindow<RecordWindow> {
     Q_OBJECT
 
@@ -61,6 +65,8 @@ public:
 protected:
     SheetWindow(const SheetWindowDesign& design, QWidget* parent);
     ~SheetWindow() override;
+
+    virtual bool loadSheet() = 0;
 
     grid::GridSheet* sheetGrid() const { return m_grid; }
     const QString& windowName() const { return m_design.windowName; }
@@ -79,6 +85,7 @@ protected:
     virtual PaperLayout paperLayout() { return {}; }
 
 private:
+    bool Form_Load() final;
     void cmdPrint_Click();
     void cmdExport_Click();
 

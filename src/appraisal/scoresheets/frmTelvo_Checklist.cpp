@@ -78,7 +78,7 @@ void frmTelvo_Checklist::buildControls()
     connect(gridCheckList, &grid::GridSheet::Change, this, [this](int col, int row) { gridCheckList_Change(col, row); });
 }
 
-bool frmTelvo_Checklist::Form_Load()
+bool frmTelvo_Checklist::loadSheet()
 {
     setWindowTitle(u"Telvo Instrument - Check List"_s);
     resize(grid::pixelsFromTwips(11370), grid::pixelsFromTwips(8160));
@@ -91,7 +91,6 @@ void frmTelvo_Checklist::SetupGrid()
 {
     grid::GridSheet& grid = *gridCheckList;
     SetUpSheetOptions(grid, ColCount, TemplateRow, grid::VerticalScrollBar);
-    grid.setPrintJobName(windowTitle());
 
     grid.setColWidth(1, 1000);
     grid.setColHidden(2, true);

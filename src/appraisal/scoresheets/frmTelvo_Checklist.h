@@ -30,7 +30,7 @@ public:
     grid::GridSheet* gridCheckList = nullptr;
 
 protected:
-    bool Form_Load() override;
+    bool loadSheet() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // On paper only the ticked boxes show.
     PaperLayout paperLayout() override;

@@ -38,7 +38,7 @@ frmTelvo_ScoreSheets::frmTelvo_ScoreSheets(QWidget* parent)
 
 frmTelvo_ScoreSheets::~frmTelvo_ScoreSheets() = default;
 
-bool frmTelvo_ScoreSheets::Form_Load()
+bool frmTelvo_ScoreSheets::loadSheet()
 {
     setWindowTitle(u"Telvo Instrument -Individual Educator Composite Score Sheet"_s);
     resize(grid::pixelsFromTwips(12000), grid::pixelsFromTwips(9135));
@@ -55,7 +55,6 @@ bool frmTelvo_ScoreSheets::getEducator()
     m_shape = ScoreSheetFor(educator->level).value();
     gridScoreSheet->setObjectName(u"gridScoreSheetPL%1"_s.arg(m_shape.sheet));
     BuildScoreSheetDesign(*gridScoreSheet, m_shape);
-    gridScoreSheet->setPrintJobName(windowTitle());
     FillEducatorHeader(*gridScoreSheet, ScoreSheetHeader(m_shape), *educator, gCurrentYear);
     return true;
 }

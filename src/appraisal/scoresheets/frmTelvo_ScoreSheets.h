@@ -28,7 +28,7 @@ public:
     grid::GridSheet* gridScoreSheet = nullptr;
 
 protected:
-    bool Form_Load() override;
+    bool loadSheet() override;
 
 private:
     bool getEducator();

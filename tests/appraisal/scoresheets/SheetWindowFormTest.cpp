@@ -2,6 +2,8 @@
 #include "appraisal/scoresheets/SheetWindow.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/Twips.h"
+#include "common/OpeningSize.h"
+#include "support/CutCaptions.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
 #include "support/XlrdReadBack.h"
@@ -35,7 +37,7 @@ public:
     void userChangesTheSheet() { unsaved().markUnsaved(); }
 
 protected:
-    bool Form_Load() override { return true; }
+    bool loadSheet() override { return true; }
 };
 
 // The command frame's buttons, top to bottom, by their object names.
@@ -52,11 +54,11 @@ QStringList commandColumn(const ProbeSheet& sheet)
 class SheetWindowFormTest : public HollinTest {};
 
 // A read-only sheet window as a new one is written: its design, its sheet's
-// columns and the educator's header; Print, Export and the header are the
-// shared window's. Its paper layout marks a cell while the sheet is out.
+// four columns and the educator's header; Print, Export and the header are
+// the shared window's. Its paper layout marks a cell while the sheet is out.
 class OwnSheet : public scoresheets::SheetWindow {
 public:
-    OwnSheet()
+    explicit OwnSheet(int colTwips = 1600)
         : SheetWindow({.windowName = u"frmOwnSheet"_s,
                        .gridName = u"gridOwn"_s,
                        .controlFrameWidth = 1500,
@@ -65,19 +67,20 @@ public:
                        .printTitle = u"Own Sheet Printed"_s,
                        .exportTitle = u"Own Sheet"_s,
                        .exportSheetName = u"Own"_s},
-                      nullptr)
+                      nullptr),
+          m_colTwips(colTwips)
     {
     }
     grid::GridSheet& sheet() const { return *sheetGrid(); }
     int paperLayouts = 0;
 
 protected:
-    bool Form_Load() override
+    bool loadSheet() override
     {
         resize(grid::pixelsFromTwips(9000), grid::pixelsFromTwips(5000));
         scoresheets::SetUpSheetOptions(sheet(), 4, 3, grid::VerticalScrollBar);
         for (int col = 1; col <= 4; ++col)
-            sheet().setColWidth(col, 1600);
+            sheet().setColWidth(col, m_colTwips);
         sheet().SetCellText(1, 3, u"own row"_s);
         return loadEducatorHeader().has_value();
     }
@@ -88,6 +91,9 @@ protected:
             sheet().SetCellText(2, 3, forScreen ? QString() : u"on paper"_s);
         };
     }
+
+private:
+    int m_colTwips;
 };
 
 class SheetWindowTest : public RegisterTestSchool {
@@ -176,6 +182,23 @@ TEST_F(SheetWindowTest, TheSheetIsHeadedWithItsEducatorOrTheWindowSaysWhyNot)
             school().query(u"SELECT IDNumber FROM Educators WHERE EdID = ?"_s, {c.edId}).text(u"IDNumber"_s);
         EXPECT_EQ(header(window), (QStringList{u"Educator:"_s, c.name, u"ID Number:"_s, idNumber, u"Post Level:"_s,
                                                c.postLevel, u"Year:"_s, u"2026"_s}));
+    }
+}
+
+// A sheet whose columns the designed size cannot show: the window opens
+// wider, showing every column where the screen has room, and otherwise the
+// sheet scrolls across to them.
+TEST_F(SheetWindowTest, AWindowTooNarrowForItsColumnsGrowsOrScrollsAcross)
+{
+    for (const int colTwips : {2000, 8000}) {
+        SCOPED_TRACE(testing::Message() << colTwips << " twips a column");
+        OwnSheet window(colTwips);
+        ASSERT_TRUE(open(window, fx::Principal));
+        EXPECT_EQ(ColumnsOutOfReach(window), std::vector<QString>{});
+        const bool whole = window.sheet().width() >= WholeSheetWidth(window.sheet());
+        EXPECT_TRUE(whole || (window.sheet().ScrollBars() & grid::HorizontalScrollBar) != 0);
+        EXPECT_EQ(whole, colTwips == 2000) << "grown as far as the screen allows";
+        EXPECT_GT(window.width(), grid::pixelsFromTwips(9000));
     }
 }
 
