@@ -449,7 +449,7 @@ void frmTelvo_Educators::runCommand(const RegisterCommandRow& command)
 
 void frmTelvo_Educators::openEducatorWindow(const RegisterCommandRow& command, qint64 educatorId)
 {
-    std::unique_ptr<QDialog> window = makeEducatorWindow(command.window, static_cast<long>(educatorId));
+    std::unique_ptr<QDialog> window = makeEducatorWindow(command.window, educatorId);
     // A window left out of the start-up's registrations is a fault of the
     // program: reported, so that the button never just does nothing.
     if (!window) {
