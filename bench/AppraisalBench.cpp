@@ -45,7 +45,7 @@ std::unique_ptr<scoring::AppraisalWindow> openAppraisal(qint64 edId)
     BenchSchool::signIn(benchSchool().benchAccount(0));
     gCurrentYear = gSystemYear = QString::number(BenchSchool::Year);
     auto window = std::make_unique<scoring::AppraisalWindow>(scoring::AppraisalVariant::development());
-    window->setEducatorID(static_cast<long>(edId));
+    window->setEducatorID(edId);
     window->show();
     return window;
 }

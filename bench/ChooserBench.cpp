@@ -37,7 +37,7 @@ qint64 chosenEducator()
 std::unique_ptr<frmTelvo_EducatorData> openChooser(qint64 edId)
 {
     auto window = std::make_unique<frmTelvo_EducatorData>();
-    window->setEducatorID(static_cast<long>(edId));
+    window->setEducatorID(edId);
     window->show();
     return window;
 }

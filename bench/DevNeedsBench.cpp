@@ -74,7 +74,7 @@ void BM_DevNeedsOpen(benchmark::State& state)
     int scores = 0;
     for (auto _ : state) {
         auto window = std::make_unique<devneeds::frmTelvo_IdentifiedDevNeeds>();
-        window->setEducatorID(static_cast<long>(edId));
+        window->setEducatorID(edId);
         window->show();
         if (!window->isVisible())
             throw std::runtime_error("the window did not load");

@@ -78,7 +78,7 @@ OpenPlan openPlan(qint64 edId)
     gCurrentYear = gSystemYear = QString::number(BenchSchool::Year);
     registerEducatorWindows();
     OpenPlan plan;
-    plan.dialog = makeEducatorWindow(EducatorWindow::Workplan, static_cast<long>(edId));
+    plan.dialog = makeEducatorWindow(EducatorWindow::Workplan, edId);
     plan.window = dynamic_cast<appraisal::PagedStandardWindow*>(plan.dialog.get());
     plan.window->show();
     return plan;

@@ -21,7 +21,8 @@
 //     (the tag "Loaded" is cleared first). It may close the window through
 //     closeWindow(), which is safe there as everywhere else.
 //   - recordID() is the key the caller set; a subclass gives the setter the
-//     record's own name (setEducatorID, setLearnerID).
+//     record's own name (setEducatorID, setLearnerID), written once for
+//     all windows of a kind of record.
 //   - A window that tracks the user's edits calls trackEdits() with its Save
 //     button, once its sheets are built, and marks what it judges an edit
 //     through unsaved(); typing into a cell of its sheets turns Save yellow

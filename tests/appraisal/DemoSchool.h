@@ -88,7 +88,7 @@ protected:
         EXPECT_TRUE(decision.opens()) << decision.refusal.toStdString();
         if (!decision.opens())
             return nullptr;
-        m_window = makeEducatorWindow(kind, static_cast<long>(edId));
+        m_window = makeEducatorWindow(kind, edId);
         auto* window = dynamic_cast<W*>(m_window.get());
         EXPECT_NE(window, nullptr);
         if (window == nullptr)

@@ -41,7 +41,7 @@ protected:
         grid::GridSheet* sheet = nullptr;
         QPushButton* save = nullptr;  // null where Save marks no edits
     };
-    Opened open(EducatorWindow which, long edId, bool marksEdits)
+    Opened open(EducatorWindow which, qint64 edId, bool marksEdits)
     {
         m_window = makeEducatorWindow(which, edId);
         m_window->show();

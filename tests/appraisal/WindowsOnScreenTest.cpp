@@ -8,6 +8,7 @@
 #include "appraisal/shell/frmLogin.h"
 #include "appraisal/shell/frmdatabase.h"
 #include "common/frmSelectdatabase.h"
+#include "support/EnumeratorName.h"
 #include "support/InsideTheScreen.h"
 #include "support/StartupStateReset.h"
 
@@ -88,7 +89,8 @@ TEST_F(WindowsOnScreenTest, EveryPerEducatorWindowAtEachPostLevel)
             // The work plan has no post level 1; the register never opens it.
             if (static_cast<EducatorWindow>(kind) == EducatorWindow::Workplan && edId == fx::SpecialEducator)
                 continue;
-            SCOPED_TRACE(testing::Message() << "window kind " << kind << ", educator " << edId);
+            SCOPED_TRACE(testing::Message() << "window " << EnumeratorName(static_cast<EducatorWindow>(kind))
+                                            << ", educator " << edId);
             std::unique_ptr<QDialog> window = makeEducatorWindow(static_cast<EducatorWindow>(kind), edId);
             window->show();
             QCoreApplication::sendPostedEvents();

@@ -211,14 +211,23 @@ def window_queries_cases(args, folder):
     check, layering, nm, window_query, window_hand_over, window_sqlite = args
     calls = ["db::Connection::query(", "db::Connection::queryRows(", "db::Connection::execute(",
              "db::executeScript(", "QenLookup("]
+    runs_sql = "runs SQL, which belongs in a *Queries file of"
     cases = [
-        ("a window library that runs SQL", [f"library planted_windows common windows {window_query}"],
-         [f"planted_windows: WindowQuery.cpp.o runs SQL through {call}" for call in calls]),
+        ("a window library that runs SQL, beside its core",
+         [f"library planted_windows common windows {window_query}", f"library planted_core common core {window_hand_over}"],
+         [f"planted_windows: WindowQuery.cpp.o {runs_sql} planted_core (its sources in its CMakeLists.txt) that the "
+          f"window calls: {call}" for call in calls]),
+        ("a window library that runs SQL, in a layer of several cores",
+         [f"library planted_windows common windows {window_query}", f"library planted_core common core {window_hand_over}",
+          f"library planted_other_core common core {window_hand_over}"],
+         [f"planted_windows: WindowQuery.cpp.o {runs_sql} a core library of the common layer that the window calls: "
+          f"{call}" for call in calls]),
         ("a window that hands its connection to a core", [f"library planted_windows common windows {window_hand_over}"],
          []),
         ("a core that runs SQL", [f"library planted_core common core {window_query}"], []),
         ("a window that calls SQLite on the raw handle", [f"library planted_windows common windows {window_sqlite}"],
-         ["planted_windows: WindowSqlite.cpp.o runs SQL through sqlite3_exec",
+         [f"planted_windows: WindowSqlite.cpp.o {runs_sql} a core library of the common layer that the window calls: "
+          "sqlite3_exec",
           "planted_windows: WindowSqlite.cpp.o takes the database layer's handle through db::rawHandle("]),
         ("a core that takes the raw handle", [f"library planted_core common core {window_sqlite}"],
          ["planted_core: WindowSqlite.cpp.o takes the database layer's handle through db::rawHandle("]),

@@ -1,6 +1,7 @@
 #include "support/InsideTheScreen.h"
 
 #include "platform/grid/GridSheet.h"
+#include "support/CutCaptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,13 +79,11 @@ void ExpectOpenedInsideTheScreen(const QWidget& window, QSize designed)
             << sheet->objectName().toStdString() << " at " << rectText(place) << " in the window " << rectText(inside);
         // What the sheet has no room for, it scrolls to.
         const QTableView& view = *sheet->view();
-        const bool cutAcross = view.horizontalHeader()->length() > view.viewport()->width();
         const bool cutDown = view.verticalHeader()->length() > view.viewport()->height();
-        EXPECT_FALSE(cutAcross && view.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-            << sheet->objectName().toStdString() << " cannot be scrolled across";
         EXPECT_FALSE(cutDown && view.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
             << sheet->objectName().toStdString() << " cannot be scrolled down";
     }
+    EXPECT_EQ(ColumnsOutOfReach(window), std::vector<QString>{}) << "columns the user can neither see nor scroll to";
 }
 
 void ExpectModalOpensInsideTheScreen(QAbstractButton& button, const OpeningSizes& sizes)

@@ -30,7 +30,8 @@ private:
 // here: the window with its frame lies inside the screen's free area; it is
 // at least as large as designed where that fits, and otherwise as large as
 // the free area allows; every shown button, and every shown sheet, lies
-// whole inside the window and the free area.
+// whole inside the window and the free area, and the user can see or scroll
+// to every designed column of its sheets (ColumnsOutOfReach).
 void ExpectOpenedInsideTheScreen(const QWidget& window, QSize designed);
 
 // Presses the button and checks the modal window it opens (as above), from

@@ -1,5 +1,6 @@
 #include "SchoolDbTest.h"
 
+#include "appraisal/shell/AppraisalSchema.h"
 #include "schooldb/DemoAppraisal.h"
 #include "schooldb/TestSchool.h"
 
@@ -40,6 +41,15 @@ TEST_F(DemoAppraisalTest, TheDemoEducatorHasItsAppraiserResourcePersonDescriptor
     EXPECT_EQ(count(*school, u"Telvo_Educator_Desc"_s), items);
     EXPECT_EQ(count(*school, u"Telvo_Educator_Workplan"_s), items);
     EXPECT_EQ(value(*school, u"SELECT COUNT(*) FROM Telvo_Educator_Desc WHERE Status <> 'Yes'"_s), u"0"_s);
+}
+
+// The demo school holds every appraisal table the program has once started,
+// the two that only the template brings among them.
+TEST_F(DemoAppraisalTest, EveryAppraisalTableIsThere)
+{
+    const auto school = seeded(fx::Principal, fx::HodA);
+    for (const QString& table : appraisal::TelvoTableNames())
+        EXPECT_TRUE(school->tableExists(table)) << table.toStdString();
 }
 
 TEST_F(DemoAppraisalTest, PostLevelTwoGetsAWorkPlanOfItsOneStandardAndNoDescriptors)

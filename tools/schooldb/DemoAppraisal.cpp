@@ -1,6 +1,7 @@
 #include "schooldb/DemoAppraisal.h"
 
 #include "appraisal/shell/AddTelvoTables.h"
+#include "appraisal/shell/TelvoTemplate.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 
@@ -148,6 +149,9 @@ void seedYearEnd(db::Connection& school, int educator, const QString& postLevel,
 void seedDemoAppraisal(db::Connection& school, const std::vector<Account>& accounts,
                        const std::vector<AccountRequest>& requested, int year)
 {
+    // Every appraisal table, as the program's start brings them, with the
+    // reference rows and the indexes of the set-up run.
+    appraisal::CreateTelvoTables(school);
     if (!appraisal::SetUpTelvoTables(school).empty())
         throw std::runtime_error("the appraisal tables could not be made");
     const std::optional<int> educator = requestedEducator(accounts, requested, 6);

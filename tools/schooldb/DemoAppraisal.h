@@ -10,7 +10,7 @@ class Connection;
 
 namespace schooldb {
 
-// Gives a demo school its appraisal tables and one appraisal under way, so
+// Gives a demo school all its appraisal tables and one appraisal under way, so
 // that both appraisals open for the demo educator: the educator of the
 // requested account of profile 6 gets, for the year, the educator of the
 // requested account of profile 5 as its appraiser, a resource person, and

@@ -87,7 +87,7 @@ private:
     bool m_hideTabs;
 };
 
-frmTelvo_IdentifiedDevNeeds::frmTelvo_IdentifiedDevNeeds(QWidget* parent) : RecordWindow(parent)
+frmTelvo_IdentifiedDevNeeds::frmTelvo_IdentifiedDevNeeds(QWidget* parent) : PerEducatorWindow(parent)
 {
     setObjectName(WindowName);
     buildControls();
@@ -434,7 +434,7 @@ void frmTelvo_IdentifiedDevNeeds::outputSummary(const QString& procedure,
 
 }  // namespace devneeds
 
-std::unique_ptr<QDialog> makeDevelopmentNeedsWindow(long educatorId)
+std::unique_ptr<QDialog> makeDevelopmentNeedsWindow(qint64 educatorId)
 {
     return newEducatorWindow<devneeds::frmTelvo_IdentifiedDevNeeds>(educatorId);
 }

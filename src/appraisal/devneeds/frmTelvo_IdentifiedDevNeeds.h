@@ -5,6 +5,7 @@
 #include "appraisal/devneeds/NeedSheet.h"
 #include "appraisal/devneeds/NeedsSave.h"
 #include "appraisal/devneeds/ScoreSummaryLayout.h"
+#include "appraisal/register/PerEducatorWindow.h"
 #include "common/RecordWindow.h"
 
 #include <array>
@@ -30,15 +31,12 @@ namespace devneeds {
 //
 // Everything loads in the load; any step that fails closes the window after
 // its one message, so a Save never runs on needs that were not all shown.
-class frmTelvo_IdentifiedDevNeeds : public RecordWindow {
+class frmTelvo_IdentifiedDevNeeds : public PerEducatorWindow<RecordWindow> {
     Q_OBJECT
 
 public:
     explicit frmTelvo_IdentifiedDevNeeds(QWidget* parent = nullptr);
     ~frmTelvo_IdentifiedDevNeeds() override;
-
-    void setEducatorID(long educatorId) { setRecordID(educatorId); }
-    long EducatorID() const { return static_cast<long>(recordID()); }
 
     // Between the subject names of the summary, after ", ".
     QString SubjectSpacer;

@@ -58,7 +58,7 @@ void PagedStandardWindow::showLeftEdge()
 }
 
 PagedStandardWindow::PagedStandardWindow(PagedStandardConfig config, QWidget* parent)
-    : RecordWindow(parent), m_config(std::move(config))
+    : PerEducatorWindow(parent), m_config(std::move(config))
 {
     setObjectName(m_config.windowName);
     buildControls();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appraisal/register/PerEducatorWindow.h"
 #include "common/RecordWindow.h"
 
 #include <QString>
@@ -63,15 +64,12 @@ struct PagedStandardConfig {
 //     borders; layoutGrid() after every resize of the sheet.
 // A tracking subclass that judges its changes marks every edit of the user
 // through unsaved().
-class PagedStandardWindow : public RecordWindow {
+class PagedStandardWindow : public PerEducatorWindow<RecordWindow> {
     Q_OBJECT
 
 public:
     explicit PagedStandardWindow(PagedStandardConfig config, QWidget* parent = nullptr);
     ~PagedStandardWindow() override;
-
-    void setEducatorID(long educatorId) { setRecordID(educatorId); }
-    long EducatorID() const { return static_cast<long>(recordID()); }
 
     // The standard shown (0: none before the first show) and the count of
     // the post level.

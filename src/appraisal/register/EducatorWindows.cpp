@@ -42,7 +42,7 @@ void registerEducatorWindows()
         registerEducatorWindow(row.window, row.make);
 }
 
-std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId)
+std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, qint64 educatorId)
 {
     const auto found = factories().find(window);
     if (found == factories().end())

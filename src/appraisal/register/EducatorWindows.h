@@ -20,12 +20,12 @@ class QWidget;
 // window that cannot load its educator shows its own message and closes
 // itself during its load. A person chooser's saves change what the
 // register's side grids show: the register listens to its saved signal.
-using EducatorWindowFactory = std::function<std::unique_ptr<QDialog>(long educatorId)>;
+using EducatorWindowFactory = std::function<std::unique_ptr<QDialog>(qint64 educatorId)>;
 
 // The one way a maker makes its window: a new Window (made from the
 // arguments) with the educator's EducatorID set.
 template <typename Window, typename... Arguments>
-std::unique_ptr<QDialog> newEducatorWindow(long educatorId, Arguments&&... arguments)
+std::unique_ptr<QDialog> newEducatorWindow(qint64 educatorId, Arguments&&... arguments)
 {
     auto window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
     window->setEducatorID(educatorId);
@@ -39,7 +39,7 @@ void registerEducatorWindow(EducatorWindow window, EducatorWindowFactory factory
 void registerEducatorWindows();
 
 // The window from its registered factory; nullptr when none is registered.
-std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, long educatorId);
+std::unique_ptr<QDialog> makeEducatorWindow(EducatorWindow window, qint64 educatorId);
 
 // The school-wide summative score sheet opens modeless and without an
 // educator. Its factory makes a new top-level window, not yet shown, or

@@ -33,16 +33,16 @@ inline constexpr int EducatorWindowCount = static_cast<int>(EducatorWindow::Coun
 
 // Makes the window of its kind for one educator, not yet shown (see
 // EducatorWindows.h). Each is defined in its window's own file.
-using EducatorWindowMaker = std::unique_ptr<QDialog> (*)(long educatorId);
-std::unique_ptr<QDialog> makeAppraiserChooser(long educatorId);
-std::unique_ptr<QDialog> makeResourcePersonChooser(long educatorId);
-std::unique_ptr<QDialog> makeDescriptorChoiceWindow(long educatorId);
-std::unique_ptr<QDialog> makeWorkplanWindow(long educatorId);
-std::unique_ptr<QDialog> makeSelfAppraisalWindow(long educatorId);
-std::unique_ptr<QDialog> makeDevelopmentAppraisalWindow(long educatorId);
-std::unique_ptr<QDialog> makeScoreSheetWindow(long educatorId);
-std::unique_ptr<QDialog> makeChecklistWindow(long educatorId);
-std::unique_ptr<QDialog> makeDevelopmentNeedsWindow(long educatorId);
+using EducatorWindowMaker = std::unique_ptr<QDialog> (*)(qint64 educatorId);
+std::unique_ptr<QDialog> makeAppraiserChooser(qint64 educatorId);
+std::unique_ptr<QDialog> makeResourcePersonChooser(qint64 educatorId);
+std::unique_ptr<QDialog> makeDescriptorChoiceWindow(qint64 educatorId);
+std::unique_ptr<QDialog> makeWorkplanWindow(qint64 educatorId);
+std::unique_ptr<QDialog> makeSelfAppraisalWindow(qint64 educatorId);
+std::unique_ptr<QDialog> makeDevelopmentAppraisalWindow(qint64 educatorId);
+std::unique_ptr<QDialog> makeScoreSheetWindow(qint64 educatorId);
+std::unique_ptr<QDialog> makeChecklistWindow(qint64 educatorId);
+std::unique_ptr<QDialog> makeDevelopmentNeedsWindow(qint64 educatorId);
 
 struct RegisterCommandRow {
     QStringView objectName;

@@ -43,11 +43,11 @@ chooser::PersonChooserConfig AppraiserChooserConfig()
 }  // namespace appraisal
 
 frmTelvo_EducatorData::frmTelvo_EducatorData(QWidget* parent)
-    : chooser::PersonChooserWindow(appraisal::AppraiserChooserConfig(), parent)
+    : PerEducatorWindow(appraisal::AppraiserChooserConfig(), parent)
 {
 }
 
-std::unique_ptr<QDialog> makeAppraiserChooser(long educatorId)
+std::unique_ptr<QDialog> makeAppraiserChooser(qint64 educatorId)
 {
     return newEducatorWindow<frmTelvo_EducatorData>(educatorId);
 }

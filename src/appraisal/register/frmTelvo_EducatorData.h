@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appraisal/register/PerEducatorWindow.h"
 #include "common/chooser/PersonChooserWindow.h"
 
 namespace appraisal {
@@ -9,10 +10,7 @@ chooser::PersonChooserConfig AppraiserChooserConfig();
 }  // namespace appraisal
 
 // The window in which an educator's appraiser for the year is chosen.
-class frmTelvo_EducatorData : public chooser::PersonChooserWindow {
+class frmTelvo_EducatorData : public PerEducatorWindow<chooser::PersonChooserWindow> {
 public:
     explicit frmTelvo_EducatorData(QWidget* parent = nullptr);
-
-    // The educator whose appraiser is chosen; set before the window is shown.
-    void setEducatorID(long educatorId) { setRecordID(educatorId); }
 };

@@ -3,6 +3,7 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/register/SessionUser.h"
+#include "common/ActionFailure.h"
 #include "common/ConnectionScope.h"
 #include "common/DataRoutine.h"
 #include "common/LeadingNumber.h"
@@ -313,12 +314,33 @@ void frmTelvo_Educators::gridEducator_Click(int /*col*/, int row)
     // reported once.
     const ConnectionScope click;
     if (row > 0) {
+        const qint64 edIdBefore = m_SelectedEdID;
+        const QString nameBefore = m_SelectedName;
         m_SelectedName = gridEducator->GetCellText(ColName, row);
         m_SelectedEdID = LeadingNumber(gridEducator->GetCellText(ColEdId, row));
         LoadEducatorAppraiser();
         LoadEducatorResourcePerson();
+        // Another user holds the file: the user tries again in a moment, on
+        // the window as it was, rather than on a choice half made.
+        if (ReportedFailureOfThisAction() == ActionFailure::InUse) {
+            keepSelection(edIdBefore, nameBefore);
+            return;
+        }
     }
     applyClickRules(ClickMessages::Shown);
+}
+
+void frmTelvo_Educators::keepSelection(qint64 edId, const QString& name)
+{
+    m_SelectedEdID = edId;
+    m_SelectedName = name;
+    const int row = IsEducatorSelected(name) ? gridEducator->FindInColumn(ColEdId, 1, gridEducator->RowCount(),
+                                                                          QString::number(edId))
+                                             : 0;
+    if (row > 0)
+        gridEducator->SetActiveCell(ColName, row);
+    else
+        gridEducator->ClearActiveCell();
 }
 
 void frmTelvo_Educators::gridEducator_LeaveRow(int row, int newRow)
@@ -360,7 +382,7 @@ void frmTelvo_Educators::applyVisibility(const ButtonVisibility& visibility)
 
 namespace {
 
-// Fills a side grid with its cells; the rows added stay when a read fails.
+// Fills a side grid with its cells: none when its read failed.
 void fillSideGrid(grid::GridSheet& sheet, const std::vector<QString>& cells)
 {
     sheet.setRowCount(static_cast<int>(cells.size()));
@@ -373,24 +395,27 @@ void fillSideGrid(grid::GridSheet& sheet, const std::vector<QString>& cells)
 
 void frmTelvo_Educators::LoadEducatorAppraiser()
 {
-    frameDSGMember->setTitle(u" Appraiser Members for: "_s + m_SelectedName + u" "_s);
-    lblDSGCount->setText(u"0"_s);
-    grdAppraiser->setRowCount(0);
-    RunDataRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this](db::Connection& db) {
-        fillSideGrid(*grdAppraiser, RegisterQueries(db).appraiserCells(m_SelectedEdID, CurrentDataYear()));
+    std::vector<QString> cells;
+    RunDataRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this, &cells](db::Connection& db) {
+        cells = RegisterQueries(db).appraiserCells(m_SelectedEdID, CurrentDataYear());
     });
+    if (ReportedFailureOfThisAction() == ActionFailure::InUse)
+        return;
+    frameDSGMember->setTitle(u" Appraiser Members for: "_s + m_SelectedName + u" "_s);
+    fillSideGrid(*grdAppraiser, cells);
     lblDSGCount->setText(QString::number(grdAppraiser->RowCount()));
 }
 
 void frmTelvo_Educators::LoadEducatorResourcePerson()
 {
-    frameDSGMember->setTitle(u" Resource Members for: "_s + m_SelectedName + u" "_s);
-    lblDSGCount->setText(u"0"_s);
-    grdResource->setRowCount(0);
-    RunDataRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this](db::Connection& db) {
-        fillSideGrid(*grdResource,
-                     RegisterQueries(db).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear)));
+    std::vector<QString> cells;
+    RunDataRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this, &cells](db::Connection& db) {
+        cells = RegisterQueries(db).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear));
     });
+    if (ReportedFailureOfThisAction() == ActionFailure::InUse)
+        return;
+    frameDSGMember->setTitle(u" Resource Members for: "_s + m_SelectedName + u" "_s);
+    fillSideGrid(*grdResource, cells);
     lblDSGCount->setText(QString::number(grdResource->RowCount()));
 }
 
@@ -426,7 +451,7 @@ void frmTelvo_Educators::runCommand(const RegisterCommandRow& command)
 
 void frmTelvo_Educators::openEducatorWindow(const RegisterCommandRow& command, qint64 educatorId)
 {
-    std::unique_ptr<QDialog> window = makeEducatorWindow(command.window, static_cast<long>(educatorId));
+    std::unique_ptr<QDialog> window = makeEducatorWindow(command.window, educatorId);
     // A window left out of the start-up's registrations is a fault of the
     // program: reported, so that the button never just does nothing.
     if (!window) {

@@ -88,6 +88,8 @@ private:
 
     void gridEducator_Click(int col, int row);
     void gridEducator_LeaveRow(int row, int newRow);
+    // Takes the educator chosen before a click back, the list's row with it.
+    void keepSelection(qint64 edId, const QString& name);
     void gridEducator_AfterUserSort();
     void LoadEducatorAppraiser();
     void LoadEducatorResourcePerson();

@@ -48,11 +48,11 @@ chooser::PersonChooserConfig ResourcePersonChooserConfig()
 }  // namespace appraisal
 
 frmTelvo_ResourcePerson::frmTelvo_ResourcePerson(QWidget* parent)
-    : chooser::PersonChooserWindow(appraisal::ResourcePersonChooserConfig(), parent)
+    : PerEducatorWindow(appraisal::ResourcePersonChooserConfig(), parent)
 {
 }
 
-std::unique_ptr<QDialog> makeResourcePersonChooser(long educatorId)
+std::unique_ptr<QDialog> makeResourcePersonChooser(qint64 educatorId)
 {
     return newEducatorWindow<frmTelvo_ResourcePerson>(educatorId);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appraisal/register/PerEducatorWindow.h"
 #include "common/chooser/PersonChooserWindow.h"
 
 namespace appraisal {
@@ -10,10 +11,7 @@ chooser::PersonChooserConfig ResourcePersonChooserConfig();
 }  // namespace appraisal
 
 // The window in which an educator's resource person for the year is chosen.
-class frmTelvo_ResourcePerson : public chooser::PersonChooserWindow {
+class frmTelvo_ResourcePerson : public PerEducatorWindow<chooser::PersonChooserWindow> {
 public:
     explicit frmTelvo_ResourcePerson(QWidget* parent = nullptr);
-
-    // The educator whose resource person is chosen; set before the window is shown.
-    void setEducatorID(long educatorId) { setRecordID(educatorId); }
 };

@@ -41,7 +41,6 @@ struct Look {
     bool multiLine = false;
 };
 
-const Look Label{Orange, true, HAlign::Right};
 const Look Heading{Orange, true, HAlign::Centre};
 const Look Value{};
 const Look Signature{Qt::white, true};
@@ -113,17 +112,7 @@ int totalLabelRow(const ScoreSheetShape& shape) { return shape.sheet == 4 ? shap
 
 void buildHeader(GridSheet& grid, const ScoreSheetShape& shape)
 {
-    const int last = lastCol(shape);
-    const int valueCols = last - ScoreCol + 1;
-    put(grid, NoCol, 1, u"EDUCATOR:"_s, Label);
-    put(grid, TextCol, 1, QString(), Value);
-    put(grid, MaxCol, 1, u"PERSAL:"_s, Label);
-    put(grid, ScoreCol, 1, QString(), Value, valueCols);
-    put(grid, NoCol, 2, u"POST LEVEL:"_s, Label);
-    put(grid, TextCol, 2, QString(), Value);
-    put(grid, MaxCol, 2, u"YEAR:"_s, Label);
-    put(grid, ScoreCol, 2, QString(), Value, valueCols);
-
+    LayOutEducatorHeader(grid, ScoreSheetHeader(shape));
     put(grid, NoCol, 3, u"No."_s, Heading);
     put(grid, TextCol, 3, u"Performance Standards"_s, {Orange, true, HAlign::Left});
     put(grid, MaxCol, 3, u"Max Score"_s, Heading);
@@ -202,6 +191,21 @@ void buildFoot(GridSheet& grid, int spacerRow, int cols)
 
 }  // namespace
 
+EducatorHeaderDesign ScoreSheetHeader(const ScoreSheetShape& shape)
+{
+    EducatorHeaderDesign header;
+    header.nameLabel = u"EDUCATOR:"_s;
+    header.numberLabel = u"PERSAL:"_s;
+    header.postLevelLabel = u"POST LEVEL:"_s;
+    header.yearLabel = u"YEAR:"_s;
+    header.persalNumber = true;
+    header.rightLabelCol = MaxCol;
+    header.rightValueCols = lastCol(shape) - ScoreCol + 1;
+    header.labelColour = Orange;
+    header.labelAlign = HAlign::Right;
+    return header;
+}
+
 void BuildScoreSheetDesign(GridSheet& grid, const ScoreSheetShape& shape)
 {
     const bool weighted = shape.sheet == 4;
@@ -260,14 +264,6 @@ void PlaceFormulas(GridSheet& grid, const std::vector<FormulaCell>& cells)
         grid.setCellFormula(cell.formula);
     }
     grid.setBlockMode(blockMode);
-}
-
-void PlaceEducator(GridSheet& grid, const SheetEducator& educator, const QString& dataYear)
-{
-    grid.SetCellText(TextCol, 1, educator.name);
-    grid.SetCellText(ScoreCol, 1, educator.persalNumber);
-    grid.SetCellText(TextCol, 2, educator.postLevel);
-    grid.SetCellText(ScoreCol, 2, dataYear);
 }
 
 void PlaceStandards(GridSheet& grid, const ScoreSheetShape& shape, const std::vector<SheetStandard>& standards)

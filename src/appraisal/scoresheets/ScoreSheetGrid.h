@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appraisal/scoresheets/EducatorHeaderSheet.h"
 #include "appraisal/scoresheets/ScoreSheetQueries.h"
 #include "appraisal/scoresheets/ScoreSheetRules.h"
 
@@ -11,8 +12,6 @@ class GridSheet;
 
 namespace scoresheets {
 
-struct SheetEducator;
-
 // The grid of a composite score sheet: its design, the standard rows grown
 // from the template row, and what the load writes into it and the save reads
 // back. Every figure below the standards is the grid's own formula.
@@ -20,6 +19,10 @@ struct SheetEducator;
 // The answer cell of sheet 4: the principal's "Yes" or "No", the one cell of
 // any sheet that takes input.
 inline constexpr int AnswerCol = MaxCol;
+
+// The sheet's educator header: name, persal number, post level as stored,
+// year, the values of the right column across to the sheet's last column.
+EducatorHeaderDesign ScoreSheetHeader(const ScoreSheetShape& shape);
 
 // Sets the grid up with the sheet's design: header, headings, the template
 // row 4 (which holds standard 1) and the fixed rows below it.
@@ -32,9 +35,6 @@ void GrowStandardRows(grid::GridSheet& grid, const ScoreSheetShape& shape);
 
 // The formula cells into the grid, which computes them.
 void PlaceFormulas(grid::GridSheet& grid, const std::vector<FormulaCell>& cells);
-
-// The educator's header: name, persal number, post level as stored, year.
-void PlaceEducator(grid::GridSheet& grid, const SheetEducator& educator, const QString& dataYear);
 
 // Each standard into the row of its number, its row tall enough for its text.
 void PlaceStandards(grid::GridSheet& grid, const ScoreSheetShape& shape, const std::vector<SheetStandard>& standards);

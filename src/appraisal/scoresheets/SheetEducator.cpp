@@ -1,7 +1,7 @@
 #include "appraisal/scoresheets/SheetEducator.h"
 
-#include "appraisal/standards/PostLevelStandards.h"
 #include "appraisal/educator/EducatorRecord.h"
+#include "appraisal/educator/PostLevel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,14 +12,10 @@ SheetEducatorResult ReadSheetEducator(const db::Connection& connection, qint64 e
     const std::optional<educator::EducatorRecord> row = educator::ReadEducatorRecord(connection, educatorId);
     if (!row)
         return {std::nullopt, u"Error Loading Selected Educator"_s};
-    SheetEducator educator;
-    educator.name = row->name();
-    educator.idNumber = row->idNumber;
-    educator.persalNumber = row->persalNumber;
-    educator.postLevel = row->postLevelText();
-    const std::optional<standards::PostLevelStandards> level = standards::ReadPostLevelStandards(row->postLevel);
-    educator.level = level ? level->level : 0;
-    return {std::move(educator), QString()};
+    const std::optional<int> level = educator::PostLevelOf(row->postLevel);
+    if (!level)
+        return {std::nullopt, u"Invalid PostLevel for Educator."_s};
+    return {SheetEducator{row->name(), row->idNumber, row->persalNumber, row->postLevelText(), *level}, QString()};
 }
 
 }  // namespace scoresheets

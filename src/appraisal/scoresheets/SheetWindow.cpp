@@ -2,8 +2,12 @@
 
 #include "common/DataRoutine.h"
 #include "common/EditedSheetOptions.h"
+#include "common/OpeningSize.h"
+#include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
+#include "common/SessionState.h"
 #include "common/WindowControls.h"
+#include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
@@ -17,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace scoresheets {
 SheetWindow::SheetWindow(const SheetWindowDesign& design, QWidget* parent)
-    : RecordWindow(parent), m_windowName(design.windowName)
+    : PerEducatorWindow(parent), m_design(design)
 {
     setObjectName(design.windowName);
     frameGrid = Named(new QGroupBox(this), u"frameGrid"_s);
@@ -41,20 +45,59 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, QWidget* parent)
     layout->addWidget(frameGrid, 1);
     layout->addWidget(frameControls);
 
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(cmdDone, &QPushButton::clicked, this, &QDialog::close);
 }
 
 SheetWindow::~SheetWindow() = default;
 
-std::optional<SheetEducator> SheetWindow::getSheetEducator()
+bool SheetWindow::Form_Load()
+{
+    if (!loadSheet())
+        return false;
+    m_grid->setPrintJobName(windowTitle());
+    // This desktop's font can make the columns wider than designed.
+    GrowToShowSheets(*this, {m_grid});
+    return true;
+}
+
+std::optional<SheetEducator> SheetWindow::readEducator()
 {
     SheetEducatorResult result;
-    if (!RunDataRoutine(m_windowName, u"getEducator Routine"_s,
-                        [&](db::Connection& db) { result = ReadSheetEducator(db, recordID()); }))
+    if (!RunDataRoutine(windowName(), u"getEducator Routine"_s,
+                        [&](db::Connection& db) { result = ReadSheetEducator(db, EducatorID()); }))
         return std::nullopt;
     if (!result.educator)
         UserMessage(result.refusal);
     return result.educator;
+}
+
+std::optional<SheetEducator> SheetWindow::loadEducatorHeader(const EducatorHeaderDesign& header)
+{
+    const std::optional<SheetEducator> educator = readEducator();
+    if (!educator)
+        return std::nullopt;
+    LayOutEducatorHeader(*m_grid, header);
+    FillEducatorHeader(*m_grid, header, *educator, gCurrentYear);
+    return educator;
+}
+
+void SheetWindow::cmdPrint_Click()
+{
+    if (unsaved().refuseWhileUnsaved())
+        return;
+    RunRoutine(windowName(), u"Print Routine"_s, [this] {
+        PrintGridWithStandardOptions(*m_grid, m_design.printTitle, false, this, paperLayout());
+    });
+}
+
+void SheetWindow::cmdExport_Click()
+{
+    if (unsaved().refuseWhileUnsaved())
+        return;
+    ExportGridWithStandardOptions(*m_grid, m_design.exportTitle + u" (Ed %1)"_s.arg(EducatorID()),
+                                  m_design.exportSheetName, paperLayout());
 }
 
 void SetUpSheetOptions(grid::GridSheet& grid, int cols, int rows, int scrollBars)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "appraisal/register/PerEducatorWindow.h"
+#include "appraisal/scoresheets/EducatorHeaderSheet.h"
 #include "appraisal/scoresheets/SheetEducator.h"
+#include "common/PaperLayout.h"
 #include "common/RecordCommands.h"
 #include "common/RecordWindow.h"
 
@@ -17,21 +20,38 @@ class GridSheet;
 
 namespace scoresheets {
 
-// Where a sheet window's parts go, in twips, and whether it stores edits.
+// Where a sheet window's parts go, in twips, whether it stores edits, and
+// what its Print and Export give the sheet.
 struct SheetWindowDesign {
     QString windowName;
     QString gridName;
     int controlFrameWidth = 0;
     int gridTop = 0;  // from the top edge of the sheet's frame
     RecordForm form = RecordForm::Editable;
+    // Print's title line under which the sheet prints.
+    QString printTitle;
+    // Export's title, which names the workbook with the educator's id after
+    // it, " (Ed 1004)", and the workbook's sheet name.
+    QString exportTitle;
+    QString exportSheetName;
 };
 
 // A per-educator window that shows one sheet: the sheet in its frame, taking
 // whatever width the window gives it (never less than nothing), and on the
 // right the frame of the commands, Save above and Export, Print and Done at
-// its foot. Done closes the window. The read-only form has no Save, and with
-// nothing to save it never asks about unsaved edits.
-class SheetWindow : public RecordWindow {
+// its foot. Done closes the window; Print and Export give the sheet with the
+// design's titles, in its paper layout (paperLayout()), and refuse while
+// Save is yellow. The read-only form has no Save, and with nothing to save
+// it never asks about unsaved edits.
+//
+// The window's load is loadSheet(): the caption and designed size, the sheet
+// set up and headed with its educator (loadEducatorHeader(), or
+// readEducator() where the sheet's design waits for the post level), and its
+// data; false after the message that says why the window cannot open. The
+// window then grows to show every column of the sheet, as far as the screen
+// allows (beyond that the sheet scrolls across), and names the sheet's print
+// job after its caption.
+class SheetWindow : public PerEducatorWindow<RecordWindow> {
     Q_OBJECT
 
 public:
@@ -46,15 +66,30 @@ protected:
     SheetWindow(const SheetWindowDesign& design, QWidget* parent);
     ~SheetWindow() override;
 
-    grid::GridSheet* sheetGrid() const { return m_grid; }
-    const QString& windowName() const { return m_windowName; }
+    virtual bool loadSheet() = 0;
 
-    // The educator of recordID(), read in the window's "getEducator
-    // Routine"; when there is none the user is told and nothing comes back.
-    std::optional<SheetEducator> getSheetEducator();
+    grid::GridSheet* sheetGrid() const { return m_grid; }
+    const QString& windowName() const { return m_design.windowName; }
+
+    // The educator of EducatorID(), read in the window's "getEducator
+    // Routine". When there is none, or its post level is not 1 to 5, the
+    // user is told and nothing comes back.
+    std::optional<SheetEducator> readEducator();
+
+    // readEducator(), and the educator with the data year heading the sheet
+    // as designed (its columns set up first).
+    std::optional<SheetEducator> loadEducatorHeader(const EducatorHeaderDesign& header = {});
+
+    // How the sheet is laid out for paper and back for the screen around a
+    // print or an export; none where it looks the same on both.
+    virtual PaperLayout paperLayout() { return {}; }
 
 private:
-    QString m_windowName;
+    bool Form_Load() final;
+    void cmdPrint_Click();
+    void cmdExport_Click();
+
+    SheetWindowDesign m_design;
     grid::GridSheet* m_grid = nullptr;
 };
 

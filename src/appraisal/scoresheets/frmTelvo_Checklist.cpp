@@ -5,12 +5,10 @@
 #include "appraisal/scoresheets/ChecklistQueries.h"
 #include "common/DataRoutine.h"
 #include "common/PaperLayout.h"
-#include "common/QenExportGrid.h"
 #include "common/SaveRoutine.h"
 #include "common/SessionState.h"
 #include "common/TextPreparation.h"
 #include "common/WindowControls.h"
-#include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
@@ -33,6 +31,16 @@ constexpr int ColCount = 6;
 const QColor LabelColour(255, 182, 147);
 const QColor ItemColour = sheet_palette::Item();
 
+// Labels across two columns, the hidden key column among them.
+EducatorHeaderDesign headerDesign()
+{
+    EducatorHeaderDesign header;
+    header.labelCols = 2;
+    header.rightLabelCol = frmTelvo_Checklist::YesCol;
+    header.labelColour = LabelColour;
+    return header;
+}
+
 void label(grid::GridSheet& grid, int col, int row, int cols, int rows, const QString& text)
 {
     grid.SetCellText(col, row, text);
@@ -44,7 +52,14 @@ bool ticked(const grid::GridSheet& grid, int col, int row) { return grid.GetCell
 }  // namespace
 
 frmTelvo_Checklist::frmTelvo_Checklist(QWidget* parent)
-    : SheetWindow({WindowName, u"gridCheckList"_s, ControlFrameWidth, 180}, parent)
+    : SheetWindow({.windowName = WindowName,
+                   .gridName = u"gridCheckList"_s,
+                   .controlFrameWidth = ControlFrameWidth,
+                   .gridTop = 180,
+                   .printTitle = u"Telvo Instrument - Pre Evaluation Check List"_s,
+                   .exportTitle = u"Telvo Pre Evaluation Check List"_s,
+                   .exportSheetName = u"Pre Evaluation Check List"_s},
+                  parent)
 {
     buildControls();
     trackEdits(cmdSave);
@@ -58,14 +73,12 @@ void frmTelvo_Checklist::buildControls()
     gridCheckList->installEventFilter(this);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(gridCheckList, &grid::GridSheet::ButtonClicked, this,
             [this](int col, int row, bool) { gridCheckList_ButtonClicked(col, row); });
     connect(gridCheckList, &grid::GridSheet::Change, this, [this](int col, int row) { gridCheckList_Change(col, row); });
 }
 
-bool frmTelvo_Checklist::Form_Load()
+bool frmTelvo_Checklist::loadSheet()
 {
     setWindowTitle(u"Telvo Instrument - Check List"_s);
     resize(grid::pixelsFromTwips(11370), grid::pixelsFromTwips(8160));
@@ -78,7 +91,6 @@ void frmTelvo_Checklist::SetupGrid()
 {
     grid::GridSheet& grid = *gridCheckList;
     SetUpSheetOptions(grid, ColCount, TemplateRow, grid::VerticalScrollBar);
-    grid.setPrintJobName(windowTitle());
 
     grid.setColWidth(1, 1000);
     grid.setColHidden(2, true);
@@ -90,24 +102,15 @@ void frmTelvo_Checklist::SetupGrid()
     grid.setRowHeight(4, 270);
     grid.setRowHeight(TemplateRow, 1000);
 
-    label(grid, 1, 1, 2, 1, u"Educator:"_s);
-    label(grid, 4, 1, 2, 1, u"ID Number:"_s);
-    label(grid, 1, 2, 2, 1, u"Post Level:"_s);
-    label(grid, 4, 2, 2, 1, u"Year:"_s);
     label(grid, 1, 3, 3, 2, u"Checklist Item"_s);
     label(grid, YesCol, 3, 2, 1, u"Check List"_s);
     label(grid, CommentCol, 3, 1, 2, u"Comments"_s);
     grid.SetCellText(YesCol, 4, u"Yes"_s);
     grid.SetCellText(NoCol, 4, u"No"_s);
     {
-        grid::CellBlock labels(grid, 1, 1, ColCount, 4);
+        grid::CellBlock labels(grid, 1, 3, ColCount, 4);
         labels->setCellBold(true);
         labels->setCellBackColour(LabelColour);
-    }
-    for (const auto& [col, row] : {std::pair{3, 1}, {6, 1}, {3, 2}, {6, 2}}) {
-        grid::CellBlock value(grid, col, row, col, row);
-        value->setCellBold(false);
-        value->setCellBackColour(Qt::white);
     }
 
     {
@@ -146,8 +149,6 @@ void frmTelvo_Checklist::SetupGrid()
 void frmTelvo_Checklist::FormReset()
 {
     unsaved().markSaved();
-    for (const auto& [col, row] : {std::pair{3, 1}, {6, 1}, {3, 2}, {6, 2}})
-        gridCheckList->SetCellText(col, row, QString());
     for (int row = TemplateRow; row <= gridCheckList->RowCount(); ++row) {
         gridCheckList->SetCellText(YesCol, row, u"0"_s);
         gridCheckList->SetCellText(NoCol, row, u"0"_s);
@@ -161,13 +162,9 @@ void frmTelvo_Checklist::fitRow(int row) { gridCheckList->setRowHeight(row, grid
 
 bool frmTelvo_Checklist::getEducator()
 {
-    const std::optional<SheetEducator> educator = getSheetEducator();
+    const std::optional<SheetEducator> educator = loadEducatorHeader(headerDesign());
     if (!educator)
         return false;
-    gridCheckList->SetCellText(3, 1, educator->name);
-    gridCheckList->SetCellText(6, 1, educator->idNumber);
-    gridCheckList->SetCellText(3, 2, educator->postLevel);
-    gridCheckList->SetCellText(6, 2, gCurrentYear);
     m_postLevel = educator->level;
     return true;
 }
@@ -175,14 +172,11 @@ bool frmTelvo_Checklist::getEducator()
 bool frmTelvo_Checklist::CheckListBuild()
 {
     gridCheckList->setRowCount(TemplateRow);
-    const std::optional<std::pair<qint64, qint64>> range = ChecklistItemRange(m_postLevel);
-    if (!range) {
-        UserMessage(u"Invalid PostLevel for Educator."_s);
-        return false;
-    }
     std::vector<ChecklistItem> items;
-    if (!RunDataRoutine(WindowName, u"CheckListBuild Routine"_s,
-                        [&](db::Connection& db) { items = ReadChecklistItems(db, *range); }))
+    // The educator's header refused every post level without questions.
+    if (!RunDataRoutine(WindowName, u"CheckListBuild Routine"_s, [&](db::Connection& db) {
+            items = ReadChecklistItems(db, ChecklistItemRange(m_postLevel).value());
+        }))
         return false;
     for (const ChecklistItem& item : items) {
         const int row = gridCheckList->RowCount() + 1;
@@ -285,24 +279,9 @@ void frmTelvo_Checklist::gridSetBorders(bool screenMode)
     }
 }
 
-void frmTelvo_Checklist::cmdPrint_Click()
+PaperLayout frmTelvo_Checklist::paperLayout()
 {
-    if (unsaved().refuseWhileUnsaved())
-        return;
-    RunRoutine(WindowName, u"Print Routine"_s, [this] {
-        PrintGridWithStandardOptions(*gridCheckList, u"Telvo Instrument - Pre Evaluation Check List"_s, false, this,
-                                     [this](bool forScreen) { gridSetBorders(forScreen); });
-    });
-}
-
-void frmTelvo_Checklist::cmdExport_Click()
-{
-    if (unsaved().refuseWhileUnsaved())
-        return;
-    ExportGridWithStandardOptions(*gridCheckList,
-                                  u"Telvo Pre Evaluation Check List (Ed "_s + QString::number(EducatorID()) + u")"_s,
-                                  u"Pre Evaluation Check List"_s,
-                                  [this](bool forScreen) { gridSetBorders(forScreen); });
+    return [this](bool forScreen) { gridSetBorders(forScreen); };
 }
 
 void frmTelvo_Checklist::gridCheckList_ButtonClicked(int col, int row)
@@ -353,7 +332,7 @@ void frmTelvo_Checklist::layoutGrid()
 
 }  // namespace scoresheets
 
-std::unique_ptr<QDialog> makeChecklistWindow(long educatorId)
+std::unique_ptr<QDialog> makeChecklistWindow(qint64 educatorId)
 {
     return newEducatorWindow<scoresheets::frmTelvo_Checklist>(educatorId);
 }

@@ -19,9 +19,6 @@ public:
     explicit frmTelvo_Checklist(QWidget* parent = nullptr);
     ~frmTelvo_Checklist() override;
 
-    void setEducatorID(long educatorId) { setRecordID(educatorId); }
-    long EducatorID() const { return static_cast<long>(recordID()); }
-
     // The sheet's fixed rows: the header, the headings, the hidden template;
     // item rows follow.
     static constexpr int TemplateRow = 5;
@@ -33,8 +30,10 @@ public:
     grid::GridSheet* gridCheckList = nullptr;
 
 protected:
-    bool Form_Load() override;
+    bool loadSheet() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // On paper only the ticked boxes show.
+    PaperLayout paperLayout() override;
 
 private:
     void buildControls();
@@ -53,8 +52,6 @@ private:
     void gridCheckList_ButtonClicked(int col, int row);
     void gridCheckList_Change(int col, int row);
     void cmdSave_Click();
-    void cmdPrint_Click();
-    void cmdExport_Click();
 
     SliceSave m_saved;
     int m_postLevel = 0;

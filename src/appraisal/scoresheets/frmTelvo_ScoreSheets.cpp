@@ -3,11 +3,9 @@
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/scoresheets/ScoreSheetGrid.h"
 #include "common/DataRoutine.h"
-#include "common/QenExportGrid.h"
 #include "common/SaveRoutine.h"
 #include "common/SessionState.h"
 #include "common/WindowControls.h"
-#include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/GridSheet.h"
 
@@ -23,19 +21,24 @@ const QString WindowName = u"frmTelvo_ScoreSheets"_s;
 }  // namespace
 
 frmTelvo_ScoreSheets::frmTelvo_ScoreSheets(QWidget* parent)
-    : SheetWindow({WindowName, u"gridScoreSheet"_s, 1620, 240}, parent), gridScoreSheet(sheetGrid())
+    : SheetWindow({.windowName = WindowName,
+                   .gridName = u"gridScoreSheet"_s,
+                   .controlFrameWidth = 1620,
+                   .gridTop = 240,
+                   .printTitle = u"Telvo Instrument - Score Sheet for Individual Educator"_s,
+                   .exportTitle = u"Telvo Score Sheet"_s,
+                   .exportSheetName = u"Telvo Score Sheet"_s},
+                  parent),
+      gridScoreSheet(sheetGrid())
 {
-
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(gridScoreSheet, &grid::GridSheet::Change, this,
             [this](int col, int row) { gridScoreSheet_Change(col, row); });
 }
 
 frmTelvo_ScoreSheets::~frmTelvo_ScoreSheets() = default;
 
-bool frmTelvo_ScoreSheets::Form_Load()
+bool frmTelvo_ScoreSheets::loadSheet()
 {
     setWindowTitle(u"Telvo Instrument -Individual Educator Composite Score Sheet"_s);
     resize(grid::pixelsFromTwips(12000), grid::pixelsFromTwips(9135));
@@ -44,19 +47,15 @@ bool frmTelvo_ScoreSheets::Form_Load()
 
 bool frmTelvo_ScoreSheets::getEducator()
 {
-    const std::optional<SheetEducator> educator = getSheetEducator();
+    // The sheet's design follows the post level, which the header needs first.
+    const std::optional<SheetEducator> educator = readEducator();
     if (!educator)
         return false;
-    const std::optional<ScoreSheetShape> shape = ScoreSheetFor(educator->level);
-    if (!shape) {
-        UserMessage(u"Invalid PostLevel for Educator."_s);
-        return false;
-    }
-    m_shape = *shape;
+    // Every post level the educator's read lets through has its sheet.
+    m_shape = ScoreSheetFor(educator->level).value();
     gridScoreSheet->setObjectName(u"gridScoreSheetPL%1"_s.arg(m_shape.sheet));
     BuildScoreSheetDesign(*gridScoreSheet, m_shape);
-    gridScoreSheet->setPrintJobName(windowTitle());
-    PlaceEducator(*gridScoreSheet, *educator, gCurrentYear);
+    FillEducatorHeader(*gridScoreSheet, ScoreSheetHeader(m_shape), *educator, gCurrentYear);
     return true;
 }
 
@@ -113,24 +112,9 @@ void frmTelvo_ScoreSheets::cmdSave_Click()
         UserMessage(u"Your Information has been Saved."_s);
 }
 
-void frmTelvo_ScoreSheets::cmdPrint_Click()
-{
-    RunRoutine(WindowName, u"Print Routine"_s, [this] {
-        PrintGridWithStandardOptions(*gridScoreSheet, u"Telvo Instrument - Score Sheet for Individual Educator"_s,
-                                     false, this);
-    });
-}
-
-void frmTelvo_ScoreSheets::cmdExport_Click()
-{
-    ExportGridWithStandardOptions(*gridScoreSheet,
-                                  u"Telvo Score Sheet (Ed "_s + QString::number(EducatorID()) + u")"_s,
-                                  u"Telvo Score Sheet"_s);
-}
-
 }  // namespace scoresheets
 
-std::unique_ptr<QDialog> makeScoreSheetWindow(long educatorId)
+std::unique_ptr<QDialog> makeScoreSheetWindow(qint64 educatorId)
 {
     return newEducatorWindow<scoresheets::frmTelvo_ScoreSheets>(educatorId);
 }

@@ -21,9 +21,6 @@ public:
     explicit frmTelvo_ScoreSheets(QWidget* parent = nullptr);
     ~frmTelvo_ScoreSheets() override;
 
-    void setEducatorID(long educatorId) { setRecordID(educatorId); }
-    long EducatorID() const { return static_cast<long>(recordID()); }
-
     // The sheet of the educator's post level, once loaded.
     const ScoreSheetShape& sheet() const { return m_shape; }
 
@@ -31,7 +28,7 @@ public:
     grid::GridSheet* gridScoreSheet = nullptr;
 
 protected:
-    bool Form_Load() override;
+    bool loadSheet() override;
 
 private:
     bool getEducator();
@@ -40,8 +37,6 @@ private:
 
     void gridScoreSheet_Change(int col, int row);
     void cmdSave_Click();
-    void cmdPrint_Click();
-    void cmdExport_Click();
 
     ScoreSheetShape m_shape;
     SliceSave m_saved;

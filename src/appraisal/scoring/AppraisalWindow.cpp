@@ -230,12 +230,12 @@ void AppraisalWindow::gridPL_KeyNotInList(int col, int row, const QString& typed
 
 }  // namespace scoring
 
-std::unique_ptr<QDialog> makeSelfAppraisalWindow(long educatorId)
+std::unique_ptr<QDialog> makeSelfAppraisalWindow(qint64 educatorId)
 {
     return newEducatorWindow<scoring::AppraisalWindow>(educatorId, scoring::AppraisalVariant::self());
 }
 
-std::unique_ptr<QDialog> makeDevelopmentAppraisalWindow(long educatorId)
+std::unique_ptr<QDialog> makeDevelopmentAppraisalWindow(qint64 educatorId)
 {
     return newEducatorWindow<scoring::AppraisalWindow>(educatorId, scoring::AppraisalVariant::development());
 }

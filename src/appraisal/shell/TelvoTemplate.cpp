@@ -27,13 +27,18 @@ void BuildTelvoTemplate(const QString& path)
     db::Connection connection;
     connection.open(path, QString());
     db::Transaction transaction(connection);
+    CreateTelvoTables(connection);
+    for (const ReferenceTable& table : TelvoReferenceTables())
+        RewriteReferenceTable(connection, table);
+    transaction.commit();
+}
+
+void CreateTelvoTables(db::Connection& connection)
+{
     for (const TableDef& table : TelvoTables()) {
         for (const QString& statement : CreateTableStatements(table))
             connection.execute(statement);
     }
-    for (const ReferenceTable& table : TelvoReferenceTables())
-        RewriteReferenceTable(connection, table);
-    transaction.commit();
 }
 
 TableCopyOutcome CopyMissingTelvoTables()

@@ -8,6 +8,10 @@
 // CopyMissingTelvoTables.
 extern QString gTelvoDbPath;
 
+namespace db {
+class Connection;
+}
+
 namespace appraisal {
 
 // Writes a new template database at the path, which must not exist: all
@@ -16,6 +20,11 @@ namespace appraisal {
 // carries no password check and opens with whatever password the
 // installation has. Throws db::DbError.
 void BuildTelvoTemplate(const QString& path);
+
+// Creates each of the twenty appraisal tables that the database lacks, as
+// the template holds it: its columns, keys and indexes, no rows. Throws
+// db::DbError.
+void CreateTelvoTables(db::Connection& connection);
 
 // Adds the appraisal tables that the school database lacks from the template
 // Telvo.mdb in the program's folder.

@@ -90,7 +90,7 @@ bool frmChooseDescriptors::saveStandard()
                           [&](db::Connection& db) { return m_saved.save(db, {write}); });
 }
 
-std::unique_ptr<QDialog> makeDescriptorChoiceWindow(long educatorId)
+std::unique_ptr<QDialog> makeDescriptorChoiceWindow(qint64 educatorId)
 {
     return newEducatorWindow<frmChooseDescriptors>(educatorId);
 }

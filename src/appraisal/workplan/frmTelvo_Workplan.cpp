@@ -126,7 +126,7 @@ void frmTelvo_Workplan::layoutGrid()
     workplan::sheet::FitTargetsColumn(*gridPL, grid::twipsFromPixels(gridPL->width()));
 }
 
-std::unique_ptr<QDialog> makeWorkplanWindow(long educatorId)
+std::unique_ptr<QDialog> makeWorkplanWindow(qint64 educatorId)
 {
     return newEducatorWindow<frmTelvo_Workplan>(educatorId);
 }

@@ -690,6 +690,12 @@ void GridSheet::SetActiveCell(int col, int row)
     d->rowEdited = false;
 }
 
+void GridSheet::ClearActiveCell()
+{
+    d->setCurrent(QModelIndex());
+    d->rowEdited = false;
+}
+
 // --- cell settings -----------------------------------------------------------
 
 void GridSheet::setCellType(CellKind type)

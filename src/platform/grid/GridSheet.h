@@ -97,6 +97,8 @@ public:
     // active by the program, a cell opens no editor: typing or a move of the
     // user's does.
     void SetActiveCell(int col, int row);
+    // No cell is active, and a list shows no row chosen.
+    void ClearActiveCell();
     // Ends an edit in progress: the cell takes what the user typed so far,
     // as when the user pressed Enter, with its change event.
     void FinishEditing();

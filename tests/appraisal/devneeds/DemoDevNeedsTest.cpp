@@ -1,5 +1,4 @@
 #include "appraisal/DemoSchool.h"
-#include "appraisal/shell/TelvoTablesFixture.h"
 #include "appraisal/devneeds/NeedSheet.h"
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
 #include "common/ButtonMark.h"
@@ -23,18 +22,15 @@ namespace Answer = dialogs::Answer;
 
 namespace {
 
-// The demo school as the README's run command makes it, its needs tables
-// added from the template as the start-up window adds them, and the
-// appraiser of the README opening the development needs of the educator it
-// appraises: the educator of the "educator" account, which has the
-// appraiser's scores of the year.
+// The demo school as the README's run command makes it, and the appraiser
+// of the README opening the development needs of the educator it appraises:
+// the educator of the "educator" account, which has the appraiser's scores
+// of the year.
 class DemoDevNeedsTest : public DemoSchoolTest {
 protected:
     void SetUp() override
     {
         DemoSchoolTest::SetUp();
-        installTelvoTemplate(tempPath(u"program"_s));
-        ASSERT_TRUE(appraisal::CopyMissingTelvoTables().succeeded());
         SignInDemoAccount(u"appraiser"_s);
         const ConnectionScope scope;
         const db::Recordset educator = scope.connection().query(

@@ -133,7 +133,7 @@ TEST_F(DevNeedsWindowTest, AFailedLoadClosesTheWindowAfterItsOneMessage)
     school().execute(u"UPDATE Educators SET Actual = 'Principal' WHERE EdID = ?"_s, {fx::RemedialEducator});
     scoreAnnual(fx::RemedialEducator, 6, 1, 2);
     school().execute(u"UPDATE Educators SET PostLevel = '+3' WHERE EdID = ?"_s, {fx::PostLevel00});
-    const std::vector<std::pair<long, QString>> cases{
+    const std::vector<std::pair<qint64, QString>> cases{
         {99999, u"Error Loading Selected Educator"_s},
         {fx::PostLevel06, u"Invalid PostLevel"_s},
         {fx::PostLevel00, u"Invalid PostLevel"_s},  // "+3"

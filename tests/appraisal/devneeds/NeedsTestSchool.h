@@ -1,20 +1,17 @@
 #pragma once
 
 #include "appraisal/scoring/ScoringTestSchool.h"
-#include "appraisal/devneeds/NeedsTables.h"
 #include "common/SessionState.h"
 
 #include <QStringList>
 
-// The test school with the two needs tables, which only the template brings
-// into a school database, and helpers to seed scores, taught subjects and
-// stored needs.
+// The test school with helpers to seed scores, taught subjects and stored
+// needs.
 class NeedsTestSchool : public ScoringTestSchool {
 protected:
     void SetUp() override
     {
         ScoringTestSchool::SetUp();
-        CreateNeedsTables(school());
         gCurrentYear = QString::number(Year);
     }
 

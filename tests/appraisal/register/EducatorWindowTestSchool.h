@@ -31,14 +31,14 @@ protected:
     }
 
     // The window for the educator, not yet shown; it replaces the one before.
-    Window* make(long edId)
+    Window* make(qint64 edId)
     {
         m_window = makeEducatorWindow(Kind, edId);
         auto* window = dynamic_cast<Window*>(m_window.get());
         EXPECT_NE(window, nullptr);
         return window;
     }
-    Window& open(long edId)
+    Window& open(qint64 edId)
     {
         Window* window = make(edId);
         if (window == nullptr)
@@ -46,6 +46,14 @@ protected:
         window->show();
         EXPECT_TRUE(window->isVisible());
         return *window;
+    }
+    // The window for the educator once its row has lost its name (surname
+    // and initials Null), as a school's own data may hold it.
+    Window& openWithoutName(qint64 edId)
+    {
+        this->school().execute(QStringLiteral("UPDATE Educators SET SName = NULL, Initials = NULL WHERE EdID = ?"),
+                               {edId});
+        return open(edId);
     }
 
 private:

@@ -44,7 +44,7 @@ QString archivedForm(const QString& text) { return NoBreakSpace + text + NoBreak
 // where the order is shown elsewhere.
 struct OfferCase {
     const char* label;
-    long owner;
+    qint64 owner;
     QString change;  // a statement run on the school first; empty for none
     std::vector<qint64> offered;
     bool inOrder = true;
@@ -87,7 +87,7 @@ struct ChooserCase {
 void PrintTo(const ChooserCase& c, std::ostream* out) { *out << c.name; }
 
 // The educator whose choice most tests edit: an "Educator" of post level 01.
-constexpr long Owner = fixture::NdlovuT;
+constexpr qint64 Owner = fixture::NdlovuT;
 const QString RenamedSurname = u"D'Oliveira-Ñúñez"_s;
 
 std::vector<qint64> everyCurrentEducatorBut(qint64 self)
@@ -287,7 +287,7 @@ protected:
         connection.execute(sql, params);
     }
 
-    void store(long owner, int year, const db::Value& member) const
+    void store(qint64 owner, int year, const db::Value& member) const
     {
         execute(u"INSERT INTO %1 (DataYear, EdID, %2) VALUES (?, ?, ?)"_s.arg(
                     db::quoteName(GetParam().choiceTable), db::quoteName(GetParam().memberColumn)),
@@ -295,7 +295,7 @@ protected:
     }
 
     // The stored members of the educator and year, in the order written.
-    std::vector<qint64> stored(long owner, int year) const
+    std::vector<qint64> stored(qint64 owner, int year) const
     {
         db::Connection connection;
         connection.open(gSchoolDbPath, settings::DatabasePassword());
@@ -320,7 +320,7 @@ protected:
     QString renamedText() const { return RenamedSurname + u"  "_s + GetParam().renamedInitials; }
 
     // The chooser as the register makes it, not yet shown.
-    chooser::PersonChooserWindow& make(long owner)
+    chooser::PersonChooserWindow& make(qint64 owner)
     {
         m_dialog = makeEducatorWindow(GetParam().window, owner);
         auto* window = dynamic_cast<chooser::PersonChooserWindow*>(m_dialog.get());
@@ -329,7 +329,7 @@ protected:
         return *window;
     }
     // Shown (not modally), so that the test can work it.
-    chooser::PersonChooserWindow& open(long owner = Owner)
+    chooser::PersonChooserWindow& open(qint64 owner = Owner)
     {
         chooser::PersonChooserWindow& window = make(owner);
         window.show();
@@ -910,7 +910,7 @@ TEST_P(PanelChooserTest, RefusesAnEducatorItCannotLoad)
 {
     const ChooserCase& c = GetParam();
     struct Opening {
-        long educator;
+        qint64 educator;
         bool opens;
     };
     for (const Opening opening : {Opening{9999, false}, Opening{fixture::ArchivedPostLevel1, c.opensArchivedEducator}}) {

@@ -1,4 +1,5 @@
 #include "appraisal/register/RegisterCommandTable.h"
+#include "support/EnumeratorName.h"
 
 #include <QString>
 
@@ -38,14 +39,15 @@ std::vector<std::string> faultsOf(std::span<const RegisterCommandRow> table)
                 faults.push_back(text(row.objectName) + " differs from " + text(first->objectName));
         }
         if (first == nullptr)
-            faults.push_back("window " + std::to_string(kind) + " has no row");
+            faults.push_back("window " + EnumeratorName(static_cast<EducatorWindow>(kind)) + " has no row");
     }
     for (int button = 0; button < RegisterButtonCount; ++button) {
         std::size_t rows = 0;
         for (const RegisterCommandRow& row : table)
             rows += row.shownBy == static_cast<RegisterButton>(button) ? 1 : 0;
         if (rows != 1)
-            faults.push_back("button " + std::to_string(button) + " in " + std::to_string(rows) + " rows");
+            faults.push_back("button " + EnumeratorName(static_cast<RegisterButton>(button)) + " in " +
+                             std::to_string(rows) + " rows");
     }
     std::set<QStringView> names;
     for (const RegisterCommandRow& row : table) {
@@ -83,9 +85,9 @@ TEST(RegisterCommandTableTest, APlantedFaultIsFound)
         const char* fault;
         void (*plant)(std::vector<RegisterCommandRow>&);
     } cases[] = {
-        {"window 8 has no row", [](auto& rows) { rows.erase(rowNamed(rows, u"cmdIdentifiedDevNeeds")); }},
-        {"button 10 in 0 rows", [](auto& rows) { rowNamed(rows, u"cmdPMCheckList")->shownBy = std::nullopt; }},
-        {"button 1 in 2 rows", [](auto& rows) { rowNamed(rows, u"cmdEdit")->shownBy = RegisterButton::Resource; }},
+        {"window DevelopmentNeeds has no row", [](auto& rows) { rows.erase(rowNamed(rows, u"cmdIdentifiedDevNeeds")); }},
+        {"button PMCheckList in 0 rows", [](auto& rows) { rowNamed(rows, u"cmdPMCheckList")->shownBy = std::nullopt; }},
+        {"button Resource in 2 rows", [](auto& rows) { rowNamed(rows, u"cmdEdit")->shownBy = RegisterButton::Resource; }},
         {"cmdPL makes no window", [](auto& rows) { rowNamed(rows, u"cmdPL")->make = nullptr; }},
         {"cmdWorkplan twice", [](auto& rows) { rowNamed(rows, u"cmdDEscChoice")->objectName = u"cmdWorkplan"; }},
         {"cmdScoreSheetPL3 differs from cmdScoreSheet",

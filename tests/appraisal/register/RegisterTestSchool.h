@@ -4,6 +4,7 @@
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/register/RegisterRules.h"
 #include "appraisal/shell/AddTelvoTables.h"
+#include "appraisal/shell/TelvoTemplate.h"
 #include "common/ConnectionScope.h"
 #include "common/SessionState.h"
 #include "platform/db/Connection.h"
@@ -20,7 +21,8 @@
 #include <stdexcept>
 #include <vector>
 
-// The test school with its appraisal tables, a connection of the test's own
+// The test school with every appraisal table a started program has (the two
+// that only the template brings too), a connection of the test's own
 // to seed them, and the sign-in's process-wide identity set for a user of
 // the school.
 class RegisterTestSchool : public HollinTest {
@@ -34,6 +36,7 @@ protected:
         m_accounts = schooldb::makeTestSchool(gSchoolDbPath, fixtureOptions());
         m_school = std::make_unique<db::Connection>();
         m_school->open(gSchoolDbPath, settings::DatabasePassword());
+        appraisal::CreateTelvoTables(*m_school);
         ASSERT_TRUE(appraisal::SetUpTelvoTables(*m_school).empty());
         // The sign-in's routine set the year.
         { const ConnectionScope signIn; }

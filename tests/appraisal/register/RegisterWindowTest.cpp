@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 namespace fx = schooldb::fixture;
@@ -544,11 +545,21 @@ TEST_F(RegisterWindowTest, AClickOnAnUnreadableFileGivesOneReport)
 TEST_F(RegisterWindowTest, AClickOnAHeldFileIsToldOnceAfterOneWait)
 {
     addAppraiser(fx::DeputyB, fx::Principal);
+    addAppraiser(1018, fx::HodA);
     frmTelvo_Educators* window = openRegister(fx::user::Profile3);
     ASSERT_NE(window, nullptr);
-    const std::vector<QString> buttonsBefore = shownCommands(*window);
-    {
+    // What the user sees of the choice: it stays as it was while the file is held.
+    const auto seen = [window] {
+        QList<int> chosenRows;
+        for (const QModelIndex& index : window->gridEducator->view()->selectionModel()->selectedRows())
+            chosenRows.append(index.row() + 1);
+        return std::tuple(window->selectedEdID(), window->selectedName(), chosenRows,
+                          window->frameDSGMember->title(), window->grdAppraiser->RowCount(),
+                          window->grdResource->RowCount(), shownCommands(*window));
+    };
+    const auto clickHeld = [this, window] {
         HeldSchoolFile held(gSchoolDbPath);
+        dialogs().clear();
         dialogs().queueAnswer(dialogs::Answer::Ok);
         AsUserAction([window] { clickEducator(*window, fx::DeputyB); });
         EXPECT_EQ(held.waits(), 1);
@@ -556,11 +567,28 @@ TEST_F(RegisterWindowTest, AClickOnAHeldFileIsToldOnceAfterOneWait)
         EXPECT_EQ(dialogs().boxes()[0].title, u"Error : 3045"_s);
         EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: frmTelvo_Educators"_s))
             << dialogs().boxes()[0].prompt.toStdString();
-        EXPECT_EQ(shownCommands(*window), buttonsBefore);
+    };
+
+    {
+        SCOPED_TRACE("nothing chosen yet");
+        const auto before = seen();
+        ASSERT_EQ(std::get<0>(before), 0);
+        clickHeld();
+        EXPECT_EQ(seen(), before);
+    }
+    {
+        SCOPED_TRACE("another educator chosen");
+        AsUserAction([window] { clickEducator(*window, 1018); });
+        const auto before = seen();
+        ASSERT_EQ(std::get<0>(before), 1018);
+        ASSERT_EQ(std::get<4>(before), 1);
+        clickHeld();
+        EXPECT_EQ(seen(), before);
     }
     dialogs().clear();
     AsUserAction([window] { clickEducator(*window, fx::DeputyB); });
     EXPECT_TRUE(dialogs().boxes().empty());
+    EXPECT_EQ(window->selectedEdID(), fx::DeputyB);
     EXPECT_EQ(window->grdAppraiser->RowCount(), 1);
 }
 

@@ -21,7 +21,7 @@
 // What a window the register opened saw of its opening.
 struct OpenedWindow {
     EducatorWindow window;
-    long educatorId = 0;
+    qint64 educatorId = 0;
     bool modal = false;
 };
 
@@ -83,7 +83,7 @@ protected:
     // Registers the fake for a window; its log is opened().
     void fakeWindow(EducatorWindow window)
     {
-        registerEducatorWindow(window, [this, window](long educatorId) {
+        registerEducatorWindow(window, [this, window](qint64 educatorId) {
             return std::make_unique<FakeWindow<QDialog>>(OpenedWindow{window, educatorId, false}, m_opened,
                                                          std::function<void(QDialog&)>());
         });
@@ -92,7 +92,7 @@ protected:
     // test's step run while it is open.
     void fakeAppraiserChooser(std::function<void(frmTelvo_EducatorData&)> whileOpen)
     {
-        registerEducatorWindow(EducatorWindow::Appraiser, [this, whileOpen](long educatorId) {
+        registerEducatorWindow(EducatorWindow::Appraiser, [this, whileOpen](qint64 educatorId) {
             auto chooser = std::make_unique<FakeWindow<frmTelvo_EducatorData>>(
                 OpenedWindow{EducatorWindow::Appraiser, educatorId, false}, m_opened, whileOpen);
             chooser->setEducatorID(educatorId);

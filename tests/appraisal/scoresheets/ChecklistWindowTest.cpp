@@ -107,6 +107,10 @@ TEST_F(ChecklistWindowTest, ListsTheQuestionsOfThePostLevelUnderTheEducatorsHead
     EXPECT_EQ(grid.GetCellText(1, 3), u"Checklist Item"_s);
     EXPECT_EQ(grid.GetCellText(Yes, 4), u"Yes"_s);
     EXPECT_EQ(grid.GetCellText(No, 4), u"No"_s);
+
+    const grid::GridSheet& nameless = *openWithoutName(fx::HodA).gridCheckList;
+    EXPECT_EQ(nameless.GetCellText(3, 1), u" "_s);
+    EXPECT_EQ(nameless.GetCellText(3, 2), u"02"_s);
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
 }
 
@@ -128,7 +132,7 @@ TEST_F(ChecklistWindowTest, EveryCaptionShowsWholeAtEachPostLevel)
 TEST_F(ChecklistWindowTest, AnEducatorThatCannotBeLoadedClosesTheWindowWithItsMessage)
 {
     school().execute(u"UPDATE Educators SET PostLevel = '+3' WHERE EdID = ?"_s, {fx::PostLevel00});
-    const std::vector<std::pair<long, QString>> cases{
+    const std::vector<std::pair<qint64, QString>> cases{
         {99999, u"Error Loading Selected Educator"_s},
         {fx::PostLevelEmpty, u"Invalid PostLevel for Educator."_s},
         {fx::PostLevelNull, u"Invalid PostLevel for Educator."_s},

@@ -138,6 +138,11 @@ TEST_F(ScoreSheetWindowTest, HeaderNamesTheEducatorAndThePostLevelAsStored)
     EXPECT_EQ(grid.GetCellText(A, 12), QString());
     EXPECT_EQ(grid.GetCellText(A, 13), u"Principal teaches 30% or more of the schedule teaching time."_s);
     EXPECT_EQ(grid.RowCount(), 19);
+
+    storeScores(fx::HodA, PrincipalScores);
+    const grid::GridSheet& nameless = *openWithoutName(fx::HodA).gridScoreSheet;
+    EXPECT_EQ(nameless.GetCellText(B, 1), u" "_s);
+    EXPECT_EQ(nameless.GetCellText(B, 2), u"02"_s);
 }
 
 TEST_F(ScoreSheetWindowTest, SheetFourWeighsByTheAnswerAndStoresWhatItShows)
@@ -254,7 +259,7 @@ TEST_F(ScoreSheetWindowTest, AnEducatorOrSheetThatCannotBeLoadedClosesTheWindowW
     school().execute(u"UPDATE Educators SET PostLevel = '+3' WHERE EdID = ?"_s, {fx::DeputyA});
     storeScores(fx::HodB, {20, 30}, Year - 1);  // another year only
     const QString noSheet = u"No Score Sheet available for Educator in Year 2026"_s;
-    const std::vector<std::pair<long, QString>> cases{
+    const std::vector<std::pair<qint64, QString>> cases{
         {99999, u"Error Loading Selected Educator"_s},
         {fx::PostLevelEmpty, u"Invalid PostLevel for Educator."_s},
         {fx::PostLevelNull, u"Invalid PostLevel for Educator."_s},

@@ -40,14 +40,14 @@ protected:
         ScoringTestSchool::TearDown();
     }
 
-    scoring::AppraisalWindow* make(EducatorWindow which, long edId)
+    scoring::AppraisalWindow* make(EducatorWindow which, qint64 edId)
     {
         m_window = makeEducatorWindow(which, edId);
         auto* window = dynamic_cast<scoring::AppraisalWindow*>(m_window.get());
         EXPECT_NE(window, nullptr);
         return window;
     }
-    scoring::AppraisalWindow& open(EducatorWindow which, long edId)
+    scoring::AppraisalWindow& open(EducatorWindow which, qint64 edId)
     {
         scoring::AppraisalWindow* window = make(which, edId);
         window->show();

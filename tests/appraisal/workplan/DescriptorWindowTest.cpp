@@ -19,7 +19,7 @@ constexpr int StatusCol = 6;
 
 class DescriptorWindowTest : public WorkplanTestSchool {
 protected:
-    appraisal::PagedStandardWindow* openChoice(long edId) { return open(EducatorWindow::Descriptors, edId); }
+    appraisal::PagedStandardWindow* openChoice(qint64 edId) { return open(EducatorWindow::Descriptors, edId); }
 
     // The stored choice of the slice as "key:status:date", in key order.
     QStringList storedChoice(int edId, int standard, int year = Year)
@@ -146,7 +146,7 @@ TEST_F(DescriptorWindowTest, AnEducatorWithoutAWholePostLevelOfOneToFiveClosesTh
     const QString invalid = u"Invalid PostLevel for Educator."_s;
     const struct {
         const char* label;
-        long edId;
+        qint64 edId;
         db::Value postLevel;
         QString message;
     } cases[] = {

@@ -27,7 +27,7 @@ protected:
 
     // Made through the register's factory and shown; nullptr when the show
     // ended at once, before or during its first load.
-    appraisal::PagedStandardWindow* open(EducatorWindow which, long educatorId)
+    appraisal::PagedStandardWindow* open(EducatorWindow which, qint64 educatorId)
     {
         m_window = makeEducatorWindow(which, educatorId);
         auto* window = dynamic_cast<appraisal::PagedStandardWindow*>(m_window.get());

@@ -54,7 +54,7 @@ void PrintTo(const StoredPlanRow& row, std::ostream* out)
 
 class WorkplanWindowTest : public WorkplanTestSchool {
 protected:
-    appraisal::PagedStandardWindow* openPlan(long edId) { return open(EducatorWindow::Workplan, edId); }
+    appraisal::PagedStandardWindow* openPlan(qint64 edId) { return open(EducatorWindow::Workplan, edId); }
 
     void storePlan(int edId, int standard, qint64 criteriaId, const QString& keyActivity, const QString& targets,
                    const QString& timeframe = u" "_s, int year = Year)
@@ -178,7 +178,7 @@ TEST_F(WorkplanWindowTest, RefusalsShowTheirMessageAndCloseTheWindow)
 {
     struct Case {
         const char* label;
-        long edId;
+        qint64 edId;
         db::Value postLevel;  // written first unless invalid
         QString message;
         bool shows;  // the window shows before it closes

@@ -358,6 +358,23 @@ TEST_F(GridSheetInputTest, LeavingARowIsReportedAndCanBeRefused)
     EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
 }
 
+// The program takes a list's choice back: no row shows chosen and none is
+// active, without an event, and the user's next key starts from no row.
+TEST_F(GridSheetInputTest, AListsChoiceTakenBackByTheProgramLeavesNoRowChosen)
+{
+    sheet.setListMode(2);
+    int moves = 0;
+    QObject::connect(&sheet, &GridSheet::LeaveRow, &sheet,
+                     [&moves](int, bool, bool, bool, int, bool, bool&) { ++moves; });
+    sheet.SetActiveCell(1, 2);
+    ASSERT_EQ(sheet.view()->selectionModel()->selectedRows().size(), 1);
+
+    sheet.ClearActiveCell();
+    EXPECT_EQ(grid::GridSheetReader(sheet).ActiveRow(), 0);
+    EXPECT_TRUE(sheet.view()->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(moves, 0);
+}
+
 TEST_F(GridSheetInputTest, TabLeavesAMultiLineCellWithWhatWasTyped)
 {
     QSignalSpy changes(&sheet, &GridSheet::Change);
