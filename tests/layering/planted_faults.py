@@ -132,6 +132,15 @@ def window_cases(check, folder):
     return results
 
 
+def run_core_case(title, check, folder, src, files, expected):
+    """Writes the files, all of one core library, and runs the check on them."""
+    lines = ["library planted_core common core -"]
+    for path, text in files.items():
+        write(path, text)
+        lines.append(f"source planted_core {path}")
+    return run_case(title, [check, src], folder, lines, expected)
+
+
 def tests_only_case(check, folder):
     """The headers only tests read, included by the files that define them
     (no fault) and by a window and a core of the program."""
@@ -146,14 +155,10 @@ def tests_only_case(check, folder):
         os.path.join(core, "frmReads.cpp"): '#include "platform/grid/GridSheetReader.h"\n',
         os.path.join(core, "Loader.cpp"): "#include <platform/db/ExecuteScript.h>\n",
     }
-    lines = ["library planted_core common core -"]
-    for path, text in files.items():
-        write(path, text)
-        lines.append(f"source planted_core {path}")
     expected = [f'{os.path.join(core, "frmReads.cpp")}: includes "platform/grid/GridSheetReader.h", which only '
                 f"tests read",
                 f"{os.path.join(core, 'Loader.cpp')}: includes <platform/db/ExecuteScript.h>, which only tests read"]
-    return run_case("a program file that includes what only tests read", [check, src], folder, lines, expected)
+    return run_core_case("a program file that includes what only tests read", check, folder, src, files, expected)
 
 
 def rules_case(check, folder):
@@ -175,17 +180,13 @@ def rules_case(check, folder):
         os.path.join(core, "ClearRules.h"): "#include <QString>\n#include <vector>\n",
         os.path.join(core, "Reader.cpp"): '#include "platform/db/Connection.h"\n#include "common/SessionState.h"\n',
     }
-    lines = ["library planted_core common core -"]
-    for path, text in files.items():
-        write(path, text)
-        lines.append(f"source planted_core {path}")
     reaches = "rules decide from what they are given"
     expected = [f"{os.path.join(core, 'SessionRules.cpp')}: the rules file reaches common/SessionState.h; {reaches}",
                 f"{os.path.join(core, 'ScopeRules.h')}: the rules file reaches common/ConnectionScope.h; {reaches}",
                 f"{os.path.join(core, 'ScopeRules.cpp')}: the rules file reaches common/ConnectionScope.h; {reaches}",
                 f"{os.path.join(core, 'DatabaseRules.cpp')}: the rules file reaches platform/db/Connection.h; {reaches}"]
-    return run_case("rules that reach the session, the connection scope or the database", [check, src], folder, lines,
-                    expected)
+    return run_core_case("rules that reach the session, the connection scope or the database", check, folder, src,
+                         files, expected)
 
 
 def core_symbols_cases(args, folder):
