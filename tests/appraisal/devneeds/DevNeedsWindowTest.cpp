@@ -7,6 +7,7 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/GridSheetReader.h"
 #include "support/CutCaptions.h"
+#include "support/ExportToFile.h"
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
 
@@ -371,11 +372,10 @@ TEST_F(DevNeedsWindowTest, PrintAndExportTheSavedSummary)
     SetButtonMarked(window.cmdSave, false);
 
     const QString file = tempPath(u"needs.xls"_s);
-    dialogs().queueFile(file);
-    window.cmdExport->click();
-    ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
-    EXPECT_TRUE(dialogs().fileDialogs()[0].fileName.contains(u" - Telvo Development Needs (Ed 1004)  - "_s))
-        << dialogs().fileDialogs()[0].fileName.toStdString();
+    const std::optional<QString> offered = ExportToFile(dialogs(), *window.cmdExport, file);
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->contains(u" - Telvo Development Needs (Ed 1004)  - "_s))
+        << offered->toStdString();
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
     dialogs().clear();
     ReadBook book;

@@ -6,6 +6,7 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/GridSheetReader.h"
 #include "support/CutCaptions.h"
+#include "support/ExportToFile.h"
 #include "support/GridWorkbookLayout.h"
 #include "support/UnsavedWayOut.h"
 #include "support/XlrdReadBack.h"
@@ -257,10 +258,9 @@ TEST_F(ChecklistWindowTest, PrintAndExportOnlySavedDataShowingTheTickedBoxes)
     save(window);
 
     const QString file = tempPath(u"checklist.xls"_s);
-    dialogs().queueFile(file);
-    window.cmdExport->click();
-    ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
-    EXPECT_TRUE(dialogs().fileDialogs()[0].fileName.contains(u" - Telvo Pre Evaluation Check List (Ed 1004)  - "_s));
+    const std::optional<QString> offered = ExportToFile(dialogs(), *window.cmdExport, file);
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->contains(u" - Telvo Pre Evaluation Check List (Ed 1004)  - "_s));
     dialogs().clear();
     ReadBook book;
     readWithXlrd(file, &book);

@@ -4,6 +4,7 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/GridSheetReader.h"
 #include "support/CutCaptions.h"
+#include "support/ExportToFile.h"
 #include "support/XlrdReadBack.h"
 
 #include <QComboBox>
@@ -352,10 +353,9 @@ TEST_F(ScoreSheetWindowTest, ExportAndPrintTheSheetAsShown)
     answer(window, u"No"_s);
 
     const QString file = tempPath(u"scoresheet.xls"_s);
-    dialogs().queueFile(file);
-    window.cmdExport->click();
-    ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
-    EXPECT_TRUE(dialogs().fileDialogs()[0].fileName.contains(u" - Telvo Score Sheet (Ed 1001)  - "_s));
+    const std::optional<QString> offered = ExportToFile(dialogs(), *window.cmdExport, file);
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->contains(u" - Telvo Score Sheet (Ed 1001)  - "_s));
     dialogs().clear();
     ReadBook book;
     readWithXlrd(file, &book);

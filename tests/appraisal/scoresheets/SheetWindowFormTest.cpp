@@ -4,6 +4,7 @@
 #include "platform/grid/Twips.h"
 #include "common/OpeningSize.h"
 #include "support/CutCaptions.h"
+#include "support/ExportToFile.h"
 #include "support/PrintToPdf.h"
 #include "support/TestEnvironment.h"
 #include "support/XlrdReadBack.h"
@@ -211,11 +212,10 @@ TEST_F(SheetWindowTest, PrintAndExportGiveTheSheetUnderItsTitles)
     ASSERT_TRUE(open(window, fx::Principal));
 
     const QString file = tempPath(u"own.xls"_s);
-    dialogs().queueFile(file);
-    window.cmdExport->click();
-    ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
-    EXPECT_TRUE(dialogs().fileDialogs()[0].fileName.contains(u" - Own Sheet (Ed 1001)  - "_s))
-        << dialogs().fileDialogs()[0].fileName.toStdString();
+    const std::optional<QString> offered = ExportToFile(dialogs(), *window.cmdExport, file);
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->contains(u" - Own Sheet (Ed 1001)  - "_s))
+        << offered->toStdString();
     dialogs().clear();
     ReadBook book;
     readWithXlrd(file, &book);

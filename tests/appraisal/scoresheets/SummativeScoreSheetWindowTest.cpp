@@ -7,6 +7,7 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/GridSheetReader.h"
 #include "support/CutCaptions.h"
+#include "support/ExportToFile.h"
 #include "support/GridWorkbookLayout.h"
 #include "support/XlrdReadBack.h"
 #include "support/UserEdit.h"
@@ -389,11 +390,10 @@ TEST_F(SummativeScoreSheetWindowTest, ExportsTheSheetWithItsTitleAndNumbersAsNum
     Sheet* sheet = open(fx::user::Principal);
     ASSERT_NE(sheet, nullptr);
     const QString file = tempPath(u"summative.xls"_s);
-    dialogs().queueFile(file);
-    sheet->cmdExport->click();
-    ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
-    EXPECT_TRUE(dialogs().fileDialogs()[0].fileName.contains(u" - Telvo School Summative Score Sheet  - "_s))
-        << dialogs().fileDialogs()[0].fileName.toStdString();
+    const std::optional<QString> offered = ExportToFile(dialogs(), *sheet->cmdExport, file);
+    ASSERT_TRUE(offered);
+    EXPECT_TRUE(offered->contains(u" - Telvo School Summative Score Sheet  - "_s))
+        << offered->toStdString();
     EXPECT_TRUE(dialogs().boxes().empty()) << "a successful export says nothing";
     ReadBook book;
     readWithXlrd(file, &book);

@@ -4,6 +4,7 @@
 #include "platform/grid/GridSheetReader.h"
 #include "support/CutCaptions.h"
 #include "support/EnterOnButtons.h"
+#include "support/ExportToFile.h"
 #include "support/PrintToPdf.h"
 #include "support/ShownWhole.h"
 #include "support/UnsavedWayOut.h"
@@ -433,10 +434,9 @@ TEST_F(AppraisalWindowTest, PrintsAndExportsUnderTheirTitlesFromEitherWindow)
         window.cmdNext->click();
         const QString file = tempPath(u"appraisal.xls"_s);
         QFile::remove(file);
-        dialogs().queueFile(file);
-        window.cmdExport->click();
-        ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
-        EXPECT_TRUE(dialogs().fileDialogs()[0].fileName.contains(u" - Telvo Development Appraisal (Ed 1008, 3 of 5)  - "_s));
+        const std::optional<QString> offered = ExportToFile(dialogs(), *window.cmdExport, file);
+        ASSERT_TRUE(offered);
+        EXPECT_TRUE(offered->contains(u" - Telvo Development Appraisal (Ed 1008, 3 of 5)  - "_s));
         dialogs().clear();
         ReadBook book;
         readWithXlrd(file, &book);

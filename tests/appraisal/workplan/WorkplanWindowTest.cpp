@@ -8,6 +8,7 @@
 #include "common/ButtonMark.h"
 #include "common/SessionState.h"
 #include "platform/grid/GridSheetReader.h"
+#include "support/ExportToFile.h"
 #include "support/PrintToPdf.h"
 #include "support/ShownWhole.h"
 #include "support/GridWorkbookLayout.h"
@@ -405,10 +406,9 @@ TEST_F(WorkplanWindowTest, PrintsAndExportsWhatTheSheetShows)
     dialogs().clear();
 
     const QString file = tempPath(u"plan.xls"_s);
-    dialogs().queueFile(file);
-    window->cmdExport->click();
-    ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
-    EXPECT_EQ(dialogs().fileDialogs()[0].fileName,
+    const std::optional<QString> offered = ExportToFile(dialogs(), *window->cmdExport, file);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(*offered,
               u"Hollin v1.1.0 - Telvo WorkPlan (Ed %1, 3 of 7)  - 2026-03-03 21-05.xls"_s.arg(Deputy));
     EXPECT_TRUE(dialogs().boxes().empty());
     ReadBook book;

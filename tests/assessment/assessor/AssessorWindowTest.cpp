@@ -6,6 +6,7 @@
 #include "common/ProgramIdentity.h"
 #include "platform/grid/GridSheet.h"
 #include "schooldb/TestSchool.h"
+#include "support/ExportToFile.h"
 #include "support/XlrdReadBack.h"
 
 #include <QListWidget>
@@ -207,10 +208,9 @@ TEST_F(AssessorWindowTest, TheExportCarriesTheAssessorSection)
             {Learner, fixture::AssessorB});
     frmOrvan_Assesssor& window = open();
     const QString file = tempPath(u"assessor.xls"_s);
-    dialogs().queueFile(file);
-    window.cmdExport->click();
-    ASSERT_EQ(dialogs().fileDialogs().size(), 1u);
-    EXPECT_EQ(dialogs().fileDialogs()[0].fileName,
+    const std::optional<QString> offered = ExportToFile(dialogs(), *window.cmdExport, file);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(*offered,
               u"Hollin v25.0.0 - Orvan Learner Data (LN %1)  - 2026-03-03 21-05.xls"_s.arg(Learner));
     EXPECT_EQ(window.gridDetails->RowCount(), 8);
 
