@@ -320,9 +320,10 @@ void frmTelvo_Educators::gridEducator_Click(int /*col*/, int row)
         m_SelectedEdID = LeadingNumber(gridEducator->GetCellText(ColEdId, row));
         LoadEducatorAppraiser();
         LoadEducatorResourcePerson();
-        // Another user holds the file: the user tries again in a moment, on
-        // the window as it was, rather than on a choice half made.
-        if (ReportedFailureOfThisAction() == ActionFailure::InUse) {
+        // The file could not be read (missing, damaged or held by another
+        // user): the user tries again on the window as it was, rather than on
+        // a choice half made that shows the educator without its members.
+        if (ReportedFailureOfThisAction()) {
             keepSelection(edIdBefore, nameBefore);
             return;
         }
@@ -399,7 +400,7 @@ void frmTelvo_Educators::LoadEducatorAppraiser()
     RunDataRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this, &cells](db::Connection& db) {
         cells = RegisterQueries(db).appraiserCells(m_SelectedEdID, CurrentDataYear());
     });
-    if (ReportedFailureOfThisAction() == ActionFailure::InUse)
+    if (ReportedFailureOfThisAction())
         return;
     frameDSGMember->setTitle(u" Appraiser Members for: "_s + m_SelectedName + u" "_s);
     fillSideGrid(*grdAppraiser, cells);
@@ -412,7 +413,7 @@ void frmTelvo_Educators::LoadEducatorResourcePerson()
     RunDataRoutine(WindowName, u"Load Educator Appraiser Routine"_s, [this, &cells](db::Connection& db) {
         cells = RegisterQueries(db).resourcePersonCells(m_SelectedEdID, LeadingNumber(gSystemYear));
     });
-    if (ReportedFailureOfThisAction() == ActionFailure::InUse)
+    if (ReportedFailureOfThisAction())
         return;
     frameDSGMember->setTitle(u" Resource Members for: "_s + m_SelectedName + u" "_s);
     fillSideGrid(*grdResource, cells);

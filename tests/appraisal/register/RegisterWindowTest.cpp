@@ -54,6 +54,17 @@ std::vector<QString> shownCommands(const frmTelvo_Educators& window)
     return shown;
 }
 
+// What the user sees of the choice: the educator chosen, its row, the side
+// lists and the commands shown.
+auto choiceSeen(const frmTelvo_Educators& window)
+{
+    QList<int> chosenRows;
+    for (const QModelIndex& index : window.gridEducator->view()->selectionModel()->selectedRows())
+        chosenRows.append(index.row() + 1);
+    return std::tuple(window.selectedEdID(), window.selectedName(), chosenRows, window.frameDSGMember->title(),
+                      window.grdAppraiser->RowCount(), window.grdResource->RowCount(), shownCommands(window));
+}
+
 // What a click on the educator's row shows, read by clicking it again.
 std::vector<QString> clickedPattern(frmTelvo_Educators& window, int edId)
 {
@@ -509,11 +520,17 @@ TEST_F(RegisterWindowTest, AFailingReadReportsAndOpensNothing)
 }
 
 // A school file that can no longer be read (replaced by a damaged copy, say)
-// is reported once for the click, not by every read the click makes.
+// is reported once for the click, not by every read the click makes, and the
+// choice the user had stays as it was.
 TEST_F(RegisterWindowTest, AClickOnAnUnreadableFileGivesOneReport)
 {
+    addAppraiser(1018, fx::HodA);
     frmTelvo_Educators* window = openRegister(fx::user::Profile3);
     ASSERT_NE(window, nullptr);
+    AsUserAction([window] { clickEducator(*window, 1018); });
+    const auto before = choiceSeen(*window);
+    ASSERT_EQ(std::get<0>(before), 1018);
+    ASSERT_EQ(std::get<4>(before), 1);
     for (const QByteArray& damage : {QByteArray(8192, 'x'), QByteArray()}) {
         SCOPED_TRACE(damage.isEmpty() ? "removed" : "damaged");
         if (damage.isEmpty()) {
@@ -529,6 +546,7 @@ TEST_F(RegisterWindowTest, AClickOnAnUnreadableFileGivesOneReport)
         ASSERT_EQ(dialogs().boxes().size(), 1u);
         EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"Location: modDatabaseConnection"_s))
             << dialogs().boxes()[0].prompt.toStdString();
+        EXPECT_EQ(choiceSeen(*window), before);
 
         // The command the user presses next is a new action: told again, once.
         dialogs().clear();
@@ -548,15 +566,8 @@ TEST_F(RegisterWindowTest, AClickOnAHeldFileIsToldOnceAfterOneWait)
     addAppraiser(1018, fx::HodA);
     frmTelvo_Educators* window = openRegister(fx::user::Profile3);
     ASSERT_NE(window, nullptr);
-    // What the user sees of the choice: it stays as it was while the file is held.
-    const auto seen = [window] {
-        QList<int> chosenRows;
-        for (const QModelIndex& index : window->gridEducator->view()->selectionModel()->selectedRows())
-            chosenRows.append(index.row() + 1);
-        return std::tuple(window->selectedEdID(), window->selectedName(), chosenRows,
-                          window->frameDSGMember->title(), window->grdAppraiser->RowCount(),
-                          window->grdResource->RowCount(), shownCommands(*window));
-    };
+    // What the user sees of the choice stays as it was while the file is held.
+    const auto seen = [window] { return choiceSeen(*window); };
     const auto clickHeld = [this, window] {
         HeldSchoolFile held(gSchoolDbPath);
         dialogs().clear();
