@@ -10,7 +10,8 @@ namespace db {
 // write-ahead log, or the playback of a journal that a write cut off left.
 // A file that must stay as it was found (one returned by another user) is
 // read from a copy in a private folder of its own, made with the journal or
-// write-ahead log beside it, which hold part of its content. The copy goes
+// write-ahead log beside it, which hold part of its content; a journal is
+// played back on the copy, as the file's own next writer would. The copy goes
 // with this object.
 class ReadingCopy {
 public:
@@ -21,6 +22,8 @@ public:
     const QString& path() const { return m_path; }
 
 private:
+    void playBackJournal() const;
+
     QTemporaryDir m_folder;
     QString m_path;
 };

@@ -6,6 +6,7 @@
 #include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
 #include "platform/db/Transaction.h"
+#include "support/UnfinishedSave.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,10 +233,14 @@ TEST_F(ScoreImportTest, TheReturnedFilesFolderStaysAsItWasFound)
         ASSERT_TRUE(QFile::copy(source, logged));
         ASSERT_TRUE(QFile::copy(source + u"-wal"_s, logged + u"-wal"_s));
     }
+    // A file whose last save was cut off: its journal holds what the save
+    // replaced, played back on the copy that is read.
+    const QString halfSaved = makeReturned(inFolder(u"half-saved"_s, u"returned.mdb"_s), 8, 1);
+    LeaveUnfinishedSave(halfSaved, password());
     const struct {
         QString file;
         qint64 answers;
-    } cases[] = {{plain, 4}, {wal, 5}, {logged, 7}};
+    } cases[] = {{plain, 4}, {wal, 5}, {logged, 7}, {halfSaved, 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         const QString folder = QFileInfo(c.file).path();
