@@ -168,14 +168,17 @@ ConnectionScope::ConnectionScope(RoutineKind kind) : m_outermost(openScopes().co
         m_leftOut = true;
         return;
     }
-    if (m_outermost)
+    // A save inside a routine whose open failed or was left out has no
+    // connection to share: it opens the file itself, as a routine of its own.
+    m_opens = m_outermost || (kind == RoutineKind::Save && !gDbConnection);
+    if (m_opens)
         openScopes().openFoundInUse = OpenConnection();
 }
 
 ConnectionScope::~ConnectionScope()
 {
     --openScopes().count;
-    if (m_outermost)
+    if (m_opens)
         CloseConnection();
 }
 

@@ -54,7 +54,7 @@ enum class RoutineKind { Read, Save };
 // Once the user's action has reported a school database it could not use
 // (see ActionFailure.h), the scopes of its further routines are left out:
 // not open, and nothing waits or reports again. A save's scope is never left
-// out.
+// out: inside a scope that has no connection, it opens the file itself.
 class ConnectionScope {
 public:
     explicit ConnectionScope(RoutineKind kind = RoutineKind::Read);
@@ -70,6 +70,7 @@ public:
 
 private:
     bool m_outermost;
+    bool m_opens = false;  // this scope opened the routine's connection and closes it
     bool m_leftOut = false;
     bool m_leftOutInUse = false;
 };

@@ -494,6 +494,26 @@ TEST_F(DataRoutinesTest, ASaveIsNeverLeftOut)
     });
     EXPECT_EQ(dialogs().boxes().size(), 2U);
     EXPECT_EQ(globalSecRows(), 4);
+
+    // Nor is a save that runs inside a routine whose open failed or was left
+    // out: it opens the file itself.
+    dialogs().clear();
+    ASSERT_TRUE(QFile::rename(gSchoolDbPath, moved));
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    dialogs().queueAnswer(dialogs::Answer::Ok);
+    AsUserAction([&moved] {
+        const ConnectionScope failed;
+        EXPECT_FALSE(failed.isOpen());
+        {
+            const ConnectionScope leftOut;
+            EXPECT_FALSE(leftOut.isOpen());
+            EXPECT_FALSE(RunSaveRoutine(QStringLiteral("frmTest"), QStringLiteral("Save Routine"), saveOneRow));
+            ASSERT_TRUE(QFile::rename(moved, gSchoolDbPath));
+            EXPECT_TRUE(RunSaveRoutine(QStringLiteral("frmTest"), QStringLiteral("Save Routine"), saveOneRow));
+        }
+    });
+    EXPECT_EQ(dialogs().boxes().size(), 2U);
+    EXPECT_EQ(globalSecRows(), 5);
 }
 
 // Outside a running event loop (before the program's loop starts) no routine
