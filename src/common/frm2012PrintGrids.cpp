@@ -12,7 +12,6 @@
 #include "platform/print/PrinterList.h"
 #include "platform/print/PrinterQuery.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -254,13 +253,10 @@ void frm2012PrintGrids::VScrollCopies_Change()
 
 void frm2012PrintGrids::cmdDone_Click() { reject(); }
 
-void frm2012PrintGrids::closeEvent(QCloseEvent* event)
+void frm2012PrintGrids::reject()
 {
-    if (m_printing) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+    if (!m_printing)
+        QDialog::reject();
 }
 
 void frm2012PrintGrids::cmdPrint_Click()
@@ -381,10 +377,10 @@ void frm2012PrintGrids::PrintGrid()
         }
     } catch (const print::PrintError& error) {
         ReportError(WindowName, error.description(), u"Print Grid Routine"_s, print::PrinterErrorNumber);
-        reject();
+        QDialog::reject();
     } catch (const std::exception& error) {
         ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Print Grid Routine"_s, 0);
-        reject();
+        QDialog::reject();
     }
 }
 

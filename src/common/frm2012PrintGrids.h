@@ -89,9 +89,10 @@ public:
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdDone = nullptr;
 
-protected:
-    // Not while a print is under way: it ends first.
-    void closeEvent(QCloseEvent* event) override;
+public Q_SLOTS:
+    // Done, Esc and the close box do nothing while a print is under way: it
+    // ends first, and what it tells is told over the dialog.
+    void reject() override;
 
 private:
     void buildControls();

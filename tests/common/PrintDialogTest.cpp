@@ -688,13 +688,22 @@ TEST_F(PrintServiceDialogTest, AServiceThatDoesNotAnswerFreezesNothingAndThePdfF
     m_service.stop();
 
     // The window's events go on while the service is silent: a timer due at
-    // once runs before anything is said.
+    // once runs before anything is said. A way out taken meanwhile (Done,
+    // Esc, the close box) leaves the dialog open for what is told after.
     std::optional<std::size_t> boxesWhenTheWindowWentOn;
-    QTimer::singleShot(0, &dialog, [&] { boxesWhenTheWindowWentOn = dialogs().boxes().size(); });
+    bool shownAfterTheWaysOut = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        boxesWhenTheWindowWentOn = dialogs().boxes().size();
+        dialog.cmdDone->click();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.close();
+        shownAfterTheWaysOut = dialog.isVisible();
+    });
     dialogs().queueAnswer(Answer::Ok);
     dialog.cmdPrint->click();
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{noAnswer(u"Label"_s)});
     EXPECT_EQ(boxesWhenTheWindowWentOn, std::optional<std::size_t>(0));
+    EXPECT_TRUE(shownAfterTheWaysOut);
     EXPECT_EQ(m_questionsOnTheWindowsThread, 0);
     EXPECT_TRUE(dialog.isVisible());
 
