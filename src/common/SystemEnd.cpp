@@ -1,6 +1,7 @@
 #include "common/SystemEnd.h"
 
 #include "common/EndProgram.h"
+#include "common/EndRequest.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -29,7 +30,11 @@ void requestEnd(int)
 
 class SystemEndRequests {
 public:
-    explicit SystemEndRequests(std::function<void()> end) : m_end(std::move(end))
+    explicit SystemEndRequests(std::function<void()> end)
+        : m_request([end = std::move(end)] {
+              end();
+              return !WindowsStayOpen();
+          })
     {
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, m_pipe) != 0)
             return;
@@ -74,22 +79,13 @@ public:
 
 private:
     // Whether the program ends.
-    bool endAsked()
-    {
-        if (m_asking)
-            return false;
-        m_asking = true;
-        m_end();
-        m_asking = false;
-        return !WindowsStayOpen();
-    }
+    bool endAsked() { return m_request.ask(); }
 
-    std::function<void()> m_end;
+    EndRequest m_request;
     int m_pipe[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> m_notifier;
     struct sigaction m_previousTerm {};
     struct sigaction m_previousHangUp {};
-    bool m_asking = false;
 };
 
 }  // namespace
