@@ -224,7 +224,6 @@ bool frmTelvo_Educators::Form_Load()
 void frmTelvo_Educators::FormatGrids()
 {
     FormatListGrid(*gridEducator, grid::fromWindowsColour(0xFFFFFF));
-    gridEducator->setPrintJobName(windowTitle());
     FormatListGrid(*grdAppraiser, grid::fromWindowsColour(0));
 }
 

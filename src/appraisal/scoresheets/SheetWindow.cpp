@@ -56,7 +56,6 @@ bool SheetWindow::Form_Load()
 {
     if (!loadSheet())
         return false;
-    m_grid->setPrintJobName(windowTitle());
     // This desktop's font can make the columns wider than designed.
     GrowToShowSheets(*this, {m_grid});
     return true;

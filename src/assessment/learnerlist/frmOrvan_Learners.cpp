@@ -206,7 +206,6 @@ void frmOrvan_Learners::Form_Load()
 void frmOrvan_Learners::SetupGrids()
 {
     FormatListGrid(*gridLearner, grid::fromWindowsColour(0xFFFFFF));
-    gridLearner->setPrintJobName(windowTitle());
     FormatListGrid(*grdAssessor, grid::fromWindowsColour(0));
 }
 
