@@ -65,7 +65,6 @@ private:
     void placeTotals(int educatorCount, const AppointmentCounts& counts);
     void fitEducatorRows();
     void fitNumberColumns();
-    void widenToSheet();
 
     void cmdPrint_Click();
     void cmdExport_Click();
