@@ -27,12 +27,11 @@ using namespace Qt::StringLiterals;
 namespace {
 QPushButton* boldButton(const QString& name, const QString& caption, QWidget* parent)
 {
-    QPushButton* button = CommandButton(name, caption);
+    QPushButton* button = CommandButton(name, caption, 1400, 350);
     button->setParent(parent);
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
-    button->setMinimumSize(grid::pixelsFromTwips(1400), grid::pixelsFromTwips(350));
     return button;
 }
 }  // namespace
@@ -55,9 +54,8 @@ frmSelectOrvanDB::frmSelectOrvanDB(QWidget* parent) : QDialog(parent)
     txtNetDBPath = new QLineEdit(frameNetDB);
     txtNetDBPath->setObjectName(u"txtNetDBPath"_s);
     txtNetDBPath->setMinimumWidth(grid::pixelsFromTwips(5895));
-    cmdOrvanDBBrowse = CommandButton(u"cmdOrvanDBBrowse"_s, u"Browse......."_s);
+    cmdOrvanDBBrowse = CommandButton(u"cmdOrvanDBBrowse"_s, u"Browse......."_s, 1400, 350);
     cmdOrvanDBBrowse->setParent(frameNetDB);
-    cmdOrvanDBBrowse->setMinimumSize(grid::pixelsFromTwips(1400), grid::pixelsFromTwips(350));
     cmdOpenOrvanDB = boldButton(u"cmdOpenOrvanDB"_s, u"Continue"_s, frameNetDB);
     auto* pathButtons = new QVBoxLayout;
     pathButtons->addWidget(cmdOrvanDBBrowse);
