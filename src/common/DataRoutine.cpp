@@ -22,16 +22,23 @@ RoutineResult RunRoutine(const QString& location, const QString& procedure, cons
         return {false, true};
     } catch (const db::DbError& error) {
         ReportError(location, error.description(), procedure, static_cast<double>(error.number()));
-    } catch (const std::logic_error& error) {
-        // The words of a fault in the code are for its developers, on the
-        // error output; the user learns that the step stopped, and whom to tell.
-        qCritical().noquote() << location << procedure << error.what();
-        ReportError(location, u"A fault in the program stopped this step. Please tell your administrator what you "
-                              u"were doing."_s, procedure, 0);
     } catch (const std::exception& error) {
-        ReportError(location, QString::fromLocal8Bit(error.what()), procedure, 0);
+        ReportRoutineFailure(location, error, procedure);
     }
     return {};
+}
+
+void ReportRoutineFailure(const QString& location, const std::exception& error, const QString& procedure)
+{
+    if (dynamic_cast<const std::logic_error*>(&error) == nullptr) {
+        ReportError(location, QString::fromLocal8Bit(error.what()), procedure, 0);
+        return;
+    }
+    // The words of a fault in the code are for its developers, on the error
+    // output; the user learns that the step stopped, and whom to tell.
+    qCritical().noquote() << location << procedure << error.what();
+    ReportError(location, u"A fault in the program stopped this step. Please tell your administrator what you "
+                          u"were doing."_s, procedure, 0);
 }
 
 RoutineResult RunDataRoutine(const QString& location, const QString& procedure,

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 // How a routine ended.
@@ -24,6 +25,9 @@ struct RoutineResult {
 // ends the user's action (ActionFailure.h). A fault of the program itself is
 // reported in plain words, never in the words the code raised it with.
 RoutineResult RunRoutine(const QString& location, const QString& procedure, const std::function<void()>& routine);
+// Reports a failure other than the database's as RunRoutine does: a fault of
+// the program in plain words, anything else in its own words, as error 0.
+void ReportRoutineFailure(const QString& location, const std::exception& error, const QString& procedure);
 
 // Runs one data routine of a window in its own ConnectionScope: the routine
 // gets the school database connection, or does not run when it cannot be

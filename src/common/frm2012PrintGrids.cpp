@@ -1,5 +1,6 @@
 #include "common/frm2012PrintGrids.h"
 
+#include "common/DataRoutine.h"
 #include "common/PrintOptions.h"
 #include "common/WindowControls.h"
 #include "common/WindowPlacement.h"
@@ -379,7 +380,7 @@ void frm2012PrintGrids::PrintGrid()
         ReportError(WindowName, error.description(), u"Print Grid Routine"_s, print::PrinterErrorNumber);
         QDialog::reject();
     } catch (const std::exception& error) {
-        ReportError(WindowName, QString::fromLocal8Bit(error.what()), u"Print Grid Routine"_s, 0);
+        ReportRoutineFailure(WindowName, error, u"Print Grid Routine"_s);
         QDialog::reject();
     }
 }

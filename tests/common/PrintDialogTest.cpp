@@ -192,6 +192,22 @@ TEST_F(PrintDialogTest, LoadsWithItsCaptionsAndDefaults)
     EXPECT_EQ(dialog.cboPrinter->findText(print::pdfPrinterName()), dialog.cboPrinter->count() - 1);
 }
 
+// A fault of the program met while printing (a dialog given no grid) is
+// told in plain words and closes the dialog; nothing is printed.
+TEST_F(PrintDialogTest, AFaultOfTheProgramIsToldInPlainWords)
+{
+    frm2012PrintGrids& dialog = standardDialog(gridOfPages(1));
+    dialog.pGrid = nullptr;
+    dialogs().queueAnswer(Answer::Ok);
+    dialog.cmdPrint->click();
+    ASSERT_EQ(dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(u"A fault in the program stopped this step."_s))
+        << dialogs().boxes()[0].prompt.toStdString();
+    EXPECT_FALSE(dialogs().boxes()[0].prompt.contains(u"There is no grid"_s));
+    EXPECT_TRUE(dialogs().fileDialogs().empty());
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(PrintDialogTest, SelectionsKeepTheSettingsAndCopiesInStep)
 {
     frm2012PrintGrids dialog;
