@@ -114,11 +114,25 @@ PartFile::PartFile(const QString& target, mode_t mode) : m_target(target)
         if (lockFully(fd) == 0 && sameFile(fd, encoded)) {
             m_fd = fd;
             m_path = path;
+            takeTargetsMode();
             return;
         }
         ::close(fd);
     }
     m_error = EEXIST;
+}
+
+void PartFile::takeTargetsMode()
+{
+    // A file that replaces another keeps who may read it.
+    struct stat existing {};
+    if (::stat(QFile::encodeName(m_target).constData(), &existing) != 0 ||
+        ::fchmod(m_fd, existing.st_mode & 07777) == 0)
+        return;
+    m_error = errno;
+    removeWithCompanions(QFile::encodeName(m_path));
+    ::close(m_fd);
+    m_fd = -1;
 }
 
 PartFile::~PartFile()

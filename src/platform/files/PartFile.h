@@ -18,8 +18,9 @@ namespace files {
 class PartFile {
 public:
     // Clears the folder's abandoned part files, then makes and holds a new
-    // part file for target, with the mode given (as the system's umask
-    // allows). isOpen() tells whether it was made; error() why not.
+    // part file for target, with the target's permissions when it exists,
+    // else with the mode given (as the system's umask allows). isOpen()
+    // tells whether it was made; error() why not.
     explicit PartFile(const QString& target, mode_t mode = 0600);
     // A part file not put in place is removed, with its journal.
     ~PartFile();
@@ -40,6 +41,8 @@ public:
     bool placeAsNew();
 
 private:
+    void takeTargetsMode();
+
     QString m_target;
     QString m_path;
     int m_fd = -1;

@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -66,8 +65,6 @@ bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* err
     const QString shownPath = QDir::toNativeSeparators(path);
     const QFileInfo given(path);
     const QString target = given.isSymLink() ? given.symLinkTarget() : path;
-    struct stat existing {};
-    const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
 
     auto fail = [&](const QString& step, int reason) {
         report(error, step.arg(shownPath, systemReason(reason)));
@@ -83,11 +80,6 @@ bool replaceFileWhole(const QString& path, const QByteArray& bytes, QString* err
     const int fd = ::open(QFile::encodeName(part.path()).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return fail(notCreated, errno);
-    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
-        const int reason = errno;
-        ::close(fd);
-        return fail(notCreated, reason);
-    }
     if (const int reason = writeAll(fd, bytes.constData(), bytes.size()); reason != 0) {
         ::close(fd);
         return fail(notWritten, reason);

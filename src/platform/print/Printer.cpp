@@ -66,16 +66,12 @@ QString whyThePartStopped(const QString& partFile)
 
 // An empty file beside the target, for the job to write before it replaces
 // the target; null when the folder takes no new file. It gets the target's
-// permissions, or the usual ones of a new file.
+// permissions, or those of any new file.
 std::unique_ptr<files::PartFile> makePartFile(const QString& target)
 {
-    auto part = std::make_unique<files::PartFile>(target);
+    auto part = std::make_unique<files::PartFile>(target, 0666);
     if (!part->isOpen())
         return nullptr;
-    const QFileInfo info(target);
-    const QFileDevice::Permissions usual = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(part->path(), info.exists() ? info.permissions() : usual);
     return part;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/files/PartFile.h"
 #include "platform/xls/WorkbookWriter.h"
 #include "support/ChildProgram.h"
 #include "support/FileSizeLimit.h"
@@ -10,9 +11,11 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +128,37 @@ TEST_F(PartFileTest, AWorkbookSaveKilledHalfWayLeavesNothingAfterTheNextWrite)
 
     ASSERT_TRUE(saveWorkbook(QDir(folder).filePath(u"Other.xls"_s), 3));
     EXPECT_EQ(entries(folder), QStringList{u"Other.xls"_s});
+}
+
+// A written file keeps who may read the file it replaces; a new one gets the
+// mode asked for, as the user's umask allows.
+TEST_F(PartFileTest, AFileKeepsTheModeOfTheFileItReplacesOrTakesTheUsersUmask)
+{
+    const struct {
+        mode_t umask;
+        std::optional<mode_t> replaced;  // none: a new file
+        mode_t expected;
+    } cases[] = {{022, std::nullopt, 0644}, {077, std::nullopt, 0600}, {022, 0640, 0640}, {077, 0604, 0604}};
+    int written = 0;
+    for (const auto& c : cases) {
+        const QString target = tempPath(u"written-%1.pdf"_s.arg(++written));
+        SCOPED_TRACE(target.toStdString());
+        if (c.replaced) {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), *c.replaced), 0);
+        }
+        const mode_t before = ::umask(c.umask);
+        {
+            files::PartFile part(target, 0666);
+            ASSERT_TRUE(part.isOpen());
+            ASSERT_TRUE(part.replaceTarget());
+        }
+        ::umask(before);
+        struct stat made {};
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &made), 0);
+        EXPECT_EQ(made.st_mode & 07777, c.expected);
+    }
 }
 
 }  // namespace
