@@ -80,6 +80,11 @@ ChildProgram::End ChildProgram::waitForEnd()
     return {m_process.exitStatus() == QProcess::CrashExit, m_process.exitCode()};
 }
 
+bool ChildProgram::endsWithin(int msecs)
+{
+    return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(msecs);
+}
+
 int TellingDialogs::messageBox(const dialogs::MessageBoxRequest& request)
 {
     QEventLoop box;

@@ -43,6 +43,9 @@ public:
     };
     // Waits until the child has ended.
     End waitForEnd();
+    // Whether the child ends within the time given (a bound for a child that
+    // must not hang, never a measure).
+    bool endsWithin(int msecs);
 
 private:
     QProcess m_process;

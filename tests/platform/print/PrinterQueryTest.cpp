@@ -1,10 +1,10 @@
 #include "platform/print/PrinterList.h"
 #include "platform/print/PrinterQuery.h"
+#include "support/ChildProgram.h"
 #include "support/TestPrintService.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,9 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const char* const Scenario = "HOLLIN_PRINTER_QUESTION_SCENARIO";
-const char* const AnswerMark = "HOLLIN_PRINTER_ANSWER_MARK";
 
 // Let go by the program's end, in the child: never freed, since a question
 // that never answers still waits on it while the program unloads.
@@ -30,11 +27,14 @@ void letTheQuestionAnswer()
 }
 
 // The child: a printer question is under way when the program ends. It asks
-// a service that answers as soon as the end begins, one that never answers,
-// or the real service as CUPS_SERVER names it.
-void endWhileAQuestionIsUnderWay(const QString& scenario)
+// a service that answers as soon as the end begins ("answers"), one that
+// never answers ("never"), or the real service as CUPS_SERVER names it
+// ("service"). The arguments: the scenario, then the file the question makes
+// once it has its answer.
+int endWhileAQuestionIsUnderWay(const QStringList& arguments)
 {
-    const QString mark = qEnvironmentVariable(AnswerMark);
+    const QString scenario = arguments.value(0);
+    const QString mark = arguments.value(1);
     if (scenario != u"service"_s) {
         print::setPrinterQuestion([mark] {
             endBegun->wait(false);
@@ -47,7 +47,10 @@ void endWhileAQuestionIsUnderWay(const QString& scenario)
     // Run before the end's own wait, which was set up by the question.
     if (scenario == u"answers"_s)
         qAddPostRoutine(letTheQuestionAnswer);
+    return 0;
 }
+
+const TestRoleRegistration endingRole("ends while a printer question is under way", endWhileAQuestionIsUnderWay);
 
 // A question to the printing service may still be under way when the user
 // ends the program. A quick answer is waited for, so that nothing the
@@ -56,10 +59,6 @@ void endWhileAQuestionIsUnderWay(const QString& scenario)
 // this program, which ends while its question is under way.
 TEST(PrinterQueryAtTheEnd, TheEndWaitsForAQuickAnswerAndForNoServiceThatIsSilent)
 {
-    if (qEnvironmentVariableIsSet(Scenario)) {
-        endWhileAQuestionIsUnderWay(qEnvironmentVariable(Scenario));
-        return;
-    }
     TestPrintService service;
     if (service.failure().isEmpty())
         service.stop();
@@ -76,16 +75,11 @@ TEST(PrinterQueryAtTheEnd, TheEndWaitsForAQuickAnswerAndForNoServiceThatIsSilent
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         const QString mark = folder.filePath(u"answered"_s);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(Scenario), c.scenario);
-        environment.insert(QString::fromLatin1(AnswerMark), mark);
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {u"--gtest_filter=PrinterQueryAtTheEnd.TheEndWaitsForAQuickAnswerAndForNoServiceThatIsSilent"_s});
-        ASSERT_TRUE(child.waitForFinished(60000)) << "the program did not end while its printer question was under way";
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+        ChildProgram child(u"ends while a printer question is under way"_s, {c.scenario, mark});
+        ASSERT_TRUE(child.endsWithin(60000)) << "the program did not end while its printer question was under way";
+        const ChildProgram::End end = child.waitForEnd();
+        EXPECT_FALSE(end.bySignal) << "ended by signal " << end.code;
+        EXPECT_EQ(end.code, 0);
         EXPECT_EQ(QFile::exists(mark), c.answered);
     }
 }
