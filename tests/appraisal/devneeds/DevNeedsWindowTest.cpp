@@ -374,8 +374,7 @@ TEST_F(DevNeedsWindowTest, PrintAndExportTheSavedSummary)
     const QString file = tempPath(u"needs.xls"_s);
     const std::optional<QString> offered = ExportToFile(dialogs(), *window.cmdExport, file);
     ASSERT_TRUE(offered);
-    EXPECT_TRUE(offered->contains(u" - Telvo Development Needs (Ed 1004)  - "_s))
-        << offered->toStdString();
+    EXPECT_TRUE(offered->contains(u" - Telvo Development Needs (Ed 1004)  - "_s)) << offered->toStdString();
     EXPECT_EQ(dialogs().prompts(), std::vector<QString>{});
     dialogs().clear();
     ReadBook book;

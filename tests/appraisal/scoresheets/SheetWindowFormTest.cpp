@@ -214,8 +214,7 @@ TEST_F(SheetWindowTest, PrintAndExportGiveTheSheetUnderItsTitles)
     const QString file = tempPath(u"own.xls"_s);
     const std::optional<QString> offered = ExportToFile(dialogs(), *window.cmdExport, file);
     ASSERT_TRUE(offered);
-    EXPECT_TRUE(offered->contains(u" - Own Sheet (Ed 1001)  - "_s))
-        << offered->toStdString();
+    EXPECT_TRUE(offered->contains(u" - Own Sheet (Ed 1001)  - "_s)) << offered->toStdString();
     dialogs().clear();
     ReadBook book;
     readWithXlrd(file, &book);

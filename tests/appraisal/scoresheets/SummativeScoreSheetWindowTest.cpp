@@ -392,8 +392,7 @@ TEST_F(SummativeScoreSheetWindowTest, ExportsTheSheetWithItsTitleAndNumbersAsNum
     const QString file = tempPath(u"summative.xls"_s);
     const std::optional<QString> offered = ExportToFile(dialogs(), *sheet->cmdExport, file);
     ASSERT_TRUE(offered);
-    EXPECT_TRUE(offered->contains(u" - Telvo School Summative Score Sheet  - "_s))
-        << offered->toStdString();
+    EXPECT_TRUE(offered->contains(u" - Telvo School Summative Score Sheet  - "_s)) << offered->toStdString();
     EXPECT_TRUE(dialogs().boxes().empty()) << "a successful export says nothing";
     ReadBook book;
     readWithXlrd(file, &book);
