@@ -7,7 +7,6 @@
 #include "common/DataRoutine.h"
 #include "common/EditedSheetOptions.h"
 #include "common/LeadingNumber.h"
-#include "common/OpeningSize.h"
 #include "common/PaperLayout.h"
 #include "common/QenExportGrid.h"
 #include "common/RecordCommands.h"
@@ -15,6 +14,7 @@
 #include "common/SignInNotice.h"
 #include "common/WindowBusy.h"
 #include "common/WindowControls.h"
+#include "common/WindowPlacement.h"
 #include "common/frm2012PrintGrids.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -334,8 +335,7 @@ void frmTelvo_SummativeScoreSheet::getScores()
     placeTotals(static_cast<int>(educators.size()), CountAppointments(educators));
     fitEducatorRows();
     fitNumberColumns();
-    // The window grows with the columns, as far as the screen allows.
-    GrowToShowSheets(*this, {gridSchoolSummary});
+    widenToSheet();
 }
 
 void frmTelvo_SummativeScoreSheet::placeEducators(const std::vector<SummativeEducator>& educators)
@@ -402,6 +402,21 @@ void frmTelvo_SummativeScoreSheet::fitEducatorRows()
         }
         grid.setRowHeight(row, std::max(height, *measured));
     }
+}
+
+void frmTelvo_SummativeScoreSheet::widenToSheet()
+{
+    // The window grows with the columns, as far as the screen allows.
+    int sheetTwips = 0;
+    for (int col = 1; col <= ColCount; ++col)
+        if (!gridSchoolSummary->ColHidden(col))
+            sheetTwips += gridSchoolSummary->ColWidth(col);
+    // A pixel a column for the rounding of each column's width.
+    const int missing = grid::pixelsFromTwips(sheetTwips) + ColCount - gridSchoolSummary->view()->viewport()->width();
+    if (missing <= 0)
+        return;
+    const int wanted = std::min(width() + missing, ScreenRoom(*this).width());
+    resize(std::max(width(), wanted), height());
 }
 
 void frmTelvo_SummativeScoreSheet::fitNumberColumns()

@@ -65,6 +65,7 @@ private:
     void placeTotals(int educatorCount, const AppointmentCounts& counts);
     void fitEducatorRows();
     void fitNumberColumns();
+    void widenToSheet();
 
     void cmdPrint_Click();
     void cmdExport_Click();
