@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -172,6 +174,19 @@ TEST_F(SummativeScoreSheetWindowTest, OpensWithEveryCaptionWhole)
     Sheet* sheet = open(fx::user::Principal);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(CutCaptions(*sheet), std::vector<QString>{});
+}
+
+// The sheet opens as wide as its columns, as far as the screen allows: no
+// scrolling across where the screen has room.
+TEST_F(SummativeScoreSheetWindowTest, OpensAsWideAsItsColumnsAsTheScreenAllows)
+{
+    Sheet* sheet = open(fx::user::Principal);
+    ASSERT_NE(sheet, nullptr);
+    QCoreApplication::processEvents();
+    const int across = sheet->gridSchoolSummary->view()->horizontalScrollBar()->maximum();
+    const int room = sheet->screen()->availableGeometry().width();
+    EXPECT_TRUE(across == 0 || sheet->frameGeometry().width() >= room - 1)
+        << across << " px to scroll across at a window " << sheet->frameGeometry().width() << " px wide, of " << room;
 }
 
 TEST_F(SummativeScoreSheetWindowTest, ANumberTypedAsANeedCountsInTheTotalsTextDoesNot)
