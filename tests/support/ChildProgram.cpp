@@ -1,6 +1,7 @@
 #include "support/ChildProgram.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QSettings>
@@ -17,6 +18,8 @@
 namespace {
 
 const QString RoleOption = QStringLiteral("--hollin-test-role");
+
+constexpr int TellingWait = 60000;  // ms, only against a hang
 
 std::map<std::string, TestRole>& roles()
 {
@@ -67,12 +70,24 @@ ChildProgram::~ChildProgram()
 
 QString ChildProgram::readLine()
 {
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(-1)) {
+    const QDeadlineTimer hang(TellingWait);
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(static_cast<int>(hang.remainingTime()))) {
     }
     return QString::fromUtf8(m_process.readLine()).trimmed();
 }
 
-void ChildProgram::sendSignal(int number) { ::kill(pid_t(m_process.processId()), number); }
+void ChildProgram::sendSignal(int number)
+{
+    // An ended child's id is 0 once it is reaped, and a signal to 0 goes to
+    // the test's whole process group: ctest, the tests beside this one, the
+    // script that runs them.
+    const auto id = static_cast<pid_t>(m_process.processId());
+    if (m_process.state() != QProcess::Running || id <= 0) {
+        ADD_FAILURE() << "The child had ended before signal " << number << " was sent.";
+        return;
+    }
+    ::kill(id, number);
+}
 
 ChildProgram::End ChildProgram::waitForEnd()
 {

@@ -33,8 +33,12 @@ public:
     ~ChildProgram();
 
     // The next line the child tells, waiting for it; empty once the child
-    // has ended without a further line.
+    // has ended without a further line, or when it told nothing for a minute
+    // (a bound for a child that hangs, never a measure).
     QString readLine();
+    // Signals the child while it runs. A child that has ended is not
+    // signalled (its id may then name the test's own process group), and the
+    // test fails.
     void sendSignal(int number);
 
     struct End {
