@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +91,12 @@ void ChildProgram::sendSignal(int number)
     ::kill(id, number);
 }
 
+void ChildProgram::goOn()
+{
+    m_process.write("go on\n");
+    m_process.waitForBytesWritten(TellingWait);
+}
+
 ChildProgram::End ChildProgram::waitForEnd()
 {
     m_process.waitForFinished(-1);
@@ -105,6 +113,8 @@ int TellingDialogs::messageBox(const dialogs::MessageBoxRequest& request)
     QEventLoop box;
     QTimer::singleShot(0, &box, &QEventLoop::quit);
     box.exec();
+    if (++m_boxes == m_held)
+        HoldUntilTheTestGoesOn(request.prompt);
     int answer = dialogs::dismissAnswer(request.style);
     if (!m_answers.empty()) {
         answer = m_answers.front();
@@ -125,6 +135,26 @@ QString TellingDialogs::fileDialog(const dialogs::FileDialogRequest&)
 
 void TellParent(const QString& line)
 {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    // One line for the test however many the text holds (a box's prompt).
+    std::fputs(qPrintable(line.simplified() + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
+}
+
+void HoldUntilTheTestGoesOn(const QString& what)
+{
+    TellParent(QStringLiteral("held: ") + what);
+    QEventLoop held;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &held, [&held] {
+        char byte = 0;
+        while (::read(STDIN_FILENO, &byte, 1) == 1 && byte != '\n') {
+        }
+        held.quit();
+    });
+    held.exec();
+    // A signal the test sent before it let the child go on has been handled
+    // by now (the main thread, free to take it, is the one given a signal
+    // sent to the process), but what the handler wrote for the event loop is
+    // read at the loop's next turn.
+    QCoreApplication::processEvents();
 }
