@@ -55,6 +55,10 @@ public:
         QObject::connect(qApp, &QGuiApplication::commitDataRequest, m_notifier.get(), [this](QSessionManager& manager) {
             if (!manager.allowsInteraction())
                 return;
+            // The session manager takes its answer when this returns. A step
+            // under way cannot end from here, below it on the stack, and a
+            // log-out let go on would end the program without its question:
+            // the log-out is cancelled, the request kept for after the step.
             if (endAsked())
                 manager.release();
             else

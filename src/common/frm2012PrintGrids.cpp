@@ -6,6 +6,7 @@
 #include "common/WindowPlacement.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/clock/Clock.h"
+#include "platform/dialogs/StepUnderWay.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/PrintRun.h"
 #include "platform/print/PrintError.h"
@@ -324,6 +325,7 @@ QString frm2012PrintGrids::printJobName() const
 void frm2012PrintGrids::PrintGrid()
 {
     const QScopedValueRollback printing(m_printing, true);
+    const dialogs::StepUnderWay step;  // the program's end waits for the print
     try {
         if (pGrid == nullptr)
             throw std::logic_error("There is no grid to print.");

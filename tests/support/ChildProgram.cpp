@@ -1,9 +1,11 @@
 #include "support/ChildProgram.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -13,10 +15,13 @@
 #include <string>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
 const QString RoleOption = QStringLiteral("--hollin-test-role");
+
+constexpr int TellingWait = 60000;  // ms, only against a hang
 
 std::map<std::string, TestRole>& roles()
 {
@@ -67,12 +72,30 @@ ChildProgram::~ChildProgram()
 
 QString ChildProgram::readLine()
 {
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(-1)) {
+    const QDeadlineTimer hang(TellingWait);
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(static_cast<int>(hang.remainingTime()))) {
     }
     return QString::fromUtf8(m_process.readLine()).trimmed();
 }
 
-void ChildProgram::sendSignal(int number) { ::kill(pid_t(m_process.processId()), number); }
+void ChildProgram::sendSignal(int number)
+{
+    // An ended child's id is 0 once it is reaped, and a signal to 0 goes to
+    // the test's whole process group: ctest, the tests beside this one, the
+    // script that runs them.
+    const auto id = static_cast<pid_t>(m_process.processId());
+    if (m_process.state() != QProcess::Running || id <= 0) {
+        ADD_FAILURE() << "The child had ended before signal " << number << " was sent.";
+        return;
+    }
+    ::kill(id, number);
+}
+
+void ChildProgram::goOn()
+{
+    m_process.write("go on\n");
+    m_process.waitForBytesWritten(TellingWait);
+}
 
 ChildProgram::End ChildProgram::waitForEnd()
 {
@@ -90,6 +113,8 @@ int TellingDialogs::messageBox(const dialogs::MessageBoxRequest& request)
     QEventLoop box;
     QTimer::singleShot(0, &box, &QEventLoop::quit);
     box.exec();
+    if (++m_boxes == m_held)
+        HoldUntilTheTestGoesOn(request.prompt);
     int answer = dialogs::dismissAnswer(request.style);
     if (!m_answers.empty()) {
         answer = m_answers.front();
@@ -110,6 +135,26 @@ QString TellingDialogs::fileDialog(const dialogs::FileDialogRequest&)
 
 void TellParent(const QString& line)
 {
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    // One line for the test however many the text holds (a box's prompt).
+    std::fputs(qPrintable(line.simplified() + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
+}
+
+void HoldUntilTheTestGoesOn(const QString& what)
+{
+    TellParent(QStringLiteral("held: ") + what);
+    QEventLoop held;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &held, [&held] {
+        char byte = 0;
+        while (::read(STDIN_FILENO, &byte, 1) == 1 && byte != '\n') {
+        }
+        held.quit();
+    });
+    held.exec();
+    // A signal the test sent before it let the child go on has been handled
+    // by now (the main thread, free to take it, is the one given a signal
+    // sent to the process), but what the handler wrote for the event loop is
+    // read at the loop's next turn.
+    QCoreApplication::processEvents();
 }

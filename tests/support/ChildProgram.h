@@ -33,9 +33,15 @@ public:
     ~ChildProgram();
 
     // The next line the child tells, waiting for it; empty once the child
-    // has ended without a further line.
+    // has ended without a further line, or when it told nothing for a minute
+    // (a bound for a child that hangs, never a measure).
     QString readLine();
+    // Signals the child while it runs. A child that has ended is not
+    // signalled (its id may then name the test's own process group), and the
+    // test fails.
     void sendSignal(int number);
+    // Lets the child go on where it holds (HoldUntilTheTestGoesOn).
+    void goOn();
 
     struct End {
         bool bySignal = false;
@@ -54,11 +60,12 @@ private:
 // In a child: answers every box from the answers given, each from an event
 // loop of its own as a real box runs one, and tells each box on the output
 // as "box: " and its prompt once it is answered. A box without an answer
-// left is dismissed. File dialogs give the files given, in turn.
+// left is dismissed. File dialogs give the files given, in turn. The box
+// numbered `held` (from 1) is held until the test goes on, before its answer.
 class TellingDialogs : public dialogs::DialogHost {
 public:
-    explicit TellingDialogs(std::deque<int> answers, std::deque<QString> files = {})
-        : m_answers(std::move(answers)), m_files(std::move(files))
+    explicit TellingDialogs(std::deque<int> answers, std::deque<QString> files = {}, int held = 0)
+        : m_answers(std::move(answers)), m_files(std::move(files)), m_held(held)
     {
     }
 
@@ -68,7 +75,14 @@ public:
 private:
     std::deque<int> m_answers;
     std::deque<QString> m_files;
+    int m_held = 0;
+    int m_boxes = 0;
 };
 
-// In a child: tells a line on the output at once.
+// In a child: tells a line on the output at once, its line breaks as spaces.
 void TellParent(const QString& line);
+
+// In a child: tells "held: " and what is held, and waits in an event loop of
+// its own until the test lets it go on; what came meanwhile (a signal, say)
+// is delivered before it returns, while the caller still holds.
+void HoldUntilTheTestGoesOn(const QString& what);

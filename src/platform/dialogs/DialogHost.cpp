@@ -1,5 +1,6 @@
 #include "platform/dialogs/DialogHost.h"
 
+#include "platform/dialogs/StepUnderWay.h"
 #include "platform/settings/Settings.h"
 
 #include <QDebug>
@@ -24,13 +25,35 @@ std::unique_ptr<DialogHost>& slot()
     static std::unique_ptr<DialogHost> installed;
     return installed;
 }
-}  // namespace
 
-DialogHost& host()
+DialogHost& installed()
 {
     if (!slot())
         slot() = std::make_unique<UnattendedHost>();
     return *slot();
+}
+
+// Every box and file dialog waits in an event loop of its own, whichever
+// host shows it: each is a step under way.
+class StepMarkingHost : public DialogHost {
+public:
+    int messageBox(const MessageBoxRequest& request) override
+    {
+        const StepUnderWay box;
+        return installed().messageBox(request);
+    }
+    QString fileDialog(const FileDialogRequest& request) override
+    {
+        const StepUnderWay dialog;
+        return installed().fileDialog(request);
+    }
+};
+}  // namespace
+
+DialogHost& host()
+{
+    static StepMarkingHost marking;
+    return marking;
 }
 
 std::unique_ptr<DialogHost> setHost(std::unique_ptr<DialogHost> replacement)

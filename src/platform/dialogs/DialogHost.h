@@ -62,6 +62,8 @@ struct FileDialogRequest {
 // tests install a host that answers from a queue and records what was asked.
 // Until a host is installed (a command-line tool), each box is written to the
 // error output and answered as if dismissed, and each file dialog is cancelled.
+// Whichever host shows it, a box or file dialog is a step under way
+// (StepUnderWay) while it waits for its answer.
 class DialogHost {
 public:
     virtual ~DialogHost() = default;
@@ -72,6 +74,7 @@ public:
     virtual QString fileDialog(const FileDialogRequest& request) = 0;
 };
 
+// The installed host, each of its dialogs marked as a step under way.
 DialogHost& host();
 
 // Shows a file dialog through the installed host. A request that names no

@@ -5,6 +5,8 @@
 namespace {
 
 const TestRoleRegistration telvoMainRole("TelvoMain with unsaved work", system_end::RunWithUnsavedWorkOf<RunTelvoMain>);
+const TestRoleRegistration telvoMainPrintingRole("TelvoMain printing with unsaved work",
+                                                 system_end::RunPrintingWithUnsavedWorkOf<RunTelvoMain>);
 
 class TelvoMainEndTest : public HollinTest {};
 
@@ -12,6 +14,12 @@ TEST_F(TelvoMainEndTest, AnEndAskedByTheSystemAsksAboutUnsavedWorkFirst)
 {
     system_end::ExpectEndAskedBySignalsAsksAboutUnsavedWork(QStringLiteral("TelvoMain with unsaved work"),
                                                             tempPath(QString()));
+}
+
+TEST_F(TelvoMainEndTest, AnEndAskedDuringAPrintComesOnceThePrintIsOver)
+{
+    system_end::ExpectEndAskedDuringAPrintComesAfterIt(QStringLiteral("TelvoMain printing with unsaved work"),
+                                                       tempPath(QString()));
 }
 
 }  // namespace
