@@ -217,8 +217,10 @@ public:
     // Protected: locked cells refuse input.
     bool Protect() const;
     void setProtect(bool on);
-    // Enter and Tab move to the next cell inside the sheet rather than the
-    // next control of the window; Ctrl+Tab and Ctrl+Shift+Tab then leave it.
+    // Tab and Shift+Tab move to the next and previous cell inside the sheet
+    // rather than to the window's next control: in a protected sheet, to
+    // the next cell the user may change. Ctrl+Tab and Ctrl+Shift+Tab then
+    // leave it.
     // The active cell (a list's active row) is framed while the sheet has
     // the focus. In a list, Home and End go to the first and last row, and
     // Space chooses the active row as a click does.

@@ -62,6 +62,10 @@ QModelIndex GridView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
 {
     if (isList() && (cursorAction == MoveHome || cursorAction == MoveEnd))
         modifiers |= Qt::ControlModifier;
+    if ((cursorAction == MoveNext || cursorAction == MovePrevious) && tabStop) {
+        if (const QModelIndex stop = tabStop(currentIndex(), cursorAction == MoveNext); stop.isValid())
+            return stop;
+    }
     return QTableView::moveCursor(cursorAction, modifiers);
 }
 

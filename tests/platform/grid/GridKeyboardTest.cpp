@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -97,6 +98,20 @@ protected:
         sheet->setCursorCol(col);
         sheet->setCursorRow(row);
         sheet->setCellLocked(true);
+    }
+    // Column 3 holds texts of several lines.
+    void textsOfSeveralLines()
+    {
+        for (int row = 1; row <= 5; ++row) {
+            sheet->setCursorCol(3);
+            sheet->setCursorRow(row);
+            sheet->setCellMultiLine(true);
+            sheet->setCellMaxLength(2500);
+        }
+    }
+    std::pair<int, int> active() const
+    {
+        return {grid::GridSheetReader(*sheet).ActiveCol(), grid::GridSheetReader(*sheet).ActiveRow()};
     }
 };
 
@@ -413,6 +428,56 @@ TEST_F(GridKeyboardTest, EditPendingFollowsTheOpenEditorsText)
     EXPECT_EQ(sheet->GetCellText(3, 2), u"newf"_s);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_FALSE(last());
+}
+
+// In a protected sheet Tab and Shift+Tab pass over labels, locked cells and
+// hidden rows to the next cell the user may change; joined cells are one
+// stop. A sheet that lets anything be changed, or nothing, is walked cell by
+// cell.
+TEST_F(GridKeyboardTest, TabGoesToTheNextCellTheUserMayChange)
+{
+    textsOfSeveralLines();
+    sheet->setProtect(true);
+    for (int row = 1; row <= 5; ++row) {
+        lock(1, row);
+        if (row == 1 || row == 3)
+            lock(3, row);
+    }
+    lock(2, 2);
+    sheet->setRowHidden(3, true);
+    sheet->MergeCells(2, 5, 2, 1);
+    sheet->SetActiveCell(2, 1);
+    sheet->view()->setFocus();
+    const std::vector<std::pair<int, int>> forward{{3, 2}, {2, 4}, {3, 4}, {2, 5}, {2, 1}};
+    for (const auto& stop : forward) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(active(), stop);
+    }
+    for (const auto& stop : std::vector<std::pair<int, int>>{{2, 5}, {3, 4}, {2, 4}, {3, 2}, {2, 1}}) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(active(), stop);
+    }
+
+    // From a text being typed, with the text taken.
+    sheet->SetActiveCell(3, 2);
+    type('x');
+    press(Qt::Key_Tab);
+    EXPECT_EQ(sheet->GetCellText(3, 2), u"x"_s);
+    EXPECT_EQ(active(), std::pair(2, 4));
+
+    sheet->setProtect(false);
+    sheet->SetActiveCell(2, 1);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(active(), std::pair(3, 1)) << "an open sheet walks every cell";
+
+    sheet->setProtect(true);
+    for (int row = 1; row <= 5; ++row) {
+        lock(2, row);
+        lock(3, row);
+    }
+    sheet->SetActiveCell(2, 1);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(active(), std::pair(3, 1)) << "a sheet without a cell to change walks every cell";
 }
 
 }  // namespace
