@@ -166,6 +166,7 @@ GridSheetPrivate::GridSheetPrivate(GridSheet* owner) : q(owner)
     };
     delegate->onEditorChanged = [this](bool differs) { editPending(view->currentIndex(), differs); };
     view->onEditorClosed = [this](const QModelIndex& cell) { editPending(cell, false); };
+    view->onEditorOpened = &CellDelegate::editorOpened;
     view->tabStop = [this](const QModelIndex& from, bool forward) { return tabStop(from, forward); };
     view->onCurrentChanged = [this](const QModelIndex& current, const QModelIndex& previous) {
         currentChanged(current, previous);
