@@ -4,13 +4,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A pattern and a text, and whether the one matches the other.
+struct PatternCase {
+    const char16_t* pattern;
+    const char16_t* text;
+    bool matches;
+};
+
+}  // namespace
+
 TEST(LikePatternTest, MatchesAsTheHostPatternOperator)
 {
-    const struct {
-        const char16_t* pattern;
-        const char16_t* text;
-        bool matches;
-    } cases[] = {
+    const PatternCase cases[] = {
         {u"*NDL*", u"NDLOVU T", true},
         {u"*NDL*", u"MAHLABA", false},
         {u"*", u"", true},
@@ -47,11 +54,7 @@ TEST(LikePatternTest, MatchesAsTheHostPatternOperator)
 // pattern and in the text alike, and the wildcards stay what they are.
 TEST(LikePatternTest, ReadAsNamesAreOrdered)
 {
-    const struct {
-        const char16_t* pattern;
-        const char16_t* text;
-        bool matches;
-    } cases[] = {
+    const PatternCase cases[] = {
         {u"*odendaal*", u"Ödendaal A", true},
         {u"*ÖDENDAAL*", u"odendaal H", true},
         {u"*odendaal h*", u"Ödendaal A", false},

@@ -118,6 +118,14 @@ protected:
             sheet->setCellMaxLength(2500);
         }
     }
+    // The program makes the cell active and the sheet has the focus: no
+    // editor is open, and the program's writes so far have been shown.
+    void focusOn(int col, int row)
+    {
+        sheet->SetActiveCell(col, row);
+        sheet->view()->setFocus();
+        QApplication::processEvents();
+    }
     QPoint centreOf(int col, int row) const
     {
         return sheet->view()->visualRect(sheet->view()->model()->index(row - 1, col - 1)).center();
@@ -467,12 +475,7 @@ TEST_F(GridKeyboardTest, ATextBeingTypedIsTakenAndLeftByUpDownAndTab)
 {
     textsOfSeveralLines();
     const Opening openings[] = {
-        {"by typing",
-         [this] {
-             sheet->SetActiveCell(3, 3);
-             sheet->view()->setFocus();
-             QApplication::processEvents();
-         }},
+        {"by typing", [this] { focusOn(3, 3); }},
         {"by reaching the cell", [this] { reach(3, 3); }},
         {"by a click", [this] { UserClicksCell(*sheet, 3, 3); }},
     };
@@ -511,28 +514,23 @@ TEST_F(GridKeyboardTest, AnEditorOpenedWithF2OrADoubleClickMovesBetweenItsLines)
     const Opening openings[] = {
         {"with F2",
          [this] {
-             sheet->SetActiveCell(3, 3);
-             sheet->view()->setFocus();
+             focusOn(3, 3);
              press(Qt::Key_F2);
          }},
         {"with a double click on the active cell",
          [this] {
-             sheet->SetActiveCell(3, 3);
-             sheet->view()->setFocus();
+             focusOn(3, 3);
              doubleClick(3, 3);
          }},
         {"with a double click on another cell, whose first click opens it",
          [this] {
-             sheet->SetActiveCell(1, 1);
-             sheet->view()->setFocus();
+             focusOn(1, 1);
              doubleClick(3, 3);
          }},
         {"by typing, then F2",
          [this] {
              sheet->SetCellText(3, 3, QString());
-             sheet->SetActiveCell(3, 3);
-             sheet->view()->setFocus();
-             QApplication::processEvents();
+             focusOn(3, 3);
              typeText(u"one\ntwo"_s);
              press(Qt::Key_F2);
          }},
