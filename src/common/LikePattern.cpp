@@ -6,10 +6,21 @@ LikePattern::InvalidPattern::InvalidPattern() : std::runtime_error("Invalid patt
 
 QString LikePattern::InvalidPattern::description() { return u"Invalid pattern string"_s; }
 
-LikePattern::LikePattern(const QString& pattern)
+LikePattern::LikePattern(const QString& pattern, Reading reading) : m_reading(reading)
 {
+    // Literal characters are read a run at a time, so that a letter and an
+    // accent typed after it read together as the texts do.
+    QString run;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
+        const bool literal = c != QLatin1Char('*') && c != QLatin1Char('?') && c != QLatin1Char('#') &&
+                             c != QLatin1Char('[');
+        if (literal) {
+            run += c;
+            continue;
+        }
+        addLiterals(run);
+        run.clear();
         Token token{};
         if (c == QLatin1Char('*')) {
             token.kind = Token::Kind::AnyRun;
@@ -17,7 +28,7 @@ LikePattern::LikePattern(const QString& pattern)
             token.kind = Token::Kind::AnyOne;
         } else if (c == QLatin1Char('#')) {
             token.kind = Token::Kind::Digit;
-        } else if (c == QLatin1Char('[')) {
+        } else {  // "[", a list
             const qsizetype close = pattern.indexOf(QLatin1Char(']'), i + 1);
             if (close < 0)
                 throw InvalidPattern();
@@ -28,9 +39,9 @@ LikePattern::LikePattern(const QString& pattern)
                 ++j;
             }
             while (j < close) {
-                const QChar first = pattern[j];
+                const QChar first = read(pattern[j]);
                 if (j + 2 < close && pattern[j + 1] == QLatin1Char('-')) {
-                    const QChar last = pattern[j + 2];
+                    const QChar last = read(pattern[j + 2]);
                     if (last < first)
                         throw InvalidPattern();
                     token.ranges.emplace_back(first, last);
@@ -43,10 +54,26 @@ LikePattern::LikePattern(const QString& pattern)
             i = close;
             if (token.ranges.empty() && !token.negated)
                 continue;  // "[]" stands for no character at all
-        } else {
-            token.kind = Token::Kind::Literal;
-            token.literal = c;
         }
+        m_tokens.push_back(std::move(token));
+    }
+    addLiterals(run);
+}
+
+QChar LikePattern::read(QChar c) const
+{
+    if (m_reading == nullptr)
+        return c;
+    const QString readAs = m_reading(QStringView(&c, 1));
+    return readAs.size() == 1 ? readAs.front() : c;
+}
+
+void LikePattern::addLiterals(const QString& run)
+{
+    for (const QChar c : m_reading != nullptr ? m_reading(run) : run) {
+        Token token{};
+        token.kind = Token::Kind::Literal;
+        token.literal = c;
         m_tokens.push_back(std::move(token));
     }
 }
@@ -72,8 +99,9 @@ bool LikePattern::tokenMatches(const Token& token, QChar c)
     return false;
 }
 
-bool LikePattern::matches(const QString& text) const
+bool LikePattern::matches(const QString& given) const
 {
+    const QString text = m_reading != nullptr ? m_reading(given) : given;
     // Greedy matching with one remembered "*": on a mismatch the last "*"
     // takes one more character. Linear in practice, never exponential.
     std::size_t t = 0;

@@ -5,6 +5,7 @@
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/WindowsColour.h"
+#include "platform/text/NameOrder.h"
 
 #include <QLineEdit>
 
@@ -46,11 +47,12 @@ int SearchListGrid(grid::GridSheet& list, QLineEdit& searchBox, int col, const Q
     }
     try {
         // The search text's own wildcards work as the pattern operator lets
-        // them; letter case does not count.
-        const LikePattern pattern(u"*"_s + searchBox.text().toUpper() + u"*"_s);
+        // them; letter case and accents count no more than in the list's
+        // order, so a name is found where the list places it.
+        const LikePattern pattern(u"*"_s + searchBox.text() + u"*"_s, &text::nameAsCompared);
         const int rows = list.RowCount();
         for (int row = 1; row <= rows; ++row) {
-            if (pattern.matches(list.GetCellText(col, row).toUpper())) {
+            if (pattern.matches(list.GetCellText(col, row))) {
                 list.SetActiveCell(col, row);
                 list.setFocus();
                 return row;

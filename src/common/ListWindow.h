@@ -19,8 +19,9 @@ void FormatListGrid(grid::GridSheet& sheet, const QColor& gridLines);
 
 // The Search button of a list window, searching column col. An empty list
 // or an empty (trimmed) search box is answered with a message; otherwise
-// the first row whose text in col contains the search text, letter case
-// ignored and the text's own wildcards working ("*", "?", "#", "[...]"),
+// the first row whose text in col contains the search text, letter case and
+// accents ignored as the name order ignores them, and the text's own
+// wildcards working ("*", "?", "#", "[...]"),
 // becomes the active row and the grid gets the focus. Returns that row, or 0
 // when the search ended with a message; a pattern that cannot be read gets
 // the error report with location and "Search Routine".

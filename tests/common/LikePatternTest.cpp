@@ -1,15 +1,23 @@
 #include "common/LikePattern.h"
+#include "platform/text/NameOrder.h"
 #include "support/TestEnvironment.h"
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A pattern and a text, and whether the one matches the other.
+struct PatternCase {
+    const char16_t* pattern;
+    const char16_t* text;
+    bool matches;
+};
+
+}  // namespace
+
 TEST(LikePatternTest, MatchesAsTheHostPatternOperator)
 {
-    const struct {
-        const char16_t* pattern;
-        const char16_t* text;
-        bool matches;
-    } cases[] = {
+    const PatternCase cases[] = {
         {u"*NDL*", u"NDLOVU T", true},
         {u"*NDL*", u"MAHLABA", false},
         {u"*", u"", true},
@@ -38,6 +46,31 @@ TEST(LikePatternTest, MatchesAsTheHostPatternOperator)
     for (const auto& c : cases) {
         const QString pattern = QString::fromUtf16(c.pattern);
         EXPECT_EQ(LikePattern(pattern).matches(QString::fromUtf16(c.text)), c.matches)
+            << pattern.toStdString() << " ~ " << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
+// Read as the name order reads names, accents and letter case go, in the
+// pattern and in the text alike, and the wildcards stay what they are.
+TEST(LikePatternTest, ReadAsNamesAreOrdered)
+{
+    const PatternCase cases[] = {
+        {u"*odendaal*", u"Ödendaal A", true},
+        {u"*ÖDENDAAL*", u"odendaal H", true},
+        {u"*odendaal h*", u"Ödendaal A", false},
+        {u"*e\u0301lan*", u"Élan", true},    // an accent typed after its letter
+        {u"*strasse*", u"Straße", true},       // a letter that reads as two
+        {u"*STRAßE*", u"Strasse", true},
+        {u"?dendaal*", u"Ödendaal", true},
+        {u"*[o]dendaal*", u"Ödendaal", true},  // a list reads its letters too
+        {u"*[!O]dendaal*", u"Ödendaal", false},
+        {u"*[A-C]Z*", u"xbz", true},
+        {u"*#*", u"Ödendaal", false},
+        {u"*[*]*", u"a*b", true},
+    };
+    for (const auto& c : cases) {
+        const QString pattern = QString::fromUtf16(c.pattern);
+        EXPECT_EQ(LikePattern(pattern, &text::nameAsCompared).matches(QString::fromUtf16(c.text)), c.matches)
             << pattern.toStdString() << " ~ " << QString::fromUtf16(c.text).toStdString();
     }
 }

@@ -54,16 +54,29 @@ QString editorText(const QWidget* editor)
 
 // What an editor was opened with, or last given by the program.
 constexpr char kShownText[] = "hollinShownText";
+// Set on an editor of several lines that works on them (F2, a double click).
+constexpr char kEditsLines[] = "hollinEditsLines";
 
-// A key the editor leaves to the sheet's view: Ctrl+Tab always, and in a
-// list whose drop-down is closed the keys that move, so that passing over a
-// list cell never changes its value.
+// A key the editor leaves to the sheet's view: Ctrl+Tab always; in a list
+// whose drop-down is closed the keys that move, so that passing over a list
+// cell never changes its value; and in a text of several lines being typed,
+// Up and Down, which take the text and move on as in a spreadsheet.
 bool leftToTheSheet(const QObject* editor, const QKeyEvent& key)
 {
     if (LeavesTheSheet(key))
         return true;
-    const auto* combo = qobject_cast<const QComboBox*>(editor);
-    return combo != nullptr && !combo->view()->isVisible() && MovesTheActiveCell(key);
+    if (const auto* combo = qobject_cast<const QComboBox*>(editor))
+        return !combo->view()->isVisible() && MovesTheActiveCell(key);
+    return qobject_cast<const QPlainTextEdit*>(editor) != nullptr && !editor->property(kEditsLines).toBool() &&
+           LeavesTheCellBeingTyped(key);
+}
+
+// The editor of several lines whose text area is object, if it is one: the
+// mouse reaches the area, not the editor.
+QPlainTextEdit* editorOfTextArea(QObject* object)
+{
+    auto* editor = qobject_cast<QPlainTextEdit*>(object->parent());
+    return editor != nullptr && editor->viewport() == object ? editor : nullptr;
 }
 
 }  // namespace
@@ -237,6 +250,8 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             // Tab leaves the cell, as it does a one-line cell, rather than
             // typing a tab character into the text.
             editor->setTabChangesFocus(true);
+            // A double click in the text, as on the cell, works on its lines.
+            editor->viewport()->installEventFilter(self);
             limitLength(editor, format.maxLength);
             self->watchTyping(editor);
             return editor;
@@ -273,6 +288,11 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     }
     default: return nullptr;
     }
+}
+
+void CellDelegate::editorOpened(QWidget* editor, QAbstractItemView::EditTrigger trigger)
+{
+    editor->setProperty(kEditsLines, OpensForTheLines(trigger));
 }
 
 void CellDelegate::watchTyping(QWidget* editor)
@@ -364,8 +384,17 @@ bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
 
 bool CellDelegate::eventFilter(QObject* object, QEvent* event)
 {
+    if (QPlainTextEdit* lines = editorOfTextArea(object)) {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            lines->setProperty(kEditsLines, true);
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (WorksOnTheLines(*key) && qobject_cast<QPlainTextEdit*>(object) != nullptr) {
+            object->setProperty(kEditsLines, true);
+            return true;
+        }
         if (leftToTheSheet(object, *key)) {
             // Ignored, the key goes on to the view, which ends the edit.
             key->ignore();

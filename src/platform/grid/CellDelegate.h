@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -30,6 +31,11 @@ public:
     // was opened with (true), or brings it back (false); false too when the
     // program sets the editor's text.
     std::function<void(bool differs)> onEditorChanged;
+
+    // Told of each editor the view opens and how: one opened with F2 or a
+    // double click keeps Up and Down to move between the text's lines; one
+    // opened otherwise leaves them to the sheet, which moves on.
+    static void editorOpened(QWidget* editor, QAbstractItemView::EditTrigger trigger);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -21,6 +21,22 @@ bool MovesTheActiveCell(const QKeyEvent& event)
     }
 }
 
+bool LeavesTheCellBeingTyped(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::NoModifier && (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down);
+}
+
+bool WorksOnTheLines(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_F2 && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool OpensForTheLines(QAbstractItemView::EditTrigger trigger)
+{
+    return trigger == QAbstractItemView::EditKeyPressed || trigger == QAbstractItemView::DoubleClicked;
+}
+
 bool OpensTheList(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;

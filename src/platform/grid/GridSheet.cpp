@@ -12,6 +12,7 @@
 #include "platform/grid/SheetData.h"
 #include "platform/grid/SheetModel.h"
 #include "platform/grid/SheetOptions.h"
+#include "platform/grid/TabStops.h"
 #include "platform/grid/WorkbookExport.h"
 
 #include <QComboBox>
@@ -106,6 +107,7 @@ public:
     void takeListItem(const QModelIndex& index, const QString& text);
     void openList(const QModelIndex& index);
     bool chooseRowByKey(const QKeyEvent* event);
+    QModelIndex tabStop(const QModelIndex& from, bool forward) const;
     void editPending(const QModelIndex& cell, bool pending);
     void currentChanged(const QModelIndex& current, const QModelIndex& previous);
     void cellEdited(int col, int row);
@@ -164,6 +166,8 @@ GridSheetPrivate::GridSheetPrivate(GridSheet* owner) : q(owner)
     };
     delegate->onEditorChanged = [this](bool differs) { editPending(view->currentIndex(), differs); };
     view->onEditorClosed = [this](const QModelIndex& cell) { editPending(cell, false); };
+    view->onEditorOpened = &CellDelegate::editorOpened;
+    view->tabStop = [this](const QModelIndex& from, bool forward) { return tabStop(from, forward); };
     view->onCurrentChanged = [this](const QModelIndex& current, const QModelIndex& previous) {
         currentChanged(current, previous);
     };
@@ -496,6 +500,19 @@ bool GridSheetPrivate::chooseRowByKey(const QKeyEvent* event)
     setCurrent(current);
     Q_EMIT q->Click(current.column() + 1, current.row() + 1);
     return true;
+}
+
+// In a protected sheet Tab passes over what the user cannot change (labels,
+// locked cells, results) to the next cell that takes input; a sheet without
+// one is walked cell by cell.
+QModelIndex GridSheetPrivate::tabStop(const QModelIndex& from, bool forward) const
+{
+    if (!options.protect)
+        return {};
+    const std::optional<CellPlace> stop =
+        NextTabStop(data, from.column() + 1, from.row() + 1, forward,
+                    [this](int col, int row) { return model->editable(col, row); });
+    return stop ? indexOf(stop->col, stop->row) : QModelIndex();
 }
 
 void GridSheetPrivate::editPending(const QModelIndex& cell, bool pending)

@@ -207,6 +207,12 @@ public:
     // On: a cell opens its editor as soon as the user makes it the active
     // cell. Off: typing, F2 or a double click opens it. A locked cell of a
     // protected sheet opens none.
+    //
+    // An editor opened by typing or by reaching its cell is for typing: Up,
+    // Down and Tab take its text and move on, as in a spreadsheet. One
+    // opened with F2 or a double click, or turned so by F2, works on the
+    // text: Up and Down move between its lines. Enter takes a text of one
+    // line and starts a new line in a text of several.
     void setEditModeFlag(bool on);
     void setGridLineColour(const QColor& colour);
     // 0: a sheet of cells; 1: read-only cells; 2: a list: whole rows are
@@ -217,8 +223,10 @@ public:
     // Protected: locked cells refuse input.
     bool Protect() const;
     void setProtect(bool on);
-    // Enter and Tab move to the next cell inside the sheet rather than the
-    // next control of the window; Ctrl+Tab and Ctrl+Shift+Tab then leave it.
+    // Tab and Shift+Tab move to the next and previous cell inside the sheet
+    // rather than to the window's next control: in a protected sheet, to
+    // the next cell the user may change. Ctrl+Tab and Ctrl+Shift+Tab then
+    // leave it.
     // The active cell (a list's active row) is framed while the sheet has
     // the focus. In a list, Home and End go to the first and last row, and
     // Space chooses the active row as a click does.

@@ -43,8 +43,12 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const bool editing = QTableView::edit(index, trigger, event);
-    if (editing)
+    if (editing) {
         m_edited = index;
+        QWidget* editor = indexWidget(index);
+        if (editor != nullptr && onEditorOpened)
+            onEditorOpened(editor, trigger);
+    }
     return editing;
 }
 
@@ -62,6 +66,10 @@ QModelIndex GridView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
 {
     if (isList() && (cursorAction == MoveHome || cursorAction == MoveEnd))
         modifiers |= Qt::ControlModifier;
+    if ((cursorAction == MoveNext || cursorAction == MovePrevious) && tabStop) {
+        if (const QModelIndex stop = tabStop(currentIndex(), cursorAction == MoveNext); stop.isValid())
+            return stop;
+    }
     return QTableView::moveCursor(cursorAction, modifiers);
 }
 

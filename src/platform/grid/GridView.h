@@ -21,6 +21,11 @@ public:
     std::function<void(const QModelIndex& current, const QModelIndex& previous)> onCurrentChanged;
     // Told after the editor of a cell closed, its text taken or dropped.
     std::function<void(const QModelIndex& cell)> onEditorClosed;
+    // Told as an editor opens, with what opened it.
+    std::function<void(QWidget* editor, EditTrigger trigger)> onEditorOpened;
+    // The cell Tab (forward) or Shift+Tab goes to from the cell from; an
+    // invalid index leaves it to the view, which walks every cell.
+    std::function<QModelIndex(const QModelIndex& from, bool forward)> tabStop;
 
     // True while the view itself handles a key, which may pass it on to an
     // editor it opens.

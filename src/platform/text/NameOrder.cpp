@@ -57,6 +57,8 @@ int sign(int value) { return (value > 0) - (value < 0); }
 
 }  // namespace
 
+QString nameAsCompared(QStringView name) { return folded(name); }
+
 int compareNames(QStringView a, QStringView b)
 {
     // Names are mostly plain letters, each its own folded self: they are

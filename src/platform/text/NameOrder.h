@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 #include <QStringView>
 
 namespace text {
@@ -12,6 +13,12 @@ namespace text {
 // of a sort (the initials, say) or the list's own order decides.
 // Negative when a comes first, positive when b does, 0 when equal.
 int compareNames(QStringView a, QStringView b);
+
+// A name as the comparison reads it: accents dropped and letters in one
+// case ("Ödendaal" reads "odendaal", "Straße" "strasse"). Two names compare
+// equal exactly when they read the same, so a search that looks in these
+// finds names as the order places them.
+QString nameAsCompared(QStringView name);
 
 // The same comparison of UTF-8 texts, as the database hands them over.
 int compareNamesUtf8(QByteArrayView a, QByteArrayView b);

@@ -446,6 +446,46 @@ TEST_F(DevNeedsWindowTest, ATypedKeyInAnOpenFieldMarksTheWindowUnsaved)
     EXPECT_TRUE(yellow(window));
 }
 
+// The user clicks the recommendation of a proposed need, types it, and goes
+// Down to the responsibility and the time frame: each is stored in its own
+// field. Tab and Shift+Tab go from field to field, past the labels.
+TEST_F(DevNeedsWindowTest, TheKeysMoveBetweenTheFieldsOfANeed)
+{
+    scoreAnnual(fx::HodA, 1, 1, 2);
+    frmTelvo_IdentifiedDevNeeds& window = open(fx::HodA);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid::GridSheet& grid = *window.gridPS;
+    const int block = PerItemBlocks.firstBlockRow();
+    ASSERT_EQ(grid.GetCellText(MarkerCol, block + 1), u"Recommendations for development:"_s);
+    auto active = [&grid] {
+        return std::pair(grid::GridSheetReader(grid).ActiveCol(), grid::GridSheetReader(grid).ActiveRow());
+    };
+
+    UserClicksCell(grid, EntryCol, block + 1);
+    QTest::keyClicks(QApplication::focusWidget(), u"Attend workshop"_s);
+    press(Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), u"HOD"_s);
+    press(Qt::Key_Down);
+    QTest::keyClicks(QApplication::focusWidget(), u"Term 3"_s);
+    dialogs().queueAnswer(Answer::Yes);
+    dialogs().queueAnswer(Answer::Ok);
+    QTest::mouseClick(window.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(dialogs().prompts().back(), u"Your Information has been Saved."_s);
+    EXPECT_EQ(storedNeeds(u"Telvo_Educator_DevNeeds"_s), QStringList{u"1|1: Attend workshop/HOD/Term 3/ "_s});
+
+    UserClicksCell(grid, EntryCol, block + 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    typeKey('!');
+    press(Qt::Key_Tab);
+    EXPECT_EQ(active(), std::pair(EntryCol, block + 2)) << "the responsibility, not its label";
+    EXPECT_NE(QApplication::focusWidget(), grid.view()) << "its editor is open";
+    EXPECT_EQ(grid.GetCellText(EntryCol, block + 1), u"Attend workshop!"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(active(), std::pair(EntryCol, block + 1));
+}
+
 TEST_F(DevNeedsWindowTest, OpensShowingEveryCriterionNumberWholeAndTheWholeSummary)
 {
     // A standard of many items: two-digit numbers in columns designed for one.

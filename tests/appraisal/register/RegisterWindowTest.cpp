@@ -711,6 +711,45 @@ TEST_F(RegisterWindowTest, SearchFindsTheFirstMatchingRow)
     EXPECT_TRUE(window->txtSearch->hasFocus());
 }
 
+// A name is found where the list places it: the search sets accents and
+// letter case aside as the list's order does, typed on a keyboard without
+// the accent, and its pattern characters still work.
+TEST_F(RegisterWindowTest, SearchFindsNamesAsTheListOrdersThem)
+{
+    const QString rename = u"UPDATE Educators SET SName = ? WHERE EdID = ?"_s;
+    school().execute(rename, {u"Ödendaal"_s, fx::NdlovuA});
+    school().execute(rename, {u"odendaal"_s, fx::NdlovuT});
+    frmTelvo_Educators* window = openRegister(fx::user::Principal);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(rowOf(*window, fx::NdlovuT), rowOf(*window, fx::NdlovuA) + 1) << "Ödendaal A, then odendaal T";
+    window->optSearchName->setChecked(true);
+    const struct {
+        const char* typed;
+        int edId;
+    } cases[] = {
+        {"odendaal", fx::NdlovuA}, {"ODENDAAL T", fx::NdlovuT}, {"?dendaal", fx::NdlovuA},
+        {"[o]dendaal", fx::NdlovuA}, {"[!o]dendaal", 0},         {"dendaal t", fx::NdlovuT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs().clear();
+        window->txtSearch->clear();
+        window->txtSearch->setFocus();
+        QTest::keyClicks(window->txtSearch, QString::fromLatin1(c.typed));
+        if (c.edId == 0)
+            dialogs().queueAnswer(dialogs::Answer::Ok);
+        QTest::keyClick(window->txtSearch, Qt::Key_Return);
+        QApplication::processEvents();
+        if (c.edId == 0) {
+            EXPECT_EQ(dialogs().prompts(), std::vector<QString>{u"Your search word was not found."_s});
+            continue;
+        }
+        EXPECT_TRUE(dialogs().prompts().empty());
+        EXPECT_EQ(window->selectedEdID(), c.edId);
+        EXPECT_EQ(grid::GridSheetReader(*window->gridEducator).ActiveRow(), rowOf(*window, c.edId));
+    }
+}
+
 TEST_F(RegisterWindowTest, SearchOnAnEmptyListLeavesTheBox)
 {
     frmTelvo_Educators* window = openRegister(fx::user::Profile1);

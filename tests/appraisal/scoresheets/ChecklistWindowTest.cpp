@@ -345,6 +345,26 @@ TEST_F(ChecklistWindowTest, OnlyTheUsersOwnEditsMarkTheWindowUnsaved)
     EXPECT_FALSE(yellow(window)) << "Esc dropped it: nothing differs from what is stored";
 }
 
+// Enter starts a new line in a comment being typed; Down takes the comment
+// and goes on to the next question's.
+TEST_F(ChecklistWindowTest, TheCommentTakesEnterAsANewLineAndDownMovesOn)
+{
+    frmTelvo_Checklist& window = open(fx::HodA);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid::GridSheet& grid = *window.gridCheckList;
+    UserClicksCell(grid, Comment, 6);
+    QTest::keyClicks(QApplication::focusWidget(), u"Seen"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), u"in June"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.GetCellText(Comment, 6), u"Seen\nin June"_s);
+    EXPECT_EQ(grid::GridSheetReader(grid).ActiveCol(), Comment);
+    EXPECT_EQ(grid::GridSheetReader(grid).ActiveRow(), 7);
+    EXPECT_TRUE(yellow(window));
+}
+
 TEST_F(ChecklistWindowTest, TickedAnswersAreNeverLeftWithoutAQuestion)
 {
     ExpectEveryWayOutAsksWhileUnsaved(dialogs(), [&] {

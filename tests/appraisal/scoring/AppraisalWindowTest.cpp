@@ -226,6 +226,33 @@ TEST_F(AppraisalWindowTest, TheKeysReachTheButtonsAndPassOverTheTotal)
     ExpectEnterPressesEveryFocusedButton(window);
 }
 
+// An annual comment being typed is left by Down with its text, as the
+// one-line mid-year comment is; opened with F2, Down moves within it.
+TEST_F(AppraisalWindowTest, TheKeysLeaveACommentBeingTypedAndMoveWithinOneOpenedWithF2)
+{
+    signIn(fx::user::Profile3);
+    AppraisalWindow& window = open(EducatorWindow::SelfAppraisal, fx::SpecialEducator);
+    grid::GridSheet& sheet = *window.gridPL;
+    for (const int col : {10, 12}) {
+        SCOPED_TRACE(col);
+        focusCell(window, col, 9);
+        type(u"Good"_s);
+        press(Qt::Key_Down);
+        EXPECT_EQ(sheet.GetCellText(col, 9), u"Good"_s);
+        EXPECT_GT(grid::GridSheetReader(sheet).ActiveRow(), 9) << "the next item's row";
+    }
+    focusCell(window, 12, 9);
+    press(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Return);
+    type(u"work"_s);
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    EXPECT_EQ(grid::GridSheetReader(sheet).ActiveRow(), 9);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(sheet.GetCellText(12, 9), u"Good\nwork"_s);
+}
+
 TEST_F(AppraisalWindowTest, DevelopmentScoresAreLockedForProfilesOneTwoAndSix)
 {
     struct Case {

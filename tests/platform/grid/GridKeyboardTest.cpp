@@ -1,23 +1,33 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/GridSheetReader.h"
 #include "support/TestEnvironment.h"
+#include "support/UserEdit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 using grid::GridSheet;
 
 namespace {
+
+// A way the user opens a cell's editor.
+struct Opening {
+    const char* opened;
+    std::function<void()> open;
+};
 
 // A window with a text box, a sheet of 3 columns and 5 rows whose column 2
 // holds score lists, and a text box after it; the sheet opens its editors
@@ -97,6 +107,49 @@ protected:
         sheet->setCursorCol(col);
         sheet->setCursorRow(row);
         sheet->setCellLocked(true);
+    }
+    // Column 3 holds texts of several lines.
+    void textsOfSeveralLines()
+    {
+        for (int row = 1; row <= 5; ++row) {
+            sheet->setCursorCol(3);
+            sheet->setCursorRow(row);
+            sheet->setCellMultiLine(true);
+            sheet->setCellMaxLength(2500);
+        }
+    }
+    // The program makes the cell active and the sheet has the focus: no
+    // editor is open, and the program's writes so far have been shown.
+    void focusOn(int col, int row)
+    {
+        sheet->SetActiveCell(col, row);
+        sheet->view()->setFocus();
+        QApplication::processEvents();
+    }
+    QPoint centreOf(int col, int row) const
+    {
+        return sheet->view()->visualRect(sheet->view()->model()->index(row - 1, col - 1)).center();
+    }
+    // Through the window, as the desktop delivers a double click: its second
+    // click goes to whatever the first one put under the mouse.
+    void doubleClick(int col, int row)
+    {
+        QWidget* viewport = sheet->view()->viewport();
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, viewport->mapTo(&window, centreOf(col, row)));
+        QApplication::processEvents();
+    }
+    void typeText(const QString& text)
+    {
+        for (const QChar character : text) {
+            if (character == u'\n')
+                press(Qt::Key_Return);
+            else
+                type(character.toLatin1());
+        }
+    }
+    std::pair<int, int> active() const
+    {
+        return {grid::GridSheetReader(*sheet).ActiveCol(), grid::GridSheetReader(*sheet).ActiveRow()};
     }
 };
 
@@ -413,6 +466,141 @@ TEST_F(GridKeyboardTest, EditPendingFollowsTheOpenEditorsText)
     EXPECT_EQ(sheet->GetCellText(3, 2), u"newf"_s);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_FALSE(last());
+}
+
+// A text being typed, in an editor opened by typing, by reaching the cell
+// or by a click, is taken and left by Up, Down and Tab, as in any
+// spreadsheet; Enter in it starts a new line.
+TEST_F(GridKeyboardTest, ATextBeingTypedIsTakenAndLeftByUpDownAndTab)
+{
+    textsOfSeveralLines();
+    const Opening openings[] = {
+        {"by typing", [this] { focusOn(3, 3); }},
+        {"by reaching the cell", [this] { reach(3, 3); }},
+        {"by a click", [this] { UserClicksCell(*sheet, 3, 3); }},
+    };
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::pair<int, int> to;
+    } moves[] = {
+        {Qt::Key_Up, Qt::NoModifier, {3, 2}},
+        {Qt::Key_Down, Qt::NoModifier, {3, 4}},
+        {Qt::Key_Tab, Qt::NoModifier, {1, 4}},
+        {Qt::Key_Backtab, Qt::ShiftModifier, {2, 3}},
+    };
+    for (const auto& opening : openings) {
+        for (const auto& move : moves) {
+            SCOPED_TRACE(opening.opened);
+            SCOPED_TRACE(QKeySequence(move.key | move.modifiers).toString().toStdString());
+            sheet->SetCellText(3, 3, QString());
+            opening.open();
+            QSignalSpy changes(sheet, &GridSheet::Change);
+            typeText(u"one\ntwo"_s);
+            ASSERT_EQ(active(), std::pair(3, 3)) << "Enter starts a new line in the text";
+            press(move.key, move.modifiers);
+            EXPECT_EQ(sheet->GetCellText(3, 3), u"one\ntwo"_s);
+            EXPECT_EQ(changes.count(), 1);
+            EXPECT_EQ(active(), move.to);
+        }
+    }
+}
+
+// F2 or a double click opens a text to work on it: Up and Down move between
+// its lines. F2 turns a text being typed into one worked on.
+TEST_F(GridKeyboardTest, AnEditorOpenedWithF2OrADoubleClickMovesBetweenItsLines)
+{
+    textsOfSeveralLines();
+    const Opening openings[] = {
+        {"with F2",
+         [this] {
+             focusOn(3, 3);
+             press(Qt::Key_F2);
+         }},
+        {"with a double click on the active cell",
+         [this] {
+             focusOn(3, 3);
+             doubleClick(3, 3);
+         }},
+        {"with a double click on another cell, whose first click opens it",
+         [this] {
+             focusOn(1, 1);
+             doubleClick(3, 3);
+         }},
+        {"by typing, then F2",
+         [this] {
+             sheet->SetCellText(3, 3, QString());
+             focusOn(3, 3);
+             typeText(u"one\ntwo"_s);
+             press(Qt::Key_F2);
+         }},
+    };
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.opened);
+        sheet->SetCellText(3, 3, u"one\ntwo"_s);
+        opening.open();
+        QApplication::processEvents();
+        ASSERT_NE(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()), nullptr) << "the text's editor is open";
+        press(Qt::Key_End, Qt::ControlModifier);
+        press(Qt::Key_Up);
+        type('X');
+        press(Qt::Key_Down);
+        type('Y');
+        EXPECT_EQ(active(), std::pair(3, 3));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(sheet->GetCellText(3, 3), u"oneX\ntwoY"_s);
+        EXPECT_EQ(active(), std::pair(1, 4));
+    }
+}
+
+// In a protected sheet Tab and Shift+Tab pass over labels, locked cells and
+// hidden rows to the next cell the user may change; joined cells are one
+// stop. A sheet that lets anything be changed, or nothing, is walked cell by
+// cell.
+TEST_F(GridKeyboardTest, TabGoesToTheNextCellTheUserMayChange)
+{
+    textsOfSeveralLines();
+    sheet->setProtect(true);
+    for (int row = 1; row <= 5; ++row) {
+        lock(1, row);
+        if (row == 1 || row == 3)
+            lock(3, row);
+    }
+    lock(2, 2);
+    sheet->setRowHidden(3, true);
+    sheet->MergeCells(2, 5, 2, 1);
+    sheet->SetActiveCell(2, 1);
+    sheet->view()->setFocus();
+    const std::vector<std::pair<int, int>> forward{{3, 2}, {2, 4}, {3, 4}, {2, 5}, {2, 1}};
+    for (const auto& stop : forward) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(active(), stop);
+    }
+    for (const auto& stop : std::vector<std::pair<int, int>>{{2, 5}, {3, 4}, {2, 4}, {3, 2}, {2, 1}}) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(active(), stop);
+    }
+
+    // From a text being typed, with the text taken.
+    sheet->SetActiveCell(3, 2);
+    type('x');
+    press(Qt::Key_Tab);
+    EXPECT_EQ(sheet->GetCellText(3, 2), u"x"_s);
+    EXPECT_EQ(active(), std::pair(2, 4));
+
+    sheet->setProtect(false);
+    sheet->SetActiveCell(2, 1);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(active(), std::pair(3, 1)) << "an open sheet walks every cell";
+
+    sheet->setProtect(true);
+    for (int row = 1; row <= 5; ++row) {
+        lock(2, row);
+        lock(3, row);
+    }
+    sheet->SetActiveCell(2, 1);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(active(), std::pair(3, 1)) << "a sheet without a cell to change walks every cell";
 }
 
 }  // namespace
