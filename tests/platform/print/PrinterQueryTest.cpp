@@ -1,5 +1,6 @@
 #include "platform/print/PrinterList.h"
 #include "platform/print/PrinterQuery.h"
+#include "platform/print/QuestionThread.h"
 #include "support/ChildProgram.h"
 #include "support/TestPrintService.h"
 
@@ -10,27 +11,41 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// How long after the program's end begins the slow service answers: well
+// inside the end's wait, and long after an end that does not wait is over.
+constexpr std::chrono::milliseconds LateAnswer = print::EndWait / 5;
+
+// The end's wait, and a few seconds for the rest of the program's end.
+constexpr int EndBound = static_cast<int>((print::EndWait + std::chrono::seconds(3)).count());
+
+const QString EndBegins = u"the end begins"_s;
+
 // Let go by the program's end, in the child: never freed, since a question
 // that never answers still waits on it while the program unloads.
 std::atomic<bool>* const endBegun = new std::atomic<bool>(false);
 
+void tellTheEndBegins() { TellParent(EndBegins); }
+
 void letTheQuestionAnswer()
 {
+    tellTheEndBegins();
     endBegun->store(true);
     endBegun->notify_all();
 }
 
 // The child: a printer question is under way when the program ends. It asks
-// a service that answers as soon as the end begins ("answers"), one that
+// a service that answers a moment after the end begins ("answers"), one that
 // never answers ("never"), or the real service as CUPS_SERVER names it
-// ("service"). The arguments: the scenario, then the file the question makes
-// once it has its answer.
+// ("service"), and tells the parent when its end begins. The arguments: the
+// scenario, then the file the question makes once it has its answer.
 int endWhileAQuestionIsUnderWay(const QStringList& arguments)
 {
     const QString scenario = arguments.value(0);
@@ -38,6 +53,8 @@ int endWhileAQuestionIsUnderWay(const QStringList& arguments)
     if (scenario != u"service"_s) {
         print::setPrinterQuestion([mark] {
             endBegun->wait(false);
+            // A slow service: what a wait that ends too early misses.
+            std::this_thread::sleep_for(LateAnswer);
             QFile answered(mark);
             answered.open(QIODevice::WriteOnly);
             return print::SystemPrinters{};
@@ -45,8 +62,7 @@ int endWhileAQuestionIsUnderWay(const QStringList& arguments)
     }
     new print::PrinterQuery(qApp);
     // Run before the end's own wait, which was set up by the question.
-    if (scenario == u"answers"_s)
-        qAddPostRoutine(letTheQuestionAnswer);
+    qAddPostRoutine(scenario == u"answers"_s ? letTheQuestionAnswer : tellTheEndBegins);
     return 0;
 }
 
@@ -76,7 +92,8 @@ TEST(PrinterQueryAtTheEnd, TheEndWaitsForAQuickAnswerAndForNoServiceThatIsSilent
         ASSERT_TRUE(folder.isValid());
         const QString mark = folder.filePath(u"answered"_s);
         ChildProgram child(u"ends while a printer question is under way"_s, {c.scenario, mark});
-        ASSERT_TRUE(child.endsWithin(60000)) << "the program did not end while its printer question was under way";
+        ASSERT_EQ(child.readLine(), EndBegins);
+        ASSERT_TRUE(child.endsWithin(EndBound)) << "the program's end outlasted its wait for the printer question";
         const ChildProgram::End end = child.waitForEnd();
         EXPECT_FALSE(end.bySignal) << "ended by signal " << end.code;
         EXPECT_EQ(end.code, 0);
