@@ -168,10 +168,23 @@ void TestPrintService::end()
     }
 }
 
+void TestPrintService::crash()
+{
+    if (signal(SIGKILL))
+        m_cupsd.waitForFinished(CommandWait);
+}
+
+bool TestPrintService::signal(int number)
+{
+    // An ended process has the id 0, and a signal to 0 would reach the
+    // test's whole process group.
+    const qint64 id = m_cupsd.processId();
+    return m_cupsd.state() == QProcess::Running && id > 0 && ::kill(static_cast<pid_t>(id), number) == 0;
+}
+
 void TestPrintService::stop()
 {
-    ASSERT_EQ(m_cupsd.state(), QProcess::Running);
-    ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGSTOP);
+    ASSERT_TRUE(signal(SIGSTOP)) << "the print service does not run";
     m_stopped = true;
 }
 
@@ -179,7 +192,7 @@ void TestPrintService::cont()
 {
     if (!m_stopped)
         return;
-    ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGCONT);
+    signal(SIGCONT);
     m_stopped = false;
 }
 

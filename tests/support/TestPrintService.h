@@ -45,9 +45,14 @@ public:
     void cont();
     // The service ends, as when it is stopped for good.
     void end();
+    // The service dies at once, stopped or not, as one the system kills.
+    void crash();
 
 private:
     void start();
+    // Signals the service while it runs; false once it has ended, when
+    // there is no process of its own left to signal.
+    bool signal(int number);
     QString path(const QString& name) const { return m_folder.filePath(name); }
     // Runs one of the service's commands on it; the test fails when it does.
     void run(const QString& command, const QStringList& arguments) const;
