@@ -37,8 +37,8 @@ struct SystemPrinters;
 // the start. A system printer is asked whether it is there and takes jobs,
 // and its job is handed over, while the dialog goes on painting; a printer or
 // service that does not answer in a few seconds, a printer gone or refusing,
-// and a job lost are each told in plain words, print nothing and keep the
-// dialog open.
+// a job refused and a job lost are each told in plain words, print nothing
+// and keep the dialog open.
 class frm2012PrintGrids : public QDialog {
     Q_OBJECT
 

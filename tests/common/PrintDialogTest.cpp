@@ -823,5 +823,59 @@ TEST_F(PrintServiceDialogTest, ARefusedOrLostJobIsNotAPrintedOne)
     }
 }
 
+QString refusedBy(const QString& what, const QString& printer)
+{
+    return u"The print service refused %1 the printer \"%2\": its access rules do not allow it. Nothing was "
+           "printed."_s.arg(what, printer);
+}
+
+// The service's access rules refuse a question about the printer, a new job
+// (by the printer's own rules, or by those of the printer's address), or the
+// document of a job made: each is told as the refusal it is, and a job made
+// whose document was refused is taken back at once, where it would wait in
+// the queue, empty, until the service gave up on it.
+TEST_F(PrintServiceDialogTest, ARefusalByTheServicesAccessRulesIsToldAsOneAndLeavesNoJobWaiting)
+{
+    using Access = TestPrintService::Access;
+    using Refusal = TestPrintService::Refusal;
+    struct Case {
+        QString printer;
+        Access access;  // of the whole service
+        std::optional<Refusal> refusal;  // of the printer's queue
+        std::vector<QString> told;
+        QStringList made;  // the jobs the queue was given
+    };
+    const Case cases[] = {
+        {u"Asked"_s, Access::Open, Refusal::Questions, {refusedBy(u"to answer about"_s, u"Asked"_s)}, {}},
+        {u"Made"_s, Access::Open, Refusal::Jobs, {PageCountQuestion, refusedBy(u"the print job for"_s, u"Made"_s)},
+         {}},
+        {u"Sent"_s, Access::Open, Refusal::Documents,
+         {PageCountQuestion, refusedBy(u"the print job for"_s, u"Sent"_s)}, {u"Educator Register"_s}},
+        {u"Guarded"_s, Access::PrintersRefused, std::nullopt,
+         {PageCountQuestion, refusedBy(u"the print job for"_s, u"Guarded"_s)}, {}},
+    };
+    grid::GridSheet& grid = gridOfPages(1);
+    grid.setPrintJobName(u"Educator Register"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer.toStdString());
+        std::optional<TestPrintService> own;
+        TestPrintService& service = c.access == Access::Open ? m_service : own.emplace(c.access);
+        ASSERT_TRUE(service.failure().isEmpty()) << service.failure().toStdString();
+        service.addQueue(c.printer);
+        if (c.refusal)
+            service.refuseByAccessRules(c.printer, *c.refusal);
+        dialogs().clear();
+        frm2012PrintGrids& dialog = listedDialog(grid, c.printer);
+        if (c.told.size() > 1)
+            dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueAnswer(Answer::Ok);
+        dialog.cmdPrint->click();
+        EXPECT_EQ(dialogs().prompts(), c.told);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(service.jobNames(c.printer), c.made);
+        EXPECT_EQ(service.waitingJobNames(c.printer), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(service.output(c.printer)));
+    }
+}
 
 }  // namespace

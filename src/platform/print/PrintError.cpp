@@ -17,6 +17,12 @@ QString notTakenDescription(PrintNotTaken::Reason reason, const QString& printer
         return u"The printer \"%1\" does not accept print jobs at present. Nothing was printed."_s.arg(printer);
     case Reason::Refused:
         return u"The printer \"%1\" refused the print job (%2). Nothing was printed."_s.arg(printer, serviceReason);
+    case Reason::JobForbidden:
+        return u"The print service refused the print job for the printer \"%1\": its access rules do not allow it. "
+               "Nothing was printed."_s.arg(printer);
+    case Reason::QuestionForbidden:
+        return u"The print service refused to answer about the printer \"%1\": its access rules do not allow it. "
+               "Nothing was printed."_s.arg(printer);
     case Reason::Lost:
         return u"The print job was lost: the print service of the printer \"%1\" ended before it took the job. "
                "Nothing was printed."_s.arg(printer);

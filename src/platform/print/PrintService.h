@@ -44,7 +44,8 @@ struct PrinterAnswer : ServiceAnswer {
 SystemPrinters askPrintingService();
 PrinterAnswer askAboutPrinter(const QString& printer);
 // Makes the job (named jobName, on paper of the standard name `media`, empty
-// for the printer's own) and sends the PDF document to the printer.
+// for the printer's own) and sends the PDF document to the printer. A job
+// made whose document is not taken is cancelled.
 ServiceAnswer sendJob(const QString& printer, const QString& jobName, const QString& media, const QByteArray& pdf);
 
 // Questions under way give up at their next wait, and new ones at once: the
