@@ -878,4 +878,55 @@ TEST_F(PrintServiceDialogTest, ARefusalByTheServicesAccessRulesIsToldAsOneAndLea
     }
 }
 
+// The service's access rules refuse every question of this user: the list
+// keeps the printer of the run's last print and says once, beside the list,
+// why it holds no more; that printer's own question is refused at Print.
+TEST_F(PrintServiceDialogTest, AListRefusedIsToldBesideTheListAndKeepsThePrinterChosen)
+{
+    TestPrintService refusing(TestPrintService::Access::QuestionsRefused);
+    ASSERT_TRUE(refusing.failure().isEmpty()) << refusing.failure().toStdString();
+    refusing.addQueue(u"Office"_s);
+    print::selectPrinter(u"Office"_s);  // as a print earlier in the run did
+    m_dialog = std::make_unique<frm2012PrintGrids>();
+    PresetStandardPrintOptions(*m_dialog, gridOfPages(1), u"Educator Register"_s, false);
+    m_dialog->show();
+    EXPECT_FALSE(m_dialog->lblPrinterList->isVisible());
+    ASSERT_TRUE(WaitForTheListedPrinters(*m_dialog));
+
+    EXPECT_TRUE(m_dialog->lblPrinterList->isVisible());
+    EXPECT_EQ(m_dialog->lblPrinterList->text(),
+              u"The print service refused to list its printers: its access rules do not allow it."_s);
+    EXPECT_EQ(entries(*m_dialog->cboPrinter), (QStringList{u"Office"_s, print::pdfPrinterName()}));
+    EXPECT_EQ(m_dialog->cboPrinter->currentText(), u"Office"_s);
+    EXPECT_TRUE(dialogs().boxes().empty());
+
+    dialogs().queueAnswer(Answer::Ok);
+    m_dialog->cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{refusedBy(u"to answer about"_s, u"Office"_s)});
+    EXPECT_TRUE(dialogs().fileDialogs().empty());
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
+// A service that does not answer leaves the list as the dialog opened it,
+// with the printer of the run's last print chosen, never "PDF file" in its
+// place; Print then tells that the printer does not answer.
+TEST_F(PrintServiceDialogTest, ThePrinterChosenStaysChosenWhileTheServiceDoesNotAnswer)
+{
+    print::selectPrinter(u"Label"_s);  // as a print earlier in the run did
+    m_service.stop();
+    m_dialog = std::make_unique<frm2012PrintGrids>();
+    PresetStandardPrintOptions(*m_dialog, gridOfPages(1), u"Educator Register"_s, false);
+    m_dialog->show();
+    ASSERT_TRUE(WaitForTheListedPrinters(*m_dialog));
+
+    EXPECT_EQ(entries(*m_dialog->cboPrinter), (QStringList{u"Label"_s, print::pdfPrinterName()}));
+    EXPECT_EQ(m_dialog->cboPrinter->currentText(), u"Label"_s);
+    EXPECT_FALSE(m_dialog->lblPrinterList->isVisible());
+    dialogs().queueAnswer(Answer::Ok);
+    m_dialog->cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{noAnswer(u"Label"_s)});
+    EXPECT_TRUE(dialogs().fileDialogs().empty());
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
 }  // namespace

@@ -96,7 +96,8 @@ QString locations(TestPrintService::Access access)
     using Access = TestPrintService::Access;
     const QString open = u"  Order allow,deny\n  Allow all\n"_s;
     return u"<Location />\n%1</Location>\n<Location /printers>\n%2</Location>\n<Location /admin>\n%3</Location>\n"_s
-        .arg(open, access == Access::PrintersRefused ? OnlyAnotherUser : open, open);
+        .arg(access == Access::QuestionsRefused ? OnlyAnotherUser : open,
+             access == Access::PrintersRefused ? OnlyAnotherUser : open, open);
 }
 
 // An operation policy that refuses this user the operations named, and

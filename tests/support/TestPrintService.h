@@ -18,11 +18,11 @@
 // Its access rules refuse nobody, unless the test asks otherwise: a queue
 // can be given rules that refuse this user's questions, jobs or documents,
 // and the whole service can start with rules that refuse this user every
-// request to a printer's own address (where jobs are sent). Its
-// administrator's commands are never refused.
+// question, or every request to a printer's own address (where jobs are
+// sent). Its administrator's commands are never refused.
 class TestPrintService {
 public:
-    enum class Access { Open, PrintersRefused };
+    enum class Access { Open, QuestionsRefused, PrintersRefused };
     // What a queue's access rules refuse: questions about the printer, new
     // jobs, or the document of a job already made.
     enum class Refusal { Questions, Jobs, Documents };

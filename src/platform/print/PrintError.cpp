@@ -44,4 +44,9 @@ PrintNotTaken::PrintNotTaken(Reason reason, const QString& printer, const QStrin
 {
 }
 
+QString listForbiddenDescription()
+{
+    return u"The print service refused to list its printers: its access rules do not allow it."_s;
+}
+
 }  // namespace print

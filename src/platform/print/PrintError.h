@@ -46,4 +46,8 @@ private:
     Reason m_reason;
 };
 
+// What the user is told when the print service's access rules refuse to
+// list its printers.
+QString listForbiddenDescription();
+
 }  // namespace print

@@ -220,16 +220,21 @@ ServiceAnswer sendDocument(ServiceConnection& service, const QByteArray& uri, co
 
 SystemPrinters askPrintingService()
 {
+    using Listing = SystemPrinters::Listing;
     ServiceConnection service;
     if (service.http() == nullptr)
-        return {};
+        return {{}, {}, Listing::Unread};
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
     const Ipp response(cupsDoRequest(service.http(), request, "/"));
+    if (!service.silent() && forbidden(service.http(), response.get()))
+        return {{}, {}, Listing::Forbidden};
     SystemPrinters printers;
     // A service without printers answers "not found".
-    if (response == nullptr || !succeeded(response.get()))
+    if (response != nullptr && ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         return printers;
+    if (response == nullptr || !succeeded(response.get()))
+        return {{}, {}, Listing::Unread};
     for (ipp_attribute_t* attribute = ippFirstAttribute(response.get()); attribute != nullptr;
          attribute = ippNextAttribute(response.get())) {
         if (qstrcmp(ippGetName(attribute), "printer-name") == 0)

@@ -40,7 +40,7 @@ struct PrinterAnswer : ServiceAnswer {
 // own, never on the window's (QuestionThread).
 //
 // The system's printers and its default printer; nothing when the service
-// does not answer.
+// does not answer or refuses to list them, which the answer says.
 SystemPrinters askPrintingService();
 PrinterAnswer askAboutPrinter(const QString& printer);
 // Makes the job (named jobName, on paper of the standard name `media`, empty

@@ -7,13 +7,21 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <iostream>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +107,85 @@ TEST(PrinterQueryAtTheEnd, TheEndWaitsForAQuickAnswerAndForNoServiceThatIsSilent
         EXPECT_EQ(end.code, 0);
         EXPECT_EQ(QFile::exists(mark), c.answered);
     }
+}
+
+// A printing service that answers each question only when the test lets it,
+// naming one printer after the number of the question ("Printer 2").
+class ServiceAnsweringInTurn {
+public:
+    ServiceAnsweringInTurn() : m_state(std::make_shared<State>())
+    {
+        print::setPrinterQuestion([state = m_state] { return state->ask(); });
+    }
+    ~ServiceAnsweringInTurn()
+    {
+        print::setPrinterQuestion({});
+        answerUpTo(std::numeric_limits<int>::max());
+    }
+
+    // Lets the questions up to that number answer.
+    void answerUpTo(int question)
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->answerable = question;
+        m_state->changed.notify_all();
+    }
+    int asked() const
+    {
+        const std::lock_guard lock(m_state->mutex);
+        return m_state->asked;
+    }
+    int mostAtOnce() const
+    {
+        const std::lock_guard lock(m_state->mutex);
+        return m_state->mostAtOnce;
+    }
+
+private:
+    struct State {
+        print::SystemPrinters ask()
+        {
+            std::unique_lock lock(mutex);
+            const int question = ++asked;
+            mostAtOnce = std::max(mostAtOnce, ++underWay);
+            changed.wait(lock, [&] { return answerable >= question; });
+            --underWay;
+            return {{u"Printer %1"_s.arg(question)}, {}};
+        }
+
+        std::mutex mutex;
+        std::condition_variable changed;
+        int asked = 0;
+        int answerable = 0;
+        int underWay = 0;
+        int mostAtOnce = 0;
+    };
+    std::shared_ptr<State> m_state;
+};
+
+// The list is asked for again while the service has not answered the first
+// question: the first question's answer, from before, never comes after the
+// newer one, nor in its place, and the service is never asked more than one
+// question at a time, however often the list is asked for meanwhile.
+TEST(PrinterQueryTest, AnOlderAnswerNeverFollowsANewerOneAndOneQuestionRunsAtATime)
+{
+    ServiceAnsweringInTurn service;
+    std::vector<std::string> answers;  // the printers each answer names
+    print::PrinterQuery query;
+    QObject::connect(&query, &print::PrinterQuery::answered, [&answers](const print::SystemPrinters& printers) {
+        answers.push_back(printers.names.join(u", "_s).toStdString());
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.asked() == 1; }));
+    for (int i = 0; i < 3; ++i)
+        query.askAgain();
+
+    service.answerUpTo(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.asked() >= 2 || !answers.empty(); }));
+    service.answerUpTo(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<std::string>{"Printer 2"});
+    EXPECT_EQ(service.asked(), 2);
+    EXPECT_EQ(service.mostAtOnce(), 1);
 }
 
 }  // namespace
