@@ -376,7 +376,9 @@ void frm2012PrintGrids::PrintGrid()
                     printer.newPage();
             }
         }
-        printer.endDocument();
+        const QString notice = printer.endDocument();
+        if (!notice.isEmpty())
+            UserMessage(notice);
         accept();
     } catch (const print::PrintNotTaken& notTaken) {
         UserMessage(notTaken.description());

@@ -41,7 +41,8 @@ struct SystemPrinters;
 // is handed over, while the dialog goes on painting; a printer or service
 // that does not answer in a few seconds, a printer gone or refusing, a job
 // refused and a job lost are each told in plain words, print nothing and
-// keep the dialog open.
+// keep the dialog open. A job that waits in the queue of a paused printer
+// is told as such, and the dialog closes as after any print.
 class frm2012PrintGrids : public QDialog {
     Q_OBJECT
 

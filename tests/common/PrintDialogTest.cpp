@@ -929,4 +929,38 @@ TEST_F(PrintServiceDialogTest, ThePrinterChosenStaysChosenWhileTheServiceDoesNot
     EXPECT_TRUE(m_dialog->isVisible());
 }
 
+// A printer its administrator paused takes the job and holds it: the user
+// is told so, with the administrator's reason where one was given, and the
+// job waits in the queue.
+TEST_F(PrintServiceDialogTest, APausedPrinterIsToldAndItsJobWaitsInTheQueue)
+{
+    const QString waits = u" Your print job waits in its queue and prints when the printer is resumed."_s;
+    struct Case {
+        QString printer;
+        QString reason;  // the administrator's
+        QString told;
+    };
+    const Case cases[] = {
+        {u"Jammed"_s, u"paper jam"_s, u"The printer \"Jammed\" is paused (\"paper jam\")."_s + waits},
+        {u"Halted"_s, QString(), u"The printer \"Halted\" is paused."_s + waits},
+    };
+    grid::GridSheet& grid = gridOfPages(1);
+    grid.setPrintJobName(u"Educator Register"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer.toStdString());
+        m_service.addQueue(c.printer);
+        m_service.pause(c.printer, c.reason);
+        dialogs().clear();
+        frm2012PrintGrids& dialog = listedDialog(grid, c.printer);
+        dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueAnswer(Answer::Ok);
+        dialog.cmdPrint->click();
+        EXPECT_EQ(dialogs().prompts(), (std::vector<QString>{PageCountQuestion, c.told}));
+        EXPECT_EQ(dialogs().boxes().back().title, u"User Message"_s);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(m_service.waitingJobNames(c.printer), QStringList{u"Educator Register"_s});
+        EXPECT_FALSE(QFileInfo::exists(m_service.output(c.printer)));
+    }
+}
+
 }  // namespace

@@ -248,6 +248,11 @@ void TestPrintService::refuseByAccessRules(const QString& name, Refusal refusal)
     run(u"lpadmin"_s, {u"-p"_s, name, u"-o"_s, u"printer-op-policy="_s + policies[static_cast<int>(refusal)]});
 }
 
+void TestPrintService::pause(const QString& name, const QString& reason)
+{
+    run(u"cupsdisable"_s, reason.isEmpty() ? QStringList{name} : QStringList{u"-r"_s, reason, name});
+}
+
 void TestPrintService::removeQueue(const QString& name) { run(u"lpadmin"_s, {u"-x"_s, name}); }
 
 QString TestPrintService::output(const QString& name) const { return path(name + u".out"_s); }

@@ -41,6 +41,9 @@ public:
     void setDefault(const QString& name);
     void refuseJobs(const QString& name);
     void refuseByAccessRules(const QString& name, Refusal refusal);
+    // The queue takes jobs but holds them until it is resumed, as its
+    // administrator pauses it; an empty reason gives none.
+    void pause(const QString& name, const QString& reason);
     void removeQueue(const QString& name);
     // The file the queue prints into.
     QString output(const QString& name) const;

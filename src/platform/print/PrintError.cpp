@@ -44,6 +44,13 @@ PrintNotTaken::PrintNotTaken(Reason reason, const QString& printer, const QStrin
 {
 }
 
+QString jobWaitsDescription(const QString& printer, const QString& reason)
+{
+    const QString paused = reason.isEmpty() ? u"The printer \"%1\" is paused."_s.arg(printer)
+                                            : u"The printer \"%1\" is paused (\"%2\")."_s.arg(printer, reason);
+    return paused + u" Your print job waits in its queue and prints when the printer is resumed."_s;
+}
+
 QString listForbiddenDescription()
 {
     return u"The print service refused to list its printers: its access rules do not allow it."_s;

@@ -46,6 +46,10 @@ private:
     Reason m_reason;
 };
 
+// What the user is told of a job the print service took but holds: its
+// printer is paused, for the reason its administrator gave (empty: none).
+QString jobWaitsDescription(const QString& printer, const QString& reason);
+
 // What the user is told when the print service's access rules refuse to
 // list its printers.
 QString listForbiddenDescription();

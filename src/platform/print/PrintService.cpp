@@ -184,6 +184,31 @@ ServiceAnswer notTaken(const ServiceConnection& service, ipp_t* response)
     }
 }
 
+// The answer to a job the service took: whether its printer is paused, so
+// that the job waits in the queue, and why. A service that does not say
+// leaves the job as taken.
+ServiceAnswer takenJob(ServiceConnection& service, const QByteArray& uri)
+{
+    service.nextStep();
+    ipp_t* request = requestFor(IPP_OP_GET_PRINTER_ATTRIBUTES, uri);
+    static const std::array<const char*, 2> wanted{"printer-state", "printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", static_cast<int>(wanted.size()),
+                  nullptr, wanted.data());
+    const Ipp response(cupsDoRequest(service.http(), request, "/"));
+    ServiceAnswer taken{std::nullopt, {}};
+    if (response == nullptr || !succeeded(response.get()))
+        return taken;
+    ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
+    taken.paused = state != nullptr && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+    if (taken.paused) {
+        const QString reason = stringsOf(response.get(), "printer-state-message").value(0);
+        // The service's own word for a pause without a reason is no reason.
+        if (reason.compare(u"Paused"_s, Qt::CaseInsensitive) != 0)
+            taken.serviceReason = reason;
+    }
+    return taken;
+}
+
 // Sends the document of the job made.
 ServiceAnswer sendDocument(ServiceConnection& service, const QByteArray& uri, const QByteArray& resource, int jobId,
                            const QString& jobName, const QByteArray& pdf)
@@ -213,7 +238,7 @@ ServiceAnswer sendDocument(ServiceConnection& service, const QByteArray& uri, co
     }
     if (!succeeded(received.get()))
         return notTaken(service, received.get());
-    return {std::nullopt, {}};
+    return takenJob(service, uri);
 }
 
 }  // namespace

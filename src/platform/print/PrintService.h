@@ -22,7 +22,10 @@ inline constexpr std::chrono::milliseconds ServiceAnswerBound{5000};
 // printed, or why not.
 struct ServiceAnswer {
     std::optional<PrintNotTaken::Reason> notTaken = PrintNotTaken::Reason::NoAnswer;  // empty: taken
-    QString serviceReason;  // the service's own words, for Refused
+    // The service's own words: why it refused, or why the printer is paused.
+    QString serviceReason;
+    // A job taken that waits in the queue until its printer is resumed.
+    bool paused = false;
 
     // Throws PrintNotTaken for the printer when the answer is not a yes.
     void expectTaken(const QString& printer) const;
