@@ -4,6 +4,13 @@ using namespace Qt::StringLiterals;
 
 namespace print {
 namespace {
+// `refused` names what was refused, as "the print job for".
+QString refusedByAccessRules(const QString& refused, const QString& printer)
+{
+    return u"The print service refused %1 the printer \"%2\": its access rules do not allow it. Nothing was "
+           "printed."_s.arg(refused, printer);
+}
+
 QString notTakenDescription(PrintNotTaken::Reason reason, const QString& printer, const QString& serviceReason)
 {
     using Reason = PrintNotTaken::Reason;
@@ -18,11 +25,9 @@ QString notTakenDescription(PrintNotTaken::Reason reason, const QString& printer
     case Reason::Refused:
         return u"The printer \"%1\" refused the print job (%2). Nothing was printed."_s.arg(printer, serviceReason);
     case Reason::JobForbidden:
-        return u"The print service refused the print job for the printer \"%1\": its access rules do not allow it. "
-               "Nothing was printed."_s.arg(printer);
+        return refusedByAccessRules(u"the print job for"_s, printer);
     case Reason::QuestionForbidden:
-        return u"The print service refused to answer about the printer \"%1\": its access rules do not allow it. "
-               "Nothing was printed."_s.arg(printer);
+        return refusedByAccessRules(u"to answer about"_s, printer);
     case Reason::Lost:
         return u"The print job was lost: the print service of the printer \"%1\" ended before it took the job. "
                "Nothing was printed."_s.arg(printer);
