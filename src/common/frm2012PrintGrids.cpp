@@ -69,7 +69,13 @@ void frm2012PrintGrids::buildControls()
     framePrinter->setObjectName(u"framePrinter"_s);
     cboPrinter = new QComboBox(framePrinter);
     cboPrinter->setObjectName(u"cboPrinter"_s);
-    (new QVBoxLayout(framePrinter))->addWidget(cboPrinter);
+    lblPrinterList = new QLabel(print::listForbiddenDescription(), framePrinter);
+    lblPrinterList->setObjectName(u"lblPrinterList"_s);
+    lblPrinterList->setWordWrap(true);
+    lblPrinterList->hide();
+    auto* printerLayout = new QVBoxLayout(framePrinter);
+    printerLayout->addWidget(cboPrinter);
+    printerLayout->addWidget(lblPrinterList);
 
     frameSize = optionFrame(u"frameSize"_s, u"Select Paper Size Option"_s, optSize, u"A4"_s, u"A3"_s,
                             u"optSize"_s);
@@ -193,17 +199,20 @@ void frm2012PrintGrids::FillPrinterList()
         cboPrinter->setCurrentIndex(0);
     }
     m_printerPicked = false;
-    askForSystemPrinters();
+    m_printerQuery = new print::PrinterQuery(this);
+    connect(m_printerQuery, &print::PrinterQuery::answered, this, &frm2012PrintGrids::systemPrintersAnswered);
 }
 
-void frm2012PrintGrids::askForSystemPrinters()
-{
-    auto* query = new print::PrinterQuery(this);
-    connect(query, &print::PrinterQuery::answered, this, &frm2012PrintGrids::systemPrintersAnswered);
-}
+void frm2012PrintGrids::askForSystemPrinters() { m_printerQuery->askAgain(); }
 
 void frm2012PrintGrids::systemPrintersAnswered(const print::SystemPrinters& system)
 {
+    using Listing = print::SystemPrinters::Listing;
+    lblPrinterList->setVisible(system.listing == Listing::Forbidden);
+    // A list the service did not give is no reason to drop a printer: the
+    // one chosen is asked whether it is ready when the user prints.
+    if (system.listing != Listing::Listed)
+        return;
     const QString wanted = m_printerPicked ? cboPrinter->currentText() : print::currentPrinterName(system);
     const QSignalBlocker quiet(cboPrinter);
     cboPrinter->clear();
@@ -369,7 +378,9 @@ void frm2012PrintGrids::PrintGrid()
                     printer.newPage();
             }
         }
-        printer.endDocument();
+        const QString notice = printer.endDocument();
+        if (!notice.isEmpty())
+            UserMessage(notice);
         accept();
     } catch (const print::PrintNotTaken& notTaken) {
         UserMessage(notTaken.description());

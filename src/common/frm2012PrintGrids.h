@@ -22,6 +22,7 @@ class GridSheet;
 }
 namespace print {
 class Printer;
+class PrinterQuery;
 struct SystemPrinters;
 }
 
@@ -34,11 +35,14 @@ struct SystemPrinters;
 // the title lines and the grid are measured first, the job starts after Yes.
 // The window never waits on the printing service: the system's printers join
 // the list when the service answers, and the PDF file printer is there from
-// the start. A system printer is asked whether it is there and takes jobs,
-// and its job is handed over, while the dialog goes on painting; a printer or
-// service that does not answer in a few seconds, a printer gone or refusing,
-// and a job lost are each told in plain words, print nothing and keep the
-// dialog open.
+// the start. While the service does not list them, the list and the printer
+// chosen stay as they are; a refusal to list them is told beside the list.
+// A system printer is asked whether it is there and takes jobs, and its job
+// is handed over, while the dialog goes on painting; a printer or service
+// that does not answer in a few seconds, a printer gone or refusing, a job
+// refused and a job lost are each told in plain words, print nothing and
+// keep the dialog open. A job that waits in the queue of a paused printer
+// is told as such, and the dialog closes as after any print.
 class frm2012PrintGrids : public QDialog {
     Q_OBJECT
 
@@ -63,6 +67,7 @@ public:
     // The controls, as the callers and the printing run address them.
     QGroupBox* framePrinter = nullptr;
     QComboBox* cboPrinter = nullptr;
+    QLabel* lblPrinterList = nullptr;  // why the service did not list its printers
     QGroupBox* frameSize = nullptr;
     std::array<QRadioButton*, 2> optSize{};  // A4, A3
     QGroupBox* frameOrientation = nullptr;
@@ -118,6 +123,7 @@ private:
     QString printJobName() const;
 
     PrintSettings m_settings;
+    print::PrinterQuery* m_printerQuery = nullptr;
     // The user (or the caller) picked a printer before the system's printers
     // came: the pick stays when the list fills.
     bool m_printerPicked = false;

@@ -823,5 +823,144 @@ TEST_F(PrintServiceDialogTest, ARefusedOrLostJobIsNotAPrintedOne)
     }
 }
 
+QString refusedBy(const QString& what, const QString& printer)
+{
+    return u"The print service refused %1 the printer \"%2\": its access rules do not allow it. Nothing was "
+           "printed."_s.arg(what, printer);
+}
+
+// The service's access rules refuse a question about the printer, a new job
+// (by the printer's own rules, or by those of the printer's address), or the
+// document of a job made: each is told as the refusal it is, and a job made
+// whose document was refused is taken back at once, where it would wait in
+// the queue, empty, until the service gave up on it.
+TEST_F(PrintServiceDialogTest, ARefusalByTheServicesAccessRulesIsToldAsOneAndLeavesNoJobWaiting)
+{
+    using Access = TestPrintService::Access;
+    using Refusal = TestPrintService::Refusal;
+    struct Case {
+        QString printer;
+        Access access;  // of the whole service
+        std::optional<Refusal> refusal;  // of the printer's queue
+        std::vector<QString> told;
+        QStringList made;  // the jobs the queue was given
+    };
+    const Case cases[] = {
+        {u"Asked"_s, Access::Open, Refusal::Questions, {refusedBy(u"to answer about"_s, u"Asked"_s)}, {}},
+        {u"Made"_s, Access::Open, Refusal::Jobs, {PageCountQuestion, refusedBy(u"the print job for"_s, u"Made"_s)},
+         {}},
+        {u"Sent"_s, Access::Open, Refusal::Documents,
+         {PageCountQuestion, refusedBy(u"the print job for"_s, u"Sent"_s)}, {u"Educator Register"_s}},
+        {u"Guarded"_s, Access::PrintersRefused, std::nullopt,
+         {PageCountQuestion, refusedBy(u"the print job for"_s, u"Guarded"_s)}, {}},
+    };
+    grid::GridSheet& grid = gridOfPages(1);
+    grid.setPrintJobName(u"Educator Register"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer.toStdString());
+        std::optional<TestPrintService> own;
+        TestPrintService& service = c.access == Access::Open ? m_service : own.emplace(c.access);
+        ASSERT_TRUE(service.failure().isEmpty()) << service.failure().toStdString();
+        service.addQueue(c.printer);
+        if (c.refusal)
+            service.refuseByAccessRules(c.printer, *c.refusal);
+        dialogs().clear();
+        frm2012PrintGrids& dialog = listedDialog(grid, c.printer);
+        if (c.told.size() > 1)
+            dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueAnswer(Answer::Ok);
+        dialog.cmdPrint->click();
+        EXPECT_EQ(dialogs().prompts(), c.told);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(service.jobNames(c.printer), c.made);
+        EXPECT_EQ(service.waitingJobNames(c.printer), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(service.output(c.printer)));
+    }
+}
+
+// The service's access rules refuse every question of this user: the list
+// keeps the printer of the run's last print and says once, beside the list,
+// why it holds no more; that printer's own question is refused at Print.
+TEST_F(PrintServiceDialogTest, AListRefusedIsToldBesideTheListAndKeepsThePrinterChosen)
+{
+    TestPrintService refusing(TestPrintService::Access::QuestionsRefused);
+    ASSERT_TRUE(refusing.failure().isEmpty()) << refusing.failure().toStdString();
+    refusing.addQueue(u"Office"_s);
+    print::selectPrinter(u"Office"_s);  // as a print earlier in the run did
+    m_dialog = std::make_unique<frm2012PrintGrids>();
+    PresetStandardPrintOptions(*m_dialog, gridOfPages(1), u"Educator Register"_s, false);
+    m_dialog->show();
+    EXPECT_FALSE(m_dialog->lblPrinterList->isVisible());
+    ASSERT_TRUE(WaitForTheListedPrinters(*m_dialog));
+
+    EXPECT_TRUE(m_dialog->lblPrinterList->isVisible());
+    EXPECT_EQ(m_dialog->lblPrinterList->text(),
+              u"The print service refused to list its printers: its access rules do not allow it."_s);
+    EXPECT_EQ(entries(*m_dialog->cboPrinter), (QStringList{u"Office"_s, print::pdfPrinterName()}));
+    EXPECT_EQ(m_dialog->cboPrinter->currentText(), u"Office"_s);
+    EXPECT_TRUE(dialogs().boxes().empty());
+
+    dialogs().queueAnswer(Answer::Ok);
+    m_dialog->cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{refusedBy(u"to answer about"_s, u"Office"_s)});
+    EXPECT_TRUE(dialogs().fileDialogs().empty());
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
+// A service that does not answer leaves the list as the dialog opened it,
+// with the printer of the run's last print chosen, never "PDF file" in its
+// place; Print then tells that the printer does not answer.
+TEST_F(PrintServiceDialogTest, ThePrinterChosenStaysChosenWhileTheServiceDoesNotAnswer)
+{
+    print::selectPrinter(u"Label"_s);  // as a print earlier in the run did
+    m_service.stop();
+    m_dialog = std::make_unique<frm2012PrintGrids>();
+    PresetStandardPrintOptions(*m_dialog, gridOfPages(1), u"Educator Register"_s, false);
+    m_dialog->show();
+    ASSERT_TRUE(WaitForTheListedPrinters(*m_dialog));
+
+    EXPECT_EQ(entries(*m_dialog->cboPrinter), (QStringList{u"Label"_s, print::pdfPrinterName()}));
+    EXPECT_EQ(m_dialog->cboPrinter->currentText(), u"Label"_s);
+    EXPECT_FALSE(m_dialog->lblPrinterList->isVisible());
+    dialogs().queueAnswer(Answer::Ok);
+    m_dialog->cmdPrint->click();
+    EXPECT_EQ(dialogs().prompts(), std::vector<QString>{noAnswer(u"Label"_s)});
+    EXPECT_TRUE(dialogs().fileDialogs().empty());
+    EXPECT_TRUE(m_dialog->isVisible());
+}
+
+// A printer its administrator paused takes the job and holds it: the user
+// is told so, with the administrator's reason where one was given, and the
+// job waits in the queue.
+TEST_F(PrintServiceDialogTest, APausedPrinterIsToldAndItsJobWaitsInTheQueue)
+{
+    const QString waits = u" Your print job waits in its queue and prints when the printer is resumed."_s;
+    struct Case {
+        QString printer;
+        QString reason;  // the administrator's
+        QString told;
+    };
+    const Case cases[] = {
+        {u"Jammed"_s, u"paper jam"_s, u"The printer \"Jammed\" is paused (\"paper jam\")."_s + waits},
+        {u"Halted"_s, QString(), u"The printer \"Halted\" is paused."_s + waits},
+    };
+    grid::GridSheet& grid = gridOfPages(1);
+    grid.setPrintJobName(u"Educator Register"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer.toStdString());
+        m_service.addQueue(c.printer);
+        m_service.pause(c.printer, c.reason);
+        dialogs().clear();
+        frm2012PrintGrids& dialog = listedDialog(grid, c.printer);
+        dialogs().queueAnswer(Answer::Yes);
+        dialogs().queueAnswer(Answer::Ok);
+        dialog.cmdPrint->click();
+        EXPECT_EQ(dialogs().prompts(), (std::vector<QString>{PageCountQuestion, c.told}));
+        EXPECT_EQ(dialogs().boxes().back().title, u"User Message"_s);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(m_service.waitingJobNames(c.printer), QStringList{u"Educator Register"_s});
+        EXPECT_FALSE(QFileInfo::exists(m_service.output(c.printer)));
+    }
+}
 
 }  // namespace

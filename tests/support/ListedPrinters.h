@@ -6,8 +6,9 @@
 #include <QObject>
 #include <QTest>
 
-// Waits until the print dialog's list holds the printers the printing
-// service named; false when the answer did not come.
+// Waits until the printing service has answered the print dialog's question
+// for its printers (listed them, or said why not); false when the answer did
+// not come.
 inline bool WaitForTheListedPrinters(frm2012PrintGrids& dialog)
 {
     bool listed = false;

@@ -85,6 +85,32 @@ QString passThroughDescription(const QString& name, const QStringList& paperSize
                                                                                  dimensions);
 }
 
+// Who the access rules let in, by user name: another user than this one.
+// (Rules by address let everyone in on the service's local socket.)
+const QString OnlyAnotherUser = u"    AuthType Basic\n    Require user another-user-of-this-school\n"_s;
+
+// Questions go to the root of the service, jobs to their printer's address
+// under /printers, and the commands of the service's administrator to /admin.
+QString locations(TestPrintService::Access access)
+{
+    using Access = TestPrintService::Access;
+    const QString open = u"  Order allow,deny\n  Allow all\n"_s;
+    return u"<Location />\n%1</Location>\n<Location /printers>\n%2</Location>\n<Location /admin>\n%3</Location>\n"_s
+        .arg(access == Access::QuestionsRefused ? OnlyAnotherUser : open,
+             access == Access::PrintersRefused ? OnlyAnotherUser : open, open);
+}
+
+// An operation policy that refuses this user the operations named, and
+// lets everything else through.
+QString policy(const QString& name, const QString& refused = {})
+{
+    QString text = u"<Policy %1>\n  JobPrivateAccess all\n  JobPrivateValues none\n  SubscriptionPrivateAccess all\n"
+                   "  SubscriptionPrivateValues none\n"_s.arg(name);
+    if (!refused.isEmpty())
+        text += u"  <Limit %1>\n%2  </Limit>\n"_s.arg(refused, OnlyAnotherUser);
+    return text + u"  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"_s;
+}
+
 struct JobsDeleter {
     int count;
     void operator()(cups_job_t* jobs) const { cupsFreeJobs(count, jobs); }
@@ -92,11 +118,11 @@ struct JobsDeleter {
 
 }  // namespace
 
-TestPrintService::TestPrintService()
+TestPrintService::TestPrintService(Access access)
 {
     m_hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
     m_oldServer = qgetenv("CUPS_SERVER");
-    start();
+    start(access);
 }
 
 TestPrintService::~TestPrintService()
@@ -108,7 +134,7 @@ TestPrintService::~TestPrintService()
         qunsetenv("CUPS_SERVER");
 }
 
-void TestPrintService::start()
+void TestPrintService::start(Access access)
 {
     const QString cupsd = QStandardPaths::findExecutable(u"cupsd"_s, ServiceFolders);
     if (cupsd.isEmpty()) {
@@ -126,10 +152,9 @@ void TestPrintService::start()
         QDir(m_folder.path()).mkpath(folder);
     const QString socket = path(u"cups.sock"_s);
     const QString configuration =
-        u"Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-        "<Policy default>\n  JobPrivateAccess all\n  JobPrivateValues none\n  SubscriptionPrivateAccess all\n"
-        "  SubscriptionPrivateValues none\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"_s.arg(socket);
+        u"Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"_s.arg(socket) +
+        locations(access) + policy(u"default"_s) + policy(u"refuse-questions"_s, u"Get-Printer-Attributes"_s) +
+        policy(u"refuse-jobs"_s, u"Create-Job Print-Job"_s) + policy(u"refuse-documents"_s, u"Send-Document"_s);
     const QString files = u"FileDevice Yes\nServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
                           "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
                           "AccessLog %1/log/access_log\nPageLog %1/log/page_log\nPrintcap %1/printcap\n"_s.arg(
@@ -168,10 +193,23 @@ void TestPrintService::end()
     }
 }
 
+void TestPrintService::crash()
+{
+    if (signal(SIGKILL))
+        m_cupsd.waitForFinished(CommandWait);
+}
+
+bool TestPrintService::signal(int number)
+{
+    // An ended process has the id 0, and a signal to 0 would reach the
+    // test's whole process group.
+    const qint64 id = m_cupsd.processId();
+    return m_cupsd.state() == QProcess::Running && id > 0 && ::kill(static_cast<pid_t>(id), number) == 0;
+}
+
 void TestPrintService::stop()
 {
-    ASSERT_EQ(m_cupsd.state(), QProcess::Running);
-    ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGSTOP);
+    ASSERT_TRUE(signal(SIGSTOP)) << "the print service does not run";
     m_stopped = true;
 }
 
@@ -179,7 +217,7 @@ void TestPrintService::cont()
 {
     if (!m_stopped)
         return;
-    ::kill(static_cast<pid_t>(m_cupsd.processId()), SIGCONT);
+    signal(SIGCONT);
     m_stopped = false;
 }
 
@@ -204,11 +242,29 @@ void TestPrintService::setDefault(const QString& name) { run(u"lpadmin"_s, {u"-d
 
 void TestPrintService::refuseJobs(const QString& name) { run(u"cupsreject"_s, {name}); }
 
+void TestPrintService::refuseByAccessRules(const QString& name, Refusal refusal)
+{
+    const QString policies[] = {u"refuse-questions"_s, u"refuse-jobs"_s, u"refuse-documents"_s};
+    run(u"lpadmin"_s, {u"-p"_s, name, u"-o"_s, u"printer-op-policy="_s + policies[static_cast<int>(refusal)]});
+}
+
+void TestPrintService::pause(const QString& name, const QString& reason)
+{
+    run(u"cupsdisable"_s, reason.isEmpty() ? QStringList{name} : QStringList{u"-r"_s, reason, name});
+}
+
 void TestPrintService::removeQueue(const QString& name) { run(u"lpadmin"_s, {u"-x"_s, name}); }
 
 QString TestPrintService::output(const QString& name) const { return path(name + u".out"_s); }
 
-QStringList TestPrintService::jobNames(const QString& name) const
+QStringList TestPrintService::jobNames(const QString& name) const { return jobNames(name, CUPS_WHICHJOBS_ALL); }
+
+QStringList TestPrintService::waitingJobNames(const QString& name) const
+{
+    return jobNames(name, CUPS_WHICHJOBS_ACTIVE);
+}
+
+QStringList TestPrintService::jobNames(const QString& name, int whichJobs) const
 {
     QStringList names;
     http_t* http = httpConnect2(QFile::encodeName(path(u"cups.sock"_s)).constData(), 0, nullptr, AF_UNSPEC,
@@ -216,7 +272,7 @@ QStringList TestPrintService::jobNames(const QString& name) const
     if (http == nullptr)
         return names;
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(http, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    const int count = cupsGetJobs2(http, &jobs, name.toUtf8().constData(), 0, whichJobs);
     const std::unique_ptr<cups_job_t, JobsDeleter> owned(jobs, JobsDeleter{count});
     std::vector<std::pair<int, QString>> byNumber;
     for (int i = 0; i < count; ++i)

@@ -27,12 +27,14 @@ private:
 class PrintNotTaken : public PrintError {
 public:
     enum class Reason {
-        NoAnswer,      // the service did not answer in time, or is not there
-        PrinterGone,   // the printer was removed
-        NotAccepting,  // the printer does not take jobs at present
-        Refused,       // the service refused the job, for the reason it gave
-        Lost,          // the service ended before it took the job
-        Unconfirmed,   // the job was sent, but its receipt never came
+        NoAnswer,           // the service did not answer in time, or is not there
+        PrinterGone,        // the printer was removed
+        NotAccepting,       // the printer does not take jobs at present
+        Refused,            // the service refused the job, for the reason it gave
+        JobForbidden,       // the service's access rules refused the job
+        QuestionForbidden,  // its access rules refused to say whether the printer is ready
+        Lost,               // the service ended before it took the job
+        Unconfirmed,        // the job was sent, but its receipt never came
     };
 
     // serviceReason: the service's own words, for Refused.
@@ -43,5 +45,13 @@ public:
 private:
     Reason m_reason;
 };
+
+// What the user is told of a job the print service took but holds: its
+// printer is paused, for the reason its administrator gave (empty: none).
+QString jobWaitsDescription(const QString& printer, const QString& reason);
+
+// What the user is told when the print service's access rules refuse to
+// list its printers.
+QString listForbiddenDescription();
 
 }  // namespace print

@@ -95,6 +95,11 @@ QByteArray printerUri(const QString& printer)
     return QByteArray(uri.data());
 }
 
+// The printer's own address at the service. A job goes there from its
+// first step, so that the rules that guard the printer refuse it before it
+// is made.
+QByteArray printerResource(const QString& printer) { return "/printers/" + printer.toUtf8(); }
+
 ipp_t* requestFor(ipp_op_t operation, const QByteArray& uri)
 {
     ipp_t* request = ippNewRequest(operation);
@@ -106,6 +111,27 @@ ipp_t* requestFor(ipp_op_t operation, const QByteArray& uri)
 // An answer that says the question went through, for any of IPP's
 // successful status codes.
 bool succeeded(ipp_t* response) { return ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE; }
+
+// Whether the service's access rules refused the request: by the status of
+// its answer, or, without an answer, by the HTTP status it gave (401 or 403,
+// or a password it asked for and did not get).
+bool forbidden(http_t* http, ipp_t* response)
+{
+    switch (response != nullptr ? ippGetStatusCode(response) : cupsLastError()) {
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+        return true;
+    default:
+        break;
+    }
+    if (response != nullptr || http == nullptr)
+        return false;
+    const http_status_t status = httpGetStatus(http);
+    return status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_FORBIDDEN ||
+           status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED;
+}
 
 QString statusMessage(ipp_t* response)
 {
@@ -135,20 +161,105 @@ void cancelJob(ServiceConnection& service, const QByteArray& uri, int jobId)
     Ipp(cupsDoRequest(service.http(), request, "/"));
 }
 
+using Reason = PrintNotTaken::Reason;
+
+// Why a step of a job got no answer (`response` empty) or one that is not a
+// yes: the service was silent, its access rules refused the step, it ended
+// before it answered, or it refused for a reason of its own.
+ServiceAnswer notTaken(const ServiceConnection& service, ipp_t* response)
+{
+    if (service.silent())
+        return {Reason::NoAnswer, {}};
+    if (forbidden(service.http(), response))
+        return {Reason::JobForbidden, {}};
+    if (response == nullptr)
+        return {Reason::Lost, {}};
+    switch (ippGetStatusCode(response)) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        return {Reason::NotAccepting, {}};
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return {Reason::PrinterGone, {}};
+    default:
+        return {Reason::Refused, statusMessage(response)};
+    }
+}
+
+// The answer to a job the service took: whether its printer is paused, so
+// that the job waits in the queue, and why. A service that does not say
+// leaves the job as taken.
+ServiceAnswer takenJob(ServiceConnection& service, const QByteArray& uri)
+{
+    service.nextStep();
+    ipp_t* request = requestFor(IPP_OP_GET_PRINTER_ATTRIBUTES, uri);
+    static const std::array<const char*, 2> wanted{"printer-state", "printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", static_cast<int>(wanted.size()),
+                  nullptr, wanted.data());
+    const Ipp response(cupsDoRequest(service.http(), request, "/"));
+    ServiceAnswer taken{std::nullopt, {}};
+    if (response == nullptr || !succeeded(response.get()))
+        return taken;
+    ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM);
+    taken.paused = state != nullptr && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+    if (taken.paused) {
+        const QString reason = stringsOf(response.get(), "printer-state-message").value(0);
+        // The service's own word for a pause without a reason is no reason.
+        if (reason.compare(u"Paused"_s, Qt::CaseInsensitive) != 0)
+            taken.serviceReason = reason;
+    }
+    return taken;
+}
+
+// Sends the document of the job made.
+ServiceAnswer sendDocument(ServiceConnection& service, const QByteArray& uri, const QByteArray& resource, int jobId,
+                           const QString& jobName, const QByteArray& pdf)
+{
+    service.nextStep();
+    Ipp send(requestFor(IPP_OP_SEND_DOCUMENT, uri));
+    ippAddInteger(send.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ippAddString(send.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, jobName.toUtf8().constData());
+    ippAddString(send.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
+    ippAddBoolean(send.get(), IPP_TAG_OPERATION, "last-document", 1);
+    if (cupsSendRequest(service.http(), send.get(), resource.constData(), CUPS_LENGTH_VARIABLE) != HTTP_STATUS_CONTINUE)
+        return notTaken(service, nullptr);
+    for (qsizetype sent = 0; sent < pdf.size(); sent += DocumentPart) {
+        service.nextStep();
+        const qsizetype part = std::min(DocumentPart, pdf.size() - sent);
+        if (cupsWriteRequestData(service.http(), pdf.constData() + sent, static_cast<size_t>(part)) !=
+            HTTP_STATUS_CONTINUE)
+            return notTaken(service, nullptr);
+    }
+    service.nextStep();
+    const Ipp received(cupsGetResponse(service.http(), resource.constData()));
+    if (received == nullptr) {
+        // The whole document went out: it may print when the service comes
+        // back, unless the service refused it.
+        const ServiceAnswer answer = notTaken(service, nullptr);
+        return answer.notTaken == Reason::JobForbidden ? answer : ServiceAnswer{Reason::Unconfirmed, {}};
+    }
+    if (!succeeded(received.get()))
+        return notTaken(service, received.get());
+    return takenJob(service, uri);
+}
+
 }  // namespace
 
 SystemPrinters askPrintingService()
 {
+    using Listing = SystemPrinters::Listing;
     ServiceConnection service;
     if (service.http() == nullptr)
-        return {};
+        return {{}, {}, Listing::Unread};
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
     const Ipp response(cupsDoRequest(service.http(), request, "/"));
+    if (!service.silent() && forbidden(service.http(), response.get()))
+        return {{}, {}, Listing::Forbidden};
     SystemPrinters printers;
     // A service without printers answers "not found".
-    if (response == nullptr || !succeeded(response.get()))
+    if (response != nullptr && ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         return printers;
+    if (response == nullptr || !succeeded(response.get()))
+        return {{}, {}, Listing::Unread};
     for (ipp_attribute_t* attribute = ippFirstAttribute(response.get()); attribute != nullptr;
          attribute = ippNextAttribute(response.get())) {
         if (qstrcmp(ippGetName(attribute), "printer-name") == 0)
@@ -172,7 +283,6 @@ void ServiceAnswer::expectTaken(const QString& printer) const
 
 PrinterAnswer askAboutPrinter(const QString& printer)
 {
-    using Reason = PrintNotTaken::Reason;
     PrinterAnswer answer;
     ServiceConnection service;
     if (service.http() == nullptr)
@@ -182,9 +292,11 @@ PrinterAnswer askAboutPrinter(const QString& printer)
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", static_cast<int>(wanted.size()),
                   nullptr, wanted.data());
     const Ipp response(cupsDoRequest(service.http(), request, "/"));
-    if (response == nullptr)
+    if (!service.silent() && forbidden(service.http(), response.get())) {
+        answer.notTaken = Reason::QuestionForbidden;
+    } else if (response == nullptr) {
         return answer;
-    if (ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND) {
+    } else if (ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND) {
         answer.notTaken = Reason::PrinterGone;
     } else if (!succeeded(response.get())) {
         answer.notTaken = Reason::Refused;
@@ -200,71 +312,30 @@ PrinterAnswer askAboutPrinter(const QString& printer)
 
 ServiceAnswer sendJob(const QString& printer, const QString& jobName, const QString& media, const QByteArray& pdf)
 {
-    using Reason = PrintNotTaken::Reason;
     ServiceConnection service;
-    // A failure before the document is whole leaves nothing to print: the
-    // service either never made the job or holds it without a document.
-    const auto notTaken = [&service] {
-        return ServiceAnswer{service.silent() ? Reason::NoAnswer : Reason::Lost, {}};
-    };
     if (service.http() == nullptr)
-        return notTaken();
+        return notTaken(service, nullptr);
     const QByteArray uri = printerUri(printer);
+    const QByteArray resource = printerResource(printer);
 
     ipp_t* create = requestFor(IPP_OP_CREATE_JOB, uri);
     ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName.toUtf8().constData());
     if (!media.isEmpty())
         ippAddString(create, IPP_TAG_JOB, IPP_TAG_KEYWORD, "media", nullptr, media.toUtf8().constData());
-    const Ipp created(cupsDoRequest(service.http(), create, "/"));
-    if (created == nullptr)
-        return notTaken();
-    switch (ippGetStatusCode(created.get())) {
-    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-        return {Reason::NotAccepting, {}};
-    case IPP_STATUS_ERROR_NOT_FOUND:
-        return {Reason::PrinterGone, {}};
-    default:
-        if (!succeeded(created.get()))
-            return {Reason::Refused, statusMessage(created.get())};
-    }
+    const Ipp created(cupsDoRequest(service.http(), create, resource.constData()));
+    if (created == nullptr || !succeeded(created.get()))
+        return notTaken(service, created.get());
     ipp_attribute_t* jobIdAttribute = ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER);
     if (jobIdAttribute == nullptr)
         return {Reason::Refused, u"no job number"_s};
     const int jobId = ippGetInteger(jobIdAttribute, 0);
 
-    service.nextStep();
-    Ipp send(requestFor(IPP_OP_SEND_DOCUMENT, uri));
-    ippAddInteger(send.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    ippAddString(send.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, jobName.toUtf8().constData());
-    ippAddString(send.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
-    ippAddBoolean(send.get(), IPP_TAG_OPERATION, "last-document", 1);
-    const QByteArray resource = "/printers/" + printer.toUtf8();
-    if (cupsSendRequest(service.http(), send.get(), resource.constData(), CUPS_LENGTH_VARIABLE) != HTTP_STATUS_CONTINUE)
-        return notTaken();
-    for (qsizetype sent = 0; sent < pdf.size(); sent += DocumentPart) {
-        service.nextStep();
-        const qsizetype part = std::min(DocumentPart, pdf.size() - sent);
-        if (cupsWriteRequestData(service.http(), pdf.constData() + sent, static_cast<size_t>(part)) !=
-            HTTP_STATUS_CONTINUE) {
-            const ServiceAnswer answer = notTaken();
-            cancelJob(service, uri, jobId);
-            return answer;
-        }
-    }
-    service.nextStep();
-    const Ipp received(cupsGetResponse(service.http(), resource.constData()));
-    if (received == nullptr) {
-        // The whole document went out: it may print when the service comes
-        // back, so it is cancelled if the service can still be reached.
+    // The job exists now: one whose document the service did not take would
+    // wait in the queue, empty, until the service gives up on it.
+    const ServiceAnswer answer = sendDocument(service, uri, resource, jobId, jobName, pdf);
+    if (answer.notTaken)
         cancelJob(service, uri, jobId);
-        return {Reason::Unconfirmed, {}};
-    }
-    if (!succeeded(received.get())) {
-        const ServiceAnswer answer{Reason::Refused, statusMessage(received.get())};
-        cancelJob(service, uri, jobId);
-        return answer;
-    }
-    return {std::nullopt, {}};
+    return answer;
 }
 
 void giveUpQuestions() { givenUp = true; }

@@ -22,7 +22,10 @@ inline constexpr std::chrono::milliseconds ServiceAnswerBound{5000};
 // printed, or why not.
 struct ServiceAnswer {
     std::optional<PrintNotTaken::Reason> notTaken = PrintNotTaken::Reason::NoAnswer;  // empty: taken
-    QString serviceReason;  // the service's own words, for Refused
+    // The service's own words: why it refused, or why the printer is paused.
+    QString serviceReason;
+    // A job taken that waits in the queue until its printer is resumed.
+    bool paused = false;
 
     // Throws PrintNotTaken for the printer when the answer is not a yes.
     void expectTaken(const QString& printer) const;
@@ -40,11 +43,12 @@ struct PrinterAnswer : ServiceAnswer {
 // own, never on the window's (QuestionThread).
 //
 // The system's printers and its default printer; nothing when the service
-// does not answer.
+// does not answer or refuses to list them, which the answer says.
 SystemPrinters askPrintingService();
 PrinterAnswer askAboutPrinter(const QString& printer);
 // Makes the job (named jobName, on paper of the standard name `media`, empty
-// for the printer's own) and sends the PDF document to the printer.
+// for the printer's own) and sends the PDF document to the printer. A job
+// made whose document is not taken is cancelled.
 ServiceAnswer sendJob(const QString& printer, const QString& jobName, const QString& media, const QByteArray& pdf);
 
 // Questions under way give up at their next wait, and new ones at once: the

@@ -260,17 +260,16 @@ void Printer::newPage()
     throw PrintError(u"The printer \"%1\" could not start a new page."_s.arg(m_deviceName));
 }
 
-void Printer::endDocument()
+QString Printer::endDocument()
 {
     if (!hasJob())
-        return;
+        return {};
     bool ended = m_jobPainter->end();
     m_jobPainter.reset();
     if (!isPdfFilePrinter()) {
         if (!ended)
             throw PrintError(u"The printer \"%1\" could not finish the print job."_s.arg(m_deviceName));
-        sendToPrintService();
-        return;
+        return sendToPrintService();
     }
     ended = m_pdfOutput->flush() && ended;
     m_pdfOutput->close();
@@ -284,9 +283,10 @@ void Printer::endDocument()
     const QString file = takePdfFile();
     if (!placed)
         throw PrintError(pdfNotWritten(file, reason));
+    return {};
 }
 
-void Printer::sendToPrintService()
+QString Printer::sendToPrintService()
 {
     const QByteArray document = std::exchange(m_jobDocument->buffer(), QByteArray());
     m_jobDocument->close();
@@ -297,6 +297,7 @@ void Printer::sendToPrintService()
         *answer = sendJob(printer, jobName, media, document);
     }, std::nullopt);
     answer->expectTaken(m_deviceName);
+    return answer->paused ? jobWaitsDescription(m_deviceName, answer->serviceReason) : QString();
 }
 
 void Printer::abandonJob()

@@ -103,15 +103,17 @@ public:
     // Ends the document and sends it to the printer. A system printer's job
     // goes to the print service on a thread of its own while the window's
     // events go on; throws PrintNotTaken when the service does not take it,
-    // PrintError when the PDF file cannot be written.
-    void endDocument();
+    // PrintError when the PDF file cannot be written. Gives what the user
+    // must still be told of a job that was taken: that it waits in the queue
+    // of a paused printer; empty when it is on its way.
+    QString endDocument();
 
 private:
     double lineHeight() const;  // of the current font, in twips
     void abandonJob();
 
     bool isPdfFilePrinter() const { return m_pdfOutput != nullptr; }
-    void sendToPrintService();
+    QString sendToPrintService();
 
     QString m_deviceName;
     QStringList m_offeredMedia;

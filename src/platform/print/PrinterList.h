@@ -14,8 +14,14 @@ QString pdfPrinterName();
 // What the system's printing service tells: its printers' device names and
 // its default printer (empty when it has none).
 struct SystemPrinters {
+    // Whether the service listed its printers, or why not: it did not answer
+    // (or not with a list), or its access rules refused the question. An
+    // unlisted answer says nothing of the printers there are.
+    enum class Listing { Listed, Unread, Forbidden };
+
     QStringList names;
     QString defaultName;
+    Listing listing = Listing::Listed;
 };
 
 // Asks the system's printing service (askPrintingService). The answer can

@@ -75,9 +75,13 @@ TEST_F(PrinterTest, TheServiceNamesItsPrintersAndSaysWhichAreReady)
         }
     }
 
-    // A service that no longer runs lists nothing, and has no printer ready.
+    // A service that no longer runs lists nothing, says so, and has no
+    // printer ready.
+    EXPECT_EQ(system.listing, print::SystemPrinters::Listing::Listed);
     service.end();
-    EXPECT_EQ(print::askPrintingService().names, QStringList());
+    const print::SystemPrinters unread = print::askPrintingService();
+    EXPECT_EQ(unread.names, QStringList());
+    EXPECT_EQ(unread.listing, print::SystemPrinters::Listing::Unread);
     EXPECT_THROW(print::Printer::ready(u"Office"_s), print::PrintNotTaken);
     EXPECT_EQ(print::Printer::ready(print::pdfPrinterName())->deviceName(), u"PDF file"_s);
 }
