@@ -10,7 +10,7 @@ layering file.
 
 Usage:
   planted_faults.py includes CHECK LAYERING_FILE
-  planted_faults.py core-symbols CHECK LAYERING_FILE NM READELF WIDGET_CALL CORE_CALL WINDOW_CALL
+  planted_faults.py core-symbols CHECK LAYERING_FILE NM READELF CXXFILT WIDGET_CALL CORE_CALL WINDOW_CALL
   planted_faults.py window-queries CHECK LAYERING_FILE NM WINDOW_QUERY WINDOW_HAND_OVER WINDOW_SQLITE
 """
 import os
@@ -190,22 +190,29 @@ def rules_case(check, folder):
 
 
 def core_symbols_cases(args, folder):
-    check, layering, nm, readelf, widget_call, core_call, window_call = args
+    check, layering, nm, readelf, cxxfilt, widget_call, core_call, window_call = args
     qt = qt_facts(layering, "widget-library") + qt_facts(layering, "core-library")
     widgets = next(line.split()[1] for line in qt
                    if os.path.basename(line.split()[1]).startswith("libQt6Widgets."))
     windows = f"library planted_windows common windows {widget_call}"
     cases = [
         ("a core that calls a widget function", [f"library planted_core common core {widget_call}"],
-         [f"planted_core uses _ZN12QApplication4beepEv of {widgets}"]),
+         [f"planted_core uses QApplication::beep() of {widgets}; a core links no widgets: the call belongs in a window "
+          "library of the common layer, which calls the core"]),
+        ("a core that calls a widget function beside its windows",
+         [windows, f"library planted_core common core {widget_call}"],
+         [f"planted_core uses QApplication::beep() of {widgets}; a core links no widgets: the call belongs in "
+          "planted_windows (its sources in its CMakeLists.txt), which calls the core"]),
         ("a core that calls a window library's function", [windows, f"library planted_core common core {window_call}"],
-         ["planted_core uses _Z11plantedBeepv of planted_windows"]),
+         ["planted_core uses plantedBeep() of the window library planted_windows; a core calls no window: move "
+          "plantedBeep() into planted_core (its sources in its CMakeLists.txt), or the call into planted_windows"]),
         # Qt's widget library stands in for a program: it needs Qt's paint library.
         ("a program on cores that needs a widget library", [f"core-program {widgets}"],
-         [f"{widgets} needs [libQt6Gui.so.6]"]),
+         [f"{widgets} needs [libQt6Gui.so.6]; a program built on cores alone links no widget library"]),
         ("a clean core beside its windows", [windows, f"library planted_core common core {core_call}"], []),
     ]
-    return [run_case(title, [check, nm, readelf], folder, qt + lines, expected) for title, lines, expected in cases]
+    return [run_case(title, [check, nm, readelf, cxxfilt], folder, qt + lines, expected)
+            for title, lines, expected in cases]
 
 
 def window_queries_cases(args, folder):
