@@ -1,5 +1,6 @@
 #include "appraisal/devneeds/NeedsTestSchool.h"
 #include "appraisal/paging/PagedStandardWindow.h"
+#include "appraisal/register/EducatorWindowKinds.h"
 #include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/ForgetRegisterWindows.h"
 #include "appraisal/register/frmTelvo_Educators.h"
@@ -8,8 +9,10 @@
 #include "appraisal/shell/frmLogin.h"
 #include "appraisal/shell/frmdatabase.h"
 #include "common/frmSelectdatabase.h"
+#include "platform/grid/GridSheet.h"
 #include "support/EnumeratorName.h"
 #include "support/InsideTheScreen.h"
+#include "support/SheetReach.h"
 #include "support/StartupStateReset.h"
 
 #include <QApplication>
@@ -59,6 +62,18 @@ protected:
         return nullptr;
     }
 
+    // The register's window of the kind for the educator, shown; none, after
+    // a failure that names the kind, when the kind opens no window.
+    static std::unique_ptr<QDialog> showWindow(EducatorWindow kind, int edId)
+    {
+        std::unique_ptr<QDialog> window = makeEducatorWindow(kind, edId);
+        if (window == nullptr)
+            ADD_FAILURE() << "the kind " << EnumeratorName(kind) << " opens no window";
+        else
+            window->show();
+        return window;
+    }
+
     OpeningSizes sizes;
 };
 
@@ -84,20 +99,48 @@ TEST_F(WindowsOnScreenTest, EveryPerEducatorWindowAtEachPostLevel)
     own.reset();
 
     signIn(fx::user::Principal);
-    for (int kind = 0; kind < EducatorWindowCount; ++kind) {
+    for (const EducatorWindow kind : EducatorWindowKinds()) {
         for (int edId : educators) {
             // The work plan has no post level 1; the register never opens it.
-            if (static_cast<EducatorWindow>(kind) == EducatorWindow::Workplan && edId == fx::SpecialEducator)
+            if (kind == EducatorWindow::Workplan && edId == fx::SpecialEducator)
                 continue;
-            SCOPED_TRACE(testing::Message() << "window " << EnumeratorName(static_cast<EducatorWindow>(kind))
-                                            << ", educator " << edId);
-            std::unique_ptr<QDialog> window = makeEducatorWindow(static_cast<EducatorWindow>(kind), edId);
-            window->show();
+            SCOPED_TRACE(testing::Message() << "window " << EnumeratorName(kind) << ", educator " << edId);
+            std::unique_ptr<QDialog> window = showWindow(kind, edId);
+            if (window == nullptr)
+                break;
             QCoreApplication::sendPostedEvents();
             ExpectOpenedInsideTheScreen(*window, sizes.of(*window));
         }
     }
     EXPECT_TRUE(dialogs().boxes().empty());
+}
+
+// Each window made as small as it lets the user make it: the user still
+// sees, or scrolls to, every designed column of its sheets and the foot of
+// their rows.
+TEST_F(WindowsOnScreenTest, EveryPerEducatorWindowAtItsSmallest)
+{
+    for (int standard = 1; standard <= 7; ++standard) {
+        storeFinalScore(fx::Principal, standard, 20);
+        chooseAll(fx::Principal, standard);
+    }
+    signIn(fx::user::Principal);
+    for (const EducatorWindow kind : EducatorWindowKinds()) {
+        SCOPED_TRACE(testing::Message() << "window " << EnumeratorName(kind));
+        std::unique_ptr<QDialog> window = showWindow(kind, fx::Principal);
+        if (window == nullptr)
+            continue;
+        // Resized at once to the least size the window allows; its layout
+        // follows in the posted events.
+        window->resize(1, 1);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(ColumnsOutOfReach(*window), std::vector<QString>{});
+        for (const grid::GridSheet* sheet : window->findChildren<grid::GridSheet*>()) {
+            if (sheet->isVisible()) {
+                EXPECT_TRUE(RowsInReach(*sheet)) << sheet->objectName().toStdString() << " cannot be scrolled down";
+            }
+        }
+    }
 }
 
 // The print dialog stands over the widest window, the work plan.

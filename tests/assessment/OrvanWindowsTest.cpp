@@ -505,8 +505,9 @@ TEST(OrvanSchoolTablesTest, TheStartUpCheckCoversEverySchoolTableTheQueriesRead)
     for (const schooldb::HostTable& table : schooldb::hostTables())
         hostNames << table.name;
     const QSet<QString> needed = schoolTablesNamedBySources({u"src/assessment"_s, u"src/common"_s}, hostNames);
-    const QStringList listed = OrvanSchoolTables();
-    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), needed);
+    EXPECT_EQ(SchoolTableListFaults(needed, OrvanSchoolTables(),
+                                    {"OrvanSchoolTables()", "src/assessment/startup/OrvanSchoolTables.cpp"}),
+              std::vector<std::string>{});
 }
 
 // A school database that cannot be used now or with this password is no

@@ -4,9 +4,10 @@
 A core's objects may leave undefined no symbol that Qt's widget and paint
 libraries (Widgets, Gui, PrintSupport) define and Qt Core does not, and none
 that a window library of the project defines. A program built on cores alone
-needs none of those Qt libraries at run time.
+needs none of those Qt libraries at run time. Each fault names the function
+as the code spells it and where it belongs.
 
-Usage: check_core_symbols.py LAYERING_FILE NM READELF
+Usage: check_core_symbols.py LAYERING_FILE NM READELF CXXFILT
 """
 import subprocess
 import sys
@@ -44,8 +45,23 @@ def undefined(nm, archive):
     return found
 
 
+def demangled(cxxfilt, names):
+    """Each symbol as the code spells it (QApplication::beep())."""
+    output = subprocess.run([cxxfilt], input="\n".join(names) + "\n", check=True, capture_output=True,
+                            text=True).stdout
+    return dict(zip(names, output.splitlines()))
+
+
+def home(libraries, layer, kind):
+    """The library of the layer of that kind, named when there is one."""
+    names = [name for name, its_layer, _ in libraries if its_layer == layer]
+    if len(names) == 1:
+        return f"{names[0]} (its sources in its CMakeLists.txt)"
+    return f"a {kind} library of the {layer} layer"
+
+
 def main():
-    layering, nm, readelf = sys.argv[1:4]
+    layering, nm, readelf, cxxfilt = sys.argv[1:5]
     cores, windows, programs, widget_libraries, core_library = [], [], [], [], None
     with open(layering, encoding="utf-8") as facts:
         for line in facts:
@@ -53,7 +69,7 @@ def main():
             if not words:
                 continue
             if words[0] == "library":
-                (cores if words[3] == "core" else windows).append((words[1], words[4]))
+                (cores if words[3] == "core" else windows).append((words[1], words[2], words[4]))
             elif words[0] == "core-program":
                 programs.append(words[1])
             elif words[0] == "widget-library":
@@ -62,24 +78,35 @@ def main():
                 core_library = words[1]
 
     qt_core = defined_dynamic(nm, core_library)
+    # Each symbol no core may use, with the library that defines it and that
+    # library's layer (none for Qt's).
     forbidden = {}
     for library in widget_libraries:
         for symbol in defined_dynamic(nm, library) - qt_core:
-            forbidden[symbol] = library
-    for name, archive in windows:
+            forbidden[symbol] = (library, None)
+    for name, layer, archive in windows:
         for symbol in defined_strong(nm, archive):
-            forbidden.setdefault(symbol, name)
+            forbidden.setdefault(symbol, (name, layer))
 
+    used = [(name, layer, symbol) for name, layer, archive in cores for symbol in sorted(undefined(nm, archive))
+            if symbol in forbidden]
+    spelled = demangled(cxxfilt, [symbol for _, _, symbol in used]) if used else {}
     faults = []
-    for name, archive in cores:
-        for symbol in sorted(undefined(nm, archive)):
-            if symbol in forbidden:
-                faults.append(f"{name} uses {symbol} of {forbidden[symbol]}")
+    for name, layer, symbol in used:
+        owner, owner_layer = forbidden[symbol]
+        function = spelled[symbol]
+        if owner_layer is None:
+            faults.append(f"{name} uses {function} of {owner}; a core links no widgets: the call belongs in "
+                          f"{home(windows, layer, 'window')}, which calls the core")
+        else:
+            faults.append(f"{name} uses {function} of the window library {owner}; a core calls no window: move "
+                          f"{function} into {home(cores, owner_layer, 'core')}, or the call into {owner}")
     widget_sonames = ("libQt6Widgets", "libQt6Gui", "libQt6PrintSupport")
     for program in programs:
         for line in symbols([readelf, "-d", program]):
             if "(NEEDED)" in line and any(soname in line for soname in widget_sonames):
-                faults.append(f"{program} needs {line.split()[-1]}")
+                faults.append(f"{program} needs {line.split()[-1]}; a program built on cores alone links no widget "
+                              f"library: link it to cores only")
 
     for fault in faults:
         print(fault)

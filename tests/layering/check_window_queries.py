@@ -58,7 +58,8 @@ def main():
     faults = []
     for name, layer, kind, archive in libraries:
         if name != DATABASE_LAYER:
-            faults += [f"{name}: {member} takes the database layer's handle through {symbol}"
+            faults += [f"{name}: {member} takes the database layer's handle through {symbol}; the handle stays in "
+                       f"{DATABASE_LAYER}: add what the caller needs to the database layer's own functions"
                        for member, symbol in undefined_calls(nm, archive, RAW_HANDLE)]
         if kind == "windows":
             home = query_home(libraries, layer)

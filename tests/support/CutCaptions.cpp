@@ -1,6 +1,7 @@
 #include "support/CutCaptions.h"
 
 #include "platform/grid/GridSheet.h"
+#include "support/SheetReach.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -38,29 +39,6 @@ int captionRoom(const QAbstractButton& button)
                                             ? QStyle::SE_RadioButtonContents
                                             : QStyle::SE_CheckBoxContents;
     return button.style()->subElementRect(contents, &option, &button).width();
-}
-
-// The part of the widget that its window shows, in the widget's own
-// coordinates: its rectangle as far as every widget around it shows it.
-QRect shownPart(const QWidget& widget)
-{
-    QRect shown = widget.rect();
-    for (const QWidget* holder = widget.parentWidget(); holder != nullptr; holder = holder->parentWidget()) {
-        shown &= QRect(widget.mapFrom(holder, QPoint(0, 0)), holder->size());
-        if (holder->isWindow())
-            break;
-    }
-    return shown;
-}
-
-// Whether the columns from left to right (in the viewport's coordinates)
-// can be seen whole or scrolled to.
-bool acrossInReach(const QTableView& view, int left, int right)
-{
-    if (view.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        return true;
-    const QRect shown = shownPart(*view.viewport());
-    return left >= shown.left() && right <= shown.right();
 }
 
 bool labelCut(const QLabel& label)
@@ -105,31 +83,4 @@ bool CellTextShowsWhole(const grid::GridSheet& sheet, int col, int row)
     option.widget = view;
     const int needed = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
     return view->visualRect(index).width() >= needed && CellInReach(sheet, col, row);
-}
-
-bool CellInReach(const grid::GridSheet& sheet, int col, int row)
-{
-    if (sheet.ColHidden(col) || sheet.ColWidth(col) <= 0)
-        return true;
-    const QTableView& view = *sheet.view();
-    const QRect cell = view.visualRect(view.model()->index(row - 1, col - 1));
-    return acrossInReach(view, cell.left(), cell.right());
-}
-
-std::vector<QString> ColumnsOutOfReach(const QWidget& window)
-{
-    std::vector<QString> out;
-    for (const grid::GridSheet* sheet : window.findChildren<grid::GridSheet*>()) {
-        if (!sheet->isVisibleTo(&window))
-            continue;
-        const QTableView& view = *sheet->view();
-        for (int col = 1; col <= sheet->ColCount(); ++col) {
-            if (sheet->ColHidden(col) || sheet->ColWidth(col) <= 0)
-                continue;
-            const int left = view.columnViewportPosition(col - 1);
-            if (!acrossInReach(view, left, left + view.columnWidth(col - 1) - 1))
-                out.push_back(sheet->objectName() + QStringLiteral(" column ") + QString::number(col));
-        }
-    }
-    return out;
 }

@@ -20,18 +20,5 @@ std::vector<QString> CutCaptions(const QWidget& window);
 // Whether the text of the sheet's cell (a merged cell's first cell) fits the
 // room the sheet shows it in, as the view's delegate and style measure it,
 // and the cell lies where the user sees it or can scroll to it
-// (CellInReach).
+// (SheetReach.h).
 bool CellTextShowsWhole(const grid::GridSheet& sheet, int col, int row);
-
-// Whether the cell (a merged cell's first cell, with the columns it spans)
-// lies whole inside the part of its sheet that the window shows: the view's
-// viewport as far as the frames around it and the window show it. A sheet
-// that scrolls across reaches every column; one without a scroll bar across
-// (a sheet with only a vertical one) shows only what fits.
-bool CellInReach(const grid::GridSheet& sheet, int col, int row);
-
-// The designed columns (neither hidden nor of no width) of the window's
-// shown sheets that lie outside what the window shows of their sheet, with
-// no scroll bar across to reach them. Each as "gridName column N"; empty
-// when the user can see or scroll to every column.
-std::vector<QString> ColumnsOutOfReach(const QWidget& window);

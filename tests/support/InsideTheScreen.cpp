@@ -1,15 +1,13 @@
 #include "support/InsideTheScreen.h"
 
 #include "platform/grid/GridSheet.h"
-#include "support/CutCaptions.h"
+#include "support/SheetReach.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHeaderView>
 #include <QScreen>
-#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 
@@ -78,10 +76,7 @@ void ExpectOpenedInsideTheScreen(const QWidget& window, QSize designed)
         EXPECT_TRUE(inside.contains(place) && area.contains(place))
             << sheet->objectName().toStdString() << " at " << rectText(place) << " in the window " << rectText(inside);
         // What the sheet has no room for, it scrolls to.
-        const QTableView& view = *sheet->view();
-        const bool cutDown = view.verticalHeader()->length() > view.viewport()->height();
-        EXPECT_FALSE(cutDown && view.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-            << sheet->objectName().toStdString() << " cannot be scrolled down";
+        EXPECT_TRUE(RowsInReach(*sheet)) << sheet->objectName().toStdString() << " cannot be scrolled down";
     }
     EXPECT_EQ(ColumnsOutOfReach(window), std::vector<QString>{}) << "columns the user can neither see nor scroll to";
 }

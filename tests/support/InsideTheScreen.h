@@ -31,7 +31,8 @@ private:
 // at least as large as designed where that fits, and otherwise as large as
 // the free area allows; every shown button, and every shown sheet, lies
 // whole inside the window and the free area, and the user can see or scroll
-// to every designed column of its sheets (ColumnsOutOfReach).
+// to every designed column of its sheets and the foot of their rows
+// (SheetReach.h).
 void ExpectOpenedInsideTheScreen(const QWidget& window, QSize designed);
 
 // Presses the button and checks the modal window it opens (as above), from

@@ -45,3 +45,22 @@ QSet<QString> schoolTablesNamedBySources(const QStringList& folders, const QStri
     }
     return named;
 }
+
+std::vector<std::string> SchoolTableListFaults(const QSet<QString>& read, const QStringList& listed,
+                                               const SchoolTableList& list)
+{
+    const QSet<QString> inList(listed.begin(), listed.end());
+    QStringList missing = (read - inList).values();
+    QStringList unread = (inList - read).values();
+    missing.sort();
+    unread.sort();
+    std::vector<std::string> faults;
+    for (const QString& table : missing)
+        faults.push_back("the queries read " + table.toStdString() + ", which " + list.function +
+                         " does not list: add it to the list in " + list.file +
+                         ", so that the start-up refuses a school without it");
+    for (const QString& table : unread)
+        faults.push_back(std::string(list.function) + " lists " + table.toStdString() +
+                         ", which no query reads: take it off the list in " + list.file);
+    return faults;
+}

@@ -12,12 +12,11 @@
 #include "common/modExtendedMsgBox.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/StretchColumn.h"
 #include "platform/grid/Twips.h"
 
 #include <QEvent>
 #include <QPushButton>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +27,11 @@ const QString WindowName = u"frmTelvo_Checklist"_s;
 
 constexpr int ControlFrameWidth = 1500;
 constexpr int ColCount = 6;
+// What the sheet's frame and scroll bar take of its width.
+constexpr int GridMargin = 420;
+// The comment column takes what the others leave of the sheet's width, but
+// never less than its designed width: a narrow window scrolls across to it.
+constexpr int CommentLeastWidth = 3870;
 const QColor LabelColour(255, 182, 147);
 const QColor ItemColour = sheet_palette::Item();
 
@@ -97,7 +101,7 @@ void frmTelvo_Checklist::SetupGrid()
     grid.setColWidth(3, 2700);
     grid.setColWidth(YesCol, 555);
     grid.setColWidth(NoCol, 555);
-    grid.setColWidth(CommentCol, 3870);
+    grid.setColWidth(CommentCol, CommentLeastWidth);
     grid.setRowHeight(3, 435);
     grid.setRowHeight(4, 270);
     grid.setRowHeight(TemplateRow, 1000);
@@ -318,14 +322,8 @@ bool frmTelvo_Checklist::eventFilter(QObject* watched, QEvent* event)
 
 void frmTelvo_Checklist::layoutGrid()
 {
-    // The comment column takes what the sheet's width leaves; a narrow
-    // window gives it nothing rather than a negative width.
-    int others = 0;
-    for (int col = 1; col < CommentCol; ++col)
-        if (!gridCheckList->ColHidden(col))
-            others += gridCheckList->ColWidth(col);
-    const int width = grid::twipsFromPixels(gridCheckList->width());
-    gridCheckList->setColWidth(CommentCol, std::max(0, width - 420 - others));
+    grid::StretchColumn(*gridCheckList, CommentCol, grid::twipsFromPixels(gridCheckList->width()) - GridMargin,
+                        CommentLeastWidth);
     for (int row = FirstItemRow; row <= gridCheckList->RowCount(); ++row)
         fitRow(row);
 }

@@ -4,6 +4,7 @@
 #include "appraisal/paging/StandardSheet.h"
 #include "platform/grid/CellBlock.h"
 #include "platform/grid/GridSheet.h"
+#include "platform/grid/StretchColumn.h"
 
 #include <algorithm>
 
@@ -242,12 +243,7 @@ std::vector<WorkplanEntry> Entries(const grid::GridSheet& grid)
 
 void FitTargetsColumn(grid::GridSheet& grid, int gridWidthTwips)
 {
-    int others = 0;
-    for (int col = 1; col <= grid.ColCount(); ++col) {
-        if (col != TargetsCol && !grid.ColHidden(col))
-            others += grid.ColWidth(col);
-    }
-    grid.setColWidth(TargetsCol, std::max(TargetsMinimumWidth, gridWidthTwips - GridMargin - others));
+    grid::StretchColumn(grid, TargetsCol, gridWidthTwips - GridMargin, TargetsMinimumWidth);
 }
 
 }  // namespace workplan::sheet

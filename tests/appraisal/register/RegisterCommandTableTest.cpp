@@ -1,3 +1,4 @@
+#include "appraisal/register/EducatorWindowKinds.h"
 #include "appraisal/register/RegisterCommandTable.h"
 #include "support/EnumeratorName.h"
 
@@ -36,10 +37,11 @@ std::vector<std::string> faultsOf(std::span<const RegisterCommandRow> table)
             }
             if (row.procedure != first->procedure || row.make != first->make ||
                 row.prerequisite != first->prerequisite || row.panelTest != first->panelTest)
-                faults.push_back(text(row.objectName) + " differs from " + text(first->objectName));
+                faults.push_back(text(row.objectName) + " differs from " + text(first->objectName) +
+                                 ": the rows of one window share its maker, routine and rule");
         }
         if (first == nullptr)
-            faults.push_back("window " + EnumeratorName(static_cast<EducatorWindow>(kind)) + " has no row");
+            faults.push_back(NoRowFault(static_cast<EducatorWindow>(kind)));
     }
     for (int button = 0; button < RegisterButtonCount; ++button) {
         std::size_t rows = 0;
@@ -47,14 +49,17 @@ std::vector<std::string> faultsOf(std::span<const RegisterCommandRow> table)
             rows += row.shownBy == static_cast<RegisterButton>(button) ? 1 : 0;
         if (rows != 1)
             faults.push_back("button " + EnumeratorName(static_cast<RegisterButton>(button)) + " in " +
-                             std::to_string(rows) + " rows");
+                             std::to_string(rows) +
+                             " rows: name it as shownBy in the one row of RegisterCommandTable.h that it shows and "
+                             "hides");
     }
     std::set<QStringView> names;
     for (const RegisterCommandRow& row : table) {
         if (row.make == nullptr)
-            faults.push_back(text(row.objectName) + " makes no window");
+            faults.push_back(text(row.objectName) + " makes no window: name its window's maker in its row");
         if (!names.insert(row.objectName).second)
-            faults.push_back(text(row.objectName) + " twice");
+            faults.push_back(text(row.objectName) +
+                             " twice: give each row of RegisterCommandTable.h a name of its own");
     }
     return faults;
 }
@@ -85,7 +90,8 @@ TEST(RegisterCommandTableTest, APlantedFaultIsFound)
         const char* fault;
         void (*plant)(std::vector<RegisterCommandRow>&);
     } cases[] = {
-        {"window DevelopmentNeeds has no row", [](auto& rows) { rows.erase(rowNamed(rows, u"cmdIdentifiedDevNeeds")); }},
+        {"window DevelopmentNeeds has no row: add its row to RegisterCommandTable.h",
+         [](auto& rows) { rows.erase(rowNamed(rows, u"cmdIdentifiedDevNeeds")); }},
         {"button PMCheckList in 0 rows", [](auto& rows) { rowNamed(rows, u"cmdPMCheckList")->shownBy = std::nullopt; }},
         {"button Resource in 2 rows", [](auto& rows) { rowNamed(rows, u"cmdEdit")->shownBy = RegisterButton::Resource; }},
         {"cmdPL makes no window", [](auto& rows) { rowNamed(rows, u"cmdPL")->make = nullptr; }},
@@ -97,6 +103,8 @@ TEST(RegisterCommandTableTest, APlantedFaultIsFound)
         std::vector<RegisterCommandRow> rows = copyOfTheTable();
         c.plant(rows);
         const std::vector<std::string> faults = faultsOf(rows);
-        EXPECT_NE(std::find(faults.begin(), faults.end(), c.fault), faults.end()) << c.fault;
+        EXPECT_EQ(std::ranges::count_if(faults, [&](const std::string& fault) { return fault.starts_with(c.fault); }),
+                  1)
+            << c.fault;
     }
 }

@@ -1,3 +1,4 @@
+#include "appraisal/register/EducatorWindowKinds.h"
 #include "appraisal/register/RegisterCommandTable.h"
 #include "appraisal/register/RegisterQueries.h"
 #include "appraisal/register/RegisterTestSchool.h"
@@ -46,12 +47,11 @@ private:
 TEST_F(RegisterCommandsTest, NothingSelectedRefusesEveryCommand)
 {
     const SignedInUser admin{1, 1, fx::Principal};
-    for (int kind = 0; kind < EducatorWindowCount; ++kind) {
-        const auto window = static_cast<W>(kind);
+    for (const W window : EducatorWindowKinds()) {
         for (const QString& name : {QString(), u"   "_s}) {
             const CommandDecision decision = check(window, admin, 0, name);
-            EXPECT_EQ(decision.refusal, SelectFirst) << kind;
-            EXPECT_EQ(decision.hideCommand, window == W::SelfAppraisal) << kind;
+            EXPECT_EQ(decision.refusal, SelectFirst) << EnumeratorName(window);
+            EXPECT_EQ(decision.hideCommand, window == W::SelfAppraisal) << EnumeratorName(window);
         }
     }
 }

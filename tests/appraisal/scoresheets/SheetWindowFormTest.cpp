@@ -3,9 +3,9 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/Twips.h"
 #include "common/OpeningSize.h"
-#include "support/CutCaptions.h"
 #include "support/ExportToFile.h"
 #include "support/PrintToPdf.h"
+#include "support/SheetReach.h"
 #include "support/TestEnvironment.h"
 #include "support/XlrdReadBack.h"
 

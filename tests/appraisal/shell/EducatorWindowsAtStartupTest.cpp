@@ -1,3 +1,4 @@
+#include "appraisal/register/EducatorWindowKinds.h"
 #include "appraisal/register/ForgetRegisterWindows.h"
 #include "appraisal/shell/TelvoMainStartup.h"
 #include "common/frmSelectdatabase.h"
@@ -30,12 +31,11 @@ protected:
 
 TEST_F(EducatorWindowsAtStartupTest, EveryKindOfTheRegisterHasItsWindow)
 {
-    std::vector<EducatorWindow> kinds;
-    for (int kind = 0; kind < EducatorWindowCount; ++kind)
-        kinds.push_back(static_cast<EducatorWindow>(kind));
+    const std::vector<EducatorWindow> kinds = EducatorWindowKinds();
     for (EducatorWindow kind : kinds)
-        EXPECT_EQ(makeEducatorWindow(kind, 1001), nullptr) << static_cast<int>(kind);
+        EXPECT_EQ(makeEducatorWindow(kind, 1001), nullptr) << EnumeratorName(kind);
     const std::unique_ptr<frmSelectdatabase> startup = MakeTelvoStartupWindow();
     for (EducatorWindow kind : kinds)
-        EXPECT_NE(makeEducatorWindow(kind, 1001), nullptr) << static_cast<int>(kind);
+        EXPECT_NE(makeEducatorWindow(kind, 1001), nullptr)
+            << EnumeratorName(kind) << " has no window after the start-up";
 }

@@ -230,7 +230,10 @@ TEST_F(TelvoStartupTest, AFileThatIsNoSchoolDatabaseIsExplainedAndNothingIsStore
     EXPECT_FALSE(QFile::exists(tempPath(QStringLiteral("typo.mdb"))));
 }
 
-TEST(TelvoSchoolTablesTest, TheStartUpCheckCoversEverySchoolTableTheQueriesRead)
+const SchoolTableList TelvoList{"TelvoSchoolTables()", "src/appraisal/shell/TelvoSchoolTables.cpp"};
+
+// The school tables that TelvoMain's queries read.
+QSet<QString> tablesTelvoReads()
 {
     QStringList hostNames;
     for (const schooldb::HostTable& table : schooldb::hostTables())
@@ -239,8 +242,28 @@ TEST(TelvoSchoolTablesTest, TheStartUpCheckCoversEverySchoolTableTheQueriesRead)
                                                       hostNames);
     // The sign-in reads the patch level with a stand-in for a school without it.
     EXPECT_TRUE(needed.remove(schooldb::table::Patches));
-    const QStringList listed = appraisal::TelvoSchoolTables();
-    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), needed);
+    return needed;
+}
+
+TEST(TelvoSchoolTablesTest, TheStartUpCheckCoversEverySchoolTableTheQueriesRead)
+{
+    EXPECT_EQ(SchoolTableListFaults(tablesTelvoReads(), appraisal::TelvoSchoolTables(), TelvoList),
+              std::vector<std::string>{});
+}
+
+// A table the queries read left off the list, and one listed that none
+// reads, are named with what to do and where.
+TEST(TelvoSchoolTablesTest, APlantedDifferenceIsNamedWithWhereToMendIt)
+{
+    QStringList listed = appraisal::TelvoSchoolTables();
+    ASSERT_TRUE(listed.removeOne(schooldb::table::StaffMembers));
+    listed << schooldb::table::Patches;
+    EXPECT_EQ(SchoolTableListFaults(tablesTelvoReads(), listed, TelvoList),
+              (std::vector<std::string>{
+                  "the queries read StaffMembers, which TelvoSchoolTables() does not list: add it to the list in "
+                  "src/appraisal/shell/TelvoSchoolTables.cpp, so that the start-up refuses a school without it",
+                  "TelvoSchoolTables() lists __Patches, which no query reads: take it off the list in "
+                  "src/appraisal/shell/TelvoSchoolTables.cpp"}));
 }
 
 TEST_F(TelvoStartupTest, ASchoolWithoutATableTheQueriesReadIsRefusedAndLeftAlone)
