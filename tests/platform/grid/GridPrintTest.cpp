@@ -349,6 +349,25 @@ TEST_F(GridPrintTest, DrawnPagesCarryTheCellTextsAndPageNumbers)
     EXPECT_NEAR(headerMiddle, middle, 5.0);
 }
 
+// Pasted text may hold control characters and half of a character of two
+// UTF-16 units: the page shows the text without the first, and U+FFFD for
+// the second.
+TEST_F(GridPrintTest, APageCarriesNoControlCharacterAndNoHalfCharacter)
+{
+    noHeaders();
+    sheet.setColCount(2);
+    sheet.setRowCount(2);
+    sheet.setColWidth(1, 4000);
+    sheet.SetCellText(1, 1, u"Pasted"_s + QChar(1) + u"from"_s + QChar(0x1B) + u"a"_s + QChar(0) + u"mail"_s);
+    sheet.SetCellText(1, 2, u"Half"_s + QChar(0xD83D) + u"face"_s);
+    const QString pdf = tempPath(u"pasted.pdf"_s);
+    ASSERT_EQ(printTo(pdf), 1);
+    QStringList words;
+    for (const PdfWord& word : pdfWords(pdf, 1))
+        words.append(word.text);
+    EXPECT_EQ(words, (QStringList{u"Pastedfromamail"_s, u"Half"_s + QChar(QChar::ReplacementCharacter) + u"face"_s}));
+}
+
 TEST_F(GridPrintTest, AColumnHeadingWrittenEmptyStaysBlankOnScreenAndPaper)
 {
     sheet.setColCount(4);
