@@ -1,19 +1,16 @@
-#include "appraisal/devneeds/NeedsTestSchool.h"
+#include "EveryEducatorWindowSchool.h"
+
 #include "appraisal/paging/PagedStandardWindow.h"
-#include "appraisal/register/EducatorWindowKinds.h"
-#include "appraisal/register/EducatorWindows.h"
 #include "appraisal/register/ForgetRegisterWindows.h"
 #include "appraisal/register/frmTelvo_Educators.h"
-#include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "appraisal/shell/TelvoMainStartup.h"
 #include "appraisal/shell/frmLogin.h"
 #include "appraisal/shell/frmdatabase.h"
 #include "common/frmSelectdatabase.h"
 #include "platform/grid/GridSheet.h"
-#include "support/EnumeratorName.h"
 #include "support/InsideTheScreen.h"
 #include "support/SheetReach.h"
-#include "support/StartupStateReset.h"
+#include "support/ShownWindows.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -35,43 +32,17 @@ namespace {
 // designed size where the screen holds it, otherwise at the screen's free
 // size with every button on the screen and its sheets scrolled. The ctest
 // run shows them on a 1024x768 screen too, under Xvfb and offscreen.
-class WindowsOnScreenTest : public NeedsTestSchool {
+class WindowsOnScreenTest : public EveryEducatorWindowSchool {
 protected:
     void SetUp() override
     {
-        NeedsTestSchool::SetUp();
-        registerEducatorWindows();
-        registerSummativeScoreSheetWindow();
+        EveryEducatorWindowSchool::SetUp();
         qputenv("Temp", tempPath(QString()).toUtf8());
     }
     void TearDown() override
     {
         qunsetenv("Temp");
-        ForgetProgramStartup();
-        NeedsTestSchool::TearDown();
-    }
-
-    // The window that a command of the program shows, found among the
-    // shown ones by its class.
-    template <typename Window>
-    static Window* shownWindow()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<Window*>(widget); window != nullptr && window->isVisible())
-                return window;
-        return nullptr;
-    }
-
-    // The register's window of the kind for the educator, shown; none, after
-    // a failure that names the kind, when the kind opens no window.
-    static std::unique_ptr<QDialog> showWindow(EducatorWindow kind, int edId)
-    {
-        std::unique_ptr<QDialog> window = makeEducatorWindow(kind, edId);
-        if (window == nullptr)
-            ADD_FAILURE() << "the kind " << EnumeratorName(kind) << " opens no window";
-        else
-            window->show();
-        return window;
+        EveryEducatorWindowSchool::TearDown();
     }
 
     OpeningSizes sizes;
@@ -81,14 +52,7 @@ protected:
 
 TEST_F(WindowsOnScreenTest, EveryPerEducatorWindowAtEachPostLevel)
 {
-    const int educators[] = {fx::SpecialEducator, fx::HodA, fx::DeputyA, fx::Principal, fx::PostLevel5};
-    for (int edId : educators) {
-        for (int standard = 1; standard <= 7; ++standard) {
-            storeFinalScore(edId, standard, 20);
-            if (edId != fx::SpecialEducator && edId != fx::HodA)
-                chooseAll(edId, standard);
-        }
-    }
+    seedEducatorsYear();
     // The educator's own self appraisal, with an appraiser to notify: the
     // widest command column.
     addAppraiser(fx::Profile6Educator, fx::HodA);
@@ -98,20 +62,7 @@ TEST_F(WindowsOnScreenTest, EveryPerEducatorWindowAtEachPostLevel)
     ExpectOpenedInsideTheScreen(*own, sizes.of(*own));
     own.reset();
 
-    signIn(fx::user::Principal);
-    for (const EducatorWindow kind : EducatorWindowKinds()) {
-        for (int edId : educators) {
-            // The work plan has no post level 1; the register never opens it.
-            if (kind == EducatorWindow::Workplan && edId == fx::SpecialEducator)
-                continue;
-            SCOPED_TRACE(testing::Message() << "window " << EnumeratorName(kind) << ", educator " << edId);
-            std::unique_ptr<QDialog> window = showWindow(kind, edId);
-            if (window == nullptr)
-                break;
-            QCoreApplication::sendPostedEvents();
-            ExpectOpenedInsideTheScreen(*window, sizes.of(*window));
-        }
-    }
+    forEachPerEducatorWindow([&](QDialog& window) { ExpectOpenedInsideTheScreen(window, sizes.of(window)); });
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
@@ -172,12 +123,12 @@ TEST_F(WindowsOnScreenTest, TheStartUpSignInRegisterSummativeAndTableSetUpWindow
 
     signIn(fx::user::Principal);
     ASSERT_TRUE(ShowEducatorRegister());
-    frmTelvo_Educators* educators = shownWindow<frmTelvo_Educators>();
+    frmTelvo_Educators* educators = ShownWindow<frmTelvo_Educators>();
     ASSERT_NE(educators, nullptr);
     ExpectOpenedInsideTheScreen(*educators, sizes.of(*educators));
 
     showSummativeScoreSheet();
-    auto* summative = shownWindow<scoresheets::frmTelvo_SummativeScoreSheet>();
+    auto* summative = ShownWindow<scoresheets::frmTelvo_SummativeScoreSheet>();
     ASSERT_NE(summative, nullptr);
     ExpectOpenedInsideTheScreen(*summative, sizes.of(*summative));
 

@@ -32,6 +32,7 @@
 #include "support/EnterInTextBoxes.h"
 #include "support/InsideTheScreen.h"
 #include "support/PdfReadBack.h"
+#include "support/PrintToPdf.h"
 #include "support/HeldSchoolFile.h"
 #include "support/SchoolTablesRead.h"
 #include "support/ShownWindows.h"
@@ -1143,6 +1144,42 @@ TEST_F(OrvanWindowsTest, TheLearnerListPrintsWithItsGridLines)
 }
 
 }  // namespace
+
+// Each window of OrvanMain prints each line of its sheets' texts whole: each
+// cell that wraps its text is given a long one, and the print grows the
+// cell's rows on paper until every line is drawn.
+TEST_F(OrvanWindowsTest, EveryWindowPrintsEachLineOfItsTextsWhole)
+{
+    const QString longText = u"Assessed in the second week of the term in the reading corner of the classroom, "
+                             u"with the teacher of the class and the learner's parent present, after the learner "
+                             u"was absent for most of the first term and moved from another school in the "
+                             u"district."_s;
+    makeSchool();
+    gAppTitle = u"OrvanMain"_s;
+    registerTwoLearners();
+    ASSERT_TRUE(ShowLearnerList());
+    frmOrvan_Learners& list = LearnerListWindow();
+    list.gridLearner_Click(1, 1);
+    frmOrvan_Assesssor chooser(&list);
+    chooser.setLearnerID(100001);
+    chooser.show();
+    frmProgress progress(&list);
+    progress.show();
+    ASSERT_TRUE(progress.LoadProgress({100001, 100076}));
+    const struct {
+        const char* window;
+        QPushButton* print;
+    } windows[] = {
+        {"the learner list", list.cmdPrintLearnerList},
+        {"the assessor chooser", chooser.cmdPrint},
+        {"the assessment progress", progress.cmdPrint},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        EXPECT_EQ(PrintedLineCutsOfWindow(dialogs(), *w.print, tempPath(u"window.pdf"_s), longText), QStringList());
+    }
+    EXPECT_TRUE(dialogs().boxes().empty());
+}
 
 TEST_F(OrvanWindowsTest, BothWindowsOpenShowingEveryColumnOfTheirList)
 {

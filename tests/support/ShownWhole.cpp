@@ -2,16 +2,22 @@
 
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/GridSheetReader.h"
+#include "platform/grid/PrintRun.h"
 #include "support/PdfReadBack.h"
 #include "support/XlrdReadBack.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTableView>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +52,71 @@ double pageNumberTop(const QList<PdfWord>& words, double pageHeight)
     }
     return top < 0 ? pageHeight : top;
 }
+
+// A line of text as a painter drew it: its box from the font's ascent to its
+// descent, and the bounds of the clip it was drawn in (null: none), both in
+// the painter's coordinates at the time, turned with upward text.
+struct DrawnLine {
+    QString text;
+    QRectF box;
+    QRectF clip;
+};
+
+// A paint engine that draws nothing and keeps every line of text given to it.
+class LineRecorder : public QPaintEngine {
+public:
+    LineRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override
+    {
+        const QPainter& drawing = *painter();
+        lines.append({item.text(),
+                      QRectF(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent()),
+                      drawing.hasClipping() ? drawing.clipBoundingRect() : QRectF()});
+    }
+    Type type() const override { return User; }
+
+    QList<DrawnLine> lines;
+};
+
+// A page of a printer's resolution, as large as any paper, that keeps the
+// lines of text drawn on it.
+class RecordingPage : public QPaintDevice {
+public:
+    static constexpr int Dpi = 1200;
+
+    QPaintEngine* paintEngine() const override { return &m_recorder; }
+    QList<DrawnLine> takeLines() { return std::exchange(m_recorder.lines, {}); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight: return 1 << 20;
+        case PdmWidthMM:
+        case PdmHeightMM: return int((1 << 20) * 25.4 / Dpi);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return Dpi;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    mutable LineRecorder m_recorder;
+};
 
 }  // namespace
 
@@ -170,11 +241,41 @@ int WorkbookTextNeeds(const ReadBook& book, int row, int col)
     return (textPixels + 2) * 15;
 }
 
-QStringList ShownWords(grid::GridSheet& grid)
+QStringList PrintedLineCuts(const grid::GridSheet& grid, int widthTwips)
+{
+    // Tall enough that no row goes onto a page below: a line runs on over
+    // pages across only.
+    const auto run = grid.StartPrintRun(0, 0, widthTwips, 1 << 24);
+    RecordingPage surface;
+    QStringList cuts;
+    // A text that does not fit its rectangle is laid out only until a line
+    // reaches the rectangle's bottom: the lines after it are never drawn,
+    // and the one that reaches it sticks out of the clip, by however little.
+    // What is left over is the arithmetic of the painter's transforms.
+    constexpr double Slack = 0.01;
+    for (int page = 1; page <= run->pageCount(); ++page) {
+        {
+            QPainter painter(&surface);
+            run->drawPage(painter, page);
+        }
+        for (const DrawnLine& line : surface.takeLines()) {
+            if (line.clip.isNull())
+                continue;
+            if (line.box.top() < line.clip.top() - Slack || line.box.bottom() > line.clip.bottom() + Slack)
+                cuts.append(u"page %1: \"%2\""_s.arg(page).arg(line.text));
+        }
+    }
+    return cuts;
+}
+
+namespace {
+
+// Calls visit for each cell of the sheet that shows, the first of joined
+// cells for them, with the cursor on it; the cursor then goes back.
+void forEachShownCell(grid::GridSheet& grid, const std::function<void(int col, int row)>& visit)
 {
     const int cursorCol = grid::GridSheetReader(grid).CursorCol();
     const int cursorRow = grid::GridSheetReader(grid).CursorRow();
-    QStringList words;
     for (int row = 1; row <= grid.RowCount(); ++row) {
         for (int col = 1; col <= grid.ColCount(); ++col) {
             int anchorCol = col, anchorRow = row, cols = 1, rows = 1;
@@ -184,13 +285,34 @@ QStringList ShownWords(grid::GridSheet& grid)
                 continue;
             grid.setCursorCol(col);
             grid.setCursorRow(row);
-            if (grid::GridSheetReader(grid).CellType() != grid::CellKind::CheckBox)
-                words += grid.GetCellText(col, row).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+            visit(col, row);
         }
     }
     grid.setCursorCol(cursorCol);
     grid.setCursorRow(cursorRow);
+}
+
+}  // namespace
+
+QStringList ShownWords(grid::GridSheet& grid)
+{
+    QStringList words;
+    forEachShownCell(grid, [&](int col, int row) {
+        if (grid::GridSheetReader(grid).CellType() != grid::CellKind::CheckBox)
+            words += grid.GetCellText(col, row).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    });
     return words;
+}
+
+void FillWrappingCells(grid::GridSheet& grid, const QString& text)
+{
+    forEachShownCell(grid, [&](int col, int row) {
+        const grid::GridSheetReader cell(grid);
+        const grid::CellKind kind = cell.CellType();
+        if (cell.CellMultiLine() && kind != grid::CellKind::CheckBox && kind != grid::CellKind::Number
+            && cell.CellFormula().isEmpty())
+            grid.SetCellText(col, row, text);
+    });
 }
 
 QString PrintedRightBorderFault(const QString& pdf, int page)

@@ -29,10 +29,26 @@ QString PrintedTextFault(const QString& pdf, int page, const QString& text);
 // spreadsheet program wraps it inside the cell's padding.
 int WorkbookTextNeeds(const ReadBook& book, int row, int col);
 
+// The lines of text that a print of the grid cuts: the grid is laid out for
+// a print area widthTwips wide and tall enough for the whole sheet, each of
+// its pages is drawn on a surface that keeps every line of text drawn with
+// the part of the page it is clipped to, and each line whose height reaches
+// past that part, above or below, is told with its page. A text too long
+// for its cell shows so in its last line drawn, since the painter lays out
+// no line below the one that reaches the bottom. Empty when every line is
+// drawn whole. What is checked is what the painter was given to draw, not
+// how the grid measured it.
+QStringList PrintedLineCuts(const grid::GridSheet& grid, int widthTwips);
+
 // Every word the sheet shows: the texts of its cells (the first cell of
 // joined ones) in the rows and columns that show, split at blanks and line
 // breaks; check boxes show none.
 QStringList ShownWords(grid::GridSheet& grid);
+
+// Writes text, as the program writes a cell, into each cell of the sheet
+// that shows and wraps its text (the first of joined cells); check boxes,
+// number and formula cells keep their own.
+void FillWrappingCells(grid::GridSheet& grid, const QString& text);
 
 // What is wrong with the grid's right edge on page `page` of the PDF: no
 // line down the page, or a word of the grid right of the right-most line

@@ -34,3 +34,14 @@ protected:
 private:
     int m_shown = 0;
 };
+
+// The shown window of that class; null when none shows.
+template <typename Window>
+Window* ShownWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window != nullptr && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}

@@ -1,5 +1,7 @@
 #include "platform/grid/CellText.h"
 
+#include "platform/text/WritableText.h"
+
 #include <QFontMetrics>
 #include <QHashFunctions>
 #include <QPainter>
@@ -122,7 +124,7 @@ QString displayText(const CellFormat& format, const QString& text)
         if (ok)
             return QLocale::c().toString(value, 'f', std::max(0, format.decimals));
     }
-    return text;
+    return text::writableText(text);
 }
 
 namespace {

@@ -35,7 +35,8 @@ int textFlags(const CellFormat& format);
 QRect orientTextFrame(QPainter& painter, const QRect& rect, const CellFormat& format);
 
 // The text as the cell shows it: numbers and formula results with their
-// decimals, check boxes without text.
+// decimals, check boxes without text, and any other text as a page can
+// carry it (text::writableText).
 QString displayText(const CellFormat& format, const QString& text);
 
 // Height in twips that the text needs in a cell widthTwips wide; for upward

@@ -265,8 +265,10 @@ public:
     // top, width, height) in twips on the painter's device, measured from
     // the painter's origin. The header takes its top line, the footer its
     // bottom line; the grid fills the space between. Rows run down the pages
-    // first, then the columns across. The sheet must stay as it is while the
-    // run lasts.
+    // first, then the columns across. On paper a text that wraps grows its
+    // rows (of joined cells, the last of their rows) until every line is
+    // drawn; the rows keep their heights on screen. The sheet must stay as
+    // it is while the run lasts.
     std::unique_ptr<PrintRun> StartPrintRun(int left, int top, int width, int height) const;
 
     // --- export -------------------------------------------------------------

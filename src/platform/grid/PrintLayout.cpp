@@ -153,7 +153,8 @@ PrintLayout::PrintLayout(const SheetData& sheet, const SheetOptions& options, co
     // Rounded, not cut: a grid shrunk to the page's width must find the room
     // of its whole width, or its last column goes onto a page of its own.
     const int colRoom = int(std::lround(m_area.width() / m_scale - 2 * PaperLineReach)) - headerWidth;
-    wrapWideColumns(colRoom);
+    narrowWideColumns(colRoom);
+    growRowsToText();
 
     m_headerBand = options.pageHeader.isEmpty() ? 0 : pageTextHeight();
     m_footerBand = options.pageFooter.isEmpty() ? 0 : pageTextHeight();
@@ -163,50 +164,71 @@ PrintLayout::PrintLayout(const SheetData& sheet, const SheetOptions& options, co
     m_colPages = paginate(m_cols, false, colRoom);
 }
 
-void PrintLayout::wrapWideColumns(int room)
+void PrintLayout::narrowWideColumns(int room)
 {
     // Such a column on a page of its own would still be cut at the page's
     // edge, its text and its right border with it.
     if (room <= 0)
         return;
-    std::vector<int> wide;
     for (int c : m_cols) {
-        if (m_colWidths[size_t(c)] > room) {
-            m_colWidths[size_t(c)] = room;
-            wide.push_back(c);
-        }
-    }
-    if (wide.empty())
-        return;
-    m_wrapped.assign(m_colWidths.size(), 0);
-    for (int c : wide)
+        if (m_colWidths[size_t(c)] <= room)
+            continue;
+        m_colWidths[size_t(c)] = room;
+        if (m_wrapped.empty())
+            m_wrapped.assign(m_colWidths.size(), 0);
         m_wrapped[size_t(c)] = 1;
-    CellFormat wrapped;
+    }
+}
+
+void PrintLayout::growRowsToText()
+{
+    // The rows of the screen are the window's choice, and a text typed into
+    // joined cells may need more than they hold: paper has the room below.
+    std::vector<Span> areas;
+    for (const Span& span : m_sheet.spans()) {
+        if (span.row >= 1 && span.col >= 1)
+            areas.push_back(span);
+    }
     for (int r : m_rows) {
-        for (int c : wide) {
-            const Span* span = m_sheet.spanAt(c, r);
-            if (span && (span->col != c || span->row != r || span->cols > 1))
-                continue;  // joined across columns: laid out with them
-            const Span area = span ? *span : Span{c, r, 1, 1};
-            const QString& text = m_sheet.text(c, r);
-            const CellFormat& format = printedFormat(area, wrapped);
-            if (text.isEmpty() || format.orientation == TextOrientation::Upward)
-                continue;
-            // Joined down several rows, the text has their heights together;
-            // the last of them grows by what it lacks.
-            int height = 0;
-            int last = r;
-            for (int row = r; row <= area.lastRow(); ++row) {
-                if (m_sheet.rowShown(row)) {
-                    height += m_rowHeights[size_t(row)];
-                    last = row;
-                }
-            }
-            const int needed = textHeightTwips(format, text, room);
-            if (needed > height)
-                m_rowHeights[size_t(last)] += needed - height;
+        for (int c : m_cols) {
+            if (m_sheet.spanAt(c, r) == nullptr)
+                areas.push_back(Span{c, r, 1, 1});
         }
     }
+    // Texts of one row first, so that a text joined down several rows adds
+    // only what the rows still lack once they have grown.
+    std::stable_partition(areas.begin(), areas.end(), [](const Span& area) { return area.rows == 1; });
+    CellFormat wrapped;
+    for (const Span& area : areas) {
+        const QString& text = m_sheet.text(area.col, area.row);
+        const CellFormat& format = printedFormat(area, wrapped);
+        if (!format.multiLine || displayText(format, text).isEmpty())
+            continue;
+        const Extent extent = printedExtent(area);
+        if (extent.width <= 0 || extent.lastRow == 0)
+            continue;
+        const int needed = textHeightTwips(format, text, extent.width);
+        if (needed > extent.height)
+            m_rowHeights[size_t(extent.lastRow)] += needed - extent.height;
+    }
+}
+
+PrintLayout::Extent PrintLayout::printedExtent(const Span& area) const
+{
+    Extent extent;
+    if (m_rows.empty() || m_cols.empty())
+        return extent;
+    for (int c = area.col; c <= std::min(area.lastCol(), m_cols.back()); ++c) {
+        if (m_sheet.colShown(c))
+            extent.width += m_colWidths[size_t(c)];
+    }
+    for (int r = area.row; r <= std::min(area.lastRow(), m_rows.back()); ++r) {
+        if (m_sheet.rowShown(r)) {
+            extent.height += m_rowHeights[size_t(r)];
+            extent.lastRow = r;
+        }
+    }
+    return extent;
 }
 
 const CellFormat& PrintLayout::printedFormat(const Span& area, CellFormat& wrapped) const
@@ -356,22 +378,15 @@ void PrintLayout::drawCells(QPainter& painter, const Band& rows, const Band& col
         }
         if (rect.isEmpty())
             continue;
-        // The printed size of the joined cells, and how much of it lies on
-        // the pages before this one, across and down.
-        int across = 0, before = 0, down = 0, above = 0;
-        for (int c = span.col; c <= std::min(span.lastCol(), m_cols.back()); ++c) {
-            if (m_sheet.colShown(c)) {
-                across += m_colWidths[size_t(c)];
-                before += c < firstCol ? m_colWidths[size_t(c)] : 0;
-            }
-        }
-        for (int r = span.row; r <= std::min(span.lastRow(), m_rows.back()); ++r) {
-            if (m_sheet.rowShown(r)) {
-                down += m_rowHeights[size_t(r)];
-                above += r < firstRow ? m_rowHeights[size_t(r)] : 0;
-            }
-        }
-        areas.push_back({rect, span, QRect(rect.left() - before, rect.top() - above, across, down)});
+        // How much of the joined cells lies on the pages before this one,
+        // across and down.
+        int before = 0, above = 0;
+        for (int c = span.col; c < firstCol; ++c)
+            before += m_sheet.colShown(c) ? m_colWidths[size_t(c)] : 0;
+        for (int r = span.row; r < firstRow; ++r)
+            above += m_sheet.rowShown(r) ? m_rowHeights[size_t(r)] : 0;
+        const Extent extent = printedExtent(span);
+        areas.push_back({rect, span, QRect(rect.left() - before, rect.top() - above, extent.width, extent.height)});
     }
     for (size_t i = rows.first; i < rows.last; ++i) {
         const int r = m_rows[i];

@@ -19,7 +19,9 @@ struct CellFormat;
 // the painter's origin. Rows run down the pages first, then the columns
 // across; the column headers repeat at the top of every page and the row
 // headers at the left. Nothing is cut at a page's edge: a column wider than
-// the page prints at the page's width, its text wrapped and its rows grown.
+// the page prints at the page's width, its text wrapped. No wrapped text is
+// cut at its cell's bottom either: its rows grow on paper until every line
+// is drawn, whatever height they have on screen.
 class PrintLayout {
 public:
     static constexpr double SmallestFitScale = 0.6;
@@ -40,9 +42,19 @@ private:
         size_t last = 0;   // exclusive
     };
 
-    // A column wider than room prints room wide, its text wrapped, and the
-    // rows of its texts grow to show them whole.
-    void wrapWideColumns(int room);
+    // A column wider than room prints room wide, its text wrapped.
+    void narrowWideColumns(int room);
+    // Rows grow until every line of the texts that wrap in them is drawn:
+    // text joined down several rows grows the last of them that prints.
+    void growRowsToText();
+    // The printed width and height of an area's columns and rows that print,
+    // and the last of those rows (0 when none prints).
+    struct Extent {
+        int width = 0;
+        int height = 0;
+        int lastRow = 0;
+    };
+    Extent printedExtent(const Span& area) const;
     std::vector<Band> paginate(const std::vector<int>& items, bool rows, int room) const;
     // The offset of each row or column of the band on the page, indexed by
     // its number; -1 for those off the page.

@@ -21,6 +21,15 @@ constexpr qsizetype MaxIndexBuckets = 128;
 constexpr qsizetype MinStringsPerBucket = 8;
 constexpr qsizetype MaxStringsPerBucket = 0xFFFF;
 
+// The units of the character that starts at unit i: 2 for the two halves
+// of one, 1 otherwise, 0 past the end.
+qsizetype wholeCharacterUnits(const QString& text, qsizetype i)
+{
+    if (i >= text.size())
+        return 0;
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
 struct BucketStart {
     quint32 streamPosition;
     quint16 recordOffset;
@@ -52,7 +61,7 @@ void SharedStringTable::write(ByteWriter& out) const
         const QString& text = m_texts[i];
         // A string's header never ends a record on its own: it starts in a
         // fresh CONTINUE record unless its first character fits beside it.
-        const qsizetype leadingBytes = StringHeaderSize + (text.isEmpty() ? 0 : BytesPerCharacter);
+        const qsizetype leadingBytes = StringHeaderSize + wholeCharacterUnits(text, 0) * BytesPerCharacter;
         if (out.recordBodySize() + leadingBytes > ByteWriter::MaxRecordBody) {
             out.endRecord();
             out.beginRecord(RecordContinue);
@@ -65,7 +74,11 @@ void SharedStringTable::write(ByteWriter& out) const
         qsizetype written = 0;
         for (;;) {
             const qsizetype room = (ByteWriter::MaxRecordBody - out.recordBodySize()) / BytesPerCharacter;
-            const qsizetype count = std::min(room, text.size() - written);
+            qsizetype count = std::min(room, text.size() - written);
+            // A reader decodes each record's part of a string on its own: a
+            // character of two units goes whole into the next record.
+            if (written + count < text.size() && wholeCharacterUnits(text, written + count - 1) == 2)
+                --count;
             out.utf16(QStringView(text).mid(written, count));
             written += count;
             if (written == text.size())

@@ -1,6 +1,7 @@
 #include "platform/xls/WorkbookWriter.h"
 
 #include "platform/files/WholeFile.h"
+#include "platform/text/WritableText.h"
 #include "platform/xls/CompoundFile.h"
 #include "platform/xls/WorkbookStream.h"
 
@@ -20,7 +21,7 @@ constexpr double MaxColumnWidth = 255;
 
 QString fitSheetName(const QString& name)
 {
-    QString fitted = name;
+    QString fitted = text::writableText(name);
     for (QChar& c : fitted) {
         if (QStringView(u"[]:*?/\\").contains(c))
             c = u'_';
@@ -102,15 +103,18 @@ Cell* WorkbookWriter::cellAt(int row, int col)
 
 void WorkbookWriter::setText(int row, int col, const QString& text)
 {
-    if (text.size() > MaxTextLength && m_refusal.isEmpty()) {
+    // A reader refuses the whole workbook for half a character, and shows
+    // a control character as a code.
+    const QString written = text::writableText(text);
+    if (written.size() > MaxTextLength && m_refusal.isEmpty()) {
         m_refusal = u"The text for row %1, column %2 has %3 characters; an .xls cell holds at most 32,767."_s
                         .arg(row + 1)
                         .arg(col + 1)
-                        .arg(text.size());
+                        .arg(written.size());
     }
     if (Cell* cell = cellAt(row, col)) {
-        cell->kind = text.isEmpty() ? Cell::Kind::Empty : Cell::Kind::Text;
-        cell->text = text;
+        cell->kind = written.isEmpty() ? Cell::Kind::Empty : Cell::Kind::Text;
+        cell->text = written;
     }
 }
 

@@ -21,7 +21,10 @@ public:
     WorkbookWriter(const WorkbookWriter&) = delete;
     WorkbookWriter& operator=(const WorkbookWriter&) = delete;
 
-    void setText(int row, int col, const QString& text);  // an empty text leaves the cell empty
+    // An empty text leaves the cell empty. The text is written as valid
+    // UTF-16 without control characters but tab and line breaks (see
+    // text::writableText), as is the sheet's name.
+    void setText(int row, int col, const QString& text);
     void setNumber(int row, int col, double value);       // NaN and infinities show as #NUM!
     // The cell's font, number format, alignment, fill and borders. A cell
     // with a look other than the default is written even without a value.

@@ -485,6 +485,53 @@ TEST_F(WorkplanWindowTest, NoPrintoutCutsAWordOrTheRightBorderAtAnyWindowWidth)
     }
 }
 
+// A heading with two key activities is a block of two rows, which a long
+// target outgrows where the window leaves its column narrow. At every width
+// at which the plan fits one page the target prints whole: its rows grow on
+// paper, while the screen keeps them.
+TEST_F(WorkplanWindowTest, ATargetLongerThanItsBlockPrintsWholeWhereverThePlanFitsOnePage)
+{
+    for (const int item : {10, 11})
+        choose(Deputy, 1, item);
+    appraisal::PagedStandardWindow* window = openPlan(Deputy);
+    ASSERT_NE(window, nullptr);
+    grid::GridSheet& grid = *window->gridPL;
+    const int row = appraisal::standardsheet::FirstItemRow;
+    ASSERT_EQ(spanRows(grid, workplan::sheet::TargetsCol, row), 2);
+    const QString targets[] = {
+        u"Hold a meeting with the heads of department in the first week of each term to set the goals for the "
+        u"term, and then follow them up every month."_s,
+        u"Visit each class of the foundation phase twice each term with its head of department, look at the "
+        u"books of the learners and the planning of the teacher, give written feedback within a week of each "
+        u"visit, agree with each teacher on one thing to improve before the next visit, keep a record of what "
+        u"was agreed and whether it was done, report to the management team at the end of every term on what "
+        u"improved and what did not, and plan the support each teacher needs next term."_s,
+    };
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.size());
+        UserEditsCell(grid, workplan::sheet::TargetsCol, row, target);
+        // From a common laptop's width up, until the plan no longer shrinks
+        // onto one page.
+        for (int width = 1400;; width += 100) {
+            SCOPED_TRACE(width);
+            window->resize(width, window->height());
+            QCoreApplication::sendPostedEvents();
+            ASSERT_EQ(window->width(), width);
+            const int screenHeights[] = {grid.RowHeight(row), grid.RowHeight(row + 1)};
+            const QString pdf = tempPath(u"plan-%1.pdf"_s.arg(width));
+            const QStringList cuts = PrintedLineCutsOfWindow(dialogs(), *window->cmdPrint, pdf);
+            if (pdfPageTexts(pdf).size() > 1) {
+                EXPECT_GT(width, 1400);
+                break;
+            }
+            EXPECT_EQ(cuts, QStringList());
+            EXPECT_EQ(PrintedTextFault(pdf, 1, target), QString());
+            EXPECT_EQ(grid.RowHeight(row), screenHeights[0]);
+            EXPECT_EQ(grid.RowHeight(row + 1), screenHeights[1]);
+        }
+    }
+}
+
 TEST_F(WorkplanWindowTest, TheRegisterOpensTheWorkplanOnlyWithThisYearsDescriptors)
 {
     choose(Deputy, 1, 10, u"Yes"_s, Year - 1);

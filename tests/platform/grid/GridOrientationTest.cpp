@@ -117,6 +117,34 @@ TEST_F(GridOrientationTest, RowHeightsFitUpwardTextAndMultiLineWrapsIt)
     EXPECT_EQ(grid::GridSheetReader(sheet).CellOrientation(), TextOrientation::Upward) << "copied with the cell";
 }
 
+// Upward text has the paper's measure alone, the screen's none: joined over
+// columns of which a wide one is hidden, it wraps into as many lines side by
+// side as the columns that show take, as a single cell of their width does.
+TEST_F(GridOrientationTest, JoinedUpwardTextWrapsInTheColumnsThatShow)
+{
+    sheet.setColCount(6);
+    sheet.setRowCount(3);
+    const int widths[] = {600, 6000, 0};
+    for (int col = 4; col <= 6; ++col)
+        sheet.setColWidth(col, widths[col - 4]);
+    const QString heading = u"Mid-Year Appraiser Score and Comment"_s;
+    for (int row : {2, 3}) {
+        sheet.SetCellText(4, row, heading);
+        upward(4, row);
+        sheet.setCellMultiLine(true);
+    }
+    sheet.MergeCells(4, 2, 3, 1);
+    sheet.setColHidden(5, true);
+    sheet.setCursorRow(3);
+    const int alone = sheet.CellTextHeight();
+    sheet.setCursorRow(2);
+    EXPECT_EQ(sheet.CellTextHeight(), alone);
+    EXPECT_EQ(sheet.RowTextHeight(2), alone);
+
+    sheet.setColHidden(5, false);
+    EXPECT_LT(sheet.CellTextHeight(), alone / 2) << "shown, the wide column takes the lines side by side";
+}
+
 TEST_F(GridOrientationTest, TheWorkbookTurnsTheTextToo)
 {
     sheet.setShowColHeaders(false);

@@ -349,6 +349,25 @@ TEST_F(GridPrintTest, DrawnPagesCarryTheCellTextsAndPageNumbers)
     EXPECT_NEAR(headerMiddle, middle, 5.0);
 }
 
+// Pasted text may hold control characters and half of a character of two
+// UTF-16 units: the page shows the text without the first, and U+FFFD for
+// the second.
+TEST_F(GridPrintTest, APageCarriesNoControlCharacterAndNoHalfCharacter)
+{
+    noHeaders();
+    sheet.setColCount(2);
+    sheet.setRowCount(2);
+    sheet.setColWidth(1, 4000);
+    sheet.SetCellText(1, 1, u"Pasted"_s + QChar(1) + u"from"_s + QChar(0x1B) + u"a"_s + QChar(0) + u"mail"_s);
+    sheet.SetCellText(1, 2, u"Half"_s + QChar(0xD83D) + u"face"_s);
+    const QString pdf = tempPath(u"pasted.pdf"_s);
+    ASSERT_EQ(printTo(pdf), 1);
+    QStringList words;
+    for (const PdfWord& word : pdfWords(pdf, 1))
+        words.append(word.text);
+    EXPECT_EQ(words, (QStringList{u"Pastedfromamail"_s, u"Half"_s + QChar(QChar::ReplacementCharacter) + u"face"_s}));
+}
+
 TEST_F(GridPrintTest, AColumnHeadingWrittenEmptyStaysBlankOnScreenAndPaper)
 {
     sheet.setColCount(4);
@@ -484,6 +503,67 @@ TEST_F(GridPrintTest, ARowFittedToItsTextShowsItWholeOnScreenOnPaperAndInTheWork
         ReadBook book;
         readWithXlrd(xls, &book);
         EXPECT_GE(book.rows.value(0).height, WorkbookTextNeeds(book, 0, 0));
+    }
+}
+
+// A target typed into a plan's block of two rows outgrows them: on paper the
+// rows grow until every line is drawn, the rows below move down with them,
+// and the screen keeps its heights.
+TEST_F(GridPrintTest, AWrappingTextGrowsItsRowsOnPaperUntilEveryLineIsDrawn)
+{
+    showWithoutHeaders();
+    const QString below = u"Levels of performance:"_s;
+    struct Case {
+        const char* shape;
+        std::function<void(GridSheet&)> layOut;
+        int textCol;  // the text stands in row 2
+    };
+    const Case cases[] = {
+        {"one cell", [](GridSheet&) {}, 2},
+        {"joined down two rows, as the block of a heading with two key activities",
+         [](GridSheet& s) { s.MergeCells(2, 2, 1, 2); }, 2},
+        {"joined down three rows, the last of them hidden",
+         [](GridSheet& s) {
+             s.MergeCells(2, 2, 1, 3);
+             s.setRowHidden(4, true);
+         },
+         2},
+        {"joined across a wide hidden column",
+         [](GridSheet& s) {
+             s.MergeCells(1, 2, 3, 1);
+             s.setColWidth(2, 9000);
+             s.setColHidden(2, true);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        sheet.setColCount(0);
+        sheet.setRowCount(0);
+        sheet.setColCount(3);
+        sheet.setRowCount(5);
+        for (int col = 1; col <= 3; ++col)
+            sheet.setColWidth(col, 2000);
+        for (int row = 1; row <= 5; ++row)
+            sheet.setRowHeight(row, 500);
+        {
+            grid::CellBlock all(sheet, 1, 1, 3, 5);
+            all->setCellMultiLine(true);
+        }
+        sheet.SetCellBorders(1, 1, 3, 5, grid::Side::All, Qt::black, grid::BorderStyle::Solid);
+        sheet.SetCellText(1, 1, u"Key Activities"_s);
+        sheet.SetCellText(c.textCol, 2, kHeading);
+        sheet.SetCellText(3, 5, below);
+        sheet.setPrintToFit(true);
+        c.layOut(sheet);
+
+        EXPECT_EQ(PrintedLineCuts(sheet, AreaWidth), QStringList());
+        const QString pdf = tempPath(u"grown.pdf"_s);
+        ASSERT_EQ(printTo(pdf), 1);
+        EXPECT_EQ(PrintedTextFault(pdf, 1, kHeading), QString());
+        EXPECT_EQ(PrintedTextFault(pdf, 1, below), QString()) << "the rows below move down";
+        for (int row = 1; row <= 5; ++row)
+            EXPECT_EQ(sheet.RowHeight(row), 500) << "row " << row << " on screen";
     }
 }
 

@@ -109,6 +109,59 @@ TEST_F(WorkbookWriterTest, CellsReadBackAsWritten)
     EXPECT_EQ(book.cells, expected);
 }
 
+// A text may come with what no reader takes: half of a character that takes
+// two UTF-16 units, or a control character pasted in. The workbook still
+// opens, with U+FFFD in the half character's place and without the control
+// characters; tab and line breaks stay.
+TEST_F(WorkbookWriterTest, EveryTextIsValidUtf16WithoutControlCharacters)
+{
+    const QChar high(0xD83D), low(0xDE00), replacement(QChar::ReplacementCharacter);
+    const QString face = QString(high) + low;
+    const struct {
+        const char* what;
+        QString given;
+        QString written;  // empty: no cell
+    } cases[] = {
+        {"a first half alone", u"A"_s + high + u"B"_s, u"A"_s + replacement + u"B"_s},
+        {"a second half alone", QString(low) + u"B"_s, QString(replacement) + u"B"_s},
+        {"a first half at the end", u"A"_s + high, u"A"_s + replacement},
+        {"a first half before a whole character", QString(high) + face, QString(replacement) + face},
+        {"a whole character", face, face},
+        {"control characters", u"a"_s + QChar(1) + u"b"_s + QChar(0x1B) + u"c"_s + QChar(0) + u"d"_s
+                                   + QChar(0x7F) + u"e"_s + QChar(0x85) + u"f"_s,
+         u"abcdef"_s},
+        {"tab and line breaks", u"a\tb\nc\r\nd"_s, u"a\tb\nc\r\nd"_s},
+        {"nothing but control characters", QString(QChar(1)) + QChar(2), QString()},
+    };
+    xls::WorkbookWriter writer(u"Notes"_s + high + QChar(0x1B));
+    int row = 0;
+    for (const auto& c : cases)
+        writer.setText(row++, 0, c.given);
+
+    const ReadBook book = saveAndRead(writer);
+
+    EXPECT_EQ(book.sheetNames, QStringList{u"Notes"_s + replacement});
+    QMap<int, QString> texts;  // by row
+    for (const ReadCell& cell : book.cells)
+        texts.insert(cell.row, cell.text);
+    row = 0;
+    for (const auto& c : cases)
+        EXPECT_EQ(texts.value(row++), c.written) << c.what;
+    EXPECT_EQ(texts.size(), qsizetype(std::size(cases)) - 1)
+        << "a text of control characters alone leaves its cell empty";
+
+    // A reader decodes each record's part of a text on its own: after a
+    // first unit, the text's characters of two units reach the end of the
+    // table's first record with a first half, which must go on whole into
+    // the next record.
+    xls::WorkbookWriter across(u"Across"_s);
+    const QString faces = u"x"_s + face.repeated(3000);
+    across.setText(0, 0, faces);
+    const ReadBook acrossBook = saveAndRead(across);
+    ASSERT_EQ(acrossBook.cells.size(), 1);
+    EXPECT_TRUE(acrossBook.cells[0].text == faces) << "the text comes back whole";
+}
+
 TEST_F(WorkbookWriterTest, LastWriteWins)
 {
     xls::WorkbookWriter writer(u"Sheet"_s);
