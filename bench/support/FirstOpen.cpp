@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 
 namespace {
@@ -46,6 +47,15 @@ Report readReport(const QByteArray& output)
     return report;
 }
 
+// The processor time of the whole program, its threads included: on a
+// busy machine the wait grows with the other programs' work, this does not.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 int openOnce(const std::string& name, int argument)
 {
     const auto found = scenarios().find(name);
@@ -56,6 +66,7 @@ int openOnce(const std::string& name, int argument)
     benchSchool();
     Opening opening = found->second(argument);
     LastPaint paint;
+    const double cpuAtClick = processCpuMs();
     const LastPaint::Clock::time_point clicked = LastPaint::Clock::now();
     opening.click();
     QWidget* window = opening.opened();
@@ -64,7 +75,9 @@ int openOnce(const std::string& name, int argument)
         return 1;
     }
     const LastPaint::Clock::time_point painted = paint.waitFor(window);
-    const std::map<std::string, double> shown = opening.shown(*window);
+    const double cpu = processCpuMs() - cpuAtClick;
+    std::map<std::string, double> shown = opening.shown(*window);
+    shown["cpu_ms"] = cpu;
     for (const auto& [counter, value] : shown)
         std::printf("%s %.17g\n", counter.c_str(), value);
     std::printf("wait_ms %.17g\n", std::chrono::duration<double, std::milli>(painted - clicked).count());

@@ -13,7 +13,8 @@ class QWidget;
 // text measured, no font loaded and no statement prepared before. Each
 // iteration starts this benchmark program again; that run gets its session
 // ready untimed, clicks, and reports the wait from the click to the
-// window's last paint (LastPaint).
+// window's last paint (LastPaint), with the processor time the program
+// spent on that wait ("cpu_ms"), which a busy machine does not stretch.
 
 // What the run that opens the window does, once its session is ready.
 struct Opening {
