@@ -20,7 +20,6 @@
 #include <sqlite3.h>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -61,10 +60,8 @@ Opening chooserFromTheRegister(int)
     auto window = std::make_shared<std::unique_ptr<frmTelvo_EducatorData>>();
     return {[window, edId] { *window = openChooser(edId); }, [window] { return static_cast<QWidget*>(window->get()); },
             [](QWidget& shown) {
-                const int available = static_cast<frmTelvo_EducatorData&>(shown).lstAvailable->count();
-                if (available == 0)
-                    throw std::runtime_error("the chooser offers nobody");
-                return std::map<std::string, double>{{"available", available}};
+                return shownAtLeast("available", static_cast<frmTelvo_EducatorData&>(shown).lstAvailable->count(), 1,
+                                    "the chooser offers nobody");
             }};
 }
 const FirstOpenScenario chooserOpening("chooser", chooserFromTheRegister);

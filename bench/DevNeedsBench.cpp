@@ -18,7 +18,6 @@
 #include <sqlite3.h>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -85,9 +84,7 @@ Opening devNeedsFromTheRegister(int family)
                 int placed = 0;
                 for (int col = 2; col <= summary.ColCount(); ++col)
                     placed += summary.GetCellText(col, 7).isEmpty() ? 0 : 1;
-                if (placed == 0)
-                    throw std::runtime_error("the window shows no scores");
-                return std::map<std::string, double>{{"placed", placed}};
+                return shownAtLeast("placed", placed, 1, "the window shows no scores");
             }};
 }
 const FirstOpenScenario devNeedsOpening("devneeds", devNeedsFromTheRegister);

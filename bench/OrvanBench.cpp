@@ -198,10 +198,8 @@ Opening learnerListOfTheYear(int)
     return {[] { ShowLearnerList(); },
             [] { return LearnerListWindow().isVisible() ? static_cast<QWidget*>(&LearnerListWindow()) : nullptr; },
             [](QWidget&) {
-                const int rows = LearnerListWindow().gridLearner->RowCount();
-                if (rows < Registrations)
-                    throw std::runtime_error("the learner list misses registrations");
-                return std::map<std::string, double>{{"rows", rows}};
+                return shownAtLeast("rows", LearnerListWindow().gridLearner->RowCount(), Registrations,
+                                    "the learner list misses registrations");
             }};
 }
 const FirstOpenScenario learnerListOpening("learnerlist", learnerListOfTheYear);

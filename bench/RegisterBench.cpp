@@ -52,10 +52,8 @@ Opening registerAfterSignIn(int which)
     BenchSchool::signIn(benchAccount(which));
     return {[] { openRegister(); }, [] { return static_cast<QWidget*>(shownRegister()); },
             [](QWidget& window) {
-                const int rows = static_cast<frmTelvo_Educators&>(window).gridEducator->RowCount();
-                if (rows <= 1)
-                    throw std::runtime_error("the register lists no educators");
-                return std::map<std::string, double>{{"rows", rows}};
+                return shownAtLeast("rows", static_cast<frmTelvo_Educators&>(window).gridEducator->RowCount(), 2,
+                                    "the register lists no educators");
             }};
 }
 const FirstOpenScenario registerOpening("register", registerAfterSignIn);

@@ -77,9 +77,7 @@ Opening summativeFromTheRegister(int which)
             [](QWidget& window) {
                 const auto& sheet = static_cast<const frmTelvo_SummativeScoreSheet&>(window);
                 const int rows = sheet.totalsRow() - frmTelvo_SummativeScoreSheet::FirstEducatorRow;
-                if (rows <= 0 || grandTotal(sheet) <= 0)
-                    throw std::runtime_error("the summative sheet shows no scores");
-                return std::map<std::string, double>{{"rows", rows}};
+                return shownAtLeast("rows", grandTotal(sheet) > 0 ? rows : 0, 1, "the summative sheet shows no scores");
             }};
 }
 const FirstOpenScenario summativeOpening("summative", summativeFromTheRegister);

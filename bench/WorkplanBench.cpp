@@ -27,7 +27,6 @@
 #include <sqlite3.h>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -112,9 +111,7 @@ Opening workplanFromTheRegister(int)
             [plan] { return plan->window != nullptr && plan->window->isVisible() ? plan->window : nullptr; },
             [](QWidget& shown) {
                 const int rows = static_cast<appraisal::PagedStandardWindow&>(shown).gridPL->RowCount();
-                if (rows <= 1)
-                    throw std::runtime_error("the plan shows no items");
-                return std::map<std::string, double>{{"rows", rows}};
+                return shownAtLeast("rows", rows, 2, "the plan shows no items");
             }};
 }
 const FirstOpenScenario workplanOpening("workplan", workplanFromTheRegister);

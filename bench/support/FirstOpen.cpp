@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -86,6 +87,13 @@ int openOnce(const std::string& name, int argument)
 }
 
 }  // namespace
+
+std::map<std::string, double> shownAtLeast(const std::string& name, int count, int least, const char* missing)
+{
+    if (count < least)
+        throw std::runtime_error(missing);
+    return {{name, count}};
+}
 
 FirstOpenScenario::FirstOpenScenario(const std::string& name, OpeningScenario scenario)
 {

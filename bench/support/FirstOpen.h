@@ -25,6 +25,11 @@ struct Opening {
     std::function<std::map<std::string, double>(QWidget&)> shown;
 };
 
+// The counter `name` of an opened window that shows `count` things; throws
+// with `missing` when that is fewer than `least`: the opening measured
+// nothing.
+std::map<std::string, double> shownAtLeast(const std::string& name, int count, int least, const char* missing);
+
 // Gets a session ready for the click (signed in, the window the click is
 // made in shown) and tells the click; the argument is the benchmark's.
 using OpeningScenario = std::function<Opening(int argument)>;
