@@ -4,6 +4,7 @@
 // difference.
 
 #include "support/BenchSchool.h"
+#include "support/LastPaint.h"
 #include "support/SavingUser.h"
 
 #include "appraisal/scoring/AppraisalVariant.h"
@@ -94,13 +95,23 @@ void loadStandardSql(sqlite3* db, qint64 edId, qint64 standard)
                 {year, edId, standard});
 }
 
-// Two standard loads: Next to standard 2, Previous back to standard 1.
+// Two standard loads, each from the click to its last paint: Next to
+// standard 2, Previous back to standard 1.
 void BM_AppraisalStandardLoad(benchmark::State& state)
 {
+    LastPaint opened;
     std::unique_ptr<scoring::AppraisalWindow> window = openAppraisal(appraisedEducator());
+    if (!opened.waitFor(state, window.get()))
+        return;
     for (auto _ : state) {
+        LastPaint next;
         window->cmdNext->click();
+        if (!next.waitFor(state, window.get()))
+            break;
+        LastPaint previous;
         window->cmdPrevious->click();
+        if (!previous.waitFor(state, window.get()))
+            break;
     }
     state.counters["rows"] = window->gridPL->RowCount();
     closeAppraisal(std::move(window));

@@ -1,9 +1,10 @@
 // The appraiser chooser on a generated school of 2,000 educators: the
-// window's load and a save of its choice, each beside the raw SQL that they
+// window's first open in a session and a save of its choice, each beside the raw SQL that they
 // run, so that the cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
-#include "support/FirstPaint.h"
+#include "support/FirstOpen.h"
+#include "support/SessionRegister.h"
 
 #include "appraisal/register/frmTelvo_EducatorData.h"
 #include "common/ConnectionScope.h"
@@ -50,26 +51,25 @@ void closeChooser(std::unique_ptr<frmTelvo_EducatorData> window)
     settleEvents();
 }
 
-// Showing the chooser, from the click to its first painted frame: the detail
-// sheet's record, the chosen and the available people, and the paint.
-void BM_ChooserLoad(benchmark::State& state)
+// From the register, the chooser of an educator opened: the detail sheet's
+// record, the chosen and the available people.
+Opening chooserFromTheRegister(int)
 {
-    BenchSchool::signIn(benchSchool().benchAccount(0));
-    gCurrentYear = gSystemYear = QString::number(BenchSchool::Year);
     const qint64 edId = chosenEducator();
-    int available = 0;
-    for (auto _ : state) {
-        FirstPaint paint;
-        std::unique_ptr<frmTelvo_EducatorData> window = openChooser(edId);
-        paint.waitFor(window.get());
-        available = window->lstAvailable->count();
-        state.PauseTiming();
-        closeChooser(std::move(window));
-        state.ResumeTiming();
-    }
-    state.counters["available"] = available;
+    sessionAtTheRegister(benchSchool().benchAccount(0));
+    auto window = std::make_shared<std::unique_ptr<frmTelvo_EducatorData>>();
+    return {[window, edId] { *window = openChooser(edId); }, [window] { return static_cast<QWidget*>(window->get()); },
+            [](QWidget& shown) {
+                return shownAtLeast("available", static_cast<frmTelvo_EducatorData&>(shown).lstAvailable->count(), 1,
+                                    "the chooser offers nobody");
+            }};
 }
-BENCHMARK(BM_ChooserLoad)->Unit(benchmark::kMillisecond);
+const FirstOpenScenario chooserOpening("chooser", chooserFromTheRegister);
+
+// Showing the chooser at its first open in a session, from the click to its
+// last paint.
+void BM_ChooserLoad(benchmark::State& state) { timeFirstOpens(state, "chooser"); }
+BENCHMARK(BM_ChooserLoad)->Apply(asFirstOpens);
 
 // The raw SQL of the same load on an open connection.
 void BM_ChooserLoadSql(benchmark::State& state)

@@ -1,9 +1,11 @@
 // The development-needs window on a generated school of 2,000 educators with
-// a year of scores: opening the window for an educator beside the raw SQL
-// that its load runs, so that the cost of our own code shows as the
+// a year of scores: the window's first open in a session for an educator
+// beside the raw SQL that its load runs, so that the cost of our own code shows as the
 // difference.
 
 #include "support/BenchSchool.h"
+#include "support/FirstOpen.h"
+#include "support/SessionRegister.h"
 
 #include "appraisal/devneeds/frmTelvo_IdentifiedDevNeeds.h"
 #include "common/ConnectionScope.h"
@@ -16,7 +18,6 @@
 #include <sqlite3.h>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -64,35 +65,34 @@ void loadSql(sqlite3* db, qint64 edId, bool levels1to2)
     loadNeedsSql(db, edId, year, levels1to2);
 }
 
-// Opening the window: its load, which reads and places everything, and the
-// first show.
-void BM_DevNeedsOpen(benchmark::State& state)
+// From the register, the window of an educator of the summary family
+// opened: its load, which reads and places everything, and the first show.
+Opening devNeedsFromTheRegister(int family)
 {
-    BenchSchool::signIn(benchSchool().benchAccount(0));
-    gCurrentYear = gSystemYear = QString::number(BenchSchool::Year);
-    const qint64 edId = educatorOf(PostLevels[state.range(0)]);
-    int scores = 0;
-    for (auto _ : state) {
-        auto window = std::make_unique<devneeds::frmTelvo_IdentifiedDevNeeds>();
-        window->setEducatorID(edId);
-        window->show();
-        if (!window->isVisible())
-            throw std::runtime_error("the window did not load");
-        state.PauseTiming();
-        const grid::GridSheet& summary =
-            *window->summaryGrid(static_cast<devneeds::SummaryFamily>(state.range(0)));
-        scores = 0;
-        for (int col = 2; col <= summary.ColCount(); ++col)
-            scores += summary.GetCellText(col, 7).isEmpty() ? 0 : 1;
-        window->close();
-        window.reset();
-        ForgetSessionConnection();
-        settleEvents();
-        state.ResumeTiming();
-    }
-    state.counters["placed"] = scores;
+    const qint64 edId = educatorOf(PostLevels[family]);
+    sessionAtTheRegister(benchSchool().benchAccount(0));
+    auto window = std::make_shared<std::unique_ptr<devneeds::frmTelvo_IdentifiedDevNeeds>>();
+    return {[window, edId] {
+                *window = std::make_unique<devneeds::frmTelvo_IdentifiedDevNeeds>();
+                (*window)->setEducatorID(edId);
+                (*window)->show();
+            },
+            [window] { return (*window)->isVisible() ? static_cast<QWidget*>(window->get()) : nullptr; },
+            [family](QWidget& shown) {
+                const auto& needs = static_cast<devneeds::frmTelvo_IdentifiedDevNeeds&>(shown);
+                const grid::GridSheet& summary = *needs.summaryGrid(static_cast<devneeds::SummaryFamily>(family));
+                int placed = 0;
+                for (int col = 2; col <= summary.ColCount(); ++col)
+                    placed += summary.GetCellText(col, 7).isEmpty() ? 0 : 1;
+                return shownAtLeast("placed", placed, 1, "the window shows no scores");
+            }};
 }
-BENCHMARK(BM_DevNeedsOpen)->Arg(0)->Arg(2)->ArgNames({"family"})->Unit(benchmark::kMillisecond);
+const FirstOpenScenario devNeedsOpening("devneeds", devNeedsFromTheRegister);
+
+// Opening the window at its first open in a session, from the click to its
+// last paint.
+void BM_DevNeedsOpen(benchmark::State& state) { timeFirstOpens(state, "devneeds", static_cast<int>(state.range(0))); }
+BENCHMARK(BM_DevNeedsOpen)->Arg(0)->Arg(2)->ArgNames({"family"})->Apply(asFirstOpens);
 
 void BM_DevNeedsOpenSql(benchmark::State& state)
 {

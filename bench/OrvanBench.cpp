@@ -1,10 +1,10 @@
 // OrvanMain on a generated school of 20,000 learners: sampling and
-// registering 36 learners, and loading the learner list of a year with 2,000
-// registrations, each beside the raw SQL that does the same work, so that the
-// cost of our own code shows as the difference.
+// registering 36 learners, and the first open in a session of the learner
+// list of a year with 2,000 registrations, each beside the raw SQL that does
+// the same work, so that the cost of our own code shows as the difference.
 
 #include "support/BenchSchool.h"
-#include "support/FirstPaint.h"
+#include "support/FirstOpen.h"
 
 #include "assessment/OrvanNavigator.h"
 #include "assessment/learnerlist/frmOrvan_Learners.h"
@@ -191,27 +191,27 @@ void BM_SampleAndRegisterSql(benchmark::State& state)
 }
 BENCHMARK(BM_SampleAndRegisterSql)->Unit(benchmark::kMillisecond);
 
-// Showing the learner list, from the click to its first painted frame: its
-// load, the first show that reads every registration and fills the grid, and
-// the paint.
+// OrvanMain's learner list is the click: its load, the first show that
+// reads every registration and fills the grid.
+Opening learnerListOfTheYear(int)
+{
+    return {[] { ShowLearnerList(); },
+            [] { return LearnerListWindow().isVisible() ? static_cast<QWidget*>(&LearnerListWindow()) : nullptr; },
+            [](QWidget&) {
+                return shownAtLeast("rows", LearnerListWindow().gridLearner->RowCount(), Registrations,
+                                    "the learner list misses registrations");
+            }};
+}
+const FirstOpenScenario learnerListOpening("learnerlist", learnerListOfTheYear);
+
+// Showing the learner list at its first open in a session, from the click
+// to its last paint.
 void BM_LearnerListLoad(benchmark::State& state)
 {
     orvanSchool();
-    int rows = 0;
-    for (auto _ : state) {
-        FirstPaint paint;
-        ShowLearnerList();
-        paint.waitFor(&LearnerListWindow());
-        rows = LearnerListWindow().gridLearner->RowCount();
-        state.PauseTiming();
-        ForgetOrvanWindows();
-        ForgetSessionConnection();
-        settleEvents();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = rows;
+    timeFirstOpens(state, "learnerlist");
 }
-BENCHMARK(BM_LearnerListLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LearnerListLoad)->Apply(asFirstOpens);
 
 // The raw SQL of the same load: opening the school database and stepping
 // every registration's eleven columns.

@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include <signal.h>
 
@@ -39,17 +40,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Notes when the question is asked, and answers No: nothing is printed.
+// Notes when the first box of a press comes, the question or a message,
+// and answers No: nothing is printed.
 class QuestionClock : public dialogs::DialogHost {
 public:
     int messageBox(const dialogs::MessageBoxRequest&) override
     {
-        asked = Clock::now();
+        if (!asked)
+            asked = Clock::now();
         return dialogs::Answer::No;
     }
     QString fileDialog(const dialogs::FileDialogRequest&) override { return {}; }
 
-    Clock::time_point asked;
+    std::optional<Clock::time_point> asked;
 };
 
 // The score summary of an educator's development needs: its standards, items
@@ -76,6 +79,10 @@ class PrintFromWindow {
 public:
     PrintFromWindow()
     {
+        // As in a session that has printed nothing yet: the dialog offers
+        // the system's default printer, not the one an earlier benchmark's
+        // print chose.
+        print::selectPrinter(QString());
         fillNeedsSummary(m_grid);
         auto clock = std::make_unique<QuestionClock>();
         m_clock = clock.get();
@@ -93,16 +100,20 @@ public:
         dialog->show();
         return dialog;
     }
-    // Presses the dialog's Print: the seconds from `since` to the question.
-    double pressPrint(frm2012PrintGrids& dialog, Clock::time_point since) const
+    // Presses the dialog's Print: the seconds from `since` to the first box;
+    // empty when no box came, and the press measured nothing.
+    std::optional<double> pressPrint(frm2012PrintGrids& dialog, Clock::time_point since) const
     {
+        m_clock->asked.reset();
         dialog.cmdPrint->click();
-        return std::chrono::duration<double>(m_clock->asked - since).count();
+        if (!m_clock->asked)
+            return std::nullopt;
+        return std::chrono::duration<double>(*m_clock->asked - since).count();
     }
 
 private:
     grid::GridSheet m_grid;
-    const QuestionClock* m_clock = nullptr;
+    QuestionClock* m_clock = nullptr;
     std::unique_ptr<dialogs::DialogHost> m_previous;
 };
 
@@ -118,13 +129,27 @@ std::unique_ptr<frm2012PrintGrids> listedDialog(PrintFromWindow& window)
     return dialog;
 }
 
+// Times one press; false, with the benchmark stopped, when no box came.
+bool timedPress(benchmark::State& state, const PrintFromWindow& window, frm2012PrintGrids& dialog,
+                Clock::time_point since)
+{
+    const std::optional<double> seconds = window.pressPrint(dialog, since);
+    if (!seconds) {
+        state.SkipWithError("Print brought no box: the press measured nothing");
+        return false;
+    }
+    state.SetIterationTime(*seconds);
+    return true;
+}
+
 void BM_PrintClickToQuestion(benchmark::State& state)
 {
     PrintFromWindow window;
     for (auto _ : state) {
         const Clock::time_point clicked = Clock::now();
         const auto dialog = window.openDialog();
-        state.SetIterationTime(window.pressPrint(*dialog, clicked));
+        if (!timedPress(state, window, *dialog, clicked))
+            break;
         QCoreApplication::processEvents();
     }
 }
@@ -138,8 +163,9 @@ void BM_PrintClickToQuestionOnceListed(benchmark::State& state)
     PrintFromWindow window;
     for (auto _ : state) {
         const auto dialog = listedDialog(window);
-        state.SetIterationTime(window.pressPrint(*dialog, Clock::now()));
         state.counters["printer_is_pdf"] = dialog->cboPrinter->currentText() == print::pdfPrinterName();
+        if (!timedPress(state, window, *dialog, Clock::now()))
+            break;
     }
 }
 BENCHMARK(BM_PrintClickToQuestionOnceListed)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -156,10 +182,17 @@ void BM_PrintClickWhileTheServiceIsStopped(benchmark::State& state)
     PrintFromWindow window;
     for (auto _ : state) {
         const auto dialog = listedDialog(window);
+        // The file printer never asks the service: a print to it waits for
+        // nothing that this benchmark names.
+        if (dialog->cboPrinter->currentText() == print::pdfPrinterName()) {
+            state.SkipWithError("the dialog offers no printer of the service: set a default printer on it");
+            break;
+        }
         ::kill(service, SIGSTOP);
-        state.SetIterationTime(window.pressPrint(*dialog, Clock::now()));
+        const bool measured = timedPress(state, window, *dialog, Clock::now());
         ::kill(service, SIGCONT);
-        state.counters["printer_is_pdf"] = dialog->cboPrinter->currentText() == print::pdfPrinterName();
+        if (!measured)
+            break;
     }
 }
 BENCHMARK(BM_PrintClickWhileTheServiceIsStopped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,9 +1,12 @@
-// The educator register on a generated school of 2,000 educators: the window's
-// load and a click on an educator, each beside the raw SQL that feeds it, so
-// that the cost of our own code shows as the difference.
+// The educator register on a generated school of 2,000 educators: the
+// window's first open in a session and a click on an educator, each beside
+// the raw SQL that feeds it, so that the cost of our own code shows as the
+// difference.
 
 #include "support/BenchSchool.h"
-#include "support/FirstPaint.h"
+#include "support/FirstOpen.h"
+#include "support/LastPaint.h"
+#include "support/SessionRegister.h"
 
 #include "appraisal/register/frmTelvo_Educators.h"
 #include "common/ConnectionScope.h"
@@ -13,7 +16,6 @@
 #include "platform/grid/GridSheet.h"
 #include "platform/settings/Settings.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -32,9 +34,8 @@ frmTelvo_Educators* openRegister()
 {
     if (!ShowEducatorRegister())
         throw std::runtime_error("the register did not load");
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<frmTelvo_Educators*>(widget); window && window->isVisible())
-            return window;
+    if (frmTelvo_Educators* window = shownRegister())
+        return window;
     throw std::runtime_error("no register shown");
 }
 
@@ -45,24 +46,23 @@ void closeRegister(frmTelvo_Educators* window)
     settleEvents();
 }
 
-// Showing the register, from the click to its first painted frame: its load,
-// the first show that reads the list and fills the grid, and the paint.
-void BM_RegisterLoad(benchmark::State& state)
+// Signed in: the sign-in's switch to the register is the click.
+Opening registerAfterSignIn(int which)
 {
-    BenchSchool::signIn(benchAccount(static_cast<int>(state.range(0))));
-    int rows = 0;
-    for (auto _ : state) {
-        FirstPaint paint;
-        frmTelvo_Educators* window = openRegister();
-        paint.waitFor(window);
-        rows = window->gridEducator->RowCount();
-        state.PauseTiming();
-        closeRegister(window);
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = rows;
+    BenchSchool::signIn(benchAccount(which));
+    return {[] { openRegister(); }, [] { return static_cast<QWidget*>(shownRegister()); },
+            [](QWidget& window) {
+                return shownAtLeast("rows", static_cast<frmTelvo_Educators&>(window).gridEducator->RowCount(), 2,
+                                    "the register lists no educators");
+            }};
 }
-BENCHMARK(BM_RegisterLoad)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(benchmark::kMillisecond);
+const FirstOpenScenario registerOpening("register", registerAfterSignIn);
+
+// Showing the register at its first open in a session, from the click to
+// its last paint: its load, the first show that reads the list and fills
+// the grid, and the paint.
+void BM_RegisterLoad(benchmark::State& state) { timeFirstOpens(state, "register", static_cast<int>(state.range(0))); }
+BENCHMARK(BM_RegisterLoad)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Apply(asFirstOpens);
 
 // The raw SQL of the same load: the own-educator lookup and the list
 // statement stepped through the SQLite C API on an open connection.
@@ -106,17 +106,24 @@ void BM_RegisterLoadSql(benchmark::State& state)
 }
 BENCHMARK(BM_RegisterLoadSql)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(benchmark::kMillisecond);
 
-// A click on an educator of the full list: the selection, both side grids and
-// the button rules, on the connection the previous click left open.
+// A click on an educator of the full list, to the register's last paint:
+// the selection, both side grids and the button rules, on the connection the
+// previous click left open.
 void BM_RegisterClick(benchmark::State& state)
 {
     BenchSchool::signIn(benchAccount(0));
+    LastPaint opened;
     frmTelvo_Educators* window = openRegister();
+    if (!opened.waitFor(state, window))
+        return;
     const int rows = window->gridEducator->RowCount();
     int row = 0;
     for (auto _ : state) {
         row = row % rows + 1;
+        LastPaint paint;
         Q_EMIT window->gridEducator->Click(1, row);
+        if (!paint.waitFor(state, window))
+            break;
     }
     closeRegister(window);
 }

@@ -1,11 +1,12 @@
 // TelvoMain's Continue on a generated school of 2,000 educators: from the
-// click on Continue to the sign-in window's first painted frame, as a user
-// who has just started the program meets it (no password check remembered
-// from before). The school already holds the appraisal tables, as on every
+// click on Continue to the sign-in window's last paint, as a user who has
+// just started the program meets it (a session of its own: no password
+// check remembered from before). The school already holds the appraisal tables, as on every
 // day but the first; beside it the raw SQL the checks of Continue run.
 
 #include "support/BenchSchool.h"
-#include "support/FirstPaint.h"
+#include "support/FirstOpen.h"
+#include "support/LastPaint.h"
 
 #include "appraisal/shell/TelvoMainStartup.h"
 #include "common/ConnectionScope.h"
@@ -36,38 +37,27 @@ QWidget* visibleSignIn()
     return nullptr;
 }
 
-void BM_ContinueToSignIn(benchmark::State& state)
+// The start-up window of a program just started, shown and painted with the
+// school chosen: its Continue is the click.
+Opening continueFromTheStartup(int)
 {
-    const QString school = gSchoolDbPath.isEmpty() ? (benchSchool(), gSchoolDbPath) : gSchoolDbPath;
-    for (auto _ : state) {
-        state.PauseTiming();
-        db::forgetPassedPasswordChecksForTesting();
-        ForgetSessionConnection();
-        auto startup = MakeTelvoStartupWindow();
-        if (!startup->Form_Load())
-            throw std::runtime_error("the start-up window did not load");
-        startup->show();
-        startup->optNetDB->click();
-        startup->txtNetDBPath->setText(school);
-        settleEvents();
-        state.ResumeTiming();
-
-        FirstPaint paint;
-        startup->cmdNetDBOpen->click();
-        QWidget* signIn = visibleSignIn();
-        if (signIn == nullptr)
-            throw std::runtime_error("Continue did not open the sign-in");
-        paint.waitFor(signIn);
-
-        state.PauseTiming();
-        signIn->close();
-        signIn->deleteLater();
-        startup.reset();
-        settleEvents();
-        state.ResumeTiming();
-    }
+    std::shared_ptr<frmSelectdatabase> startup = MakeTelvoStartupWindow();
+    frmSelectdatabase* window = startup.get();
+    if (!window->Form_Load())
+        throw std::runtime_error("the start-up window did not load");
+    LastPaint paint;
+    window->show();
+    window->optNetDB->click();
+    window->txtNetDBPath->setText(gSchoolDbPath);
+    paint.waitFor(window);
+    settleEvents();
+    return {[startup] { startup->cmdNetDBOpen->click(); }, [] { return visibleSignIn(); },
+            [](QWidget&) { return std::map<std::string, double>{}; }};
 }
-BENCHMARK(BM_ContinueToSignIn)->Unit(benchmark::kMillisecond)->Iterations(10);
+const FirstOpenScenario continueOpening("continue", continueFromTheStartup);
+
+void BM_ContinueToSignIn(benchmark::State& state) { timeFirstOpens(state, "continue"); }
+BENCHMARK(BM_ContinueToSignIn)->Apply(asFirstOpens);
 
 // The raw work of the same Continue: one open with the password checked,
 // SQLite's quick check and the table list.

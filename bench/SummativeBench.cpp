@@ -1,11 +1,14 @@
 // The summative score sheet of a generated school of 2,000 educators, all
-// with final scores: from the click to the painted window beside the raw SQL
-// that feeds it, and the recalculation after one changed cell.
+// with final scores: from the register's click to the sheet's last paint at
+// its first open in a session, beside the raw SQL that feeds it, and the
+// recalculation after one changed cell.
 
 #include "support/BenchSchool.h"
-#include "support/FirstPaint.h"
+#include "support/FirstOpen.h"
+#include "support/SessionRegister.h"
 
 #include "appraisal/register/EducatorWindows.h"
+#include "appraisal/register/frmTelvo_Educators.h"
 #include "appraisal/scoresheets/frmTelvo_SummativeScoreSheet.h"
 #include "common/ConnectionScope.h"
 #include "common/SessionState.h"
@@ -14,6 +17,7 @@
 #include "platform/grid/GridSheet.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -34,12 +38,19 @@ void signInForTheSheet(int which)
     registerSummativeScoreSheetWindow();
 }
 
-frmTelvo_SummativeScoreSheet* openSheet()
+frmTelvo_SummativeScoreSheet* shownSheet()
 {
-    showSummativeScoreSheet();
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* sheet = qobject_cast<frmTelvo_SummativeScoreSheet*>(widget); sheet && sheet->isVisible())
             return sheet;
+    return nullptr;
+}
+
+frmTelvo_SummativeScoreSheet* openSheet()
+{
+    showSummativeScoreSheet();
+    if (frmTelvo_SummativeScoreSheet* sheet = shownSheet())
+        return sheet;
     throw std::runtime_error("the summative sheet did not open");
 }
 
@@ -57,26 +68,29 @@ void closeSheet(frmTelvo_SummativeScoreSheet* sheet)
     settleEvents();
 }
 
-// Showing the sheet, from the click to its first painted frame: the school's
-// details, the scores of every listed educator placed on the sheet, the
-// totals worked out and the paint.
+// The register's summative button is the click.
+Opening summativeFromTheRegister(int which)
+{
+    registerSummativeScoreSheetWindow();
+    frmTelvo_Educators& front = sessionAtTheRegister(benchSchool().benchAccount(which));
+    return {[&front] { front.cmdSUmmativeScore->click(); }, [] { return static_cast<QWidget*>(shownSheet()); },
+            [](QWidget& window) {
+                const auto& sheet = static_cast<const frmTelvo_SummativeScoreSheet&>(window);
+                const int rows = sheet.totalsRow() - frmTelvo_SummativeScoreSheet::FirstEducatorRow;
+                return shownAtLeast("rows", grandTotal(sheet) > 0 ? rows : 0, 1, "the summative sheet shows no scores");
+            }};
+}
+const FirstOpenScenario summativeOpening("summative", summativeFromTheRegister);
+
+// The register's summative button to the sheet's last paint, at its first
+// open in a session: the school's details, the scores of every listed
+// educator placed on the sheet, the totals worked out, the rows sized to
+// their text and the paint.
 void BM_SummativeSheetLoad(benchmark::State& state)
 {
-    signInForTheSheet(static_cast<int>(state.range(0)));
-    int rows = 0;
-    for (auto _ : state) {
-        FirstPaint paint;
-        frmTelvo_SummativeScoreSheet* sheet = openSheet();
-        paint.waitFor(sheet);
-        benchmark::DoNotOptimize(grandTotal(*sheet));
-        rows = sheet->totalsRow() - frmTelvo_SummativeScoreSheet::FirstEducatorRow;
-        state.PauseTiming();
-        closeSheet(sheet);
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = rows;
+    timeFirstOpens(state, "summative", static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_SummativeSheetLoad)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummativeSheetLoad)->Arg(0)->Arg(1)->ArgNames({"appraiser"})->Apply(asFirstOpens);
 
 // The raw SQL of the same load, stepped through the SQLite C API on an open
 // connection: the school row, the principal, the count paid by the state,

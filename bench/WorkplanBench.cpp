@@ -1,10 +1,13 @@
 // The work plan on a generated school of 2,000 educators with a full year of
 // plans (every educator has chosen every descriptor and planned every item):
-// a standard's load and a save of it, each beside the raw SQL that it runs,
-// so that the cost of our own code shows as the difference.
+// the plan's first open in a session, a standard's load and a save of it,
+// each beside the raw SQL that it runs, so that the cost of our own code
+// shows as the difference.
 
 #include "support/BenchSchool.h"
-#include "support/FirstPaint.h"
+#include "support/FirstOpen.h"
+#include "support/LastPaint.h"
+#include "support/SessionRegister.h"
 #include "support/SavingUser.h"
 
 #include "appraisal/paging/PagedStandardWindow.h"
@@ -15,6 +18,7 @@
 #include "platform/db/RawHandle.h"
 #include "platform/db/Transaction.h"
 #include "platform/dialogs/DialogHost.h"
+#include "platform/grid/GridSheet.h"
 #include "platform/settings/Settings.h"
 
 #include <QPushButton>
@@ -33,8 +37,7 @@ namespace {
 void seedFullYear()
 {
     static bool seeded = false;
-    benchSchool();
-    if (seeded)
+    if (seeded || !benchSchool().builtHere())
         return;
     seeded = true;
     const std::unique_ptr<db::Connection> school = openBenchSchool();
@@ -92,29 +95,50 @@ void closePlan(OpenPlan plan)
     settleEvents();
 }
 
-// Opening the work plan, from the click to its first painted frame: the
-// educator's first standard with its rows and stored plan, and the paint.
-void BM_WorkplanOpen(benchmark::State& state)
+// From the register, the plan of an educator opened: the educator's first
+// standard with its rows and stored plan.
+Opening workplanFromTheRegister(int)
 {
     const qint64 edId = plannedEducator();
-    for (auto _ : state) {
-        FirstPaint paint;
-        OpenPlan plan = openPlan(edId);
-        paint.waitFor(plan.window);
-        state.PauseTiming();
-        closePlan(std::move(plan));
-        state.ResumeTiming();
-    }
+    sessionAtTheRegister(benchSchool().benchAccount(0));
+    registerEducatorWindows();
+    auto plan = std::make_shared<OpenPlan>();
+    return {[plan, edId] {
+                plan->dialog = makeEducatorWindow(EducatorWindow::Workplan, edId);
+                plan->window = dynamic_cast<appraisal::PagedStandardWindow*>(plan->dialog.get());
+                plan->window->show();
+            },
+            [plan] { return plan->window != nullptr && plan->window->isVisible() ? plan->window : nullptr; },
+            [](QWidget& shown) {
+                const int rows = static_cast<appraisal::PagedStandardWindow&>(shown).gridPL->RowCount();
+                return shownAtLeast("rows", rows, 2, "the plan shows no items");
+            }};
 }
-BENCHMARK(BM_WorkplanOpen)->Unit(benchmark::kMillisecond);
+const FirstOpenScenario workplanOpening("workplan", workplanFromTheRegister);
 
-// Paging to a standard: its rows, the remembered slice and the stored plan.
+// Opening the work plan at its first open in a session, from the click to
+// its last paint.
+void BM_WorkplanOpen(benchmark::State& state)
+{
+    plannedEducator();
+    timeFirstOpens(state, "workplan");
+}
+BENCHMARK(BM_WorkplanOpen)->Apply(asFirstOpens);
+
+// Paging to a standard, from the click to its last paint: its rows, the
+// remembered slice and the stored plan.
 void BM_WorkplanStandardLoad(benchmark::State& state)
 {
+    LastPaint opened;
     OpenPlan plan = openPlan(plannedEducator());
+    if (!opened.waitFor(state, plan.window))
+        return;
     bool forward = true;
     for (auto _ : state) {
+        LastPaint paint;
         (forward ? plan.window->cmdNext : plan.window->cmdPrevious)->click();
+        if (!paint.waitFor(state, plan.window))
+            break;
         forward = !forward;
     }
     closePlan(std::move(plan));

@@ -1,3 +1,5 @@
+#include "support/FirstOpen.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -18,13 +20,15 @@ void dropOffscreenNoise(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 // Every benchmark runs inside a QApplication, headless unless a display is
-// asked for explicitly.
+// asked for explicitly; a run started to open one window once does only that.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     defaultHandler = qInstallMessageHandler(dropOffscreenNoise);
     QApplication app(argc, argv);
+    if (const std::optional<int> code = runFirstOpenIfAsked(argc, argv))
+        return *code;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

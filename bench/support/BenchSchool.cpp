@@ -9,7 +9,10 @@
 #include "platform/settings/Settings.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -20,8 +23,27 @@ using namespace Qt::StringLiterals;
 
 BenchSchool::BenchSchool()
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath(u"config"_s));
-    gSchoolDbPath = folder.filePath(u"school.mdb"_s);
+    const QString adopted = qEnvironmentVariable(FolderVariable);
+    if (adopted.isEmpty()) {
+        m_made = std::make_unique<QTemporaryDir>();
+        folder = m_made->path();
+    } else {
+        folder = adopted;
+    }
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, filePath(u"config"_s));
+    gSchoolDbPath = filePath(u"school.mdb"_s);
+    files::setProgramFolderForTesting(folder);
+    if (adopted.isEmpty())
+        build();
+    else
+        readAccounts();
+    appraiserEdId = *accounts.back().linkId;
+}
+
+QString BenchSchool::filePath(const QString& name) const { return QDir(folder).filePath(name); }
+
+void BenchSchool::build()
+{
     schooldb::GeneratedOptions options;
     options.dataYear = Year;
     options.educators = Educators;
@@ -32,8 +54,7 @@ BenchSchool::BenchSchool()
         {gSchoolDbPath, settings::DatabasePassword(), db::VerifierStrength::Interactive}, options);
     // The appraisal tables come as they come into a school: from the template
     // beside the program, through the start-up's own step.
-    files::setProgramFolderForTesting(folder.path());
-    appraisal::BuildTelvoTemplate(folder.filePath(u"Telvo.mdb"_s));
+    appraisal::BuildTelvoTemplate(filePath(u"Telvo.mdb"_s));
     appraisal::InstallTelvoTables();
     db::Connection school;
     school.open(gSchoolDbPath, settings::DatabasePassword());
@@ -41,6 +62,41 @@ BenchSchool::BenchSchool()
     seedAppraisals(school);
     seedScores(school);
     seedNeeds(school);
+    writeAccounts();
+}
+
+// The accounts a run of its own signs in with, one a line: user ID,
+// profile, linked educator and user name.
+void BenchSchool::writeAccounts() const
+{
+    QFile file(filePath(u"accounts"_s));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw std::runtime_error("the accounts of the bench school cannot be written");
+    QTextStream out(&file);
+    for (const schooldb::Account& account : accounts)
+        out << account.userId << ' ' << account.profile << ' ' << account.linkId.value_or(0) << ' '
+            << account.userName << '\n';
+}
+
+void BenchSchool::readAccounts()
+{
+    QFile file(filePath(u"accounts"_s));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("the bench school's accounts cannot be read");
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(u' ');
+        if (fields.size() != 4)
+            continue;
+        schooldb::Account& account = accounts.emplace_back();
+        account.userId = fields[0].toInt();
+        account.profile = fields[1].toInt();
+        if (fields[2] != u"0"_s)
+            account.linkId = fields[2].toInt();
+        account.userName = fields[3];
+    }
+    if (accounts.empty())
+        throw std::runtime_error("the bench school has no accounts");
 }
 
 void BenchSchool::seedAppraisals(db::Connection& school) const

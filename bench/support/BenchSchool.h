@@ -31,11 +31,20 @@ struct BenchSchool {
     static constexpr int Year = 2026;
     static constexpr int AppraiseesOfOneUser = 200;
 
-    QTemporaryDir folder;
+    // A run of the benchmark program started by another (a first open in a
+    // session of its own) finds the school that one built in the folder
+    // this variable names.
+    static constexpr const char* FolderVariable = "HOLLIN_BENCH_SCHOOL_FOLDER";
+
+    QString folder;  // the school, its settings and the appraisal template
     std::vector<schooldb::Account> accounts;
     qint64 appraiserEdId = 0;  // the profile-5 account's educator
 
     BenchSchool();
+    QString filePath(const QString& name) const;
+    // False in a run that found the school another run built and seeded:
+    // what a benchmark adds to the school is added where it was built.
+    bool builtHere() const { return m_made != nullptr; }
 
     const schooldb::Account& account(int userId) const;
     // The account whose list a benchmark loads: 0 sees every educator (user
@@ -46,9 +55,14 @@ struct BenchSchool {
     static void signIn(const schooldb::Account& account);
 
 private:
+    void build();
+    void writeAccounts() const;
+    void readAccounts();
     void seedAppraisals(db::Connection& school) const;
     void seedScores(db::Connection& school) const;
     void seedNeeds(db::Connection& school) const;
+
+    std::unique_ptr<QTemporaryDir> m_made;  // empty in a run that found the school
 };
 
 BenchSchool& benchSchool();

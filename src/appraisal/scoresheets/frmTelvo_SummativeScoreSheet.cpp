@@ -385,21 +385,23 @@ void frmTelvo_SummativeScoreSheet::placeEducators(const std::vector<SummativeEdu
 void frmTelvo_SummativeScoreSheet::fitEducatorRows()
 {
     // The name and the post are the texts of a row that wrap; the others are
-    // short or empty. Measured after the totals are placed: the first
-    // measure works out every formula of the sheet, once. A school has few
-    // posts, each measured once.
+    // short or empty. Most names and posts are a few words, which the least
+    // height holds: only a text that may need more is measured. Measured
+    // after the totals are placed: the first measure works out every formula
+    // of the sheet, once. A school has few posts, each measured once.
     grid::GridSheet& grid = *gridSchoolSummary;
+    auto neededHeight = [&grid](int col) {
+        grid.setCursorCol(col);
+        return grid.CellTextFitsHeight(MinEducatorRowHeight) ? MinEducatorRowHeight : grid.CellTextHeight();
+    };
     QHash<QString, int> postHeights;
     for (int row = FirstEducatorRow; row < totalsRow(); ++row) {
         grid.setCursorRow(row);
-        grid.setCursorCol(3);
-        int height = std::max(MinEducatorRowHeight, grid.CellTextHeight());
+        const int height = std::max(MinEducatorRowHeight, neededHeight(3));
         const QString post = grid.GetCellText(PostCol, row);
         auto measured = postHeights.constFind(post);
-        if (measured == postHeights.constEnd()) {
-            grid.setCursorCol(PostCol);
-            measured = postHeights.insert(post, grid.CellTextHeight());
-        }
+        if (measured == postHeights.constEnd())
+            measured = postHeights.insert(post, neededHeight(PostCol));
         grid.setRowHeight(row, std::max(height, *measured));
     }
 }

@@ -5,8 +5,10 @@
 #include <QFontMetrics>
 #include <QHashFunctions>
 #include <QPainter>
+#include <QRawFont>
 #include <QLocale>
 #include <QRect>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <unordered_map>
@@ -227,6 +229,34 @@ int screenTextHeightPixels(const CellFormat& format, const QString& text, int wi
             .boundingRect(QRect(0, 0, width, 1 << 24), flags, shown.isEmpty() ? QStringLiteral(" ") : shown)
             .height();
     });
+}
+
+int mostTextLines(const CellFormat& format, const QString& text)
+{
+    if (format.orientation == TextOrientation::Upward)
+        return 0;
+    const QString shown = displayText(format, text);
+    // The font itself, without the fonts that stand in for its missing
+    // characters.
+    const QRawFont screen = QRawFont::fromFont(screenFont(format));
+    const QRawFont paper = QRawFont::fromFont(twipsFont(format));
+    auto inBothFonts = [&](char32_t character) {
+        return screen.supportsCharacter(character) && paper.supportsCharacter(character);
+    };
+    if (!inBothFonts(LineProbe))
+        return 0;
+    for (const char32_t character : shown.toUcs4()) {
+        // Line ends end a line and draw nothing.
+        const bool lineEnd = character == u'\n' || character == u'\r' || character == QChar::LineSeparator ||
+                             character == QChar::ParagraphSeparator;
+        if (!lineEnd && !inBothFonts(character))
+            return 0;
+    }
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+    int pieces = 0;
+    while (breaks.toNextBoundary() != -1)
+        ++pieces;
+    return std::max(1, pieces);
 }
 
 int textWidthTwips(const CellFormat& format, const QString& text)

@@ -48,6 +48,17 @@ int textHeightTwips(const CellFormat& format, const QString& text, int widthTwip
 // the cell's screen font when its lines are widthPixels long.
 int screenTextHeightPixels(const CellFormat& format, const QString& text, int widthPixels);
 
+// The letter whose lines stand for the lines of any text that
+// mostTextLines counts.
+inline constexpr char16_t LineProbe = u'X';
+
+// The most lines the text, as the cell shows it, can take at any width,
+// told without laying it out: a line breaks only where the text may break,
+// and a word longer than the line sticks out of it. 0 where the lines may
+// be taller than those of LineProbe: upward text, or a character the cell's
+// font lacks, which comes from another font.
+int mostTextLines(const CellFormat& format, const QString& text);
+
 // Width in twips that the text, as the cell shows it, needs on one line
 // (its longest line when it has several).
 int textWidthTwips(const CellFormat& format, const QString& text);

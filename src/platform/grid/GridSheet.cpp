@@ -78,9 +78,14 @@ public:
     // paper, across the columns of its joined cells that show; 0 for a cell
     // that shows nowhere.
     int textHeightTwips(int col, int row) const;
+    // The same for another text in that cell's place.
+    int textHeightTwips(int col, int row, const QString& text) const;
     // The same on screen alone, in a cell widthPixels wide; 0 for text the
     // paper's measure serves.
-    int screenTextHeightTwips(int col, int row, int widthPixels) const;
+    int screenTextHeightTwips(int col, int row, const QString& text, int widthPixels) const;
+    // Whether the text of (col, row) surely needs no more than twips, told
+    // without laying that text out.
+    bool textFitsHeight(int col, int row, int twips) const;
     // The pixels the view's style keeps between a cell's side and its text.
     int textMargin() const;
     // After a change, cells elsewhere may show new formula results.
@@ -269,7 +274,9 @@ int GridSheetPrivate::textMargin() const
     return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
 }
 
-int GridSheetPrivate::textHeightTwips(int col, int row) const
+int GridSheetPrivate::textHeightTwips(int col, int row) const { return textHeightTwips(col, row, data.text(col, row)); }
+
+int GridSheetPrivate::textHeightTwips(int col, int row, const QString& text) const
 {
     const Span* span = data.spanAt(col, row);
     const int first = span ? span->col : col;
@@ -285,11 +292,11 @@ int GridSheetPrivate::textHeightTwips(int col, int row) const
     }
     if (twips <= 0)
         return 0;
-    return std::max(grid::textHeightTwips(data.format(col, row), data.text(col, row), twips),
-                    screenTextHeightTwips(col, row, pixels));
+    return std::max(grid::textHeightTwips(data.format(col, row), text, twips),
+                    screenTextHeightTwips(col, row, text, pixels));
 }
 
-int GridSheetPrivate::screenTextHeightTwips(int col, int row, int widthPixels) const
+int GridSheetPrivate::screenTextHeightTwips(int col, int row, const QString& text, int widthPixels) const
 {
     // The screen's font and the margins its style keeps from the cell's
     // edges are not the paper's: a text that fits a line on paper may take
@@ -297,10 +304,24 @@ int GridSheetPrivate::screenTextHeightTwips(int col, int row, int widthPixels) c
     const CellFormat& format = data.format(col, row);
     if (!format.multiLine || format.orientation == TextOrientation::Upward || format.type == CellKind::CheckBox)
         return 0;
-    const int textPixels = screenTextHeightPixels(format, data.text(col, row), widthPixels - 2 * textMargin());
+    const int textPixels = screenTextHeightPixels(format, text, widthPixels - 2 * textMargin());
     // A pixel of room above and below the text, and the line along the
     // cell's bottom edge, which is drawn inside the cell.
     return twipsFromPixels(textPixels + 3);
+}
+
+bool GridSheetPrivate::textFitsHeight(int col, int row, int twips) const
+{
+    const int lines = mostTextLines(data.format(col, row), data.text(col, row));
+    if (lines == 0)
+        return false;
+    // Every line of the cell's font is as tall as any other: a text of that
+    // many lines of one letter each is as tall as the cell's text can be, and
+    // the cell's few line counts are measured once each.
+    QString tallest(2 * lines - 1, u'\n');
+    for (int line = 0; line < lines; ++line)
+        tallest[2 * line] = LineProbe;
+    return textHeightTwips(col, row, tallest) <= twips;
 }
 
 void GridSheetPrivate::applyRowSize(int row)
@@ -805,6 +826,8 @@ void GridSheet::setCellTag(const QString& tag)
 }
 
 int GridSheet::CellTextHeight() const { return d->textHeightTwips(d->readCol(), d->readRow()); }
+
+bool GridSheet::CellTextFitsHeight(int twips) const { return d->textFitsHeight(d->readCol(), d->readRow(), twips); }
 
 int GridSheet::CellTextWidth() const
 {

@@ -169,6 +169,12 @@ public:
     // cell of the row needs. A cell that shows nowhere needs none.
     int CellTextHeight() const;
     int RowTextHeight(int row) const;
+    // Whether the cursor cell's text surely shows whole, on screen and on
+    // paper, in a row twips high, told without laying that text out: far
+    // cheaper than CellTextHeight, for a sheet of many rows most of which
+    // hold a few words. When true, CellTextHeight is no more than twips;
+    // false where only CellTextHeight can tell.
+    bool CellTextFitsHeight(int twips) const;
     // Width in twips that the cursor cell's text needs on one line, as it is
     // shown (a number with its decimals), so that a column can grow to show
     // it whole.

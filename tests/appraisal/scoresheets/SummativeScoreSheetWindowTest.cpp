@@ -225,6 +225,17 @@ TEST_F(SummativeScoreSheetWindowTest, ARowGrowsToShowALongNameOrPostWhole)
     EXPECT_EQ(grid.RowHeight(vanDerMerwe), grid.RowHeight(khumalo));
     EXPECT_GT(grid.RowHeight(PrincipalRow), 1000);
     EXPECT_EQ(grid.RowHeight(Sheet::FirstEducatorRow), 1000) << "a short name and post keep the least height";
+    // Every row as tall as the full measure of its name and its post makes it.
+    grid::GridSheet& measure = *sheet->gridSchoolSummary;
+    for (int row = Sheet::FirstEducatorRow; row < sheet->totalsRow(); ++row) {
+        measure.setCursorRow(row);
+        int tallest = 1000;
+        for (const int col : {3, Sheet::PostCol}) {
+            measure.setCursorCol(col);
+            tallest = std::max(tallest, measure.CellTextHeight());
+        }
+        EXPECT_EQ(grid.RowHeight(row), tallest) << cell(*sheet, 3, row).toStdString();
+    }
 }
 
 TEST_F(SummativeScoreSheetWindowTest, TheUsersRegisterListDecidesTheRowsAndTheDetailsStaySchoolWide)

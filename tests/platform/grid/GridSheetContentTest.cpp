@@ -427,6 +427,60 @@ TEST_F(GridSheetContentTest, TextHeightFollowsTheTextAndTheColumnWidth)
     EXPECT_LT(sheet.RowTextHeight(3), 2 * oneLine) << "the joined cells show (1, 3), which is empty";
 }
 
+// The quick answer never lets a row be lower than its text needs, on
+// screen or on paper, and holds the few words most cells carry.
+TEST_F(GridSheetContentTest, ATextSaidToFitARowNeedsNoMoreThanTheRow)
+{
+    const struct {
+        const char16_t* text;
+        int width;  // twips
+        bool multiLine;
+        bool fitsTheLeastHeight;  // 1000 twips, as a few words do
+    } cases[] = {
+        {u"Mokoena, TS", 1600, true, true},
+        {u"van der Merwe, A", 1600, true, true},
+        {u"Zoë Ndlovu-Ñandú", 900, true, true},
+        {u"", 1600, true, true},
+        {u"Dlamini-Zuma, N", 300, true, true},
+        {u"Supercalifragilisticexpialidocious-Mokoena, TS", 600, true, true},
+        {u"Mokoena Ramaphosa Vilakazi Dlamini Nkosi Mahlangu Sithole Mabuza Khoza Ngubane Zwane Shabangu", 1600,
+         true, false},
+        {u"a b c d e f g h i j k l", 300, true, false},
+        {u"first\nsecond\nthird\nfourth\nfifth\nsixth", 3000, true, false},
+        {u"a b c d e f g h i j k l", 300, false, true},
+        // Characters this font lacks come from another, whose lines are
+        // taller: only a measure tells.
+        {u"\u2603", 3000, true, false},
+        {u"Mokoena \u2603", 3000, true, false},
+    };
+    sheet.setCursorCol(2);
+    sheet.setCursorRow(3);
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        sheet.setColWidth(2, c.width);
+        sheet.setCellMultiLine(c.multiLine);
+        sheet.SetCellText(2, 3, text);
+        const int needed = sheet.CellTextHeight();
+        for (int twips = 0; twips < needed; ++twips)
+            ASSERT_FALSE(sheet.CellTextFitsHeight(twips))
+                << text.toStdString() << " needs " << needed << ", not " << twips;
+        EXPECT_EQ(sheet.CellTextFitsHeight(1000), c.fitsTheLeastHeight) << text.toStdString() << " needs " << needed;
+    }
+}
+
+TEST_F(GridSheetContentTest, UpwardTextIsMeasuredAndAHiddenCellNeedsNoRoom)
+{
+    sheet.setCursorCol(2);
+    sheet.setCursorRow(3);
+    sheet.SetCellText(2, 3, u"Term"_s);
+    sheet.setCellOrientation(grid::TextOrientation::Upward);
+    EXPECT_FALSE(sheet.CellTextFitsHeight(100000)) << "its length runs down the cell";
+    sheet.setCursorCol(3);
+    sheet.SetCellText(3, 3, u"a text long enough to wrap onto several lines in a narrow column"_s);
+    sheet.setColHidden(3, true);
+    EXPECT_TRUE(sheet.CellTextFitsHeight(0));
+}
+
 TEST(CellTextTest, NumberCellsShowTheirValueWithTheirDecimals)
 {
     const struct {
