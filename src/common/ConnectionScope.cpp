@@ -155,9 +155,14 @@ OpenScopes& openScopes()
 
 }  // namespace
 
-ConnectionScope::ConnectionScope(RoutineKind kind) : m_outermost(openScopes().count++ == 0)
+ConnectionScope::Counted::Counted() : m_outermost(openScopes().count++ == 0) {}
+
+ConnectionScope::Counted::~Counted() { --openScopes().count; }
+
+ConnectionScope::ConnectionScope(RoutineKind kind)
 {
-    if (m_outermost) {
+    const bool outermost = m_counted.outermost();
+    if (outermost) {
         RefreshSystemYear();
         openScopes().openFoundInUse = false;
     }
@@ -170,14 +175,13 @@ ConnectionScope::ConnectionScope(RoutineKind kind) : m_outermost(openScopes().co
     }
     // A save inside a routine whose open failed or was left out has no
     // connection to share: it opens the file itself, as a routine of its own.
-    m_opens = m_outermost || (kind == RoutineKind::Save && !gDbConnection);
+    m_opens = outermost || (kind == RoutineKind::Save && !gDbConnection);
     if (m_opens)
         openScopes().openFoundInUse = OpenConnection();
 }
 
 ConnectionScope::~ConnectionScope()
 {
-    --openScopes().count;
     if (m_opens)
         CloseConnection();
 }

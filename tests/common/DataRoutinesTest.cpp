@@ -5,6 +5,7 @@
 #include "common/SessionState.h"
 #include "common/TextPreparation.h"
 #include "common/WindowPlacement.h"
+#include "platform/clock/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
@@ -197,6 +198,42 @@ TEST_F(DataRoutinesTest, OpenConnectionRefreshesTheYearAndNeedsAPath)
     EXPECT_EQ(dialogs().boxes().front().prompt, QStringLiteral("No file selected."));
     EXPECT_EQ(dialogs().boxes().front().picture, dialogs::Picture::None);
     EXPECT_FALSE(gDbConnection);
+}
+
+// A routine whose start stops on an exception of any kind, before its open
+// or within it, leaves the next routine to open the file as its own.
+TEST_F(DataRoutinesTest, ARoutineWhoseStartThrowsLeavesTheNextItsOwnConnection)
+{
+    const QString school = gSchoolDbPath;
+    const QString foreign = tempPath(QStringLiteral("foreign.mdb"));
+    {
+        QFile file(foreign);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database");
+    }
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"the clock fails",
+         [] { appclock::setNowForTesting([]() -> QDateTime { throw std::runtime_error("no clock"); }); }},
+        {"the program's end fails after a file it cannot use",
+         [this, &foreign] {
+             gSchoolDbPath = foreign;
+             SetConnectionFailure(ConnectionFailure::EndProgram,
+                                  []() -> bool { throw std::logic_error("a window's end failed"); });
+             dialogs().queueAnswer(dialogs::Answer::Ok);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        EXPECT_ANY_THROW(ConnectionScope());
+        setNow(fixedTestNow());
+        SetConnectionFailure(ConnectionFailure::Report);
+        gSchoolDbPath = school;
+        EXPECT_TRUE(ConnectionScope().isOpen());
+    }
 }
 
 TEST_F(DataRoutinesTest, TopCentrePlacement)
