@@ -74,10 +74,9 @@ std::unique_ptr<db::Connection> takeSessionConnection()
     kept.stamp.reset();
     if (!connection || !left)
         return nullptr;
-    // A changed file may be another database, or its password check may
-    // have changed: only the full checks of a new open can tell.
-    if (files::FileStamp::of(gSchoolDbPath) != left ||
-        connection->openedReadOnly() != db::readOnlyOpeningForTesting())
+    // A changed file may be another database, its password check or who may
+    // write it may have changed: only the full checks of a new open can tell.
+    if (files::FileStamp::of(gSchoolDbPath) != left)
         return nullptr;
     return connection;
 }

@@ -11,6 +11,7 @@
 #include "platform/db/PasswordVerifier.h"
 #include "platform/print/PrintError.h"
 #include "support/HeldSchoolFile.h"
+#include "support/ReadOnlyFile.h"
 #include "support/TestEnvironment.h"
 #include "support/UserAction.h"
 
@@ -288,6 +289,20 @@ TEST_F(DataRoutinesTest, EachRoutineSeesTheSchoolFileAsItIsNow)
     }
     touchLater(gSchoolDbPath, 1);
     EXPECT_EQ(globalSecRows(), 4);
+
+    // Write permission taken away meanwhile, and given back, is met by the
+    // next routine.
+    const auto metReadOnly = [] {
+        bool readOnly = false;
+        RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"),
+                       [&readOnly](db::Connection& db) { readOnly = db.isReadOnly(); });
+        return readOnly;
+    };
+    {
+        const ReadOnlyFile reader(gSchoolDbPath);
+        EXPECT_TRUE(metReadOnly());
+    }
+    EXPECT_FALSE(metReadOnly());
 
     // Work a routine left in a transaction is rolled back, and a file it
     // attached is not attached in the next routine.
