@@ -162,8 +162,14 @@ bool PartFile::takeTargetsMode()
     struct stat existing {};
     if (::stat(QFile::encodeName(m_target).constData(), &existing) != 0)
         return true;
-    // A file that replaces another keeps who may read it.
-    const mode_t kept = existing.st_mode & 07777;
+    // A file that replaces another keeps who may read it: its group, where
+    // the user belongs to that group, and its mode. In a group the user may
+    // not give it, the file stays in the user's own group, which gains
+    // nothing: the group's rights are dropped. The group goes first, as a
+    // change of group clears the set-group-ID bit.
+    mode_t kept = existing.st_mode & 07777;
+    if (::fchown(m_fd, uid_t(-1), existing.st_gid) != 0)
+        kept &= ~mode_t(S_IRWXG | S_ISGID);
     if (::fchmod(m_fd, kept) == 0)
         return true;
     m_error = errno;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +51,20 @@ int killedWorkbookSave(const QStringList& arguments)
     return 0;  // the save was not killed: the test fails on the exit
 }
 const TestRoleRegistration killedWorkbookSaveRole("killed workbook save", killedWorkbookSave);
+
+// A workbook saved by the user the test names: user, group and further
+// groups (separated by commas), then the workbook's path.
+int workbookSavedAs(const QStringList& arguments)
+{
+    std::vector<gid_t> groups;
+    for (const QString& group : arguments.at(2).split(u',', Qt::SkipEmptyParts))
+        groups.push_back(group.toUInt());
+    if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(arguments.at(1).toUInt()) != 0 ||
+        ::setuid(arguments.at(0).toUInt()) != 0)
+        return 10;
+    return saveWorkbook(arguments.at(3), 3) ? 0 : 1;
+}
+const TestRoleRegistration workbookSavedAsRole("workbook saved as", workbookSavedAs);
 
 class PartFileTest : public HollinTest {
 protected:
@@ -209,6 +225,56 @@ TEST_F(PartFileTest, AFileKeepsTheModeOfTheFileItReplacesOrTakesTheUsersUmask)
         struct stat made {};
         ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &made), 0);
         EXPECT_EQ(made.st_mode & 07777, c.expected);
+    }
+}
+
+// A file written over one of a group the writer belongs to keeps that
+// group, so that its members may read it still; a writer outside the group
+// cannot give the file to it, and the group's rights then go with it, so
+// that the writer's own group gains nothing.
+TEST_F(PartFileTest, AFileKeepsTheGroupOfTheFileItReplacesWhereTheWriterBelongsToIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "users and groups of their own are given by root only";
+    const gid_t users = 100;
+    const uid_t nobody = 65534;
+    const gid_t nogroup = 65534;
+    const QString folder = tempPath(u"Shared"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(folder).absolutePath()).constData(), 0711), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const struct {
+        const char* writer;
+        uid_t user;
+        gid_t group;
+        QString groups;
+        mode_t replacedMode;
+        gid_t keptGroup;
+        mode_t keptMode;
+    } cases[] = {
+        {"root", 0, 0, {}, 0640, users, 0640},
+        {"a member of the group", nobody, nogroup, u"100"_s, 0640, users, 0640},
+        {"a user outside the group", nobody, nogroup, {}, 0640, nogroup, 0600},
+        {"a user outside a group that may write", nobody, nogroup, {}, 0664, nogroup, 0604},
+    };
+    int written = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        const QString target = QDir(folder).filePath(u"Learners-%1.xls"_s.arg(++written));
+        const QByteArray path = QFile::encodeName(target);
+        plant(folder, QFileInfo(target).fileName());
+        ASSERT_EQ(::chown(path.constData(), nobody, users), 0);
+        ASSERT_EQ(::chmod(path.constData(), c.replacedMode), 0);
+
+        ChildProgram child(u"workbook saved as"_s,
+                           {QString::number(c.user), QString::number(c.group), c.groups, target});
+        const ChildProgram::End end = child.waitForEnd();
+        ASSERT_TRUE(!end.bySignal && end.code == 0) << "ended by signal " << end.bySignal << ", code " << end.code;
+        struct stat made {};
+        ASSERT_EQ(::stat(path.constData(), &made), 0);
+        EXPECT_EQ(made.st_uid, c.user);
+        EXPECT_EQ(made.st_gid, c.keptGroup);
+        EXPECT_EQ(QString::number(made.st_mode & 07777, 8), QString::number(c.keptMode, 8));
     }
 }
 
