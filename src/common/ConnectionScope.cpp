@@ -74,10 +74,9 @@ std::unique_ptr<db::Connection> takeSessionConnection()
     kept.stamp.reset();
     if (!connection || !left)
         return nullptr;
-    // A changed file may be another database, or its password check may
-    // have changed: only the full checks of a new open can tell.
-    if (files::FileStamp::of(gSchoolDbPath) != left ||
-        connection->openedReadOnly() != db::readOnlyOpeningForTesting())
+    // A changed file may be another database, its password check or who may
+    // write it may have changed: only the full checks of a new open can tell.
+    if (files::FileStamp::of(gSchoolDbPath) != left)
         return nullptr;
     return connection;
 }
@@ -155,9 +154,14 @@ OpenScopes& openScopes()
 
 }  // namespace
 
-ConnectionScope::ConnectionScope(RoutineKind kind) : m_outermost(openScopes().count++ == 0)
+ConnectionScope::Counted::Counted() : m_outermost(openScopes().count++ == 0) {}
+
+ConnectionScope::Counted::~Counted() { --openScopes().count; }
+
+ConnectionScope::ConnectionScope(RoutineKind kind)
 {
-    if (m_outermost) {
+    const bool outermost = m_counted.outermost();
+    if (outermost) {
         RefreshSystemYear();
         openScopes().openFoundInUse = false;
     }
@@ -170,14 +174,13 @@ ConnectionScope::ConnectionScope(RoutineKind kind) : m_outermost(openScopes().co
     }
     // A save inside a routine whose open failed or was left out has no
     // connection to share: it opens the file itself, as a routine of its own.
-    m_opens = m_outermost || (kind == RoutineKind::Save && !gDbConnection);
+    m_opens = outermost || (kind == RoutineKind::Save && !gDbConnection);
     if (m_opens)
         openScopes().openFoundInUse = OpenConnection();
 }
 
 ConnectionScope::~ConnectionScope()
 {
-    --openScopes().count;
     if (m_opens)
         CloseConnection();
 }

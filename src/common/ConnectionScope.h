@@ -69,7 +69,22 @@ public:
     db::Connection& connection() const;
 
 private:
-    bool m_outermost;
+    // Counts the scope among those under way for as long as it lives: a
+    // scope whose making stops half-way, by any exception, counts no more.
+    class Counted {
+    public:
+        Counted();
+        ~Counted();
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+
+        bool outermost() const { return m_outermost; }
+
+    private:
+        bool m_outermost;
+    };
+
+    Counted m_counted;
     bool m_opens = false;  // this scope opened the routine's connection and closes it
     bool m_leftOut = false;
     bool m_leftOutInUse = false;

@@ -4,11 +4,11 @@
 #include "common/SessionState.h"
 #include "common/modExtendedMsgBox.h"
 #include "platform/db/DbError.h"
+#include "platform/text/UserFacingError.h"
 
 #include <QDebug>
 
 #include <exception>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -22,23 +22,33 @@ RoutineResult RunRoutine(const QString& location, const QString& procedure, cons
         return {false, true};
     } catch (const db::DbError& error) {
         ReportError(location, error.description(), procedure, static_cast<double>(error.number()));
-    } catch (const std::exception& error) {
-        ReportRoutineFailure(location, error, procedure);
+    } catch (...) {
+        ReportRoutineFailure(location, procedure);
     }
     return {};
 }
 
-void ReportRoutineFailure(const QString& location, const std::exception& error, const QString& procedure)
+void ReportRoutineFailure(const QString& location, const QString& procedure)
 {
-    if (dynamic_cast<const std::logic_error*>(&error) == nullptr) {
-        ReportError(location, QString::fromLocal8Bit(error.what()), procedure, 0);
-        return;
+    ReportError(location, RoutineFailureDescription(location, procedure), procedure, 0);
+}
+
+QString RoutineFailureDescription(const QString& location, const QString& procedure)
+{
+    QString codeWords;
+    try {
+        throw;
+    } catch (const text::UserFacingError& error) {
+        return error.description();
+    } catch (const std::exception& error) {
+        codeWords = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        codeWords = u"an exception of no standard kind"_s;
     }
     // The words of a fault in the code are for its developers, on the error
     // output; the user learns that the step stopped, and whom to tell.
-    qCritical().noquote() << location << procedure << error.what();
-    ReportError(location, u"A fault in the program stopped this step. Please tell your administrator what you "
-                          u"were doing."_s, procedure, 0);
+    qCritical().noquote() << location << procedure << codeWords;
+    return u"A fault in the program stopped this step. Please tell your administrator what you were doing."_s;
 }
 
 RoutineResult RunDataRoutine(const QString& location, const QString& procedure,

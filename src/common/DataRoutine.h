@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <exception>
 #include <functional>
 
 // How a routine ended.
@@ -22,12 +21,18 @@ struct RoutineResult {
 // number, anything else as error 0) shows the error report with the window's
 // name (location) and the routine's label (procedure) and goes no further; a
 // school database another user holds is told as the program tells it, and
-// ends the user's action (ActionFailure.h). A fault of the program itself is
-// reported in plain words, never in the words the code raised it with.
+// ends the user's action (ActionFailure.h). A fault of the program itself,
+// of whatever kind, is reported in plain words, never in the words the code
+// raised it with.
 RoutineResult RunRoutine(const QString& location, const QString& procedure, const std::function<void()>& routine);
-// Reports a failure other than the database's as RunRoutine does: a fault of
-// the program in plain words, anything else in its own words, as error 0.
-void ReportRoutineFailure(const QString& location, const std::exception& error, const QString& procedure);
+// Inside a catch block: reports the failure being handled as RunRoutine does
+// one other than the database's, as error 0.
+void ReportRoutineFailure(const QString& location, const QString& procedure);
+// Inside a catch block: what the user is told of the failure being handled.
+// An error written for the user (text::UserFacingError) is told in its own
+// words; any other exception is a fault of the program, told in plain words,
+// its own words going to the error output under the location and procedure.
+QString RoutineFailureDescription(const QString& location, const QString& procedure);
 
 // Runs one data routine of a window in its own ConnectionScope: the routine
 // gets the school database connection, or does not run when it cannot be

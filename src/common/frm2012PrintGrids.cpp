@@ -392,8 +392,8 @@ void frm2012PrintGrids::PrintGrid()
     } catch (const print::PrintError& error) {
         ReportError(WindowName, error.description(), u"Print Grid Routine"_s, print::PrinterErrorNumber);
         QDialog::reject();
-    } catch (const std::exception& error) {
-        ReportRoutineFailure(WindowName, error, u"Print Grid Routine"_s);
+    } catch (...) {
+        ReportRoutineFailure(WindowName, u"Print Grid Routine"_s);
         QDialog::reject();
     }
 }

@@ -34,6 +34,7 @@
 #include "support/PdfReadBack.h"
 #include "support/PrintToPdf.h"
 #include "support/HeldSchoolFile.h"
+#include "support/ReadOnlyFile.h"
 #include "support/SchoolTablesRead.h"
 #include "support/ShownWindows.h"
 #include "support/UnfinishedSave.h"
@@ -206,10 +207,11 @@ TEST_F(OrvanWindowsTest, AnUnfinishedSaveIsNamedAtContinueAndNotTakenForAForeign
     const QString path = gSchoolDbPath;
     LeaveUnfinishedSave(path, settings::DatabasePassword());
     const QByteArray before = fileBytes(path);
-    db::setReadOnlyOpeningForTesting(true);
-    dialogs().queueAnswer(Answer::Ok);
-    continueWith(path);
-    db::setReadOnlyOpeningForTesting(false);
+    {
+        const ReadOnlyFile readOnly(path);
+        dialogs().queueAnswer(Answer::Ok);
+        continueWith(path);
+    }
     ASSERT_EQ(dialogs().boxes().size(), 1u);
     EXPECT_TRUE(dialogs().boxes()[0].prompt.contains(
         u"The database file '%1' holds an unfinished save that must be undone before it can be used: open it once "

@@ -5,10 +5,13 @@
 #include "common/SessionState.h"
 #include "common/TextPreparation.h"
 #include "common/WindowPlacement.h"
+#include "platform/clock/Clock.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ExecuteScript.h"
 #include "platform/db/PasswordVerifier.h"
+#include "platform/print/PrintError.h"
 #include "support/HeldSchoolFile.h"
+#include "support/ReadOnlyFile.h"
 #include "support/TestEnvironment.h"
 #include "support/UserAction.h"
 
@@ -18,8 +21,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -195,6 +201,42 @@ TEST_F(DataRoutinesTest, OpenConnectionRefreshesTheYearAndNeedsAPath)
     EXPECT_FALSE(gDbConnection);
 }
 
+// A routine whose start stops on an exception of any kind, before its open
+// or within it, leaves the next routine to open the file as its own.
+TEST_F(DataRoutinesTest, ARoutineWhoseStartThrowsLeavesTheNextItsOwnConnection)
+{
+    const QString school = gSchoolDbPath;
+    const QString foreign = tempPath(QStringLiteral("foreign.mdb"));
+    {
+        QFile file(foreign);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database");
+    }
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"the clock fails",
+         [] { appclock::setNowForTesting([]() -> QDateTime { throw std::runtime_error("no clock"); }); }},
+        {"the program's end fails after a file it cannot use",
+         [this, &foreign] {
+             gSchoolDbPath = foreign;
+             SetConnectionFailure(ConnectionFailure::EndProgram,
+                                  []() -> bool { throw std::logic_error("a window's end failed"); });
+             dialogs().queueAnswer(dialogs::Answer::Ok);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        EXPECT_ANY_THROW(ConnectionScope());
+        setNow(fixedTestNow());
+        SetConnectionFailure(ConnectionFailure::Report);
+        gSchoolDbPath = school;
+        EXPECT_TRUE(ConnectionScope().isOpen());
+    }
+}
+
 TEST_F(DataRoutinesTest, TopCentrePlacement)
 {
     EXPECT_EQ(TopCentreLeft(12000, 10000), 1000);
@@ -247,6 +289,20 @@ TEST_F(DataRoutinesTest, EachRoutineSeesTheSchoolFileAsItIsNow)
     }
     touchLater(gSchoolDbPath, 1);
     EXPECT_EQ(globalSecRows(), 4);
+
+    // Write permission taken away meanwhile, and given back, is met by the
+    // next routine.
+    const auto metReadOnly = [] {
+        bool readOnly = false;
+        RunDataRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"),
+                       [&readOnly](db::Connection& db) { readOnly = db.isReadOnly(); });
+        return readOnly;
+    };
+    {
+        const ReadOnlyFile reader(gSchoolDbPath);
+        EXPECT_TRUE(metReadOnly());
+    }
+    EXPECT_FALSE(metReadOnly());
 
     // Work a routine left in a transaction is rolled back, and a file it
     // attached is not attached in the next routine.
@@ -342,36 +398,85 @@ TEST_F(DataRoutinesTest, AFilePutInTheSchoolFilesPlaceIsMetWhereverTheConnection
     EXPECT_EQ(globalSecRows(), 2);
 }
 
+// What the program writes on its error output while one is alive.
+class ErrorOutput {
+public:
+    ErrorOutput() : m_before(qInstallMessageHandler(&ErrorOutput::keep)) { kept().clear(); }
+    ~ErrorOutput() { qInstallMessageHandler(m_before); }
+    ErrorOutput(const ErrorOutput&) = delete;
+    ErrorOutput& operator=(const ErrorOutput&) = delete;
+
+    static QString text() { return kept().join(u'\n'); }
+
+private:
+    static QStringList& kept()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { kept() << message; }
+
+    QtMessageHandler m_before;
+};
+
 // A routine's failure is reported once, under the window and routine that
-// ran it: a database error with its number, anything else as error 0. A
-// fault of the program is told in plain words, never in the code's own.
+// ran it: a database error with its number, anything else as error 0. An
+// error written for the user is told in its words; a fault of the program,
+// of any kind, in plain words, never in the code's own, which go to the
+// error output.
 TEST_F(DataRoutinesTest, ARoutinesFailureIsReportedUnderItsWindowAndLabel)
 {
     EXPECT_TRUE(RunRoutine(QStringLiteral("frmTest"), QStringLiteral("Quiet Routine"), [] {}));
     EXPECT_TRUE(dialogs().boxes().empty());
 
+    const QString fault = QStringLiteral("A fault in the program stopped this step. Please tell your administrator "
+                                         "what you were doing.");
+    struct Base {
+        virtual ~Base() = default;
+    };
+    struct Derived : Base {};
     const struct {
         std::function<void()> routine;
         const char* title;
-        const char* description;
+        QString description;
+        const char* codeWords;  // on the error output; none for an error written for the user
     } cases[] = {
-        {[] { throw db::DbError(db::ErrorNumber::NotOpen, QStringLiteral("closed")); },
-         "Error : 3704", "closed"},
-        {[] { throw std::runtime_error("gone wrong"); }, "Error : 0", "gone wrong"},
-        {[] { throw std::logic_error("A slice is saved that was not loaded."); }, "Error : 0",
-         "Error Description: A fault in the program stopped this step. Please tell your administrator what you were "
-         "doing.\r\n"},
+        {[] { throw db::DbError(db::ErrorNumber::NotOpen, QStringLiteral("closed")); }, "Error : 3704",
+         QStringLiteral("closed"), nullptr},
+        {[] { throw print::PrintError(QStringLiteral("The printer \"Office\" could not start a new page.")); },
+         "Error : 0", QStringLiteral("The printer \"Office\" could not start a new page."), nullptr},
+        {[] { throw std::logic_error("A slice is saved that was not loaded."); }, "Error : 0", fault,
+         "A slice is saved that was not loaded."},
+        {[] { throw std::runtime_error("gone wrong"); }, "Error : 0", fault, "gone wrong"},
+        {[] { throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur)); },
+         "Error : 0", fault, "deadlock"},
+        {[] { (void)std::optional<int>().value(); }, "Error : 0", fault, "bad optional access"},
+        {[] { std::function<void()>()(); }, "Error : 0", fault, "bad_function_call"},
+        {[] {
+             Base base;
+             (void)dynamic_cast<Derived&>(base);
+         },
+         "Error : 0", fault, "bad_cast"},
+        {[] { (void)std::get<QString>(std::variant<int, QString>(1)); }, "Error : 0", fault, "variant"},
+        {[] { throw 42; }, "Error : 0", fault, "no standard kind"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.codeWords ? c.codeWords : c.title);
         dialogs().clear();
         dialogs().queueAnswer(dialogs::Answer::Ok);
+        const ErrorOutput output;
         EXPECT_FALSE(RunRoutine(QStringLiteral("frmTest"), QStringLiteral("Load Routine"), c.routine));
-        ASSERT_EQ(dialogs().boxes().size(), 1U) << c.title;
+        ASSERT_EQ(dialogs().boxes().size(), 1U);
         const auto& box = dialogs().boxes().front();
         EXPECT_EQ(box.title, QString::fromLatin1(c.title));
-        EXPECT_TRUE(box.prompt.contains(QString::fromLatin1(c.description))) << box.prompt.toStdString();
-        EXPECT_TRUE(box.prompt.contains(QStringLiteral("frmTest"))) << box.prompt.toStdString();
-        EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("Procedure: Load Routine"))) << box.prompt.toStdString();
+        EXPECT_EQ(box.prompt, QStringLiteral("Error Description: %1\r\nLocation: frmTest\r\nProcedure: Load Routine")
+                                  .arg(c.description));
+        if (c.codeWords) {
+            EXPECT_TRUE(ErrorOutput::text().contains(QString::fromLatin1(c.codeWords))) << ErrorOutput::text().toStdString();
+            EXPECT_TRUE(ErrorOutput::text().contains(QStringLiteral("Load Routine")));
+        } else {
+            EXPECT_EQ(ErrorOutput::text(), QString());
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "support/EnterInTextBoxes.h"
 #include "support/EnterOnButtons.h"
+#include "support/ReadOnlyFile.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -430,10 +431,11 @@ TEST_F(StartupWindowTest, AReadOnlySchoolDatabaseIsSaidOnceAtContinue)
     window->show();
     window->optNetDB->click();
     window->txtNetDBPath->setText(path);
-    db::setReadOnlyOpeningForTesting(true);
-    dialogs().queueAnswer(dialogs::Answer::Ok);
-    window->cmdNetDBOpen->click();
-    db::setReadOnlyOpeningForTesting(false);
+    {
+        const ReadOnlyFile readOnly(path);
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        window->cmdNetDBOpen->click();
+    }
     EXPECT_EQ(dialogs().prompts(),
               std::vector<QString>{
                   QStringLiteral("The school database can only be read here: nothing you change can be saved.")});
@@ -468,10 +470,11 @@ TEST_F(StartupWindowTest, AReadOnlySchoolDatabaseWithoutTheProgramsTablesIsRefus
     window.show();
     window.optNetDB->click();
     window.txtNetDBPath->setText(path);
-    db::setReadOnlyOpeningForTesting(true);
-    dialogs().queueAnswer(dialogs::Answer::Ok);
-    window.cmdNetDBOpen->click();
-    db::setReadOnlyOpeningForTesting(false);
+    {
+        const ReadOnlyFile readOnly(path);
+        dialogs().queueAnswer(dialogs::Answer::Ok);
+        window.cmdNetDBOpen->click();
+    }
 
     EXPECT_EQ(dialogs().prompts(),
               std::vector<QString>{

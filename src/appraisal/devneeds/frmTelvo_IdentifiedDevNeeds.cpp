@@ -225,9 +225,9 @@ bool frmTelvo_IdentifiedDevNeeds::Form_Load()
     } catch (const db::DbError& error) {
         ExtMsgBox(u"Error: %1 (Error #%2)"_s.arg(error.description()).arg(error.number()), dialogs::Style::Critical,
                   u"Form Load Routine"_s, dialogs::Picture::None);
-    } catch (const std::exception& error) {
-        ExtMsgBox(u"Error: %1 (Error #0)"_s.arg(QString::fromLocal8Bit(error.what())), dialogs::Style::Critical,
-                  u"Form Load Routine"_s, dialogs::Picture::None);
+    } catch (...) {
+        ExtMsgBox(u"Error: %1 (Error #0)"_s.arg(RoutineFailureDescription(WindowName, u"Form Load Routine"_s)),
+                  dialogs::Style::Critical, u"Form Load Routine"_s, dialogs::Picture::None);
     }
     return false;
 }

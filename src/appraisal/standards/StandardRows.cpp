@@ -41,15 +41,6 @@ StandardRowsResult refuse(const QString& message) { return {std::nullopt, messag
 
 }  // namespace
 
-std::vector<qint64> StandardSheet::itemKeys() const
-{
-    std::vector<qint64> keys;
-    for (const HeadingBlock& block : blocks)
-        for (const RatedItem& item : block.items)
-            keys.push_back(item.criteriaId);
-    return keys;
-}
-
 QString LevelsOnOneLine(const QString& text)
 {
     QString line = text;

@@ -32,8 +32,6 @@ struct StandardSheet {
     QString headingList;          // "(1) A, (2) B"
     QString levelsOfPerformance;  // line breaks shown as ", "
     std::vector<HeadingBlock> blocks;
-
-    std::vector<qint64> itemKeys() const;  // every item's key, in row order
 };
 
 // The rows of a standard, or the message that tells why there are none.

@@ -52,12 +52,6 @@ long errorNumberFor(int extendedCode, const QString& message)
     return kProviderFailure;
 }
 
-bool& openReadOnly()
-{
-    static bool readOnly = false;
-    return readOnly;
-}
-
 int bindParams(sqlite3_stmt* statement, const Params& params)
 {
     if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(statement))
@@ -203,7 +197,7 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
         throw DbError(ErrorNumber::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
 
     const QByteArray utf8Path = info.absoluteFilePath().toUtf8();
-    const bool readOnly = mode == OpenMode::ReadOnly || openReadOnly();
+    const bool readOnly = mode == OpenMode::ReadOnly;
     sqlite3* db = nullptr;
     // URI names are on so that a file can be attached read-only; an absolute
     // path never reads as one. One thread uses a connection: the library need
@@ -227,7 +221,6 @@ void Connection::open(const QString& path, const QString& password, OpenMode mod
     }
     m_db = db;
     m_path = path;
-    m_openedReadOnly = readOnly;
 
     try {
         // Reading the schema is what tells a database from any other file.
@@ -284,10 +277,6 @@ bool Connection::isReadOnly() const
 }
 
 sqlite3* rawHandle(const Connection& connection) { return connection.m_db; }
-
-void setReadOnlyOpeningForTesting(bool readOnly) { openReadOnly() = readOnly; }
-
-bool readOnlyOpeningForTesting() { return openReadOnly(); }
 
 void Connection::create(const QString& path, const QString& password, VerifierStrength strength)
 {

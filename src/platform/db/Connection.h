@@ -59,8 +59,6 @@ public:
     // Whether the connection carries state of the routine that used it: an
     // open transaction, an attached file or temporary objects.
     bool holdsRoutineState() const;
-    // Whether it was opened read-only (by its mode or by the testing switch).
-    bool openedReadOnly() const { return m_openedReadOnly; }
     const QString& path() const { return m_path; }
 
     // Runs one statement; returns the number of rows it changed.
@@ -97,15 +95,9 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
-    bool m_openedReadOnly = false;
     // Statements prepared on this connection, kept for the next run of the
     // same text; a query changes nothing the caller sees, hence mutable.
     mutable std::unique_ptr<class StatementCache> m_statements;
 };
-
-// Makes every later open() open its file read-only, as a file without write
-// permission opens; tests run as a user whom permissions do not stop.
-void setReadOnlyOpeningForTesting(bool readOnly);
-bool readOnlyOpeningForTesting();
 
 }  // namespace db

@@ -3,7 +3,7 @@
 namespace db {
 
 DbError::DbError(long number, const QString& description)
-    : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+    : text::UserFacingError(description), m_number(number)
 {
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/text/UserFacingError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace db {
 
@@ -57,16 +57,14 @@ inline QString otherInstallationNotice(const QString& file)
 
 // A failure of the database layer. The description never holds a password or
 // a bound value; it names files and SQL objects only.
-class DbError : public std::runtime_error {
+class DbError : public text::UserFacingError {
 public:
     DbError(long number, const QString& description);
 
     long number() const { return m_number; }
-    const QString& description() const { return m_description; }
 
 private:
     long m_number;
-    QString m_description;
 };
 
 // A database that another user holds: the failure passes when they are done,

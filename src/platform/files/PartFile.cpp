@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -40,10 +41,27 @@ QString randomTag()
     return tag;
 }
 
+// Whether an entry is a file that a write of this user may have left: a
+// regular file of the user's own, under this one name. Another user's file,
+// a link of any kind and a file with other names are never removed.
+bool isOwnPlainFile(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_nlink == 1;
+}
+
+void removeIfOwnPlainFile(const QByteArray& path)
+{
+    struct stat status {};
+    if (::lstat(path.constData(), &status) == 0 && isOwnPlainFile(status))
+        ::unlink(path.constData());
+}
+
+// Removes a part file known to be the user's own, with those of its journals
+// that are the user's own too.
 void removeWithCompanions(const QByteArray& part)
 {
     for (const QString& companion : Companions)
-        ::unlink((part + QFile::encodeName(companion)).constData());
+        removeIfOwnPlainFile(part + QFile::encodeName(companion));
     ::unlink(part.constData());
 }
 
@@ -64,39 +82,49 @@ int lockFully(int fd)
     return rc;
 }
 
-}  // namespace
+// A part file that nobody holds may still be a write under way: a hold does
+// not reach across every network share, so a write on another workstation is
+// told by its recent writes. Only a part file left unwritten this long is
+// taken for abandoned.
+constexpr std::chrono::minutes AbandonedAfter{10};
 
-void removeAbandonedPartFiles(const QString& folder)
+bool writtenBefore(const struct stat& status, const timespec& limit)
 {
+    return status.st_mtim.tv_sec < limit.tv_sec ||
+           (status.st_mtim.tv_sec == limit.tv_sec && status.st_mtim.tv_nsec < limit.tv_nsec);
+}
+
+// Removes the part files in folder that a write stopped half-way left
+// behind, with their journals. `now` is the time on the folder's own clock
+// (a shared folder's server may keep another time than this computer).
+void removeAbandonedPartFiles(const QString& folder, const timespec& now)
+{
+    const timespec limit{now.tv_sec - std::chrono::seconds(AbandonedAfter).count(), now.tv_nsec};
     const QDir dir(folder);
     for (const QString& name : dir.entryList({u".*part*"_s}, QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch match = leftoverName().match(name);
-        if (!match.hasMatch())
+        // A journal goes only with its own part file: without one, it may be
+        // a file of any other kind that merely has such a name.
+        if (!match.hasMatch() || !match.captured(2).isEmpty())
             continue;
-        const QByteArray part = QFile::encodeName(dir.filePath(match.captured(1)));
-        if (!match.captured(2).isEmpty()) {
-            // A journal goes with its part file, when that is abandoned; one
-            // whose part file is gone belongs to no write any more.
-            struct stat existing {};
-            if (::lstat(part.constData(), &existing) != 0 && errno == ENOENT)
-                ::unlink(QFile::encodeName(dir.filePath(name)).constData());
-            continue;
-        }
+        const QByteArray part = QFile::encodeName(dir.filePath(name));
         const int fd = ::open(part.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
             continue;
         struct stat opened {};
         // Held, the part file belongs to a write under way.
-        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::fstat(fd, &opened) == 0 && isOwnPlainFile(opened) && writtenBefore(opened, limit) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, part))
             removeWithCompanions(part);
         ::close(fd);
     }
 }
 
+}  // namespace
+
 PartFile::PartFile(const QString& target, mode_t mode) : m_target(target)
 {
     const QFileInfo info(target);
-    removeAbandonedPartFiles(info.absolutePath());
     const QString stem = info.absolutePath() + u"/."_s + info.fileName() + u"."_s;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString path = stem + randomTag() + u".part"_s;
@@ -108,13 +136,20 @@ PartFile::PartFile(const QString& target, mode_t mode) : m_target(target)
             m_error = errno;
             return;
         }
-        // Another write's clearing may have taken the new file for abandoned
-        // in the moment before it was held; the name then names no file, or
-        // another one, and a new name is tried.
+        // A clearing by another write, under a clock set far back, may have
+        // taken the new file for abandoned in the moment before it was held;
+        // the name then names no file, or another one, and a new name is
+        // tried.
         if (lockFully(fd) == 0 && sameFile(fd, encoded)) {
             m_fd = fd;
             m_path = path;
-            takeTargetsMode();
+            if (!takeTargetsMode())
+                return;
+            // The new file's time is the folder's own: what counts as
+            // written long ago is measured by it.
+            struct stat made {};
+            if (::fstat(m_fd, &made) == 0)
+                removeAbandonedPartFiles(info.absolutePath(), made.st_mtim);
             return;
         }
         ::close(fd);
@@ -122,17 +157,26 @@ PartFile::PartFile(const QString& target, mode_t mode) : m_target(target)
     m_error = EEXIST;
 }
 
-void PartFile::takeTargetsMode()
+bool PartFile::takeTargetsMode()
 {
-    // A file that replaces another keeps who may read it.
     struct stat existing {};
-    if (::stat(QFile::encodeName(m_target).constData(), &existing) != 0 ||
-        ::fchmod(m_fd, existing.st_mode & 07777) == 0)
-        return;
+    if (::stat(QFile::encodeName(m_target).constData(), &existing) != 0)
+        return true;
+    // A file that replaces another keeps who may read it: its group, where
+    // the user belongs to that group, and its mode. In a group the user may
+    // not give it, the file stays in the user's own group, which gains
+    // nothing: the group's rights are dropped. The group goes first, as a
+    // change of group clears the set-group-ID bit.
+    mode_t kept = existing.st_mode & 07777;
+    if (::fchown(m_fd, uid_t(-1), existing.st_gid) != 0)
+        kept &= ~mode_t(S_IRWXG | S_ISGID);
+    if (::fchmod(m_fd, kept) == 0)
+        return true;
     m_error = errno;
     removeWithCompanions(QFile::encodeName(m_path));
     ::close(m_fd);
     m_fd = -1;
+    return false;
 }
 
 PartFile::~PartFile()

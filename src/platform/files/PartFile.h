@@ -14,13 +14,16 @@ namespace files {
 // The part file is held (flock) from its making to its end, so that any
 // other write sees that it is in use. A program killed half-way leaves its
 // part file, and the journal a database write made beside it, held by
-// nobody: the next part file made in that folder removes them first.
+// nobody: the next part file made in that folder removes them, once they
+// have lain unwritten for some minutes. Only the user's own files go, never
+// another user's nor a link.
 class PartFile {
 public:
-    // Clears the folder's abandoned part files, then makes and holds a new
-    // part file for target, with the target's permissions when it exists,
-    // else with the mode given (as the system's umask allows). isOpen()
-    // tells whether it was made; error() why not.
+    // Makes and holds a new part file for target, with the target's group
+    // and permissions when it exists (as far as the user may give them),
+    // else with the mode given (as the system's umask allows), then clears
+    // the folder's abandoned part files. isOpen() tells whether it was made;
+    // error() why not.
     explicit PartFile(const QString& target, mode_t mode = 0600);
     // A part file not put in place is removed, with its journal.
     ~PartFile();
@@ -41,7 +44,8 @@ public:
     bool placeAsNew();
 
 private:
-    void takeTargetsMode();
+    // False, with the part file gone, when its mode cannot be set.
+    bool takeTargetsMode();
 
     QString m_target;
     QString m_path;
@@ -49,9 +53,5 @@ private:
     int m_error = 0;
     bool m_placed = false;
 };
-
-// Removes the part files in folder that a write stopped half-way left
-// behind, with their journals; a part file that is held stays.
-void removeAbandonedPartFiles(const QString& folder);
 
 }  // namespace files

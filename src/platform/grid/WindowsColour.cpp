@@ -46,9 +46,4 @@ QColor fromWindowsColour(quint32 value)
     return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
 }
 
-quint32 toWindowsColour(const QColor& colour)
-{
-    return quint32(colour.red()) | (quint32(colour.green()) << 8) | (quint32(colour.blue()) << 16);
-}
-
 }  // namespace grid

@@ -10,7 +10,4 @@ namespace grid {
 // button face), which follows the application's palette.
 QColor fromWindowsColour(quint32 value);
 
-// The &HBBGGRR number of a colour.
-quint32 toWindowsColour(const QColor& colour);
-
 }  // namespace grid

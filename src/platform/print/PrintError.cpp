@@ -39,11 +39,6 @@ QString notTakenDescription(PrintNotTaken::Reason reason, const QString& printer
 }
 }  // namespace
 
-PrintError::PrintError(const QString& description)
-    : std::runtime_error(description.toStdString()), m_description(description)
-{
-}
-
 PrintNotTaken::PrintNotTaken(Reason reason, const QString& printer, const QString& serviceReason)
     : PrintError(notTakenDescription(reason, printer, serviceReason)), m_reason(reason)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/text/UserFacingError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace print {
 
@@ -11,14 +11,9 @@ namespace print {
 inline constexpr long PrinterErrorNumber = 482;
 
 // A printer that cannot start, continue or finish a print job.
-class PrintError : public std::runtime_error {
+class PrintError : public text::UserFacingError {
 public:
-    explicit PrintError(const QString& description);
-
-    const QString& description() const { return m_description; }
-
-private:
-    QString m_description;
+    using text::UserFacingError::UserFacingError;
 };
 
 // A print that the printer or its print service did not take: nothing was

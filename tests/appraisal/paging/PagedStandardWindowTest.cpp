@@ -4,6 +4,7 @@
 #include "common/frm2012PrintGrids.h"
 #include "platform/grid/GridSheet.h"
 #include "platform/grid/GridSheetReader.h"
+#include "platform/text/UserFacingError.h"
 #include "support/TestEnvironment.h"
 #include "support/UnsavedWayOut.h"
 #include "support/UserEdit.h"
@@ -17,8 +18,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
-
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 namespace Answer = dialogs::Answer;
@@ -85,7 +84,7 @@ protected:
         events << u"load %1"_s.arg(standardNumber());
         seenInLoad = seen();
         if (loadThrows)
-            throw std::runtime_error("the rows are damaged");
+            throw text::UserFacingError(u"the rows are damaged"_s);
         gridPL->setRowCount(9 + itemRows);
         return loadSucceeds;
     }

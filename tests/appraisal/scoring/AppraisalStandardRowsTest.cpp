@@ -25,6 +25,16 @@ protected:
         return keys;
     }
 };
+
+// Every item's key of the sheet, in row order.
+std::vector<qint64> itemKeys(const standards::StandardSheet& sheet)
+{
+    std::vector<qint64> keys;
+    for (const standards::HeadingBlock& block : sheet.blocks)
+        for (const standards::RatedItem& item : block.items)
+            keys.push_back(item.criteriaId);
+    return keys;
+}
 }  // namespace
 
 TEST_F(StandardRowsTest, PostLevelTwoTakesEveryItemOfTheReferenceTables)
@@ -70,7 +80,7 @@ TEST_F(StandardRowsTest, PostLevelsThreeToFiveTakeTheChosenDescriptorsOfAnyYearO
     const standards::StandardRowsResult result = read(fx::PostLevel5, 1);
     ASSERT_TRUE(result.sheet) << result.refusal.toStdString();
     EXPECT_EQ(result.sheet->blocks.size(), 2u);
-    EXPECT_EQ(result.sheet->itemKeys(), (std::vector<qint64>{1, 3, 10, 12}));
+    EXPECT_EQ(itemKeys(*result.sheet), (std::vector<qint64>{1, 3, 10, 12}));
     EXPECT_TRUE(result.sheet->title.startsWith(u"Performance Standard 1: "_s));
 }
 

@@ -40,10 +40,10 @@ TEST(ScoreRulesTest, EntryRuleTable)
     };
     for (const Case& c : cases) {
         const ScoreRuling ruling = JudgeScoreChange(c.col, c.row, c.text, c.midYear);
-        const std::string where = "(" + std::to_string(c.col) + "," + std::to_string(c.row) + ") " + c.text.toStdString();
-        EXPECT_EQ(ruling.verdict, c.verdict) << where;
-        EXPECT_EQ(ruling.cellText, c.cellText) << where;
-        EXPECT_EQ(ruling.message, c.message) << where;
+        SCOPED_TRACE(u"(%1,%2) %3"_s.arg(c.col).arg(c.row).arg(c.text).toStdString());
+        EXPECT_EQ(ruling.verdict, c.verdict);
+        EXPECT_EQ(ruling.cellText, c.cellText);
+        EXPECT_EQ(ruling.message, c.message);
     }
 }
 

@@ -16,8 +16,11 @@
 #include "platform/db/RawHandle.h"
 #include "schooldb/SchoolBuilder.h"
 #include "schooldb/TestSchool.h"
+#include "support/ReadOnlyFile.h"
 
 #include <QRegularExpression>
+
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -160,10 +163,12 @@ TEST_F(LookupIndexTest, WhereTheIndexesCannotBeMadeTheStartUpGoesOnWithoutThem)
         const auto before = contentOf(*openSchool());
         const QByteArray bytes = fileBytes(gSchoolDbPath);
 
-        db::setReadOnlyOpeningForTesting(c.readOnly);
+        std::optional<ReadOnlyFile> readOnly;
+        if (c.readOnly)
+            readOnly.emplace(gSchoolDbPath);
         EXPECT_NO_THROW(appraisal::InstallTelvoTables());
         auto school = openSchool();
-        db::setReadOnlyOpeningForTesting(false);
+        readOnly.reset();
         appraisal::AddLookupIndexes(*school);  // the set-up run's own step, on the same file
 
         EXPECT_EQ(listed(indexesOf(*school)), "");

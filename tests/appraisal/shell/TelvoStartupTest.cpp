@@ -13,6 +13,7 @@
 #include "schooldb/HostSchema.h"
 #include "schooldb/SchoolBuilder.h"
 #include "schooldb/TestSchool.h"
+#include "support/ReadOnlyFile.h"
 #include "support/SchoolTablesRead.h"
 #include "support/StartupStateReset.h"
 #include "support/TestEnvironment.h"
@@ -62,10 +63,9 @@ protected:
         startup->show();
         startup->optNetDB->click();
         startup->txtNetDBPath->setText(schoolPath);
-        db::setReadOnlyOpeningForTesting(true);
+        const ReadOnlyFile readOnly(schoolPath);
         dialogs().queueAnswer(dialogs::Answer::Ok);
         startup->cmdNetDBOpen->click();
-        db::setReadOnlyOpeningForTesting(false);
         return startup;
     }
 

@@ -6,11 +6,13 @@
 #include "platform/settings/Settings.h"
 #include "support/ChildProgram.h"
 #include "support/FileSizeLimit.h"
+#include "support/LastWritten.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -205,8 +207,8 @@ TEST_F(AssessmentExportTest, AFullDiskIsNamedAndLeavesNoFile)
 }
 
 // An export stopped half-way (the program killed) leaves its part file and
-// the part file's journal; the next export into the folder clears them, and
-// only them.
+// the part file's journal; the next export into the folder, some minutes
+// later, clears them, and only them.
 TEST_F(AssessmentExportTest, PartFilesOfAStoppedExportGoAtTheNextExport)
 {
     const QString folder = tempPath(QStringLiteral("home/Data"));
@@ -220,6 +222,8 @@ TEST_F(AssessmentExportTest, PartFilesOfAStoppedExportGoAtTheNextExport)
         QFile file(QDir(folder).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("left");
+        file.close();
+        SetLastWrittenAgo(file.fileName(), std::chrono::hours(1));
     }
     // An export under way in another window holds its part file.
     QFile held(QDir(folder).filePath(QStringLiteral(".export-held01.part")));
@@ -256,6 +260,8 @@ TEST_F(AssessmentExportTest, AnExportKilledHalfWayLeavesNothingAfterTheNextExpor
     EXPECT_TRUE(left[0].startsWith(QStringLiteral(".Term 1.mdb.")) && left[1] == left[0] + QStringLiteral("-journal"))
         << left.join(QLatin1Char(' ')).toStdString();
 
+    for (const QString& name : left)
+        SetLastWrittenAgo(QDir(killed.dataFolder).filePath(name), std::chrono::hours(1));
     ASSERT_EQ(ExportAssessmentDatabase(request(QStringLiteral("Term 2"))).status, Status::Exported);
     EXPECT_EQ(dataFolderEntries(), QStringList{QStringLiteral("Term 2.mdb")});
 }

@@ -7,6 +7,7 @@
 #include "platform/db/SqlNames.h"
 #include "platform/db/TableCopy.h"
 #include "platform/db/Transaction.h"
+#include "support/ReadOnlyFile.h"
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/UnfinishedSave.h"
@@ -198,10 +199,11 @@ TEST_F(DatabaseTest, WritesRefusedByTheFileAreToldInPlainWords)
         holder.execute(QStringLiteral("ROLLBACK"));
         second.close();
 
-        setReadOnlyOpeningForTesting(true);
         Connection reader;
-        reader.open(path, QStringLiteral("s3cret!"));
-        setReadOnlyOpeningForTesting(false);
+        {
+            const ReadOnlyFile onlyRead(path);
+            reader.open(path, QStringLiteral("s3cret!"));
+        }
         EXPECT_EQ(refusal(reader, write), std::make_pair(ErrorNumber::ReadOnlyDatabase, readOnly));
     }
 }
@@ -252,10 +254,11 @@ TEST_F(DatabaseTest, AnUnfinishedSaveIsNamedUntilAUserWhoMayChangeTheFileUndoesI
                                           "folder.")
                                .arg(path);
 
-    setReadOnlyOpeningForTesting(true);
     QString description;
-    EXPECT_EQ(openError(path, QStringLiteral("s3cret!"), &description), ErrorNumber::ReadOnlyDatabase);
-    setReadOnlyOpeningForTesting(false);
+    {
+        const ReadOnlyFile readOnly(path);
+        EXPECT_EQ(openError(path, QStringLiteral("s3cret!"), &description), ErrorNumber::ReadOnlyDatabase);
+    }
     EXPECT_EQ(description, notice);
     Connection reader;
     try {

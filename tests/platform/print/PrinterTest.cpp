@@ -4,6 +4,7 @@
 #include "platform/print/PrinterList.h"
 #include "support/ChildProgram.h"
 #include "support/FileSizeLimit.h"
+#include "support/LastWritten.h"
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/TestPrintService.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 
@@ -270,6 +272,7 @@ TEST_F(PrinterTest, APdfPrintKilledHalfWayLeavesNothingAfterTheNextPrint)
     ASSERT_EQ(left.size(), 1);
     ASSERT_TRUE(left[0].startsWith(u".report.pdf."_s)) << left[0].toStdString();
 
+    SetLastWrittenAgo(QDir(folder).filePath(left[0]), std::chrono::hours(1));
     print::Printer printer(print::pdfPrinterName());
     dialogs().queueFile(folder + u"/next.pdf"_s);
     ASSERT_TRUE(printer.beginDocument(u"Report"_s));
