@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  binutils  # nm and c++filt: the layering checks read the libraries' symbols
   qt6-base-dev libqt6printsupport6 libcups2-dev
   libsqlite3-dev sqlite3 libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
